@@ -5,7 +5,9 @@
 
 namespace vnt {
 
-QDateTime SystemClock::now() const { return QDateTime::currentDateTime(); }
+QDateTime SystemClock::now() const {
+    return QDateTime::currentDateTime();
+}
 
 qint64 SystemClock::tickMs() const {
     static QElapsedTimer started = [] {
@@ -48,12 +50,22 @@ QtTimerFactory qtTimerFactory;
 TimerFactory* installedFactory = nullptr;
 } // namespace
 
-Clock& currentClock() { return installedClock ? *installedClock : systemClock; }
-void setClock(Clock* c) { installedClock = c; }
+Clock& currentClock() {
+    return installedClock ? *installedClock : systemClock;
+}
+void setClock(Clock* c) {
+    installedClock = c;
+}
 
-TimerFactory& timerFactory() { return installedFactory ? *installedFactory : qtTimerFactory; }
-void setTimerFactory(TimerFactory* factory) { installedFactory = factory; }
+TimerFactory& timerFactory() {
+    return installedFactory ? *installedFactory : qtTimerFactory;
+}
+void setTimerFactory(TimerFactory* factory) {
+    installedFactory = factory;
+}
 
-std::unique_ptr<Timer> makeTimer(QObject* parent) { return timerFactory().createTimer(parent); }
+std::unique_ptr<Timer> makeTimer(QObject* parent) {
+    return timerFactory().createTimer(parent);
+}
 
 } // namespace vnt

@@ -25,8 +25,12 @@ LoggingPrompter loggingPrompter;
 Prompter* installed = nullptr;
 } // namespace
 
-Prompter& prompter() { return installed ? *installed : loggingPrompter; }
-void setPrompter(Prompter* p) { installed = p; }
+Prompter& prompter() {
+    return installed ? *installed : loggingPrompter;
+}
+void setPrompter(Prompter* p) {
+    installed = p;
+}
 
 void showMessage(const QString& text) {
     prompter().message({text, {}, MessageKind::Plain, Button::Ok});
@@ -37,8 +41,8 @@ Button messageDlg(const QString& text, MessageKind kind, Buttons buttons) {
 }
 
 bool askYesNo(const QString& text, const QString& caption) {
-    return prompter().message({text, caption, MessageKind::Confirmation, Button::Yes | Button::No}) ==
-           Button::Yes;
+    return prompter().message(
+               {text, caption, MessageKind::Confirmation, Button::Yes | Button::No}) == Button::Yes;
 }
 
 } // namespace vnt

@@ -9,8 +9,10 @@ TEST(ManualClock, FiresDueTimersInTimeOrderAndRearmsRepeatingOnes) {
     auto repeating = makeTimer();
     auto once = makeTimer();
     QStringList fired;
-    QObject::connect(repeating.get(), &Timer::timeout, [&] { fired << QString("r%1").arg(currentClock().tickMs()); });
-    QObject::connect(once.get(), &Timer::timeout, [&] { fired << QString("o%1").arg(currentClock().tickMs()); });
+    QObject::connect(repeating.get(), &Timer::timeout,
+                     [&] { fired << QString("r%1").arg(currentClock().tickMs()); });
+    QObject::connect(once.get(), &Timer::timeout,
+                     [&] { fired << QString("o%1").arg(currentClock().tickMs()); });
     repeating->start(100);
     once->setSingleShot(true);
     once->start(250);

@@ -50,7 +50,8 @@ int ManualClock::activeTimerCount() const {
                              [](const QPointer<ManualTimer>& t) { return t && t->active_; }));
 }
 
-ManualTimer::ManualTimer(ManualClock& clock, QObject* parent) : Timer(parent), clock_(clock) {}
+ManualTimer::ManualTimer(ManualClock& clock, QObject* parent) : Timer(parent), clock_(clock) {
+}
 
 void ManualTimer::start() {
     active_ = true;

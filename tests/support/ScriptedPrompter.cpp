@@ -2,9 +2,13 @@
 
 namespace vnt::test {
 
-ScriptedPrompter::ScriptedPrompter() : previous_(&prompter()) { setPrompter(this); }
+ScriptedPrompter::ScriptedPrompter() : previous_(&prompter()) {
+    setPrompter(this);
+}
 
-ScriptedPrompter::~ScriptedPrompter() { setPrompter(nullptr); }
+ScriptedPrompter::~ScriptedPrompter() {
+    setPrompter(nullptr);
+}
 
 Button ScriptedPrompter::message(const MessageRequest& request) {
     messages_.append(request);
