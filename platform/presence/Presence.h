@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/lock/FileLock.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QLocalServer;
+
+namespace vnt {
+
+// How the programs of the system find each other on one computer, per user:
+// - a named lock held for the life of a program (a second copy sees it is taken);
+// - a presence under a window title ("Vennolt leerling"), which other programs can ask
+//   about and send a small message to, such as the request to show and raise the window.
+// Everything lives in a private runtime folder (mode 0700); the kernel releases the locks
+// of a program that ends or crashes, and a stale socket is replaced by the next owner.
+class Presence {
+public:
+    // The runtime folder: $VNT_RUNTIME_DIR, else $XDG_RUNTIME_DIR/vennolt, else
+    // <temp>/vennolt-<uid>. Created with mode 0700 on first use.
+    static QString runtimeFolder();
+    static void setRuntimeFolderForTests(const QString& folder);
+
+    // True when a live program holds the presence under this title.
+    static bool isPresent(const QString& title);
+    // Sends a message code to the program present under title; false when none listens.
+    static bool send(const QString& title, int code, int timeoutMs = 1000);
+};
+
+// A named lock held as long as the object lives (the original's named mutex).
+class NamedLock {
+public:
+    // False when another live program holds the name.
+    bool tryAcquire(const QString& name);
+    bool isHeld() const { return held_; }
+    void release();
+
+private:
+    FileLock lock_;
+    bool held_ = false;
+};
+
+// Announces this program under a title and receives the messages sent to it.
+class PresenceAnnouncement : public QObject {
+    Q_OBJECT
+public:
+    explicit PresenceAnnouncement(QObject* parent = nullptr);
+    ~PresenceAnnouncement() override;
+
+    // False when another live program already announces this title.
+    bool announce(const QString& title);
+    void withdraw();
+    QString title() const { return title_; }
+
+signals:
+    void messageReceived(int code);
+
+private:
+    void acceptConnection();
+
+    QString title_;
+    FileLock lock_;
+    QLocalServer* server_ = nullptr;
+};
+
+} // namespace vnt
