@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace vnt::db {
+
+// The one error type of the dataset layer. Callers branch on the code; the text is a
+// Dutch message fit for an error box.
+class DbError : public std::runtime_error {
+public:
+    enum class Code {
+        TableInUse = 11013, // kept from the original engine: another program holds the table
+        RecordLocked = 10258,
+        TableMissing = 11010,
+        Connection = 11050,
+        NotEditing = 10261,
+        ReadOnly = 10240,
+        RequiredField = 10254,
+        UnknownField = 10247,
+        BadFilter = 10256,
+        NoCurrentRecord = 10244,
+        TableExists = 11011,
+        Other = 1,
+    };
+
+    DbError(Code code, const QString& message, const QString& detail = {});
+
+    Code code() const { return code_; }
+    int number() const { return int(code_); }
+    // The Dutch message without the engine detail.
+    QString message() const { return message_; }
+    // What the database engine itself said, when it said anything.
+    QString detail() const { return detail_; }
+
+private:
+    Code code_;
+    QString message_;
+    QString detail_;
+};
+
+} // namespace vnt::db

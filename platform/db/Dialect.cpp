@@ -1,0 +1,188 @@
+#include "platform/db/Dialect.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+
+namespace vnt::db {
+
+namespace {
+const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
+const QString kTimeFormat = QStringLiteral("HH:mm:ss.zzz");
+const QString kDateTimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
+const QString kIndexSeparator = QStringLiteral("__");
+} // namespace
+
+QString Dialect::quote(const QString& identifier) const {
+    QString escaped = identifier;
+    escaped.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+QString Dialect::storedIndexName(const QString& table, const QString& index) {
+    return storedTableName(table) + kIndexSeparator + index;
+}
+
+QString Dialect::indexNameFromStored(const QString& table, const QString& stored) {
+    const QString prefix = storedTableName(table) + kIndexSeparator;
+    if (!stored.startsWith(prefix, Qt::CaseInsensitive))
+        return {};
+    return stored.mid(prefix.size());
+}
+
+QString Dialect::defaultLiteral(const FieldDef& field) const {
+    const QVariant& v = field.defaultValue;
+    if (!v.isValid() || v.isNull())
+        return {};
+    switch (field.type) {
+    case FieldType::Boolean: {
+        const bool on = v.typeId() == QMetaType::QString
+                            ? v.toString().compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0
+                            : v.toBool();
+        return engine() == Engine::Sqlite ? QString::number(on ? 1 : 0)
+                                          : QString(on ? "true" : "false");
+    }
+    case FieldType::Integer:
+    case FieldType::SmallInt:
+        return QString::number(v.toLongLong());
+    case FieldType::Float:
+        return QString::number(v.toDouble());
+    default: {
+        QString text = toStorage(field.type, v).toString();
+        text.replace(QLatin1Char('\''), QStringLiteral("''"));
+        return QLatin1Char('\'') + text + QLatin1Char('\'');
+    }
+    }
+}
+
+QVariant Dialect::parseDefault(QString text, FieldType type) {
+    if (text.isEmpty() || text.compare(QStringLiteral("NULL"), Qt::CaseInsensitive) == 0)
+        return {};
+    // PostgreSQL adds a cast: 'Oefenen'::character varying
+    if (text.startsWith(QLatin1Char('\''))) {
+        const int end = text.lastIndexOf(QLatin1Char('\''));
+        text = text.mid(1, end - 1).replace(QStringLiteral("''"), QStringLiteral("'"));
+    } else if (const int cast = text.indexOf(QStringLiteral("::")); cast > 0) {
+        text = text.left(cast);
+    }
+    switch (type) {
+    case FieldType::Boolean:
+        return text == QStringLiteral("1") ||
+               text.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
+    case FieldType::Integer:
+    case FieldType::SmallInt:
+    case FieldType::AutoInc:
+        return text.toInt();
+    case FieldType::Float:
+        return text.toDouble();
+    default:
+        return text;
+    }
+}
+
+QStringList Dialect::createTableStatements(const TableDef& def) const {
+    const QString table = storedTableName(def.name);
+    QStringList columns{quote(QString::fromLatin1(kRowKey)) + QLatin1Char(' ') + rowKeyColumn()};
+    for (const FieldDef& f : def.fields) {
+        QString column = quote(f.name) + QLatin1Char(' ') + columnType(f);
+        const QString literal = defaultLiteral(f);
+        if (!literal.isEmpty())
+            column += QStringLiteral(" DEFAULT ") + literal;
+        if (f.required)
+            column += QStringLiteral(" NOT NULL");
+        columns << column;
+    }
+    QStringList statements{QStringLiteral("CREATE TABLE ") + quote(table) + QStringLiteral(" (") +
+                           columns.join(QStringLiteral(", ")) + QLatin1Char(')')};
+    for (const IndexDef& index : def.indexes) {
+        QStringList cols;
+        for (const QString& name : index.fields) {
+            const FieldDef* f = def.field(name);
+            cols << quote(f ? f->name : name);
+        }
+        if (engine() == Engine::Postgres)
+            cols << quote(QString::fromLatin1(kRowKey));
+        statements << QStringLiteral("CREATE INDEX ") + quote(storedIndexName(table, index.name)) +
+                          QStringLiteral(" ON ") + quote(table) + QStringLiteral(" (") +
+                          cols.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    return statements;
+}
+
+QString Dialect::addColumnStatement(const QString& table, const FieldDef& field) const {
+    QString sql = QStringLiteral("ALTER TABLE ") + quote(storedTableName(table)) +
+                  QStringLiteral(" ADD COLUMN ") + quote(field.name) + QLatin1Char(' ') +
+                  columnType(field);
+    const QString literal = defaultLiteral(field);
+    if (!literal.isEmpty())
+        sql += QStringLiteral(" DEFAULT ") + literal;
+    return sql;
+}
+
+QVariant Dialect::toStorage(FieldType type, const QVariant& value) const {
+    if (!value.isValid() || value.isNull())
+        return {};
+    switch (type) {
+    case FieldType::Boolean:
+        if (engine() == Engine::Sqlite)
+            return value.toBool() ? 1 : 0;
+        return value.toBool();
+    case FieldType::Integer:
+    case FieldType::SmallInt:
+    case FieldType::AutoInc:
+        return value.toLongLong();
+    case FieldType::Float:
+        return value.toDouble();
+    case FieldType::String:
+    case FieldType::Memo:
+        return value.toString();
+    case FieldType::Blob:
+    case FieldType::Graphic:
+        return value.toByteArray();
+    case FieldType::Date:
+        return value.toDate().toString(kDateFormat);
+    case FieldType::Time:
+        return value.toTime().toString(kTimeFormat);
+    case FieldType::DateTime:
+        return value.toDateTime().toString(kDateTimeFormat);
+    }
+    return value;
+}
+
+QVariant Dialect::fromStorage(FieldType type, const QVariant& value) const {
+    if (!value.isValid() || value.isNull())
+        return {};
+    switch (type) {
+    case FieldType::Boolean:
+        return value.toBool();
+    case FieldType::Integer:
+    case FieldType::SmallInt:
+    case FieldType::AutoInc:
+        return value.toInt();
+    case FieldType::Float:
+        return value.toDouble();
+    case FieldType::String:
+    case FieldType::Memo:
+        return value.toString();
+    case FieldType::Blob:
+    case FieldType::Graphic:
+        return value.toByteArray();
+    case FieldType::Date:
+        if (value.typeId() == QMetaType::QDate)
+            return value;
+        return QDate::fromString(value.toString().left(10), kDateFormat);
+    case FieldType::Time: {
+        if (value.typeId() == QMetaType::QTime)
+            return value;
+        const QString text = value.toString();
+        return QTime::fromString(text, text.size() > 8 ? kTimeFormat : QStringLiteral("HH:mm:ss"));
+    }
+    case FieldType::DateTime:
+        if (value.typeId() == QMetaType::QDateTime)
+            return value;
+        return QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    }
+    return value;
+}
+
+} // namespace vnt::db

@@ -1,0 +1,283 @@
+#include "platform/db/Session.h"
+
+#include "platform/db/DbError.h"
+
+#include <QAtomicInteger>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+
+namespace vnt::db {
+
+namespace {
+
+const Dialect& sqliteDialect() {
+    static const std::unique_ptr<Dialect> dialect = makeSqliteDialect();
+    return *dialect;
+}
+
+const Dialect& postgresDialect() {
+    static const std::unique_ptr<Dialect> dialect = makePostgresDialect();
+    return *dialect;
+}
+
+QString nextSessionPrefix(const QString& name) {
+    static QAtomicInteger<int> counter;
+    return QStringLiteral("vnt-%1-%2").arg(name).arg(counter.fetchAndAddRelaxed(1) + 1);
+}
+
+bool isBusy(const QSqlError& error) {
+    const QString native = error.nativeErrorCode();
+    // SQLite: 5 busy, 6 locked; PostgreSQL: lock not available, deadlock.
+    return native == QLatin1String("5") || native == QLatin1String("6") ||
+           native == QLatin1String("55P03") || native == QLatin1String("40P01");
+}
+
+} // namespace
+
+Database::Database(Session& session, const QString& alias)
+    : session_(session), alias_(alias),
+      connectionName_(session.connectionPrefix() + QLatin1Char('/') + alias) {
+}
+
+Database::~Database() {
+    close();
+}
+
+void Database::setFolder(const QString& folder) {
+    if (folder == folder_)
+        return;
+    close();
+    folder_ = folder;
+}
+
+void Database::setRemoteName(const QString& name) {
+    if (name == remoteName_)
+        return;
+    close();
+    remoteName_ = name;
+}
+
+QString Database::location() const {
+    return session_.isRemote() ? remoteName_ : folder_;
+}
+
+bool Database::isConnected() const {
+    return db_.isValid() && db_.isOpen();
+}
+
+void Database::close() {
+    statements_.clear();
+    definitions_.clear();
+    if (db_.isValid()) {
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName_);
+    }
+}
+
+const Dialect& Database::dialect() const {
+    return session_.isRemote() ? postgresDialect() : sqliteDialect();
+}
+
+QSqlDatabase& Database::connection() {
+    if (db_.isValid() && db_.isOpen())
+        return db_;
+    close();
+    if (!session_.isRemote() && (folder_.isEmpty() || !QFileInfo(folder_).isDir()))
+        throw DbError(DbError::Code::Connection,
+                      QStringLiteral("De databasemap \"%1\" bestaat niet.").arg(folder_));
+    const Dialect& d = dialect();
+    QSqlDatabase db = QSqlDatabase::addDatabase(d.driverName(), connectionName_);
+    if (session_.isRemote()) {
+        const RemoteSettings& remote = session_.remoteSettings();
+        db.setHostName(remote.host);
+        db.setPort(remote.port);
+        db.setUserName(remote.user);
+        db.setPassword(remote.password);
+        db.setDatabaseName(remoteName_);
+        db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    } else {
+        db.setDatabaseName(QDir(folder_).filePath(fileName()));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    }
+    if (!db.open()) {
+        const QString detail = db.lastError().text();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName_);
+        throw DbError(DbError::Code::Connection,
+                      QStringLiteral("Kan de database \"%1\" niet openen.").arg(location()),
+                      detail);
+    }
+    d.configure(db);
+    db_ = db;
+    return db_;
+}
+
+QString Database::fileName() {
+    return QStringLiteral("tables.sqlite");
+}
+
+QString Database::plainTableName(const QString& nameOrPath) {
+    QString name = nameOrPath;
+    const int slash = name.lastIndexOf(QLatin1Char('/'));
+    if (slash >= 0)
+        name = name.mid(slash + 1);
+    if (name.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
+        name.chop(4);
+    return name.toLower();
+}
+
+QStringList Database::tableNames() {
+    return dialect().tableNames(connection());
+}
+
+bool Database::tableExists(const QString& table) {
+    TableDef def;
+    const QString name = plainTableName(table);
+    if (definitions_.contains(name))
+        return true;
+    return dialect().readTable(connection(), name, def);
+}
+
+std::shared_ptr<const TableDef> Database::tableDef(const QString& table) {
+    const QString name = plainTableName(table);
+    if (auto found = definitions_.value(name))
+        return found;
+    auto def = std::make_shared<TableDef>();
+    if (!dialect().readTable(connection(), name, *def))
+        throw DbError(DbError::Code::TableMissing,
+                      QStringLiteral("De tabel \"%1\" bestaat niet in de database \"%2\".")
+                          .arg(table, location()));
+    definitions_.insert(name, def);
+    return def;
+}
+
+void Database::createTable(const TableDef& def, bool replace) {
+    if (tableExists(def.name)) {
+        if (!replace)
+            throw DbError(DbError::Code::TableExists,
+                          QStringLiteral("De tabel \"%1\" bestaat al in de database \"%2\".")
+                              .arg(def.name, location()));
+        dropTable(def.name);
+    }
+    forgetDefinitions();
+    for (const QString& sql : dialect().createTableStatements(def))
+        exec(sql);
+}
+
+void Database::dropTable(const QString& table) {
+    forgetDefinitions();
+    exec(QStringLiteral("DROP TABLE IF EXISTS ") +
+         dialect().quote(Dialect::storedTableName(plainTableName(table))));
+}
+
+void Database::addField(const QString& table, const FieldDef& field) {
+    forgetDefinitions();
+    exec(dialect().addColumnStatement(plainTableName(table), field));
+}
+
+void Database::forgetDefinitions() {
+    definitions_.clear();
+    // Statements prepared against the old columns must not be reused.
+    statements_.clear();
+}
+
+QSqlQuery& Database::statement(const QString& sql) {
+    const std::string key = sql.toStdString();
+    auto it = statements_.find(key);
+    if (it != statements_.end())
+        return *it->second;
+    auto query = std::make_unique<QSqlQuery>(connection());
+    query->setForwardOnly(true);
+    if (!query->prepare(sql))
+        fail(*query, {});
+    return *statements_.emplace(key, std::move(query)).first->second;
+}
+
+void Database::exec(const QString& sql, const QVariantList& values) {
+    QSqlQuery query(connection());
+    if (!query.prepare(sql))
+        fail(query, {});
+    for (const QVariant& v : values)
+        query.addBindValue(v);
+    if (!query.exec())
+        fail(query, {});
+}
+
+void Database::fail(const QSqlQuery& query, const QString& table) const {
+    const QSqlError error = query.lastError();
+    if (isBusy(error))
+        throw DbError(DbError::Code::TableInUse,
+                      QStringLiteral("De tabel \"%1\" is in gebruik door een ander programma.")
+                          .arg(table.isEmpty() ? location() : table),
+                      error.text());
+    if (error.type() == QSqlError::ConnectionError)
+        throw DbError(
+            DbError::Code::Connection,
+            QStringLiteral("De verbinding met de database \"%1\" is verbroken.").arg(location()),
+            error.text());
+    throw DbError(DbError::Code::Other,
+                  QStringLiteral("Fout in de database \"%1\".").arg(location()), error.text());
+}
+
+Session::Session(const QString& name)
+    : name_(name), prefix_(nextSessionPrefix(name)),
+      lockManager_(std::make_shared<UncoordinatedLockManager>()) {
+}
+
+Session::~Session() {
+    databases_.clear();
+}
+
+void Session::setLocal() {
+    if (remote_)
+        closeAll();
+    remote_ = false;
+}
+
+void Session::setRemote(const RemoteSettings& settings) {
+    closeAll();
+    remote_ = true;
+    remoteSettings_ = settings;
+}
+
+Database* Session::findDatabase(const QString& alias) const {
+    for (const auto& db : databases_)
+        if (db->alias().compare(alias, Qt::CaseInsensitive) == 0)
+            return db.get();
+    return nullptr;
+}
+
+Database& Session::database(const QString& alias) {
+    if (Database* found = findDatabase(alias))
+        return *found;
+    databases_.push_back(std::make_unique<Database>(*this, alias));
+    return *databases_.back();
+}
+
+Database& Session::databaseForFolder(const QString& folder) {
+    const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    for (const auto& db : databases_)
+        if (!remote_ && QDir::cleanPath(db->folder()) == clean)
+            return *db;
+    Database& db = database(QStringLiteral("folder:") + clean);
+    db.setFolder(clean);
+    return db;
+}
+
+void Session::setLockManager(std::shared_ptr<LockManager> manager) {
+    lockManager_ = manager ? std::move(manager) : std::make_shared<UncoordinatedLockManager>();
+}
+
+void Session::closeAll() {
+    for (const auto& db : databases_)
+        db->close();
+}
+
+Session& defaultSession() {
+    static Session session;
+    return session;
+}
+
+} // namespace vnt::db

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "platform/db/Dialect.h"
+#include "platform/db/LockManager.h"
+#include "platform/db/Schema.h"
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace vnt::db {
+
+class Session;
+
+// Where a remote session finds its database server.
+struct RemoteSettings {
+    QString host;
+    int port = 12005;
+    QString user;
+    QString password;
+};
+
+// One database: a local folder (one SQLite file in it) or a database on the server. The
+// connection opens at the first use and holds no transaction between statements.
+class Database {
+public:
+    Database(Session& session, const QString& alias);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    Session& session() const { return session_; }
+    QString alias() const { return alias_; }
+
+    // Rebinding closes the connection; the next use opens the new place.
+    void setFolder(const QString& folder);
+    QString folder() const { return folder_; }
+    void setRemoteName(const QString& name);
+    QString remoteName() const { return remoteName_; }
+    // Where the tables are, for messages: the folder or the remote name.
+    QString location() const;
+
+    bool isConnected() const;
+    void close();
+    // The open connection; throws DbError(Connection) when it cannot be opened.
+    QSqlDatabase& connection();
+    const Dialect& dialect() const;
+
+    // The catalogue. Table names without regard to case, with or without ".dat".
+    QStringList tableNames();
+    bool tableExists(const QString& table);
+    // The stored definition; throws DbError(TableMissing).
+    std::shared_ptr<const TableDef> tableDef(const QString& table);
+    // Throws DbError(TableExists) when the table is there and replace is false.
+    void createTable(const TableDef& def, bool replace = false);
+    void dropTable(const QString& table);
+    void addField(const QString& table, const FieldDef& field);
+
+    // A prepared statement kept for reuse; callers finish() it when done.
+    QSqlQuery& statement(const QString& sql);
+    // Runs a statement with bound values; throws DbError on failure.
+    void exec(const QString& sql, const QVariantList& values = {});
+    // Turns a failed statement into the layer's error.
+    [[noreturn]] void fail(const QSqlQuery& query, const QString& table) const;
+
+    // The file of a local database inside its folder.
+    static QString fileName();
+    // "Exer.DAT", "exer" and "/x/data/EXER.dat" all name the table "exer".
+    static QString plainTableName(const QString& nameOrPath);
+
+private:
+    void forgetDefinitions();
+
+    Session& session_;
+    QString alias_;
+    QString folder_;
+    QString remoteName_;
+    QString connectionName_;
+    QSqlDatabase db_;
+    QHash<QString, std::shared_ptr<const TableDef>> definitions_;
+    std::unordered_map<std::string, std::unique_ptr<QSqlQuery>> statements_;
+};
+
+// The engine session of one module (a program, or a plug-in inside the pupil program):
+// its databases with their own connections, local or on a server.
+class Session {
+public:
+    explicit Session(const QString& name = QStringLiteral("Default"));
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    QString name() const { return name_; }
+    // Unique per session object, so two sessions never share a connection.
+    QString connectionPrefix() const { return prefix_; }
+
+    void setLocal();
+    void setRemote(const RemoteSettings& settings);
+    bool isRemote() const { return remote_; }
+    const RemoteSettings& remoteSettings() const { return remoteSettings_; }
+
+    // The database with this alias (without regard to case), made when missing.
+    Database& database(const QString& alias);
+    Database* findDatabase(const QString& alias) const;
+    // The database of a local folder, for tables named by their full path.
+    Database& databaseForFolder(const QString& folder);
+
+    void setLockManager(std::shared_ptr<LockManager> manager);
+    LockManager& lockManager() const { return *lockManager_; }
+
+    // Closes every connection (tables reopen them at their next use).
+    void closeAll();
+
+private:
+    QString name_;
+    QString prefix_;
+    bool remote_ = false;
+    RemoteSettings remoteSettings_;
+    std::vector<std::unique_ptr<Database>> databases_;
+    std::shared_ptr<LockManager> lockManager_;
+};
+
+// The default session of this module; a plug-in has its own copy.
+Session& defaultSession();
+
+} // namespace vnt::db

@@ -1,0 +1,1295 @@
+#include "platform/db/Table.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/FilterExpression.h"
+#include "platform/db/Session.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <algorithm>
+
+namespace vnt::db {
+
+namespace {
+
+// Views up to this size are read whole; larger ones keep keys and read rows in pages.
+constexpr int kWholeViewRows = 4000;
+constexpr int kPageRows = 200;
+constexpr int kCacheRows = 20000;
+
+QStringList splitFieldList(const QString& list) {
+    QStringList names;
+    for (const QString& part : list.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (!part.trimmed().isEmpty())
+            names << part.trimmed();
+    return names;
+}
+
+int compareNonNull(FieldType type, const QVariant& a, const QVariant& b, bool ignoreCase) {
+    switch (type) {
+    case FieldType::Integer:
+    case FieldType::SmallInt:
+    case FieldType::AutoInc: {
+        const qlonglong x = a.toLongLong(), y = b.toLongLong();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    case FieldType::Boolean:
+        return int(a.toBool()) - int(b.toBool());
+    case FieldType::Float: {
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    case FieldType::String:
+    case FieldType::Memo: {
+        if (ignoreCase)
+            return a.toString().toLower().compare(b.toString().toLower());
+        const int c = a.toString().compare(b.toString());
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
+    case FieldType::Blob:
+    case FieldType::Graphic: {
+        const int c = a.toByteArray().compare(b.toByteArray());
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
+    case FieldType::Date:
+        return a.toDate() < b.toDate() ? -1 : (b.toDate() < a.toDate() ? 1 : 0);
+    case FieldType::Time:
+        return a.toTime() < b.toTime() ? -1 : (b.toTime() < a.toTime() ? 1 : 0);
+    case FieldType::DateTime:
+        return a.toDateTime() < b.toDateTime() ? -1 : (b.toDateTime() < a.toDateTime() ? 1 : 0);
+    }
+    return 0;
+}
+
+bool isNullValue(const QVariant& v) {
+    return !v.isValid() || v.isNull();
+}
+
+// The order of the view: NULL before every value.
+int compareOrdered(FieldType type, const QVariant& a, const QVariant& b) {
+    const bool na = isNullValue(a), nb = isNullValue(b);
+    if (na || nb)
+        return na == nb ? 0 : (na ? -1 : 1);
+    return compareNonNull(type, a, b, false);
+}
+
+// A comparison as SQL evaluates it, so that the client and the server agree on which
+// records belong to a view.
+bool comparesTrue(FieldType type, const QVariant& field, const QString& op, const QVariant& value,
+                  bool ignoreCase) {
+    if (isNullValue(value)) {
+        const bool fieldNull = isNullValue(field);
+        if (op == QLatin1String("="))
+            return fieldNull;
+        if (op == QLatin1String("<>") || op == QLatin1String(">"))
+            return !fieldNull;
+        if (op == QLatin1String(">="))
+            return true;
+        if (op == QLatin1String("<="))
+            return fieldNull;
+        return false;
+    }
+    if (isNullValue(field))
+        return false;
+    const int c = compareNonNull(type, field, value, ignoreCase);
+    if (op == QLatin1String("="))
+        return c == 0;
+    if (op == QLatin1String("<>"))
+        return c != 0;
+    if (op == QLatin1String("<"))
+        return c < 0;
+    if (op == QLatin1String(">"))
+        return c > 0;
+    if (op == QLatin1String("<="))
+        return c <= 0;
+    return c >= 0;
+}
+
+} // namespace
+
+// The conditions of the view, as bound SQL and as a client-side test.
+struct Table::Where {
+    QString sql;
+    QVariantList values;
+    QList<std::function<bool(const Row&)>> tests;
+
+    void add(const QString& condition) {
+        sql += sql.isEmpty() ? condition : QStringLiteral(" AND ") + condition;
+    }
+};
+
+// ---------------------------------------------------------------- Field
+
+QString Field::name() const {
+    return table_->fieldDef(index_).name;
+}
+FieldType Field::type() const {
+    return table_->fieldDef(index_).type;
+}
+int Field::size() const {
+    return table_->fieldDef(index_).size;
+}
+bool Field::isCalculated() const {
+    return index_ >= table_->def_->fields.size();
+}
+bool Field::isNull() const {
+    return isNullValue(table_->fieldValue(index_));
+}
+QVariant Field::value() const {
+    return table_->fieldValue(index_);
+}
+int Field::asInteger() const {
+    return table_->fieldValue(index_).toInt();
+}
+qint64 Field::asLargeInt() const {
+    return table_->fieldValue(index_).toLongLong();
+}
+QString Field::asString() const {
+    const QVariant v = table_->fieldValue(index_);
+    if (isNullValue(v))
+        return {};
+    if (type() == FieldType::Boolean)
+        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    return v.toString();
+}
+bool Field::asBoolean() const {
+    return table_->fieldValue(index_).toBool();
+}
+double Field::asFloat() const {
+    return table_->fieldValue(index_).toDouble();
+}
+QDate Field::asDate() const {
+    const QVariant v = table_->fieldValue(index_);
+    return v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+}
+QTime Field::asTime() const {
+    const QVariant v = table_->fieldValue(index_);
+    return v.typeId() == QMetaType::QDateTime ? v.toDateTime().time() : v.toTime();
+}
+QDateTime Field::asDateTime() const {
+    const QVariant v = table_->fieldValue(index_);
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate().startOfDay();
+    if (v.typeId() == QMetaType::QTime)
+        return QDateTime(QDate(1899, 12, 30), v.toTime());
+    return v.toDateTime();
+}
+QByteArray Field::asBlob() const {
+    const QVariant v = table_->fieldValue(index_);
+    return v.typeId() == QMetaType::QString ? v.toString().toUtf8() : v.toByteArray();
+}
+void Field::setValue(const QVariant& value) {
+    table_->setFieldValue(index_, value);
+}
+
+// ---------------------------------------------------------------- Table: set-up
+
+Table::Table(Database& database, const QString& tableName, QObject* parent)
+    : QObject(parent), database_(&database), tableName_(Database::plainTableName(tableName)) {
+}
+
+Table::Table(Session& session, const QString& alias, const QString& tableName, QObject* parent)
+    : QObject(parent), tableName_(Database::plainTableName(tableName)) {
+    if (tableName.contains(QLatin1Char('/')))
+        database_ = &session.databaseForFolder(QFileInfo(tableName).absolutePath());
+    else
+        database_ = &session.database(alias);
+}
+
+Table::~Table() {
+    for (const QPointer<Table>& detail : std::as_const(details_))
+        if (detail)
+            detail->master_ = nullptr;
+    if (master_)
+        master_->details_.removeAll(QPointer<Table>(this));
+    try {
+        close();
+    } catch (...) {
+    }
+}
+
+void Table::setReadOnly(bool readOnly) {
+    if (isActive())
+        throw DbError(DbError::Code::Other,
+                      QStringLiteral("De tabel \"%1\" is al geopend.").arg(tableName_));
+    readOnly_ = readOnly;
+}
+
+void Table::setExclusive(bool exclusive) {
+    if (isActive())
+        throw DbError(DbError::Code::Other,
+                      QStringLiteral("De tabel \"%1\" is al geopend.").arg(tableName_));
+    exclusive_ = exclusive;
+}
+
+void Table::open() {
+    if (isActive())
+        return;
+    def_ = database_->tableDef(tableName_);
+    fieldIndex_.clear();
+    for (int i = 0; i < def_->fields.size(); ++i)
+        fieldIndex_.insert(def_->fields[i].name.toLower(), i);
+    for (int i = 0; i < calculated_.size(); ++i)
+        fieldIndex_.insert(calculated_[i].def.name.toLower(), def_->fields.size() + i);
+    resolveOrder();
+    if (!filterText_.isEmpty())
+        filterConditions_ = parseFilter(filterText_);
+    lock_ = database_->session().lockManager().openTable(
+        *database_, def_->name, exclusive_ ? OpenMode::Exclusive : OpenMode::Shared);
+    state_ = State::Browse;
+    if (master_) {
+        linkValues_ = masterValues(&masterEmpty_);
+    }
+    try {
+        load();
+    } catch (...) {
+        state_ = State::Inactive;
+        lock_.reset();
+        throw;
+    }
+    setPosition(keys_.empty() ? -1 : 0);
+    eof_ = keys_.empty();
+    bof_ = true;
+    recordChanged();
+}
+
+void Table::close() {
+    if (!isActive())
+        return;
+    if (isEditing())
+        cancel();
+    lock_.reset();
+    state_ = State::Inactive;
+    keys_.clear();
+    cache_.clear();
+    pos_ = -1;
+    eof_ = bof_ = true;
+    for (const QPointer<Table>& detail : std::as_const(details_))
+        if (detail)
+            detail->masterChanged();
+}
+
+void Table::setIndexName(const QString& name) {
+    indexName_ = name;
+    indexFieldNames_.clear();
+    if (isActive()) {
+        checkBrowseMode();
+        resolveOrder();
+        refresh();
+    }
+}
+
+void Table::setIndexFieldNames(const QString& fields) {
+    indexFieldNames_ = fields;
+    indexName_.clear();
+    if (isActive()) {
+        checkBrowseMode();
+        resolveOrder();
+        refresh();
+    }
+}
+
+QStringList Table::orderFieldNames() const {
+    QStringList names;
+    for (int column : orderColumns_)
+        names << def_->fields[column].name;
+    return names;
+}
+
+void Table::resolveOrder() {
+    QStringList names;
+    if (!indexName_.isEmpty()) {
+        const IndexDef* index = def_->index(indexName_);
+        if (!index)
+            throw DbError(DbError::Code::Other,
+                          QStringLiteral("De index \"%1\" bestaat niet in de tabel \"%2\".")
+                              .arg(indexName_, tableName_));
+        names = index->fields;
+    } else {
+        names = splitFieldList(indexFieldNames_);
+    }
+    orderColumns_.clear();
+    for (const QString& name : names) {
+        const int column = fieldIndex(name);
+        if (column >= def_->fields.size())
+            throw DbError(DbError::Code::Other,
+                          QStringLiteral("Op het berekende veld \"%1\" kan niet gesorteerd worden.")
+                              .arg(name));
+        orderColumns_ << column;
+    }
+}
+
+void Table::setRange(const QVariantList& low, const QVariantList& high) {
+    requireActive();
+    checkBrowseMode();
+    if (low.size() > orderColumns_.size() || high.size() > orderColumns_.size())
+        throw DbError(DbError::Code::Other,
+                      QStringLiteral("Het bereik heeft meer velden dan de volgorde van de tabel "
+                                     "\"%1\".")
+                          .arg(tableName_));
+    hasRange_ = true;
+    rangeLow_ = low;
+    rangeHigh_ = high;
+    load();
+    first();
+}
+
+void Table::cancelRange() {
+    if (!hasRange_)
+        return;
+    hasRange_ = false;
+    rangeLow_.clear();
+    rangeHigh_.clear();
+    if (isActive()) {
+        checkBrowseMode();
+        refresh();
+    }
+}
+
+void Table::setFilter(const QString& expression) {
+    const QList<FilterCondition> parsed = parseFilter(expression);
+    filterText_ = expression;
+    filterConditions_ = parsed;
+    if (isActive() && filtered_) {
+        checkBrowseMode();
+        load();
+        first();
+    }
+}
+
+void Table::setFilterIgnoreCase(bool ignoreCase) {
+    filterIgnoreCase_ = ignoreCase;
+    if (isActive() && filtered_) {
+        checkBrowseMode();
+        load();
+        first();
+    }
+}
+
+void Table::setFiltered(bool filtered) {
+    if (filtered_ == filtered)
+        return;
+    filtered_ = filtered;
+    if (isActive()) {
+        checkBrowseMode();
+        load();
+        first();
+    }
+}
+
+void Table::setFilterCallback(std::function<bool(Table&)> accept) {
+    filterCallback_ = std::move(accept);
+    if (isActive() && filtered_) {
+        checkBrowseMode();
+        load();
+        first();
+    }
+}
+
+void Table::setMasterSource(Table* master, const QString& masterFields,
+                            const QString& detailFields) {
+    if (master_)
+        master_->details_.removeAll(QPointer<Table>(this));
+    master_ = master;
+    masterFields_ = splitFieldList(masterFields);
+    detailFields_ = splitFieldList(detailFields.isEmpty() ? masterFields : detailFields);
+    if (masterFields_.size() != detailFields_.size())
+        throw DbError(DbError::Code::Other,
+                      QStringLiteral("De koppelvelden van de tabel \"%1\" passen niet bij elkaar.")
+                          .arg(tableName_));
+    if (master_)
+        master_->details_ << QPointer<Table>(this);
+    if (isActive()) {
+        checkBrowseMode();
+        linkValues_ = masterValues(&masterEmpty_);
+        load();
+        first();
+    }
+}
+
+void Table::addCalculatedField(const QString& name, FieldType type, int size,
+                               std::function<QVariant(const Table&)> compute) {
+    calculated_ << CalculatedField{FieldDef{name, type, size, false, {}}, std::move(compute)};
+    if (isActive())
+        fieldIndex_.insert(name.toLower(), def_->fields.size() + calculated_.size() - 1);
+}
+
+// ---------------------------------------------------------------- fields
+
+void Table::requireActive() const {
+    if (!isActive())
+        throw DbError(DbError::Code::Other,
+                      QStringLiteral("De tabel \"%1\" is niet geopend.").arg(tableName_));
+}
+
+void Table::requireWritable() const {
+    requireActive();
+    if (readOnly_)
+        throw DbError(
+            DbError::Code::ReadOnly,
+            QStringLiteral("De tabel \"%1\" is alleen geopend om te lezen.").arg(tableName_));
+}
+
+int Table::fieldIndex(const QString& name) const {
+    if (!def_)
+        requireActive();
+    const auto it = fieldIndex_.constFind(name.toLower());
+    if (it == fieldIndex_.constEnd())
+        throw DbError(DbError::Code::UnknownField,
+                      QStringLiteral("Het veld \"%1\" bestaat niet in de tabel \"%2\".")
+                          .arg(name, tableName_));
+    return it.value();
+}
+
+const FieldDef& Table::fieldDef(int index) const {
+    if (index < def_->fields.size())
+        return def_->fields[index];
+    return calculated_[index - def_->fields.size()].def;
+}
+
+bool Table::hasField(const QString& name) const {
+    return def_ && fieldIndex_.contains(name.toLower());
+}
+
+Field Table::fieldByName(const QString& name) {
+    return Field(this, fieldIndex(name));
+}
+
+QStringList Table::fieldNames() const {
+    requireActive();
+    QStringList names;
+    for (const FieldDef& f : def_->fields)
+        names << f.name;
+    for (const CalculatedField& c : calculated_)
+        names << c.def.name;
+    return names;
+}
+
+const TableDef& Table::definition() const {
+    requireActive();
+    return *def_;
+}
+
+const Row& Table::currentRow() const {
+    static const Row empty;
+    if (candidate_)
+        return *candidate_;
+    if (isEditing())
+        return buffer_;
+    if (pos_ < 0 || pos_ >= int(keys_.size()))
+        return empty;
+    return rowAt(pos_);
+}
+
+QVariant Table::fieldValue(int index) const {
+    requireActive();
+    if (index >= def_->fields.size()) {
+        const CalculatedField& calc = calculated_[index - def_->fields.size()];
+        if (!candidate_ && !isEditing() && (pos_ < 0 || pos_ >= int(keys_.size())))
+            return {};
+        return calc.compute(*this);
+    }
+    const Row& row = currentRow();
+    return index < row.size() ? row[index] : QVariant();
+}
+
+void Table::setFieldValue(int index, const QVariant& value) {
+    requireActive();
+    if (index >= def_->fields.size())
+        throw DbError(DbError::Code::Other,
+                      QStringLiteral("Het berekende veld \"%1\" kan niet gewijzigd worden.")
+                          .arg(fieldDef(index).name));
+    if (!isEditing())
+        throw DbError(DbError::Code::NotEditing,
+                      QStringLiteral("De tabel \"%1\" is niet in bewerking.").arg(tableName_));
+    const FieldDef& def = def_->fields[index];
+    QVariant stored = coerce(def.type, value);
+    if (def.type == FieldType::String && def.size > 0 && !isNullValue(stored) &&
+        stored.toString().size() > def.size)
+        stored = stored.toString().left(def.size);
+    buffer_[index] = stored;
+    modified_[index] = true;
+    if (onDataChange)
+        onDataChange(*this, def.name);
+}
+
+QVariant Table::coerce(FieldType type, const QVariant& value) const {
+    if (isNullValue(value))
+        return {};
+    const Dialect& d = database_->dialect();
+    return d.fromStorage(type, d.toStorage(type, value));
+}
+
+// ---------------------------------------------------------------- reading the view
+
+QString Table::selectList() const {
+    const Dialect& d = database_->dialect();
+    QStringList columns{d.quote(QString::fromLatin1(Dialect::kRowKey))};
+    for (const FieldDef& f : def_->fields)
+        columns << d.quote(f.name);
+    return columns.join(QStringLiteral(", "));
+}
+
+Row Table::readRow(QSqlQuery& query, int firstColumn) const {
+    const Dialect& d = database_->dialect();
+    Row row;
+    row.reserve(def_->fields.size());
+    for (int i = 0; i < def_->fields.size(); ++i)
+        row << d.fromStorage(def_->fields[i].type, query.value(firstColumn + i));
+    return row;
+}
+
+Table::Where Table::where() const {
+    Where w;
+    const Dialect& d = database_->dialect();
+    auto comparison = [&](int column, const QString& op, const QVariant& raw, bool ignoreCase) {
+        const FieldDef& f = def_->fields[column];
+        const QVariant value = coerce(f.type, raw);
+        const QString col = d.quote(f.name);
+        QString sql;
+        if (isNullValue(value)) {
+            if (op == QLatin1String("=") || op == QLatin1String("<="))
+                sql = col + QStringLiteral(" IS NULL");
+            else if (op == QLatin1String("<>") || op == QLatin1String(">"))
+                sql = col + QStringLiteral(" IS NOT NULL");
+            else
+                sql = op == QLatin1String(">=") ? QStringLiteral("1 = 1") : QStringLiteral("1 = 0");
+        } else {
+            sql = d.compare(col, f.type, op, ignoreCase);
+            w.values << d.toStorage(f.type, value);
+        }
+        auto test = [column, type = f.type, op, value, ignoreCase](const Row& row) {
+            return comparesTrue(type, row[column], op, value, ignoreCase);
+        };
+        return std::make_pair(sql, std::function<bool(const Row&)>(test));
+    };
+    auto add = [&](int column, const QString& op, const QVariant& value, bool ignoreCase) {
+        auto [sql, test] = comparison(column, op, value, ignoreCase);
+        w.add(sql);
+        w.tests << test;
+    };
+
+    for (int i = 0; i < detailFields_.size() && master_; ++i)
+        add(fieldIndex(detailFields_[i]), QStringLiteral("="), linkValues_.value(i), false);
+
+    if (hasRange_) {
+        // (a, b) >= (x, y) written out: a > x OR (a = x AND b >= y); values bound in the
+        // order they appear.
+        auto bound = [&](const QVariantList& values, const QString& strict, const QString& closed) {
+            const int n = values.size();
+            if (n == 0)
+                return;
+            std::function<std::pair<QString, std::function<bool(const Row&)>>(int)> build =
+                [&](int i) -> std::pair<QString, std::function<bool(const Row&)>> {
+                const int column = orderColumns_[i];
+                if (i == n - 1)
+                    return comparison(column, closed, values[i], false);
+                auto [gt, gtTest] = comparison(column, strict, values[i], false);
+                auto [eq, eqTest] = comparison(column, QStringLiteral("="), values[i], false);
+                auto [rest, restTest] = build(i + 1);
+                const QString sql = QStringLiteral("(%1 OR (%2 AND %3))").arg(gt, eq, rest);
+                auto test = [gtTest, eqTest, restTest](const Row& row) {
+                    return gtTest(row) || (eqTest(row) && restTest(row));
+                };
+                return {sql, test};
+            };
+            auto [sql, test] = build(0);
+            w.add(sql);
+            w.tests << test;
+        };
+        bound(rangeLow_, QStringLiteral(">"), QStringLiteral(">="));
+        bound(rangeHigh_, QStringLiteral("<"), QStringLiteral("<="));
+    }
+
+    if (filtered_)
+        for (const FilterCondition& c : filterConditions_)
+            add(fieldIndex(c.field), c.op, c.value, filterIgnoreCase_);
+    return w;
+}
+
+void Table::load() {
+    keys_.clear();
+    cache_.clear();
+    if (master_ && masterEmpty_)
+        return;
+    const Dialect& d = database_->dialect();
+    const Where w = where();
+    QString tail = QStringLiteral(" FROM ") + d.quote(def_->name);
+    if (!w.sql.isEmpty())
+        tail += QStringLiteral(" WHERE ") + w.sql;
+    QStringList order;
+    for (int column : orderColumns_)
+        order << d.orderTerm(d.quote(def_->fields[column].name), def_->fields[column].type);
+    order << d.quote(QString::fromLatin1(Dialect::kRowKey));
+    tail += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+
+    const bool byCallback = filtered_ && filterCallback_;
+    QSqlQuery& q = database_->statement(QStringLiteral("SELECT ") + selectList() + tail);
+    for (const QVariant& v : w.values)
+        q.addBindValue(v);
+    if (!q.exec())
+        database_->fail(q, tableName_);
+    bool whole = true;
+    while (q.next()) {
+        if (!byCallback && int(keys_.size()) >= kWholeViewRows) {
+            whole = false;
+            break;
+        }
+        const qint64 key = q.value(0).toLongLong();
+        Row row = readRow(q, 1);
+        if (byCallback) {
+            candidate_ = &row;
+            bool accepted = false;
+            try {
+                accepted = filterCallback_(*this);
+            } catch (...) {
+                candidate_ = nullptr;
+                q.finish();
+                throw;
+            }
+            candidate_ = nullptr;
+            if (!accepted)
+                continue;
+        }
+        keys_.push_back(key);
+        cache_.insert(key, std::move(row));
+    }
+    q.finish();
+    if (whole)
+        return;
+    // A large view: the keys only; rows are read in pages when they are visited.
+    QSqlQuery& k = database_->statement(QStringLiteral("SELECT ") +
+                                        d.quote(QString::fromLatin1(Dialect::kRowKey)) + tail);
+    for (const QVariant& v : w.values)
+        k.addBindValue(v);
+    if (!k.exec())
+        database_->fail(k, tableName_);
+    keys_.clear();
+    while (k.next())
+        keys_.push_back(k.value(0).toLongLong());
+    k.finish();
+}
+
+const Row& Table::rowAt(int index) const {
+    const qint64 key = keys_[index];
+    auto it = cache_.constFind(key);
+    if (it == cache_.constEnd()) {
+        fetchPage(index);
+        it = cache_.constFind(key);
+    }
+    return it.value();
+}
+
+void Table::fetchPage(int index) const {
+    if (cache_.size() > kCacheRows)
+        cache_.clear();
+    const int from = std::max(0, index - kPageRows / 4);
+    const int to = std::min(int(keys_.size()), from + kPageRows);
+    QList<qint64> wanted;
+    for (int i = from; i < to; ++i)
+        if (!cache_.contains(keys_[i]))
+            wanted << keys_[i];
+    const Dialect& d = database_->dialect();
+    // A fixed number of placeholders keeps one prepared statement for every page.
+    QStringList marks(kPageRows, QStringLiteral("?"));
+    QSqlQuery& q = database_->statement(
+        QStringLiteral("SELECT ") + selectList() + QStringLiteral(" FROM ") + d.quote(def_->name) +
+        QStringLiteral(" WHERE ") + d.quote(QString::fromLatin1(Dialect::kRowKey)) +
+        QStringLiteral(" IN (") + marks.join(QLatin1Char(',')) + QLatin1Char(')'));
+    for (int i = 0; i < kPageRows; ++i)
+        q.addBindValue(i < wanted.size() ? wanted[i] : wanted.first());
+    if (!q.exec())
+        database_->fail(q, tableName_);
+    while (q.next())
+        cache_.insert(q.value(0).toLongLong(), readRow(q, 1));
+    q.finish();
+    // A row deleted by another program since the view was read reads as empty.
+    for (qint64 key : wanted)
+        if (!cache_.contains(key))
+            cache_.insert(key, Row(def_->fields.size()));
+}
+
+Row Table::fetchRow(qint64 key) const {
+    const Dialect& d = database_->dialect();
+    QSqlQuery& q = database_->statement(
+        QStringLiteral("SELECT ") + selectList() + QStringLiteral(" FROM ") + d.quote(def_->name) +
+        QStringLiteral(" WHERE ") + d.quote(QString::fromLatin1(Dialect::kRowKey)) +
+        QStringLiteral(" = ?"));
+    q.addBindValue(key);
+    if (!q.exec())
+        database_->fail(q, tableName_);
+    Row row;
+    if (q.next())
+        row = readRow(q, 1);
+    q.finish();
+    return row;
+}
+
+bool Table::belongs(const Row& row, qint64 key) {
+    if (master_ && masterEmpty_)
+        return false;
+    const Where w = where();
+    for (const auto& test : w.tests)
+        if (!test(row))
+            return false;
+    if (filtered_ && filterCallback_) {
+        candidate_ = &row;
+        bool accepted = false;
+        try {
+            accepted = filterCallback_(*this);
+        } catch (...) {
+            candidate_ = nullptr;
+            throw;
+        }
+        candidate_ = nullptr;
+        return accepted;
+    }
+    Q_UNUSED(key);
+    return true;
+}
+
+int Table::compareRows(const Row& a, qint64 keyA, const Row& b, qint64 keyB) const {
+    for (int column : orderColumns_) {
+        const int c = compareOrdered(def_->fields[column].type, a.value(column), b.value(column));
+        if (c != 0)
+            return c;
+    }
+    return keyA < keyB ? -1 : (keyA > keyB ? 1 : 0);
+}
+
+int Table::placeOf(const Row& row, qint64 key) const {
+    int lo = 0, hi = int(keys_.size());
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        const Row other = rowAt(mid);
+        if (compareRows(other, keys_[mid], row, key) < 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+int Table::indexOfKey(qint64 key) const {
+    const auto it = std::find(keys_.begin(), keys_.end(), key);
+    return it == keys_.end() ? -1 : int(it - keys_.begin());
+}
+
+int Table::compareToValues(const Row& row, const QVariantList& values) const {
+    for (int i = 0; i < values.size(); ++i) {
+        const int column = orderColumns_[i];
+        const FieldType type = def_->fields[column].type;
+        const int c = compareOrdered(type, row.value(column), coerce(type, values[i]));
+        if (c != 0)
+            return c;
+    }
+    return 0;
+}
+
+int Table::lowerBound(const QVariantList& values) const {
+    if (values.isEmpty() || values.size() > orderColumns_.size())
+        throw DbError(DbError::Code::Other,
+                      QStringLiteral("De zoeksleutel past niet bij de volgorde van de tabel "
+                                     "\"%1\".")
+                          .arg(tableName_));
+    int lo = 0, hi = int(keys_.size());
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (compareToValues(rowAt(mid), values) < 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+// ---------------------------------------------------------------- navigation
+
+bool Table::isEmpty() const {
+    return keys_.empty();
+}
+
+int Table::recordCount() const {
+    requireActive();
+    return int(keys_.size());
+}
+
+int Table::recNo() const {
+    return pos_ < 0 ? 0 : pos_ + 1;
+}
+
+void Table::checkBrowseMode() {
+    if (isEditing())
+        post();
+}
+
+void Table::setPosition(int index) {
+    pos_ = keys_.empty() ? -1 : std::clamp(index, 0, int(keys_.size()) - 1);
+}
+
+void Table::recordChanged() {
+    if (afterScroll)
+        afterScroll(*this);
+    if (onDataChange)
+        onDataChange(*this, QString());
+    const auto details = details_;
+    for (const QPointer<Table>& detail : details)
+        if (detail)
+            detail->masterChanged();
+}
+
+void Table::first() {
+    requireActive();
+    checkBrowseMode();
+    setPosition(0);
+    bof_ = true;
+    eof_ = keys_.empty();
+    recordChanged();
+}
+
+void Table::last() {
+    requireActive();
+    checkBrowseMode();
+    setPosition(int(keys_.size()) - 1);
+    eof_ = true;
+    bof_ = keys_.empty();
+    recordChanged();
+}
+
+void Table::next() {
+    moveBy(1);
+}
+
+void Table::prior() {
+    moveBy(-1);
+}
+
+int Table::moveBy(int distance) {
+    requireActive();
+    checkBrowseMode();
+    if (keys_.empty()) {
+        eof_ = bof_ = true;
+        return 0;
+    }
+    const int from = pos_;
+    const long target = long(pos_) + distance;
+    eof_ = target > long(keys_.size()) - 1;
+    bof_ = target < 0;
+    setPosition(int(std::clamp(target, 0L, long(keys_.size()) - 1)));
+    if (pos_ != from)
+        recordChanged();
+    return pos_ - from;
+}
+
+bool Table::locate(const QString& fields, const QVariantList& values, bool ignoreCase) {
+    requireActive();
+    checkBrowseMode();
+    const QStringList names = splitFieldList(fields);
+    if (names.size() != values.size())
+        throw DbError(DbError::Code::Other,
+                      QStringLiteral("Zoeken in de tabel \"%1\": het aantal velden en waarden "
+                                     "verschilt.")
+                          .arg(tableName_));
+    QList<int> columns;
+    QVariantList wanted;
+    for (int i = 0; i < names.size(); ++i) {
+        columns << fieldIndex(names[i]);
+        wanted << coerce(fieldDef(columns.last()).type, values[i]);
+    }
+    auto matches = [&](const Row& row) {
+        for (int i = 0; i < columns.size(); ++i) {
+            const QVariant& v = row.value(columns[i]);
+            const FieldType type = fieldDef(columns[i]).type;
+            if (isNullValue(wanted[i])
+                    ? !isNullValue(v)
+                    : !comparesTrue(type, v, QStringLiteral("="), wanted[i], ignoreCase))
+                return false;
+        }
+        return true;
+    };
+    int found = -1;
+    const bool allCached = int(cache_.size()) >= int(keys_.size());
+    if (allCached) {
+        for (int i = 0; i < int(keys_.size()) && found < 0; ++i)
+            if (matches(cache_.value(keys_[i])))
+                found = i;
+    } else {
+        // A large view: ask the database for the candidates, then keep the first of
+        // them in the view's order.
+        const Dialect& d = database_->dialect();
+        QStringList conditions;
+        QVariantList binds;
+        for (int i = 0; i < columns.size(); ++i) {
+            const FieldDef& f = fieldDef(columns[i]);
+            if (isNullValue(wanted[i])) {
+                conditions << d.quote(f.name) + QStringLiteral(" IS NULL");
+            } else {
+                conditions << d.compare(d.quote(f.name), f.type, QStringLiteral("="), ignoreCase);
+                binds << d.toStorage(f.type, wanted[i]);
+            }
+        }
+        QSqlQuery& q = database_->statement(
+            QStringLiteral("SELECT ") + d.quote(QString::fromLatin1(Dialect::kRowKey)) +
+            QStringLiteral(" FROM ") + d.quote(def_->name) + QStringLiteral(" WHERE ") +
+            conditions.join(QStringLiteral(" AND ")));
+        for (const QVariant& v : binds)
+            q.addBindValue(v);
+        if (!q.exec())
+            database_->fail(q, tableName_);
+        QList<qint64> candidates;
+        while (q.next())
+            candidates << q.value(0).toLongLong();
+        q.finish();
+        for (qint64 key : candidates) {
+            const int index = indexOfKey(key);
+            if (index >= 0 && (found < 0 || index < found))
+                found = index;
+        }
+    }
+    if (found < 0)
+        return false;
+    setPosition(found);
+    eof_ = bof_ = false;
+    recordChanged();
+    return true;
+}
+
+bool Table::findKey(const QVariantList& values) {
+    requireActive();
+    checkBrowseMode();
+    const int index = lowerBound(values);
+    if (index >= int(keys_.size()) || compareToValues(rowAt(index), values) != 0)
+        return false;
+    setPosition(index);
+    eof_ = bof_ = false;
+    recordChanged();
+    return true;
+}
+
+void Table::findNearest(const QVariantList& values) {
+    requireActive();
+    checkBrowseMode();
+    const int index = lowerBound(values);
+    setPosition(index);
+    eof_ = index >= int(keys_.size());
+    bof_ = false;
+    recordChanged();
+}
+
+// ---------------------------------------------------------------- changes
+
+void Table::edit() {
+    requireWritable();
+    if (isEditing())
+        return;
+    if (keys_.empty()) {
+        append();
+        return;
+    }
+    if (beforeEdit)
+        beforeEdit(*this);
+    const qint64 key = keys_[pos_];
+    lock_->lockRow(key);
+    // The record as it is now, so that a change made by another program is not undone.
+    Row fresh = fetchRow(key);
+    if (fresh.isEmpty()) {
+        lock_->unlockRow(key);
+        keys_.erase(keys_.begin() + pos_);
+        cache_.remove(key);
+        setPosition(pos_);
+        recordChanged();
+        throw DbError(DbError::Code::Other,
+                      QStringLiteral("Het record is door een andere gebruiker verwijderd."));
+    }
+    cache_.insert(key, fresh);
+    buffer_ = fresh;
+    modified_ = QList<bool>(def_->fields.size(), false);
+    editKey_ = key;
+    state_ = State::Edit;
+    if (onDataChange)
+        onDataChange(*this, QString());
+}
+
+void Table::startNewRecord(int index) {
+    requireWritable();
+    checkBrowseMode();
+    buffer_ = Row(def_->fields.size());
+    modified_ = QList<bool>(def_->fields.size(), false);
+    for (int i = 0; i < def_->fields.size(); ++i)
+        if (def_->fields[i].defaultValue.isValid())
+            buffer_[i] = coerce(def_->fields[i].type, def_->fields[i].defaultValue);
+    editKey_ = -1;
+    insertPos_ = index;
+    state_ = State::Insert;
+    if (master_ && !masterEmpty_)
+        for (int i = 0; i < detailFields_.size(); ++i) {
+            const int column = fieldIndex(detailFields_[i]);
+            buffer_[column] = coerce(def_->fields[column].type, linkValues_.value(i));
+            modified_[column] = true;
+        }
+    try {
+        if (onNewRecord)
+            onNewRecord(*this);
+    } catch (...) {
+        cancel();
+        throw;
+    }
+    if (onDataChange)
+        onDataChange(*this, QString());
+}
+
+void Table::append() {
+    startNewRecord(int(keys_.size()));
+}
+
+void Table::insert() {
+    startNewRecord(std::max(pos_, 0));
+}
+
+void Table::post() {
+    requireActive();
+    if (!isEditing())
+        return;
+    if (beforePost)
+        beforePost(*this);
+    for (int i = 0; i < def_->fields.size(); ++i) {
+        const FieldDef& f = def_->fields[i];
+        if (f.required && f.type != FieldType::AutoInc && isNullValue(buffer_[i]))
+            throw DbError(DbError::Code::RequiredField,
+                          QStringLiteral("Het veld \"%1\" moet een waarde hebben.").arg(f.name));
+    }
+    if (state_ == State::Insert)
+        postInsert();
+    else
+        postEdit();
+    if (afterPost)
+        afterPost(*this);
+    recordChanged();
+}
+
+void Table::postInsert() {
+    const Dialect& d = database_->dialect();
+    const QString table = d.quote(def_->name);
+    QStringList columns, values;
+    QVariantList binds;
+    for (int i = 0; i < def_->fields.size(); ++i) {
+        const FieldDef& f = def_->fields[i];
+        if (f.type == FieldType::AutoInc && isNullValue(buffer_[i])) {
+            const QString numbered = d.autoIncValue(table, d.quote(f.name));
+            if (!numbered.isEmpty()) {
+                columns << d.quote(f.name);
+                values << numbered;
+            }
+            continue;
+        }
+        if (isNullValue(buffer_[i]) && !modified_[i])
+            continue;
+        columns << d.quote(f.name);
+        values << QStringLiteral("?");
+        binds << d.toStorage(f.type, buffer_[i]);
+    }
+    QString sql = QStringLiteral("INSERT INTO ") + table;
+    if (columns.isEmpty())
+        sql += QStringLiteral(" DEFAULT VALUES");
+    else
+        sql += QStringLiteral(" (") + columns.join(QStringLiteral(", ")) +
+               QStringLiteral(") VALUES (") + values.join(QStringLiteral(", ")) + QLatin1Char(')');
+    sql += QStringLiteral(" RETURNING ") + selectList();
+    QSqlQuery& q = database_->statement(sql);
+    for (const QVariant& v : binds)
+        q.addBindValue(v);
+    if (!q.exec())
+        database_->fail(q, tableName_);
+    if (!q.next()) {
+        q.finish();
+        throw DbError(DbError::Code::Other,
+                      QStringLiteral("Het nieuwe record in de tabel \"%1\" is niet bewaard.")
+                          .arg(tableName_));
+    }
+    const qint64 key = q.value(0).toLongLong();
+    Row row = readRow(q, 1);
+    q.finish();
+    state_ = State::Browse;
+    buffer_.clear();
+    cache_.insert(key, row);
+    if (belongs(row, key)) {
+        const int place = placeOf(row, key);
+        keys_.insert(keys_.begin() + place, key);
+        setPosition(place);
+    } else {
+        cache_.remove(key);
+        setPosition(insertPos_);
+    }
+    eof_ = bof_ = keys_.empty();
+}
+
+void Table::postEdit() {
+    const Dialect& d = database_->dialect();
+    const qint64 key = editKey_;
+    QStringList assignments;
+    QVariantList binds;
+    for (int i = 0; i < def_->fields.size(); ++i) {
+        if (!modified_[i])
+            continue;
+        assignments << d.quote(def_->fields[i].name) + QStringLiteral(" = ?");
+        binds << d.toStorage(def_->fields[i].type, buffer_[i]);
+    }
+    Row row = buffer_;
+    if (!assignments.isEmpty()) {
+        QSqlQuery& q = database_->statement(
+            QStringLiteral("UPDATE ") + d.quote(def_->name) + QStringLiteral(" SET ") +
+            assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
+            d.quote(QString::fromLatin1(Dialect::kRowKey)) + QStringLiteral(" = ?"));
+        for (const QVariant& v : binds)
+            q.addBindValue(v);
+        q.addBindValue(key);
+        if (!q.exec())
+            database_->fail(q, tableName_);
+        q.finish();
+    }
+    lock_->unlockRow(key);
+    state_ = State::Browse;
+    buffer_.clear();
+    const int old = indexOfKey(key);
+    if (old >= 0)
+        keys_.erase(keys_.begin() + old);
+    cache_.insert(key, row);
+    if (belongs(row, key)) {
+        const int place = placeOf(row, key);
+        keys_.insert(keys_.begin() + place, key);
+        setPosition(place);
+    } else {
+        cache_.remove(key);
+        setPosition(old);
+    }
+    eof_ = bof_ = keys_.empty();
+}
+
+void Table::cancel() {
+    if (!isEditing())
+        return;
+    if (state_ == State::Edit && editKey_ >= 0)
+        lock_->unlockRow(editKey_);
+    state_ = State::Browse;
+    buffer_.clear();
+    editKey_ = -1;
+    recordChanged();
+}
+
+void Table::deleteRecord() {
+    requireWritable();
+    if (state_ == State::Insert) {
+        cancel();
+        return;
+    }
+    if (state_ == State::Edit)
+        cancel();
+    if (keys_.empty())
+        throw DbError(
+            DbError::Code::NoCurrentRecord,
+            QStringLiteral("De tabel \"%1\" heeft geen record om te verwijderen.").arg(tableName_));
+    if (beforeDelete)
+        beforeDelete(*this);
+    const qint64 key = keys_[pos_];
+    lock_->lockRow(key);
+    const Dialect& d = database_->dialect();
+    QSqlQuery& q = database_->statement(
+        QStringLiteral("DELETE FROM ") + d.quote(def_->name) + QStringLiteral(" WHERE ") +
+        d.quote(QString::fromLatin1(Dialect::kRowKey)) + QStringLiteral(" = ?"));
+    q.addBindValue(key);
+    const bool ok = q.exec();
+    lock_->unlockRow(key);
+    if (!ok)
+        database_->fail(q, tableName_);
+    q.finish();
+    keys_.erase(keys_.begin() + pos_);
+    cache_.remove(key);
+    setPosition(pos_);
+    eof_ = bof_ = keys_.empty();
+    if (afterDelete)
+        afterDelete(*this);
+    recordChanged();
+}
+
+void Table::refresh() {
+    requireActive();
+    checkBrowseMode();
+    const qint64 key = bookmark();
+    const int old = pos_;
+    if (master_)
+        linkValues_ = masterValues(&masterEmpty_);
+    load();
+    const int index = key >= 0 ? indexOfKey(key) : -1;
+    setPosition(index >= 0 ? index : old);
+    eof_ = bof_ = keys_.empty();
+    recordChanged();
+}
+
+// ---------------------------------------------------------------- bookmarks and locks
+
+Bookmark Table::bookmark() const {
+    if (!isActive() || pos_ < 0 || pos_ >= int(keys_.size()))
+        return kNoBookmark;
+    return keys_[pos_];
+}
+
+bool Table::bookmarkValid(Bookmark mark) const {
+    return mark >= 0 && indexOfKey(mark) >= 0;
+}
+
+void Table::gotoBookmark(Bookmark mark) {
+    requireActive();
+    checkBrowseMode();
+    const int index = mark >= 0 ? indexOfKey(mark) : -1;
+    if (index < 0)
+        throw DbError(
+            DbError::Code::NoCurrentRecord,
+            QStringLiteral("Het record is niet meer in de tabel \"%1\".").arg(tableName_));
+    setPosition(index);
+    eof_ = bof_ = false;
+    recordChanged();
+}
+
+bool Table::isRecordLocked() const {
+    requireActive();
+    const Bookmark key = bookmark();
+    return key >= 0 && lock_->isRowLockedByOther(key);
+}
+
+// ---------------------------------------------------------------- master and detail
+
+QVariantList Table::masterValues(bool* empty) const {
+    QVariantList values;
+    *empty = true;
+    if (!master_ || !master_->isActive())
+        return values;
+    if (!master_->isEditing() && master_->isEmpty())
+        return values;
+    if (master_->state() == State::Insert)
+        return values;
+    *empty = false;
+    for (const QString& name : masterFields_)
+        values << master_->fieldValue(master_->fieldIndex(name));
+    return values;
+}
+
+void Table::masterChanged() {
+    if (!isActive())
+        return;
+    bool empty = false;
+    const QVariantList values = masterValues(&empty);
+    if (empty == masterEmpty_ && values == linkValues_)
+        return;
+    if (isEditing())
+        cancel();
+    linkValues_ = values;
+    masterEmpty_ = empty;
+    load();
+    setPosition(0);
+    bof_ = true;
+    eof_ = keys_.empty();
+    recordChanged();
+}
+
+} // namespace vnt::db

@@ -1,0 +1,273 @@
+#pragma once
+
+#include "platform/db/LockManager.h"
+#include "platform/db/Schema.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTime>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QSqlQuery;
+
+namespace vnt::db {
+
+class Database;
+class Session;
+class Table;
+struct FilterCondition;
+
+using Row = QList<QVariant>;
+// Marks a record so that the cursor can return to it; the row key.
+using Bookmark = qint64;
+constexpr Bookmark kNoBookmark = -1;
+
+// One field of the current record, found by name without regard to case. NULL reads as
+// 0, "" or false; strings are cut to their size when written.
+class Field {
+public:
+    Field(Table* table, int index) : table_(table), index_(index) {}
+
+    QString name() const;
+    FieldType type() const;
+    int size() const;
+    bool isCalculated() const;
+
+    bool isNull() const;
+    QVariant value() const;
+    int asInteger() const;
+    qint64 asLargeInt() const;
+    QString asString() const;
+    QString asMemo() const { return asString(); }
+    bool asBoolean() const;
+    double asFloat() const;
+    QDate asDate() const;
+    QTime asTime() const;
+    QDateTime asDateTime() const;
+    QByteArray asBlob() const;
+
+    void setValue(const QVariant& value);
+    void setInteger(int value) { setValue(value); }
+    void setString(const QString& value) { setValue(value); }
+    void setMemo(const QString& value) { setValue(value); }
+    void setBoolean(bool value) { setValue(value); }
+    void setFloat(double value) { setValue(value); }
+    void setDate(const QDate& value) { setValue(value); }
+    void setTime(const QTime& value) { setValue(value); }
+    void setDateTime(const QDateTime& value) { setValue(value); }
+    void setBlob(const QByteArray& value) { setValue(value); }
+    void clear() { setValue(QVariant()); }
+
+private:
+    Table* table_;
+    int index_;
+};
+
+// A table cursor with a current record, as the forms know it: an order, a range, a
+// filter, an optional master, and the record events. The rows of the current view are
+// fetched with one bound query; a large view keeps only the row keys and reads rows in
+// pages. Every post is committed at once; no statement stays open between calls.
+class Table : public QObject {
+    Q_OBJECT
+public:
+    enum class State { Inactive, Browse, Edit, Insert };
+
+    Table(Database& database, const QString& tableName, QObject* parent = nullptr);
+    // The table in the database with this alias; a full path to a ".dat" file names the
+    // database by its folder instead.
+    Table(Session& session, const QString& alias, const QString& tableName,
+          QObject* parent = nullptr);
+    ~Table() override;
+
+    Database& database() const { return *database_; }
+    QString tableName() const { return tableName_; }
+
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const { return readOnly_; }
+    void setExclusive(bool exclusive);
+    bool isExclusive() const { return exclusive_; }
+
+    void open();
+    void close();
+    bool isActive() const { return state_ != State::Inactive; }
+    void setActive(bool active) { active ? open() : close(); }
+    State state() const { return state_; }
+    bool isEditing() const { return state_ == State::Edit || state_ == State::Insert; }
+
+    // The order: a named index, or a "Field1;Field2" list; the row key breaks ties.
+    void setIndexName(const QString& name);
+    QString indexName() const { return indexName_; }
+    void setIndexFieldNames(const QString& fields);
+    QString indexFieldNames() const { return indexFieldNames_; }
+    QStringList orderFieldNames() const;
+
+    // A range on the first fields of the current order, both ends included.
+    void setRange(const QVariantList& low, const QVariantList& high);
+    void cancelRange();
+
+    void setFilter(const QString& expression);
+    QString filter() const { return filterText_; }
+    void setFilterIgnoreCase(bool ignoreCase);
+    void setFiltered(bool filtered);
+    bool isFiltered() const { return filtered_; }
+    // A filter by callback (applied while filtered): reads the candidate as the current
+    // record and returns whether it belongs to the view.
+    void setFilterCallback(std::function<bool(Table&)> accept);
+
+    // The detail follows the master's current record: its fields (a "A;B" list) equal
+    // the master's; empty while the master has no record; filled in on append.
+    void setMasterSource(Table* master, const QString& masterFields,
+                         const QString& detailFields = {});
+    Table* master() const { return master_; }
+
+    void addCalculatedField(const QString& name, FieldType type, int size,
+                            std::function<QVariant(const Table&)> compute);
+
+    void first();
+    void last();
+    void next();
+    void prior();
+    // Moves by a number of records; returns how far it moved.
+    int moveBy(int distance);
+    bool eof() const { return eof_; }
+    bool bof() const { return bof_; }
+    bool isEmpty() const;
+    int recordCount() const;
+    // 1 for the first record; 0 when there is none.
+    int recNo() const;
+
+    // The first record (in the current order) whose fields equal the values.
+    bool locate(const QString& fields, const QVariantList& values, bool ignoreCase = false);
+    // On the first fields of the current order: an exact match, or the first record at
+    // or after the values.
+    bool findKey(const QVariantList& values);
+    void findNearest(const QVariantList& values);
+
+    void edit();
+    void append();
+    void insert();
+    void post();
+    void cancel();
+    void deleteRecord();
+    // Reads the view again and stays on the same record when it still belongs to it.
+    void refresh();
+
+    Bookmark bookmark() const;
+    bool bookmarkValid(Bookmark mark) const;
+    void gotoBookmark(Bookmark mark);
+    // Whether another user holds the current record.
+    bool isRecordLocked() const;
+
+    bool hasField(const QString& name) const;
+    Field fieldByName(const QString& name);
+    Field field(const QString& name) { return fieldByName(name); }
+    Field operator[](const QString& name) { return fieldByName(name); }
+    QStringList fieldNames() const;
+    const TableDef& definition() const;
+
+    // Record events, in the order the forms rely on. A handler refuses by throwing.
+    std::function<void(Table&)> onNewRecord;
+    std::function<void(Table&)> beforeEdit;
+    std::function<void(Table&)> beforePost;
+    std::function<void(Table&)> afterPost;
+    std::function<void(Table&)> beforeDelete;
+    std::function<void(Table&)> afterDelete;
+    std::function<void(Table&)> afterScroll;
+    // A record became current or changed (field empty), or one field changed.
+    std::function<void(Table&, const QString& field)> onDataChange;
+
+private:
+    friend class Field;
+    struct CalculatedField {
+        FieldDef def;
+        std::function<QVariant(const Table&)> compute;
+    };
+    struct Where;
+
+    void requireActive() const;
+    void requireWritable() const;
+    void checkBrowseMode();
+    int fieldIndex(const QString& name) const;
+    const FieldDef& fieldDef(int index) const;
+    QVariant fieldValue(int index) const;
+    void setFieldValue(int index, const QVariant& value);
+
+    void resolveOrder();
+    void load();
+    Where where() const;
+    bool belongs(const Row& row, qint64 key);
+    QString selectList() const;
+    Row readRow(QSqlQuery& query, int firstColumn) const;
+    const Row& rowAt(int index) const;
+    void fetchPage(int index) const;
+    Row fetchRow(qint64 key) const;
+    const Row& currentRow() const;
+    int compareRows(const Row& a, qint64 keyA, const Row& b, qint64 keyB) const;
+    int placeOf(const Row& row, qint64 key) const;
+    int indexOfKey(qint64 key) const;
+    int compareToValues(const Row& row, const QVariantList& values) const;
+    int lowerBound(const QVariantList& values) const;
+    QVariant coerce(FieldType type, const QVariant& value) const;
+
+    void setPosition(int index);
+    void recordChanged();
+    void masterChanged();
+    QVariantList masterValues(bool* empty) const;
+    void startNewRecord(int index);
+    void postInsert();
+    void postEdit();
+
+    Database* database_;
+    QString tableName_;
+    bool readOnly_ = false;
+    bool exclusive_ = false;
+    State state_ = State::Inactive;
+    std::shared_ptr<const TableDef> def_;
+    QList<CalculatedField> calculated_;
+    QHash<QString, int> fieldIndex_;
+    std::unique_ptr<TableLock> lock_;
+
+    QString indexName_;
+    QString indexFieldNames_;
+    QList<int> orderColumns_;
+
+    bool hasRange_ = false;
+    QVariantList rangeLow_;
+    QVariantList rangeHigh_;
+
+    QString filterText_;
+    QList<FilterCondition> filterConditions_;
+    bool filterIgnoreCase_ = false;
+    bool filtered_ = false;
+    std::function<bool(Table&)> filterCallback_;
+    const Row* candidate_ = nullptr;
+
+    QPointer<Table> master_;
+    QStringList masterFields_;
+    QStringList detailFields_;
+    QVariantList linkValues_;
+    bool masterEmpty_ = false;
+    QList<QPointer<Table>> details_;
+
+    std::vector<qint64> keys_;
+    mutable QHash<qint64, Row> cache_;
+    int pos_ = -1;
+    bool eof_ = true;
+    bool bof_ = true;
+
+    Row buffer_;
+    QList<bool> modified_;
+    qint64 editKey_ = -1;
+    int insertPos_ = -1;
+};
+
+} // namespace vnt::db
