@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QLibrary;
+
+namespace vnt {
+
+// The mail library is a shared library of its own in the program folder, loaded at run
+// time by name. Its one entry sends a message; every text is UTF-8 and nul-terminated:
+//   extern "C" int _MailThis(const char* subject, const char* body, const char* recipient,
+//                            const char* recipient2, int flags, const char* mailIniPath);
+// The result is not used: the library reports its own failures.
+using MailThisFunction = int (*)(const char*, const char*, const char*, const char*, int,
+                                 const char*);
+
+// The file name of the mail library in the program folder.
+inline constexpr const char* kMailLibraryFileName = "mailit.so";
+
+class MailLibrary {
+public:
+    MailLibrary();
+    ~MailLibrary();
+    MailLibrary(const MailLibrary&) = delete;
+    MailLibrary& operator=(const MailLibrary&) = delete;
+
+    // Loads the library and binds its entry; false with a reason when either fails.
+    bool load(const QString& path, QString* error = nullptr);
+    bool isBound() const { return mailThis_ != nullptr; }
+    // Calls the entry when it is bound; does nothing otherwise.
+    void mailThis(const QString& subject, const QString& body, const QString& recipient,
+                  const QString& recipient2, int flags, const QString& mailIniPath) const;
+    void unload();
+
+private:
+    std::unique_ptr<QLibrary> library_;
+    MailThisFunction mailThis_ = nullptr;
+};
+
+} // namespace vnt

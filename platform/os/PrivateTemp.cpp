@@ -1,0 +1,61 @@
+#include "platform/os/PrivateTemp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+
+#include <cerrno>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vnt {
+
+namespace {
+
+// True when path is a real folder (not a link) owned by this user with rights 0700,
+// narrowing the rights first where they are wider.
+bool isOwnPrivateFolder(const QByteArray& path) {
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return false;
+    if ((st.st_mode & 07777) != 0700 && ::chmod(path.constData(), 0700) != 0)
+        return false;
+    return true;
+}
+
+QString createFolder() {
+    const QString base = QDir::cleanPath(QDir::tempPath());
+    const QByteArray named =
+        QFile::encodeName(base + QStringLiteral("/vennolt-%1").arg(::geteuid()));
+    if (::mkdir(named.constData(), 0700) == 0 || errno == EEXIST) {
+        if (isOwnPrivateFolder(named))
+            return QFile::decodeName(named);
+    }
+    QByteArray unique = QFile::encodeName(base + QStringLiteral("/vennolt-XXXXXX"));
+    if (::mkdtemp(unique.data()))
+        return QFile::decodeName(unique);
+    return base;
+}
+
+} // namespace
+
+QString privateTempFolder() {
+    static QMutex mutex;
+    static QString folder;
+    QMutexLocker lock(&mutex);
+    // Checked on every call: a cleaner may have removed the folder since.
+    if (folder.isEmpty() || !isOwnPrivateFolder(QFile::encodeName(folder)))
+        folder = createFolder();
+    return folder;
+}
+
+bool protectTempFile(const QString& path) {
+    const QString dir = QFileInfo(path).absolutePath();
+    if (QDir::cleanPath(dir) != privateTempFolder())
+        return true;
+    return ::chmod(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+} // namespace vnt
