@@ -1,0 +1,29 @@
+#include "pupil/core/PluginFileName.h"
+
+#include <QDir>
+
+namespace vnt {
+
+namespace {
+
+int pluginNumber(int screenNo) {
+    if (screenNo == 8 || screenNo == 9)
+        return 8;
+    if (screenNo >= 13 && screenNo <= 17)
+        return 13;
+    if (screenNo >= 18 && screenNo <= 22)
+        return 14;
+    return screenNo;
+}
+
+} // namespace
+
+QString PluginFileName(int screenNo) {
+    return QStringLiteral("exc_%1.so").arg(pluginNumber(screenNo));
+}
+
+QString PluginFilePath(const QString& programDir, int screenNo) {
+    return QDir(programDir).filePath(PluginFileName(screenNo));
+}
+
+} // namespace vnt

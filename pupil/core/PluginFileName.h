@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace vnt {
+
+// The plug-in file that implements a screen: the clock screens 13 to 17 share
+// "exc_13.so", the money screens 18 to 22 share "exc_14.so", 8 and 9 share "exc_8.so",
+// every other screen n has "exc_<n>.so".
+QString PluginFileName(int screenNo);
+
+// The full path of that file in the program folder.
+QString PluginFilePath(const QString& programDir, int screenNo);
+
+} // namespace vnt

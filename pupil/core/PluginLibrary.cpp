@@ -1,0 +1,82 @@
+#include "pupil/core/PluginLibrary.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtDebug>
+#include <dlfcn.h>
+#include <exception>
+
+namespace vnt {
+
+QString PluginError::message() const {
+    return QStringLiteral("DLL fout: %1 %2").arg(static_cast<int>(code)).arg(fileName);
+}
+
+PluginLibrary::PluginLibrary(const QString& filePath)
+    : filePath_(QFileInfo(filePath).absoluteFilePath()) {
+    error_.fileName = filePath_;
+}
+
+PluginLibrary::~PluginLibrary() {
+    unload();
+}
+
+bool PluginLibrary::fail(PluginErrorCode code, const QString& detail) {
+    error_.code = code;
+    error_.detail = detail;
+    qWarning().noquote() << error_.message() << detail;
+    return false;
+}
+
+bool PluginLibrary::load() {
+    unload();
+    const QFileInfo file(filePath_);
+    if (!file.exists())
+        return fail(PluginErrorCode::FileNotFound, QStringLiteral("file not found"));
+    if (!file.isReadable())
+        return fail(PluginErrorCode::NotReadable, QStringLiteral("file not readable"));
+
+    // Every symbol is bound now, so a library that needs a missing one fails here
+    // rather than in the middle of an exercise.
+    dlerror();
+    handle_ = dlopen(QFile::encodeName(filePath_).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle_)
+        return fail(PluginErrorCode::NotLoadable, QString::fromLocal8Bit(dlerror()));
+
+    dlerror();
+    makeForm_ = reinterpret_cast<MakeFormProc>(dlsym(handle_, MakeFormSymbol));
+    if (!makeForm_) {
+        const char* why = dlerror();
+        unload();
+        return fail(PluginErrorCode::NoMakeForm,
+                    why ? QString::fromLocal8Bit(why) : QStringLiteral("MakeForm is null"));
+    }
+    return true;
+}
+
+bool PluginLibrary::makeForm(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
+    callFailure_.clear();
+    if (!makeForm_)
+        return false;
+    try {
+        makeForm_(aPupilNo, aExerciseNo);
+        return true;
+    } catch (const std::exception& e) {
+        callFailure_ = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        callFailure_ = QStringLiteral("unknown exception");
+    }
+    qWarning().noquote() << "MakeForm of" << filePath_ << "failed:" << callFailure_;
+    return false;
+}
+
+void PluginLibrary::unload() {
+    makeForm_ = nullptr;
+    if (!handle_)
+        return;
+    if (dlclose(handle_) != 0)
+        qWarning().noquote() << "unloading" << filePath_ << "failed:" << dlerror();
+    handle_ = nullptr;
+}
+
+} // namespace vnt

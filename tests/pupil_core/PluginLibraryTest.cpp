@@ -1,0 +1,130 @@
+#include "pupil/core/PluginLibrary.h"
+#include "pupil/core/PluginFileName.h"
+#include "pupil/core/RunPass.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace vnt;
+
+const QString StubDir = QStringLiteral(VNT_STUB_PLUGIN_DIR);
+
+TEST(PluginFileName, FollowsTheScreenNumber) {
+    const QList<QPair<int, QString>> cases = {
+        {4, "exc_4.so"},   {8, "exc_8.so"},   {9, "exc_8.so"},   {12, "exc_12.so"},
+        {13, "exc_13.so"}, {15, "exc_13.so"}, {17, "exc_13.so"}, {18, "exc_14.so"},
+        {20, "exc_14.so"}, {22, "exc_14.so"}, {23, "exc_23.so"}, {45, "exc_45.so"},
+    };
+    for (const auto& [screen, file] : cases)
+        EXPECT_EQ(PluginFileName(screen), file) << "screen " << screen;
+    EXPECT_EQ(PluginFilePath("/opt/school/vntnet3", 15), "/opt/school/vntnet3/exc_13.so");
+}
+
+// Whether the library is mapped into this process right now.
+bool isMapped(const QString& path) {
+    QFile maps("/proc/self/maps");
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    return QString::fromLocal8Bit(maps.readAll()).contains(path);
+}
+
+class PluginLibraryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        logPath_ = dir_.filePath("calls.log");
+        qputenv("VNT_STUB_PLUGIN_LOG", QFile::encodeName(logPath_));
+    }
+    void TearDown() override { qunsetenv("VNT_STUB_PLUGIN_LOG"); }
+
+    QStringList calls() const {
+        QFile log(logPath_);
+        if (!log.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromLocal8Bit(log.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir dir_;
+    QString logPath_;
+};
+
+TEST_F(PluginLibraryTest, CallsMakeFormWithBothNumbersAndUnloadsAfterwards) {
+    const QString path = PluginFilePath(StubDir, 2);
+    {
+        PluginLibrary plugin(path);
+        ASSERT_TRUE(plugin.load()) << plugin.error().message().toStdString();
+        EXPECT_TRUE(isMapped(path));
+        EXPECT_TRUE(plugin.makeForm(12, -1));
+        EXPECT_TRUE(plugin.makeForm(12, 3401));
+    }
+    EXPECT_FALSE(isMapped(path));
+    EXPECT_EQ(calls(), QStringList({"exc_2 12 -1 row", "exc_2 12 3401 row"}));
+}
+
+TEST_F(PluginLibraryTest, LoadFailuresComeBackAsCodeAndFullFileName) {
+    struct Case {
+        int screen;
+        PluginErrorCode code;
+    };
+    const QList<Case> cases = {
+        {8, PluginErrorCode::FileNotFound}, // no file for screens 8 and 9
+        {11, PluginErrorCode::NotLoadable}, // not a library
+        {7, PluginErrorCode::NotLoadable},  // needs a symbol nothing defines
+        {6, PluginErrorCode::NoMakeForm},   // MakeForm not exported with C linkage
+    };
+    for (const Case& c : cases) {
+        const QString path = PluginFilePath(StubDir, c.screen);
+        PluginLibrary plugin(path);
+        EXPECT_FALSE(plugin.load()) << path.toStdString();
+        EXPECT_FALSE(plugin.isLoaded());
+        EXPECT_FALSE(isMapped(path));
+        EXPECT_EQ(plugin.error().code, c.code) << path.toStdString();
+        EXPECT_EQ(plugin.error().message(),
+                  QString("DLL fout: %1 %2").arg(static_cast<int>(c.code)).arg(path));
+        EXPECT_FALSE(plugin.makeForm(1, -1));
+    }
+    EXPECT_TRUE(calls().isEmpty());
+}
+
+TEST_F(PluginLibraryTest, AnUnreadableFileIsReportedAsSuch) {
+    const QString copy = dir_.filePath("exc_2.so");
+    ASSERT_TRUE(QFile::copy(PluginFilePath(StubDir, 2), copy));
+    ASSERT_TRUE(QFile::setPermissions(copy, QFileDevice::Permissions()));
+    if (QFileInfo(copy).isReadable())
+        GTEST_SKIP() << "running with rights that read every file";
+    PluginLibrary plugin(copy);
+    EXPECT_FALSE(plugin.load());
+    EXPECT_EQ(plugin.error().message(), "DLL fout: 13 " + copy);
+}
+
+TEST_F(PluginLibraryTest, AnExceptionInMakeFormStaysInsideAndTheLibraryIsUnloaded) {
+    const QString path = PluginFilePath(StubDir, 10);
+    {
+        PluginLibrary plugin(path);
+        ASSERT_TRUE(plugin.load());
+        bool called = true;
+        EXPECT_NO_THROW(called = plugin.makeForm(7, -1));
+        EXPECT_FALSE(called);
+        EXPECT_EQ(plugin.callFailure(), "tabel niet gevonden");
+    }
+    EXPECT_FALSE(isMapped(path));
+    EXPECT_EQ(calls(), QStringList({"exc_10 7 -1 norow"}));
+}
+
+TEST_F(PluginLibraryTest, ATestClickCallsThePluginFourTimesAtMost) {
+    // The Status stays "Toetsen" after every pass, so only the limit ends the click.
+    ClickPasses click;
+    do {
+        click.passStarts(StatusToetsen);
+        PluginLibrary plugin(PluginFilePath(StubDir, 2));
+        ASSERT_TRUE(plugin.load());
+        plugin.makeForm(5, -1);
+    } while (click.anotherPass(StatusToetsen));
+    EXPECT_EQ(calls().size(), 4);
+}
+
+} // namespace
