@@ -1,5 +1,6 @@
 #include "engine/core/Fonems.h"
 
+#include "foundation/XDos.h"
 #include "platform/text/Win1252.h"
 
 #include <QFileInfo>
@@ -27,6 +28,10 @@ void ReadFonemStrings(const QString& folder) {
     ConsonantStr = readFonemFile(folder + "/consonan.fon");
     VowelStr = readFonemFile(folder + "/vowels.fon");
     UserDefStr = readFonemFile(folder + "/userdef.fon");
+}
+
+void ReadFonemStrings() {
+    ReadFonemStrings(MainDir());
 }
 
 } // namespace vnt

@@ -45,6 +45,7 @@ struct FileRequest {
     QString directory;
     QString fileName;
     QString filter; // "Tekstbestanden (*.txt);;Alle bestanden (*)"
+    QString prompt; // a line shown above the choice, e.g. "Ik zet je huiswerk op:"
 };
 
 class Prompter {

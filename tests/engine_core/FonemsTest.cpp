@@ -1,4 +1,5 @@
 #include "engine/core/Fonems.h"
+#include "foundation/XDos.h"
 #include "platform/text/Win1252.h"
 
 #include <QTemporaryDir>
@@ -23,4 +24,16 @@ TEST(Fonems, ReadsEachFileIntoItsListAndCutsAt125) {
     EXPECT_TRUE(ConsonantStr.startsWith(" sch sch "));
     EXPECT_EQ(VowelStr, QString::fromUtf8(" aa ee \u00e9\u00e9 "));
     EXPECT_TRUE(UserDefStr.isEmpty());
+}
+
+TEST(Fonems, ReadsFromTheProgramFolder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(writeWin1252Lines(dir.filePath("userdef.fon"), {"ui", "eu"}));
+    SetMainDir(dir.path());
+    ReadFonemStrings();
+    SetMainDir({});
+    EXPECT_TRUE(ConsonantStr.isEmpty());
+    EXPECT_TRUE(VowelStr.isEmpty());
+    EXPECT_EQ(UserDefStr, " ui eu ");
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "foundation/lists/XStringList.h"
+
+namespace vnt {
+
+// A pupil's personal-mistakes list: the sums answered wrongly in the last four weeks, one
+// record per sum, kept as text in the pupil's settings record. Schema HeaderPList:
+// ErrorCount, SumStr (the sum without its answer slot), Date (day-month-year of the first
+// wrong answer kept), UitkomstStr (the wrong answers, joined by ", ") and CAangeboden.
+class TPList : public TXStringList {
+public:
+    explicit TPList(const QString& schema) : TXStringList(schema) {}
+
+    // Records one wrong answer (only when DoSavePSums is set), then removes every record
+    // dated more than 28 days ago. A record whose date cannot be read gets today's date,
+    // so it ages out in turn instead of stopping every later call.
+    void AddSum(const QString& SumStr, const QString& ResultStr);
+    // Removes the record of the sum, when there is one.
+    void DeleteSum(const QString& SumStr);
+
+    // The sum as stored: the answer slot "[...]" removed, line breaks and separators
+    // turned into blanks, double blanks made single in one pass.
+    QString NormalizeSumStr(const QString& SumStr) const;
+
+private:
+    QString storable(const QString& text) const;
+    void removeOldRecords();
+};
+
+} // namespace vnt

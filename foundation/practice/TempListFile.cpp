@@ -1,0 +1,48 @@
+#include "foundation/practice/TempListFile.h"
+
+#include "foundation/XDos.h"
+#include "platform/text/Win1252.h"
+
+#include <QFile>
+
+namespace vnt {
+
+int CleanListFile(const QString& folder, const QString& name,
+                  const std::function<bool(const QString&)>& removeFile) {
+    const QString path = folder + "/" + name;
+    const QString copyPath = folder + "/_" + name;
+    if (!IsFile(path))
+        return 0;
+
+    bool ok = false;
+    const QStringList lines = readWin1252Lines(path, &ok);
+    if (!ok)
+        return -1;
+    QStringList kept;
+    for (const QString& line : lines) {
+        if (!line.isEmpty() && !line.contains(u'{'))
+            kept.append(line);
+    }
+    if (!writeWin1252Lines(copyPath, kept)) {
+        QFile::remove(copyPath);
+        return -1;
+    }
+
+    const bool removed = removeFile ? removeFile(path) : QFile::remove(path);
+    if (!removed) {
+        // The original keeps its lines; a half-done clean-up must not look like a cleaned
+        // list.
+        QFile::remove(copyPath);
+        return -1;
+    }
+    // Should the rename fail, the cleaned lines stay in the copy rather than be lost.
+    if (!QFile::rename(copyPath, path))
+        return -1;
+    return static_cast<int>(kept.size());
+}
+
+int CleanTempListFile(const QString& name) {
+    return CleanListFile(GetTempDir(), name);
+}
+
+} // namespace vnt
