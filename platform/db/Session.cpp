@@ -197,6 +197,12 @@ QSqlQuery& Database::statement(const QString& sql) {
 
 void Database::exec(const QString& sql, const QVariantList& values) {
     QSqlQuery query(connection());
+    if (values.isEmpty()) {
+        // Statements of the schema cannot be prepared on every engine.
+        if (!query.exec(sql))
+            fail(query, {});
+        return;
+    }
     if (!query.prepare(sql))
         fail(query, {});
     for (const QVariant& v : values)
