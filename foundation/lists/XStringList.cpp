@@ -4,6 +4,8 @@
 #include "foundation/lists/ListError.h"
 #include "platform/text/Win1252.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -17,6 +19,24 @@ const QString UnknownSchema = "Schema is onbekend";
 EListError fieldNotFound(const QString& field) {
     return EListError(QString("Veld %1 niet gevonden").arg(field));
 }
+
+// The hourglass while a long list is sorted; nothing without a screen.
+class WaitCursor {
+public:
+    WaitCursor() : shown_(qGuiApp != nullptr) {
+        if (shown_)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~WaitCursor() {
+        if (shown_)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    bool shown_;
+};
 
 int toIntOrZero(const QString& text) {
     bool ok = false;
@@ -211,6 +231,7 @@ void TXStringList::SortList(const QString& field) {
     const int index = GetFieldIndex(field);
     if (index < 0)
         return;
+    const WaitCursor hourglass;
     // Every key is read before anything moves, so a bad key leaves the list as it was.
     QList<QPair<int, QString>> keyed;
     keyed.reserve(size());
