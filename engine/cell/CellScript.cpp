@@ -9,12 +9,12 @@
 
 #include "engine/script/ScriptError.h"
 #include "engine/script/ScriptText.h"
+#include "foundation/XDos.h"
 #include "foundation/XStr.h"
-#include "platform/core/Clock.h"
 #include "platform/core/Prompter.h"
 
 #include <QCoreApplication>
-#include <QThread>
+#include <climits>
 
 namespace vnt {
 
@@ -60,13 +60,6 @@ int requiredInteger(const QString& value) {
 QString argumentsOf(const QString& text) {
     const qsizetype open = text.indexOf(QLatin1Char('('));
     return open < 0 ? QString() : text.mid(open + 1).remove(QLatin1Char(')'));
-}
-
-// Waits without handling window messages, as a busy wait on the tick counter would.
-void waitMs(int ms) {
-    const qint64 start = currentClock().tickMs();
-    while (currentClock().tickMs() - start < ms)
-        QThread::yieldCurrentThread();
 }
 
 } // namespace
@@ -166,7 +159,7 @@ void TWordBankCell::runObjectStatement(const QString& line) {
     const QString objectPart = line.left(dot);
     TWordBankCell* object = resolveObject(objectPart);
     if (!object) {
-        showMessage(QStringLiteral("niet assigned: (%1) > %2").arg(objectPart, line));
+        ShowStr(QStringLiteral("niet assigned: (%1) > %2").arg(objectPart, line));
         return;
     }
     runObjectMember(object, line.mid(dot + 1));
@@ -251,7 +244,7 @@ void TWordBankCell::runCommand(const QString& line) {
     const auto parameter = [&](int n) { return GetParameter(arguments, n, QLatin1Char(',')); };
 
     if (is(command, "ShowStr")) {
-        showMessage(ExtractText(parameter(1)));
+        ShowStr(ExtractText(parameter(1)));
     } else if (is(command, "Log")) {
         const QString text = ExtractText(parameter(1));
         const QString kind = ExtractText(parameter(2));
@@ -261,7 +254,7 @@ void TWordBankCell::runCommand(const QString& line) {
             OnLog(text, ltPersonalSums);
     } else if (is(command, "Pause")) {
         QCoreApplication::processEvents();
-        waitMs(strToIntDef(ExtractText(parameter(1)), 0));
+        DelayAndWait(strToIntDef(ExtractText(parameter(1)), 0));
     } else if (is(command, "SetVar")) {
         if (OnSetVar)
             OnSetVar(this, parameter(1));
