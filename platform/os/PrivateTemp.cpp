@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
 
 #include <cerrno>
@@ -29,26 +30,28 @@ QString createFolder() {
     const QString base = QDir::cleanPath(QDir::tempPath());
     const QByteArray named =
         QFile::encodeName(base + QStringLiteral("/vennolt-%1").arg(::geteuid()));
-    if (::mkdir(named.constData(), 0700) == 0 || errno == EEXIST) {
-        if (isOwnPrivateFolder(named))
-            return QFile::decodeName(named);
+    if ((::mkdir(named.constData(), 0700) == 0 || errno == EEXIST) && isOwnPrivateFolder(named))
+        return QFile::decodeName(named);
+    // Someone else holds the name: a folder of our own for this process instead.
+    static QHash<QString, QString> unique;
+    const QString made = unique.value(base);
+    if (!made.isEmpty() && isOwnPrivateFolder(QFile::encodeName(made)))
+        return made;
+    QByteArray pattern = QFile::encodeName(base + QStringLiteral("/vennolt-XXXXXX"));
+    if (::mkdtemp(pattern.data())) {
+        unique.insert(base, QFile::decodeName(pattern));
+        return unique.value(base);
     }
-    QByteArray unique = QFile::encodeName(base + QStringLiteral("/vennolt-XXXXXX"));
-    if (::mkdtemp(unique.data()))
-        return QFile::decodeName(unique);
-    return base;
+    return {};
 }
 
 } // namespace
 
 QString privateTempFolder() {
     static QMutex mutex;
-    static QString folder;
     QMutexLocker lock(&mutex);
-    // Checked on every call: a cleaner may have removed the folder since.
-    if (folder.isEmpty() || !isOwnPrivateFolder(QFile::encodeName(folder)))
-        folder = createFolder();
-    return folder;
+    // Looked up on every call: a cleaner may have removed the folder since.
+    return createFolder();
 }
 
 bool protectTempFile(const QString& path) {

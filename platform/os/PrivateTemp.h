@@ -7,7 +7,8 @@ namespace vnt {
 // The user's private temporary folder (mode 0700) under the system's temporary folder,
 // without a trailing "/". Created on first use; a folder of that name that is not ours
 // (another owner, a symbolic link, or wider rights that cannot be narrowed) is never
-// used: a fresh uniquely named folder takes its place.
+// used: a fresh uniquely named folder takes its place. Empty when no private folder
+// can be made at all.
 QString privateTempFolder();
 
 // Narrows a file to its owner (0600) when it lies in the private temporary folder. The
