@@ -159,7 +159,8 @@ void TXStringList::SetValueByName(const QString& field, const QString& value) {
     const int index = fieldForAccess(field);
     static const QRegularExpression lineBreak("[\r\n]");
     if (value.contains(separator_) || value.contains(lineBreak))
-        throw EListError(QString("Waarde van veld %1 bevat een scheidingsteken").arg(field));
+        throw EListError(
+            QString("Waarde van veld %1 bevat een scheidingsteken of regeleinde").arg(field));
     QStringList fields = fieldsOf(at(rp_));
     while (fields.size() <= index)
         fields.append(QString());
