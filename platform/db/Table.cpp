@@ -251,6 +251,7 @@ void Table::open() {
     setPosition(keys_.empty() ? -1 : 0);
     eof_ = keys_.empty();
     bof_ = true;
+    emit stateChanged();
     recordChanged();
 }
 
@@ -265,6 +266,8 @@ void Table::close() {
     cache_.clear();
     pos_ = -1;
     eof_ = bof_ = true;
+    emit stateChanged();
+    emit viewChanged();
     for (const QPointer<Table>& detail : std::as_const(details_))
         if (detail)
             detail->masterChanged();
@@ -512,6 +515,7 @@ void Table::setFieldValue(int index, const QVariant& value) {
     modified_[index] = true;
     if (onDataChange)
         onDataChange(*this, def.name);
+    emit fieldChanged(def.name);
 }
 
 QVariant Table::coerce(FieldType type, const QVariant& value) const {
@@ -611,8 +615,10 @@ Table::Where Table::where() const {
 void Table::load() {
     keys_.clear();
     cache_.clear();
-    if (master_ && masterEmpty_)
+    if (master_ && masterEmpty_) {
+        emit viewChanged();
         return;
+    }
     const Dialect& d = database_->dialect();
     const Where w = where();
     QString tail = QStringLiteral(" FROM ") + d.quote(def_->name);
@@ -656,8 +662,10 @@ void Table::load() {
         cache_.insert(key, std::move(row));
     }
     q.finish();
-    if (whole)
+    if (whole) {
+        emit viewChanged();
         return;
+    }
     // A large view: the keys only; rows are read in pages when they are visited.
     QSqlQuery& k = database_->statement(QStringLiteral("SELECT ") +
                                         d.quote(QString::fromLatin1(Dialect::kRowKey)) + tail);
@@ -669,6 +677,7 @@ void Table::load() {
     while (k.next())
         keys_.push_back(k.value(0).toLongLong());
     k.finish();
+    emit viewChanged();
 }
 
 const Row& Table::rowAt(int index) const {
@@ -833,6 +842,7 @@ void Table::recordChanged() {
         afterScroll(*this);
     if (onDataChange)
         onDataChange(*this, QString());
+    emit currentChanged();
     const auto details = details_;
     for (const QPointer<Table>& detail : details)
         if (detail)
@@ -977,6 +987,28 @@ void Table::findNearest(const QVariantList& values) {
     recordChanged();
 }
 
+QVariant Table::valueAt(int index, const QString& name) {
+    requireActive();
+    const int column = fieldIndex(name);
+    if (index < 0 || index >= int(keys_.size()))
+        return {};
+    // A copy: reading a page may drop rows from the cache.
+    const Row row = rowAt(index);
+    if (column < def_->fields.size())
+        return row.value(column);
+    const Row* saved = candidate_;
+    candidate_ = &row;
+    QVariant value;
+    try {
+        value = calculated_[column - def_->fields.size()].compute(*this);
+    } catch (...) {
+        candidate_ = saved;
+        throw;
+    }
+    candidate_ = saved;
+    return value;
+}
+
 // ---------------------------------------------------------------- changes
 
 void Table::edit() {
@@ -998,6 +1030,7 @@ void Table::edit() {
         keys_.erase(keys_.begin() + pos_);
         cache_.remove(key);
         setPosition(pos_);
+        emit viewChanged();
         recordChanged();
         throw DbError(DbError::Code::Other,
                       QStringLiteral("Het record is door een andere gebruiker verwijderd."));
@@ -1007,6 +1040,7 @@ void Table::edit() {
     modified_ = QList<bool>(def_->fields.size(), false);
     editKey_ = key;
     state_ = State::Edit;
+    emit stateChanged();
     if (onDataChange)
         onDataChange(*this, QString());
 }
@@ -1035,6 +1069,7 @@ void Table::startNewRecord(int index) {
         cancel();
         throw;
     }
+    emit stateChanged();
     if (onDataChange)
         onDataChange(*this, QString());
 }
@@ -1063,6 +1098,8 @@ void Table::post() {
         postInsert();
     else
         postEdit();
+    emit stateChanged();
+    emit viewChanged();
     if (afterPost)
         afterPost(*this);
     recordChanged();
@@ -1174,6 +1211,7 @@ void Table::cancel() {
     state_ = State::Browse;
     buffer_.clear();
     editKey_ = -1;
+    emit stateChanged();
     recordChanged();
 }
 
@@ -1207,6 +1245,7 @@ void Table::deleteRecord() {
     cache_.remove(key);
     setPosition(pos_);
     eof_ = bof_ = keys_.empty();
+    emit viewChanged();
     if (afterDelete)
         afterDelete(*this);
     recordChanged();

@@ -185,6 +185,21 @@ public:
     // A record became current or changed (field empty), or one field changed.
     std::function<void(Table&, const QString& field)> onDataChange;
 
+    // For grids: the value of a field in the record at a place of the view (0 for the
+    // first), read without moving the cursor and without events; invalid outside the
+    // view. Calculated fields are computed for that record.
+    QVariant valueAt(int index, const QString& field);
+    // While inserting, the place the new record takes in the view; -1 otherwise.
+    int insertIndex() const { return state_ == State::Insert ? insertPos_ : -1; }
+
+signals:
+    // The same moments as the callbacks above, for views and bound controls, so that
+    // they never take over the callbacks the forms set.
+    void currentChanged();                   // beside afterScroll: another record became current
+    void viewChanged();                      // the records of the view were read again or changed
+    void stateChanged();                     // browse, edit, insert or inactive
+    void fieldChanged(const QString& field); // beside onDataChange for one field
+
 private:
     friend class Field;
     struct CalculatedField {

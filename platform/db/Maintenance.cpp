@@ -1,0 +1,158 @@
+#include "platform/db/Maintenance.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/Session.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <algorithm>
+
+namespace vnt::db {
+
+namespace {
+
+// The stored name of a table the database has; never a name taken as given.
+QString storedName(Database& database, const QString& table) {
+    const QString wanted = Database::plainTableName(table);
+    const QStringList names = database.tableNames();
+    const auto it = std::find_if(names.begin(), names.end(), [&](const QString& name) {
+        return name.compare(wanted, Qt::CaseInsensitive) == 0;
+    });
+    if (it == names.end())
+        throw DbError(DbError::Code::TableMissing,
+                      QStringLiteral("De tabel \"%1\" bestaat niet in de database \"%2\".")
+                          .arg(table, database.location()));
+    return *it;
+}
+
+// "a = ? AND b IS NULL" for the conditions, with the values to bind in order.
+QString whereClause(Database& database, const QString& table,
+                    const QList<FilterCondition>& conditions, QVariantList& binds) {
+    if (conditions.isEmpty())
+        throw DbError(DbError::Code::BadFilter,
+                      QStringLiteral("Zonder voorwaarde worden er geen records uit de tabel "
+                                     "\"%1\" verwijderd.")
+                          .arg(table));
+    const Dialect& d = database.dialect();
+    const auto def = database.tableDef(table);
+    QStringList terms;
+    for (const FilterCondition& c : conditions) {
+        const FieldDef* field = def->field(c.field);
+        if (!field)
+            throw DbError(DbError::Code::UnknownField,
+                          QStringLiteral("Het veld \"%1\" bestaat niet in de tabel \"%2\".")
+                              .arg(c.field, table));
+        const QString column = d.quote(field->name);
+        if (!c.value.isValid() || c.value.isNull()) {
+            if (c.op == QLatin1String("="))
+                terms << column + QStringLiteral(" IS NULL");
+            else if (c.op == QLatin1String("<>"))
+                terms << column + QStringLiteral(" IS NOT NULL");
+            else
+                throw DbError(DbError::Code::BadFilter,
+                              QStringLiteral("Met een lege waarde kan alleen op = of <> "
+                                             "vergeleken worden."));
+            continue;
+        }
+        terms << d.compare(column, field->type, c.op);
+        binds << d.toStorage(field->type, c.value);
+    }
+    return terms.join(QStringLiteral(" AND "));
+}
+
+int runCounted(Database& database, const QString& table, const QString& sql,
+               const QVariantList& binds) {
+    QSqlQuery query(database.connection());
+    if (!query.prepare(sql))
+        database.fail(query, table);
+    for (const QVariant& v : binds)
+        query.addBindValue(v);
+    if (!query.exec())
+        database.fail(query, table);
+    return query.numRowsAffected();
+}
+
+} // namespace
+
+QStringList listTables(Database& database) {
+    QStringList names = database.tableNames();
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
+QStringList checkTable(Database& database, const QString& table) {
+    const Dialect& d = database.dialect();
+    const QString quoted = d.quote(storedName(database, table));
+    QSqlQuery query(database.connection());
+    QStringList problems;
+    if (d.engine() == Dialect::Engine::Sqlite) {
+        if (!query.exec(QStringLiteral("PRAGMA integrity_check(%1)").arg(quoted)))
+            database.fail(query, table);
+        while (query.next()) {
+            const QString line = query.value(0).toString();
+            if (line != QLatin1String("ok"))
+                problems << line;
+        }
+        return problems;
+    }
+    // The server keeps its own pages sound; reading every row shows what it cannot read.
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM %1").arg(quoted)))
+        problems << query.lastError().text();
+    return problems;
+}
+
+void repairTable(Database& database, const QString& table) {
+    const Dialect& d = database.dialect();
+    const QString quoted = d.quote(storedName(database, table));
+    database.exec(d.engine() == Dialect::Engine::Sqlite
+                      ? QStringLiteral("REINDEX %1").arg(quoted)
+                      : QStringLiteral("REINDEX TABLE %1").arg(quoted));
+}
+
+void optimiseDatabase(Database& database) {
+    database.exec(database.dialect().engine() == Dialect::Engine::Sqlite
+                      ? QStringLiteral("VACUUM")
+                      : QStringLiteral("VACUUM ANALYZE"));
+}
+
+int deleteRows(Database& database, const QString& table, const QString& condition) {
+    return deleteRows(database, table, parseFilter(condition));
+}
+
+int deleteRows(Database& database, const QString& table, const QList<FilterCondition>& conditions) {
+    const QString quoted = database.dialect().quote(storedName(database, table));
+    QVariantList binds;
+    const QString where = whereClause(database, table, conditions, binds);
+    return runCounted(database, table, QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted, where),
+                      binds);
+}
+
+int deleteFirstRows(Database& database, const QString& table, const QString& condition,
+                    const QStringList& orderFields, int count) {
+    if (count <= 0)
+        return 0;
+    const Dialect& d = database.dialect();
+    const QString quoted = d.quote(storedName(database, table));
+    const auto def = database.tableDef(table);
+    QVariantList binds;
+    const QString where = whereClause(database, table, parseFilter(condition), binds);
+    QStringList order;
+    for (const QString& name : orderFields) {
+        const FieldDef* field = def->field(name);
+        if (!field)
+            throw DbError(DbError::Code::UnknownField,
+                          QStringLiteral("Het veld \"%1\" bestaat niet in de tabel \"%2\".")
+                              .arg(name, table));
+        order << d.orderTerm(d.quote(field->name), field->type);
+    }
+    const QString key = d.quote(QString::fromLatin1(Dialect::kRowKey));
+    order << key;
+    binds << count;
+    return runCounted(database, table,
+                      QStringLiteral("DELETE FROM %1 WHERE %2 IN (SELECT %2 FROM %1 WHERE %3 "
+                                     "ORDER BY %4 LIMIT ?)")
+                          .arg(quoted, key, where, order.join(QStringLiteral(", "))),
+                      binds);
+}
+
+} // namespace vnt::db

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/db/FilterExpression.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace vnt::db {
+
+class Database;
+
+// Upkeep of a database as a maintenance program needs it. Table names are looked up in
+// the database's own table list (without regard to case, with or without ".dat") and
+// quoted by the dialect; conditions are bound, never pasted into the statement.
+
+// The tables of the database by their stored names, sorted.
+QStringList listTables(Database& database);
+
+// The problems the engine finds in a table; empty when the table is sound. Throws
+// DbError(TableMissing) for a table the database does not have.
+QStringList checkTable(Database& database, const QString& table);
+
+// Rebuilds the indexes of a table (REINDEX).
+void repairTable(Database& database, const QString& table);
+
+// Compacts the whole database and refreshes the planner's statistics: VACUUM on SQLite,
+// VACUUM ANALYZE on PostgreSQL. No table may be in an edit while it runs.
+void optimiseDatabase(Database& database);
+
+// Deletes every row that meets all conditions and returns how many went. The condition
+// is the filter grammar of the forms ("PupilNo = 12 and Name = 'O''Brien'"); an empty
+// condition is refused, so that a slip never empties a table.
+int deleteRows(Database& database, const QString& table, const QString& condition);
+int deleteRows(Database& database, const QString& table, const QList<FilterCondition>& conditions);
+
+// Deletes the first count rows that meet the conditions in the order of the given fields
+// (the row key breaks ties, so rows of equal order go in the order they were added);
+// returns how many went.
+int deleteFirstRows(Database& database, const QString& table, const QString& condition,
+                    const QStringList& orderFields, int count);
+
+} // namespace vnt::db
