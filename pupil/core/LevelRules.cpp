@@ -1,40 +1,25 @@
 #include "pupil/core/LevelRules.h"
 
+#include "foundation/Misc.h"
+
 #include <algorithm>
+#include <array>
 
 namespace vnt {
 
+namespace {
+
+constexpr std::array ThinkingTimeScreens{2, 4, 5, 39, 40, 41, 44, 45, 52, 53, 56};
+constexpr std::array AutomationScreens{5, 39, 40, 41, 44, 45};
+
+} // namespace
+
 bool isThinkingTimeScreen(int screenNo) {
-    switch (screenNo) {
-    case 2:
-    case 4:
-    case 5:
-    case 39:
-    case 40:
-    case 41:
-    case 44:
-    case 45:
-    case 52:
-    case 53:
-    case 56:
-        return true;
-    default:
-        return false;
-    }
+    return std::ranges::find(ThinkingTimeScreens, screenNo) != ThinkingTimeScreens.end();
 }
 
 bool isAutomationScreen(int screenNo) {
-    switch (screenNo) {
-    case 5:
-    case 39:
-    case 40:
-    case 41:
-    case 44:
-    case 45:
-        return true;
-    default:
-        return false;
-    }
+    return std::ranges::find(AutomationScreens, screenNo) != AutomationScreens.end();
 }
 
 namespace {
@@ -255,6 +240,14 @@ int AantalOnvoldoendesTellen(const PupilSettings& settings, const QList<Exercise
             ++count;
     }
     return count;
+}
+
+LevelRuleOptions programLevelRuleOptions() {
+    LevelRuleOptions options;
+    options.minSpeedCorrect = MinSpeedCorrect;
+    options.maxCorrectThinkingTime = MaxCorrectThinkingTime;
+    options.praise = GetPraiseStr;
+    return options;
 }
 
 LevelRuleOutcome applyLevelRules(const LevelRuleInput& input, const LevelRuleOptions& options) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/practice/PracticeTexts.h"
 #include "pupil/core/RouteRecords.h"
 
 #include <QList>
@@ -20,14 +21,18 @@ struct ExerciseRun {
     int ExercisePageNo = 0; // the screen
 };
 
+// The program's settings for the rules; tests set their own.
 struct LevelRuleOptions {
     // vnt.ini [options] minspeedcorrect: passed practice exercises before a test; 0 none.
     int minSpeedCorrect = 0;
     // vnt.ini [options] maxcorrectthinkingtime: how far DeltaThinkingTime may go either way.
     int maxCorrectThinkingTime = 2;
-    // One praise text (GetPraiseStr in the program).
-    std::function<QString()> praise;
+    // One praise text.
+    std::function<QString()> praise = GetPraiseStr;
 };
+
+// The options as vnt.ini gives them (read by InitMisc) with the program's praise texts.
+LevelRuleOptions programLevelRuleOptions();
 
 struct LevelRuleInput {
     // The settings record as the plug-in left it; its Status is the status before the rules.

@@ -1,5 +1,7 @@
 #include "pupil/core/PluginFileName.h"
 
+#include "foundation/XDos.h"
+
 #include <QDir>
 
 namespace vnt {
@@ -24,6 +26,10 @@ QString PluginFileName(int screenNo) {
 
 QString PluginFilePath(const QString& programDir, int screenNo) {
     return QDir(programDir).filePath(PluginFileName(screenNo));
+}
+
+QString PluginFilePath(int screenNo) {
+    return PluginFilePath(MainDir(), screenNo);
 }
 
 } // namespace vnt

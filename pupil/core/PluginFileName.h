@@ -9,7 +9,9 @@ namespace vnt {
 // every other screen n has "exc_<n>.so".
 QString PluginFileName(int screenNo);
 
-// The full path of that file in the program folder.
+// The full path of that file in the given folder.
 QString PluginFilePath(const QString& programDir, int screenNo);
+// The full path of that file in the program folder (MainDir).
+QString PluginFilePath(int screenNo);
 
 } // namespace vnt

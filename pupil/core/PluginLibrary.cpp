@@ -1,5 +1,7 @@
 #include "pupil/core/PluginLibrary.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QtDebug>
@@ -74,6 +76,10 @@ void PluginLibrary::unload() {
     makeForm_ = nullptr;
     if (!handle_)
         return;
+    // Objects the plug-in handed to deleteLater must go while their code is still
+    // mapped; deleted after the unload they would run code that is no longer there.
+    if (QCoreApplication::instance())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (dlclose(handle_) != 0)
         qWarning().noquote() << "unloading" << filePath_ << "failed:" << dlerror();
     handle_ = nullptr;

@@ -1,4 +1,6 @@
 #include "pupil/core/LevelRules.h"
+#include "foundation/Misc.h"
+#include "platform/core/Random.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -114,6 +116,13 @@ PupilSettings with(PupilSettings s, const std::function<void(PupilSettings&)>& c
 
 const auto NoChange = [](PupilSettings&) {};
 
+// The texts that recur in the table below.
+const QString NotYetEnough =
+    "Dat was nog niet voldoende. Volgende keer doen we dit niveau nog eens.";
+const QString HardSums =
+    "Deze sommen vind je moeilijk, volgende keer proberen we dit niveau nog eens.";
+const QString MapFinished = "Je bent klaar met dit programma.";
+
 QList<Case> cases() {
     QList<Case> c;
     c.append(
@@ -144,7 +153,7 @@ QList<Case> cases() {
               ran(1002, 3),
               NoChange,
               "",
-              "Dat was nog niet voldoende. Volgende keer doen we dit niveau nog eens."});
+              NotYetEnough});
     c.append({"a failure at another exercise does not count",
               at(1002),
               failed(1002),
@@ -152,7 +161,7 @@ QList<Case> cases() {
               ran(1002, 3),
               NoChange,
               "",
-              "Dat was nog niet voldoende. Volgende keer doen we dit niveau nog eens."});
+              NotYetEnough});
     c.append({"the first failure of a pupil with no earlier rows",
               at(1001),
               failed(1001),
@@ -160,7 +169,7 @@ QList<Case> cases() {
               ran(1001, 3),
               NoChange,
               "",
-              "Dat was nog niet voldoende. Volgende keer doen we dit niveau nog eens."});
+              NotYetEnough});
     c.append({"a second failure",
               at(1001),
               failed(1001),
@@ -168,7 +177,7 @@ QList<Case> cases() {
               ran(1001, 3),
               NoChange,
               "",
-              "Dat was nog niet voldoende. Volgende keer doen we dit niveau nog eens."});
+              NotYetEnough});
     c.append({"a third failure without a set-back target keeps the pupil",
               at(1001),
               failed(1001),
@@ -176,7 +185,7 @@ QList<Case> cases() {
               ran(1001, 3),
               NoChange,
               "Nee",
-              "Deze sommen vind je moeilijk, volgende keer proberen we dit niveau nog eens."});
+              HardSums});
     c.append({"a set-back target that is a heading keeps the pupil",
               at(1003),
               failed(1003),
@@ -184,7 +193,7 @@ QList<Case> cases() {
               ran(1003, 3),
               NoChange,
               "Nee",
-              "Deze sommen vind je moeilijk, volgende keer proberen we dit niveau nog eens."});
+              HardSums});
     c.append({"a set-back target outside the map keeps the pupil",
               at(1005),
               failed(1005),
@@ -192,7 +201,7 @@ QList<Case> cases() {
               ran(1005, 3),
               NoChange,
               "Nee",
-              "Deze sommen vind je moeilijk, volgende keer proberen we dit niveau nog eens."});
+              HardSums});
     c.append({"a pupil already set back whose step back is refused is not marked again",
               with(at(1001),
                    [](PupilSettings& s) {
@@ -204,7 +213,7 @@ QList<Case> cases() {
               ran(1001, 3),
               NoChange,
               "Nee",
-              "Deze sommen vind je moeilijk, volgende keer proberen we dit niveau nog eens."});
+              HardSums});
     c.append(
         {"at depth 5 a further step back stays at 5 and takes the last slot",
          with(at(1004),
@@ -274,7 +283,7 @@ QList<Case> cases() {
               ran(1006, 3),
               [](PupilSettings& s) { s.Tag = 1; },
               "",
-              "Je bent klaar met dit programma."});
+              MapFinished});
     c.append({"passing the last exercise before closing headings finishes the map",
               at(1006),
               passed(1006),
@@ -282,7 +291,7 @@ QList<Case> cases() {
               ran(1006, 3, mapEndingInHeadings()),
               [](PupilSettings& s) { s.Tag = 1; },
               "",
-              "Je bent klaar met dit programma.",
+              MapFinished,
               false,
               0,
               mapEndingInHeadings()});
@@ -293,7 +302,7 @@ QList<Case> cases() {
               ran(1006, 3),
               [](PupilSettings& s) { s.Tag = 1; },
               "",
-              "Je bent klaar met dit programma.",
+              MapFinished,
               false,
               0,
               mapFollowedByAnother()});
@@ -312,7 +321,7 @@ QList<Case> cases() {
               ran(1002, 3),
               NoChange,
               "",
-              "Dat was nog niet voldoende. Volgende keer doen we dit niveau nog eens."});
+              NotYetEnough});
     c.append({"the third passed practice exercise starts a test",
               with(at(1001), [](PupilSettings& s) { s.LevelsCorrectCount = 2; }),
               passed(1001),
@@ -348,7 +357,7 @@ QList<Case> cases() {
               ran(1001, 3),
               NoChange,
               "",
-              "Dat was nog niet voldoende. Volgende keer doen we dit niveau nog eens.",
+              NotYetEnough,
               false,
               3});
     c.append({"without minspeedcorrect passes are not counted",
@@ -516,6 +525,25 @@ TEST(LevelRules, ThePraiseComesFromTheGivenSource) {
     const LevelRuleOutcome out =
         applyLevelRules({at(1001), Map, passed(1001), {}, ran(1001, 3)}, options);
     EXPECT_EQ(out.message, "Klassewerk. Volgende keer doen we niveau 2.");
+}
+
+TEST(LevelRules, TheProgramOptionsComeFromTheSettingsAndTheRealPraise) {
+    const int savedMin = MinSpeedCorrect, savedMax = MaxCorrectThinkingTime;
+    MinSpeedCorrect = 3;
+    MaxCorrectThinkingTime = 4;
+    const LevelRuleOptions options = programLevelRuleOptions();
+    MinSpeedCorrect = savedMin;
+    MaxCorrectThinkingTime = savedMax;
+    EXPECT_EQ(options.minSpeedCorrect, 3);
+    EXPECT_EQ(options.maxCorrectThinkingTime, 4);
+    SeededRandom seeded(7);
+    setRandomSource(&seeded);
+    const QString praise = options.praise();
+    setRandomSource(nullptr);
+    EXPECT_TRUE(QStringList({"Top!", "Dat is goed.", "Geweldig.", "Klassewerk.", "Mooi werk.",
+                             "Prima gedaan."})
+                    .contains(praise))
+        << praise.toStdString();
 }
 
 // A pupil who keeps failing sinks one level at a time and climbs back the same way.

@@ -1,8 +1,11 @@
 #include "pupil/core/PluginLibrary.h"
+#include "foundation/XDos.h"
 #include "pupil/core/PluginFileName.h"
 #include "pupil/core/RunPass.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -22,6 +25,9 @@ TEST(PluginFileName, FollowsTheScreenNumber) {
     for (const auto& [screen, file] : cases)
         EXPECT_EQ(PluginFileName(screen), file) << "screen " << screen;
     EXPECT_EQ(PluginFilePath("/opt/school/vntnet3", 15), "/opt/school/vntnet3/exc_13.so");
+    SetMainDir("/opt/school/vntnet3");
+    EXPECT_EQ(PluginFilePath(20), "/opt/school/vntnet3/exc_14.so");
+    SetMainDir({});
 }
 
 // Whether the library is mapped into this process right now.
@@ -113,6 +119,17 @@ TEST_F(PluginLibraryTest, AnExceptionInMakeFormStaysInsideAndTheLibraryIsUnloade
     }
     EXPECT_FALSE(isMapped(path));
     EXPECT_EQ(calls(), QStringList({"exc_10 7 -1 norow"}));
+}
+
+TEST_F(PluginLibraryTest, ObjectsLeftForDeleteLaterGoBeforeTheUnload) {
+    {
+        PluginLibrary plugin(PluginFilePath(StubDir, 12));
+        ASSERT_TRUE(plugin.load());
+        plugin.makeForm(3, -1);
+    }
+    // Would run the unmapped destructor if the object had outlived its library.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(calls(), QStringList({"exc_12 3 -1 row", "exc_12 3 -1 deleted"}));
 }
 
 TEST_F(PluginLibraryTest, ATestClickCallsThePluginFourTimesAtMost) {
