@@ -2,13 +2,10 @@
 
 #include <cstdint>
 
-// The one export of every exercise plug-in: run one exercise session for the pupil,
-// modally, and return when its results row is written. A negative exercise number asks
-// for the exercise planned in the pupil's settings record.
-//
-// The whole project builds with hidden visibility, so the export is marked explicitly.
-#define VNT_PLUGIN_EXPORT extern "C" __attribute__((visibility("default")))
-
+// What the pupil program expects of an exercise plug-in: one export with C linkage that
+// runs one exercise session for the pupil, modally, and returns when its results row is
+// written. A negative exercise number asks for the exercise planned in the pupil's
+// settings record.
 namespace vnt {
 
 inline constexpr char MakeFormSymbol[] = "MakeForm";

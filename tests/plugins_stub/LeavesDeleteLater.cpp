@@ -18,7 +18,7 @@ private:
 
 } // namespace
 
-VNT_PLUGIN_EXPORT void MakeForm(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
+VNT_STUB_EXPORT void MakeForm(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
     logStubCall(aPupilNo, aExerciseNo, "row");
     (new Leftover(aPupilNo, aExerciseNo))->deleteLater();
 }

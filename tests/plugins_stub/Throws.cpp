@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-VNT_PLUGIN_EXPORT void MakeForm(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
+VNT_STUB_EXPORT void MakeForm(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
     logStubCall(aPupilNo, aExerciseNo, "norow");
     throw std::runtime_error("tabel niet gevonden");
 }

@@ -1,5 +1,5 @@
 #include "StubLog.h"
 
-VNT_PLUGIN_EXPORT void MakeForm(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
+VNT_STUB_EXPORT void MakeForm(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
     logStubCall(aPupilNo, aExerciseNo, "row");
 }
