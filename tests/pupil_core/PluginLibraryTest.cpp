@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -32,10 +33,13 @@ TEST(PluginFileName, FollowsTheScreenNumber) {
 
 // Whether the library is mapped into this process right now.
 bool isMapped(const QString& path) {
+    const QString real = QFileInfo(path).canonicalFilePath();
+    if (real.isEmpty())
+        return false;
     QFile maps("/proc/self/maps");
     if (!maps.open(QIODevice::ReadOnly))
         return false;
-    return QString::fromLocal8Bit(maps.readAll()).contains(path);
+    return QString::fromLocal8Bit(maps.readAll()).contains(real);
 }
 
 class PluginLibraryTest : public ::testing::Test {
