@@ -7,13 +7,18 @@
 #include <QPalette>
 #include <QWidget>
 #include <memory>
+#include <ostream>
+
+// Readable texts in test failures.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace vnt::test {
 
 // A screen area for cells: a plain widget with a known background, shown offscreen.
 inline std::unique_ptr<QWidget> makeHost(int w = 400, int h = 300, TColor color = clSilver) {
     auto host = std::make_unique<QWidget>();
-    host->setAttribute(Qt::WA_DontShowOnScreen);
     host->resize(w, h);
     QPalette palette = host->palette();
     palette.setColor(QPalette::Window, colorFromBgr(color));
@@ -53,6 +58,21 @@ inline QRect inkBounds(const QImage& image, const QRect& within, int threshold =
         }
     }
     return bounds;
+}
+
+// Scripts that log "tag:event" for each named event through OnLog (ltReport) into trace.
+inline void traceEvents(TWordBankCell* cell, const QString& tag, const QStringList& events,
+                        QStringList* trace) {
+    QStringList script;
+    for (const QString& event : events)
+        script << event + ";"
+               << "Log('" + tag + ":" + event + "',ltReport)"
+               << "end;";
+    cell->SetScriptText(script);
+    cell->OnLog = [trace](const QString& text, TLogType type) {
+        if (type == ltReport)
+            trace->append(text);
+    };
 }
 
 } // namespace vnt::test
