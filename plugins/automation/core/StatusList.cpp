@@ -1,0 +1,168 @@
+#include "plugins/automation/core/StatusList.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cmath>
+
+namespace vnt {
+
+const QString StatusListSchema =
+    QStringLiteral("SumStr|CCorrectInTime|UitkomstStr|IsPlanned|CAangeboden|");
+
+namespace {
+const QString kSumStr = QStringLiteral("SumStr");
+const QString kCorrectInTime = QStringLiteral("CCorrectInTime");
+const QString kUitkomst = QStringLiteral("UitkomstStr");
+const QString kAangeboden = QStringLiteral("CAangeboden");
+
+QString withoutAnswerSlot(const QString& text) {
+    const qsizetype open = text.indexOf(QLatin1Char('['));
+    if (open < 0)
+        return text;
+    const qsizetype close = text.indexOf(QLatin1Char(']'), open);
+    if (close < 0)
+        return text;
+    return text.left(open) + text.mid(close + 1);
+}
+} // namespace
+
+QString normalizeSumLine(const QString& line) {
+    QString text = line.trimmed();
+    text.replace(QLatin1Char('_'), QLatin1Char(' '));
+    text.replace(QStringLiteral("  "), QStringLiteral(" "));
+    return text.trimmed().isEmpty() ? QString() : text;
+}
+
+QString matrixCellId(const QString& sumStr) {
+    QString id = sumStr;
+    id.remove(QLatin1Char(' '));
+    id.remove(QLatin1Char('='));
+    return withoutAnswerSlot(id);
+}
+
+QString matrixCellText(const QString& sumStr) {
+    QString text = withoutAnswerSlot(sumStr);
+    text.remove(QLatin1Char('='));
+    return text.simplified();
+}
+
+int RoundPercent(qint64 part, qint64 whole) {
+    if (whole <= 0)
+        return 0;
+    // nearbyint rounds halves to the even neighbour in the default rounding mode.
+    return static_cast<int>(std::nearbyint(100.0 * double(part) / double(whole)));
+}
+
+TStatusList::TStatusList(int sumCorrectNorm)
+    : TXStringList(StatusListSchema), sumCorrectNorm_(sumCorrectNorm) {
+}
+
+void TStatusList::Load(const QString& fileName) {
+    clear();
+    if (!QFileInfo::exists(fileName) || !LoadFromFile(fileName))
+        clear();
+    First();
+}
+
+bool TStatusList::Save(const QString& fileName) const {
+    const QString folder = QFileInfo(fileName).absolutePath();
+    if (!QDir().mkpath(folder))
+        return false;
+    return SaveToFile(fileName);
+}
+
+int TStatusList::correctInTime(int record) const {
+    const QStringList fields = fieldsOf(at(record));
+    const int index = GetFieldIndex(kCorrectInTime);
+    bool ok = false;
+    const int value = index < fields.size() ? fields.at(index).trimmed().toInt(&ok) : 0;
+    return ok ? value : 0;
+}
+
+bool TStatusList::IsMastered(int record) const {
+    return correctInTime(record) >= sumCorrectNorm_;
+}
+
+int TStatusList::MasteredCount() const {
+    int mastered = 0;
+    for (int i = 0; i < RecordCount(); ++i)
+        if (IsMastered(i))
+            ++mastered;
+    return mastered;
+}
+
+int TStatusList::CheckStatusList() const {
+    return RecordCount() == 0 ? 0 : RoundPercent(MasteredCount(), RecordCount());
+}
+
+int TStatusList::CheckTotalResults(int totalSumCount) const {
+    return RecordCount() == 0 ? 0 : RoundPercent(MasteredCount(), totalSumCount);
+}
+
+QStringList TStatusList::PrepareTest(const QStringList& listLines) {
+    QStringList items;
+    for (const QString& line : listLines) {
+        const QString sum = normalizeSumLine(line);
+        if (sum.isEmpty())
+            continue;
+        items << sum;
+        if (Locate(kSumStr, sum)) {
+            SetValueByName(kCorrectInTime, 0);
+        } else {
+            AddRecord();
+            SetValueByName(kSumStr, sum);
+        }
+    }
+    return items;
+}
+
+QStringList TStatusList::PracticeItems() const {
+    QStringList items;
+    const int sumIndex = GetFieldIndex(kSumStr);
+    for (int i = 0; i < RecordCount(); ++i) {
+        if (IsMastered(i))
+            continue;
+        const QStringList fields = fieldsOf(at(i));
+        if (sumIndex < fields.size())
+            items << fields.at(sumIndex);
+    }
+    return items;
+}
+
+bool TStatusList::LocateSum(const QString& sumStr) {
+    return Locate(kSumStr, sumStr);
+}
+
+void TStatusList::RecordAnswer(const QString& typed, bool rightInTime) {
+    IncValueByName(kAangeboden, 1);
+    const QString answers = GetValueAsString(kUitkomst);
+    SetValueByName(kUitkomst, answers.isEmpty() ? typed : answers + QStringLiteral(", ") + typed);
+    if (rightInTime)
+        IncValueByName(kCorrectInTime, 1);
+    else
+        SetValueByName(kCorrectInTime, 0);
+}
+
+void TStatusList::ResetCurrent() {
+    SetValueByName(kCorrectInTime, 0);
+}
+
+QHash<QString, TColor> TStatusList::MatrixColours() const {
+    QHash<QString, TColor> colours;
+    const int sumIndex = GetFieldIndex(kSumStr);
+    for (int i = 0; i < RecordCount(); ++i) {
+        const QStringList fields = fieldsOf(at(i));
+        if (sumIndex >= fields.size())
+            continue;
+        const QString id = matrixCellId(fields.at(sumIndex));
+        if (IsMastered(i))
+            colours.insert(id, clGreen);
+        else if (correctInTime(i) <= 0)
+            colours.insert(id, clWhite);
+        else
+            colours.insert(id, clYellow);
+    }
+    return colours;
+}
+
+} // namespace vnt

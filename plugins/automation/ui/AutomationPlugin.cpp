@@ -1,0 +1,51 @@
+#include "plugins/automation/ui/AutomationPlugin.h"
+
+#include "foundation/Misc.h"
+#include "foundation/XDos.h"
+#include "foundation/db/DbLocation.h"
+#include "foundation/lists/PList.h"
+#include "platform/db/Session.h"
+#include "plugins/automation/core/DrillDatabase.h"
+#include "plugins/automation/ui/DrillForm.h"
+
+#include <QApplication>
+#include <QtDebug>
+#include <stdexcept>
+
+namespace vnt {
+
+namespace {
+// The automation modules name their pupils database so; the name is private to the module.
+const QString kCentralAliasOfDrills = QStringLiteral("CDZAXO");
+} // namespace
+
+void RunAutomationPlugin(int page, int aPupilNo, int aExerciseNo, const DrillFormShown& shown) {
+    const AutomationModule* module = findAutomationModule(page);
+    if (!module)
+        throw std::invalid_argument("no automation module for this screen");
+    InitMisc();
+
+    db::Session session(QStringLiteral("Default"));
+    ApplyDbLocation(session,
+                    ReadDbLocation(MainDir(), DbLocationVariant::Plugin(kCentralAliasOfDrills)));
+    DrillDatabase data(session, *module, MainDir(), kCentralAliasOfDrills);
+    if (!data.openPupil(aPupilNo)) {
+        qWarning().noquote() << "exc_" + QString::number(page) << "no pupil" << aPupilNo;
+        return;
+    }
+    TStatusList statusList;
+    TPList personalSums(HeaderPList.isEmpty()
+                            ? QStringLiteral("ErrorCount|SumStr|Date|UitkomstStr|CAangeboden|")
+                            : HeaderPList);
+    const DrillSettings settings = data.load(aExerciseNo, statusList, personalSums);
+
+    TExercise45Form form(*module, statusList, QApplication::activeWindow());
+    DrillSession drill(settings, statusList, personalSums, form, data);
+    form.bind(drill, data.level(), data.firstName());
+    drill.start();
+    if (shown)
+        shown(form, drill);
+    form.exec();
+}
+
+} // namespace vnt

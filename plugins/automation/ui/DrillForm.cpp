@@ -1,0 +1,398 @@
+#include "plugins/automation/ui/DrillForm.h"
+
+#include "engine/cell/WordBankCell.h"
+#include "foundation/Misc.h"
+#include "plugins/automation/core/AutomationModule.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+
+namespace vnt {
+
+namespace {
+constexpr TColor kBackground = 0x00E8D8B8; // a soft blue behind everything
+constexpr TColor kPurple = clPurple;
+constexpr TColor kButtonHover = 0x00D37AD0;
+constexpr int kScoreColumnWidth = 15;
+constexpr int kMatrixColumns = 10;
+
+// The cross that marks a wrong answer on the sum.
+QImage crossPicture() {
+    QImage image(40, 40, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(Qt::red), 6, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(6, 6, 34, 34);
+    painter.drawLine(34, 6, 6, 34);
+    return image;
+}
+
+QString displayText(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+QFont fontOf(int pointSize, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    return font;
+}
+} // namespace
+
+// One row of columns, one per item, coloured by how the item went.
+class ScoreStrip final : public QWidget {
+public:
+    using QWidget::QWidget;
+    void setColumns(int count) {
+        colours_ = QList<TColor>(count, clWhite);
+        setFixedSize(std::max(1, count * (kScoreColumnWidth + 1)), 20);
+        update();
+    }
+    void setColumn(int index, TColor colour) {
+        if (index < 0 || index >= colours_.size())
+            return;
+        colours_[index] = colour;
+        update();
+    }
+    TColor column(int index) const { return colours_.value(index, clWhite); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        for (int i = 0; i < colours_.size(); ++i) {
+            const QRect cell(i * (kScoreColumnWidth + 1), 0, kScoreColumnWidth, height() - 1);
+            painter.fillRect(cell, colorFromBgr(colours_[i]));
+            painter.setPen(colorFromBgr(clGray));
+            painter.drawRect(cell);
+        }
+    }
+
+private:
+    QList<TColor> colours_;
+};
+
+TExercise45Form::TExercise45Form(const AutomationModule& module, const TStatusList& statusList,
+                                 QWidget* parent)
+    : QDialog(parent), module_(module), statusList_(statusList) {
+    setObjectName(QStringLiteral("TExercise%1Form").arg(module.page));
+    setWindowTitle(QStringLiteral("Vennolt - ") + module.title);
+    setFixedSize(1024, 768);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, colorFromBgr(kBackground));
+    setPalette(palette);
+    buildScreen();
+}
+
+TExercise45Form::~TExercise45Form() = default;
+
+TWordBankCell* TExercise45Form::makeButton(const QString& caption, int x, const QString& name) {
+    auto* cell = new TWordBankCell(this);
+    cell->setObjectName(name);
+    cell->setGeometry(x, 709, 100, 49);
+    cell->SetCellText(caption);
+    cell->SetTextAlign(taCenterCenter);
+    cell->setFont(fontOf(14, true));
+    cell->SetBackColor(clWhite);
+    cell->SetLineColor(kPurple);
+    cell->SetLineWidth(3);
+    cell->SetRoundedCorners(true);
+    cell->SetRoundCornerWidth(12);
+    cell->SetRoundCornerHeight(12);
+    cell->OnMouseEnter = [](TWordBankCell* c) { c->SetLineColor(kButtonHover); };
+    cell->OnMouseLeave = [](TWordBankCell* c) { c->SetLineColor(kPurple); };
+    return cell;
+}
+
+void TExercise45Form::buildScreen() {
+    // The legend and the matrix, with the background cell behind them.
+    auto* background = new TWordBankCell(this);
+    background->setObjectName(QStringLiteral("cellStatusBackground"));
+    background->setGeometry(8, 8, 471, 296);
+    background->SetBackColor(clSilver);
+    background->SetLineColor(clGray);
+    background->SetRoundedCorners(true);
+    background->SetRoundCornerWidth(16);
+    background->SetRoundCornerHeight(16);
+    legend_ << background;
+    const struct {
+        const char* cell;
+        const char* label;
+        TColor colour;
+        const char* text;
+    } legend[] = {
+        {"cellWhite", "lbWhite", clWhite, "deze sommen ken je nog niet"},
+        {"cellOrange", "lbOrange", clYellow, "deze sommen ken je bijna"},
+        {"cellGreen", "lbGreen", clGreen, "deze sommen ken je snel en goed"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        auto* cell = new TWordBankCell(this);
+        cell->setObjectName(QString::fromLatin1(legend[i].cell));
+        cell->setGeometry(24, 18 + i * 23, 18, 18);
+        cell->SetBackColor(legend[i].colour);
+        auto* label = new QLabel(QString::fromLatin1(legend[i].text), this);
+        label->setObjectName(QString::fromLatin1(legend[i].label));
+        label->setGeometry(50, 18 + i * 23, 300, 18);
+        label->setFont(fontOf(10, true));
+        legend_ << cell << label;
+    }
+    buildMatrix();
+
+    infoCell_ = new TWordBankCell(this);
+    infoCell_->setObjectName(QStringLiteral("InfoCell"));
+    infoCell_->setGeometry(infoCellX_, infoCellY_, 294, 139);
+    infoCell_->SetBackColor(clInfoBk);
+    infoCell_->SetLineColor(clNavy);
+    infoCell_->SetLineWidth(2);
+    infoCell_->SetRoundedCorners(true);
+    infoCell_->SetRoundCornerWidth(30);
+    infoCell_->SetRoundCornerHeight(30);
+    infoCell_->SetTextAlign(taTopLeft);
+    infoCell_->SetCellTextHMarge(10);
+    infoCell_->SetCellTextVMarge(10);
+    infoCell_->setFont(fontOf(12, true));
+    infoCell_->SetMoveSpeed(16);
+    infoCell_->SetMoveStep(18);
+    infoCell_->OnClick = [this](TWordBankCell*) {
+        if (session_)
+            session_->balloonClicked();
+    };
+
+    cellSum_ = new TWordBankCell(this);
+    cellSum_->setObjectName(QStringLiteral("cellSum"));
+    cellSum_->setGeometry(312, 422, 329, 59);
+    cellSum_->SetTextAlign(taCenterCenter);
+    cellSum_->setFont(fontOf(26, true));
+    cellSum_->SetBackColor(clWhite);
+    cellSum_->SetLineColor(clNavy);
+    cellSum_->SetLineWidth(2);
+    cellSum_->SetTextInputCell(true);
+    cellSum_->SetPicture(crossPicture());
+    cellSum_->SetImageAlign(iaCenterRight);
+    cellSum_->SetImageHMarge(8);
+    cellSum_->SetImageVisible(false);
+    cellSum_->setEnabled(false);
+    cellSum_->OnTextFinished = [this](TWordBankCell*, const QString& text) {
+        if (session_ && !text.isEmpty())
+            session_->answer(text);
+    };
+
+    stopCell_ = makeButton(QStringLiteral("Stop"), 9, QStringLiteral("WordBankCell2"));
+    helpCell_ = makeButton(QStringLiteral("Help"), 113, QStringLiteral("btHelp"));
+    timerCell_ = makeButton(QStringLiteral("Tijd"), 217, QStringLiteral("btShowTimer"));
+    stopCell_->OnClick = [this](TWordBankCell*) {
+        if (session_)
+            session_->stopClicked();
+    };
+    helpCell_->OnClick = [this](TWordBankCell*) {
+        if (session_)
+            session_->helpClicked();
+    };
+    timerCell_->OnClick = [this](TWordBankCell*) {
+        if (session_)
+            session_->timerButtonClicked();
+    };
+
+    pnScore_ = new QWidget(this);
+    pnScore_->setObjectName(QStringLiteral("pnScore"));
+    pnScore_->move(12, 673);
+    score_ = new ScoreStrip(pnScore_);
+    score_->setObjectName(QStringLiteral("DrawGrid1"));
+
+    pnThinkingTime_ = new QWidget(this);
+    pnThinkingTime_->setObjectName(QStringLiteral("pnThinkingTime"));
+    pnThinkingTime_->setGeometry(725, 716, 281, 38);
+    pb_ = new QProgressBar(pnThinkingTime_);
+    pb_->setObjectName(QStringLiteral("pb"));
+    pb_->setGeometry(0, 0, 281, 38);
+    pb_->setRange(0, 100);
+    pb_->setValue(0);
+    pb_->setTextVisible(false);
+    pnThinkingTime_->hide();
+
+    lbStatus_ = new QLabel(this);
+    lbStatus_->setObjectName(QStringLiteral("lbStatus"));
+    lbStatus_->setGeometry(14, 654, 400, 18);
+    lbStatus_->setFont(fontOf(11, true));
+
+    pnPageNum_ = new QWidget(this);
+    pnPageNum_->setObjectName(QStringLiteral("pnPageNum"));
+    pnPageNum_->setGeometry(973, 671, 40, 30);
+    pnPageNum_->setAutoFillBackground(true);
+    QPalette red = pnPageNum_->palette();
+    red.setColor(QPalette::Window, colorFromBgr(clRed));
+    pnPageNum_->setPalette(red);
+    lbPageNum_ = new QLabel(pnPageNum_);
+    lbPageNum_->setObjectName(QStringLiteral("lbPageNum"));
+    lbPageNum_->setGeometry(0, 0, 40, 30);
+    lbPageNum_->setAlignment(Qt::AlignCenter);
+    lbPageNum_->setFont(fontOf(12, true));
+    lbPageNum_->setStyleSheet(QStringLiteral("color: white"));
+    pnPageNum_->hide();
+
+    infoCell_->raise();
+}
+
+void TExercise45Form::buildMatrix() {
+    pnMatrix_ = new QWidget(this);
+    pnMatrix_->setObjectName(QStringLiteral("pnMatrix"));
+    pnMatrix_->setGeometry(16, 91, 455, 205);
+    const QStringList sums = defaultSumSet(module_.page);
+    const int rows = std::max<int>(1, (sums.size() + kMatrixColumns - 1) / kMatrixColumns);
+    const int cellWidth = 455 / kMatrixColumns;
+    const int cellHeight = 205 / rows;
+    for (int i = 0; i < sums.size(); ++i) {
+        auto* cell = new TWordBankCell(pnMatrix_);
+        cell->setGeometry((i % kMatrixColumns) * cellWidth, (i / kMatrixColumns) * cellHeight,
+                          cellWidth - 1, cellHeight - 1);
+        cell->SetCellID(matrixCellId(sums.at(i)));
+        cell->SetCellText(matrixCellText(sums.at(i)));
+        cell->SetTextAlign(taCenterCenter);
+        cell->setFont(fontOf(7, false));
+        cell->SetBackColor(clWhite);
+        cell->SetLineColor(clGray);
+        matrixCells_.insert(cell->CellID(), cell);
+    }
+}
+
+TWordBankCell* TExercise45Form::matrixCell(const QString& cellId) const {
+    return matrixCells_.value(cellId, nullptr);
+}
+
+QWidget* TExercise45Form::scoreStrip() const {
+    return score_;
+}
+
+void TExercise45Form::bind(DrillSession& session, int level, const QString& firstName) {
+    session_ = &session;
+    lbPageNum_->setText(QString::number(level));
+    const bool testing = session.isTesting();
+    lbStatus_->setText((testing ? QStringLiteral("Toetsen  ") : QStringLiteral("Oefenen  ")) +
+                       firstName);
+    if (testing) {
+        // Nothing tells the pupil during a test how an answer was judged.
+        pnMatrix_->hide();
+        for (QWidget* part : legend_)
+            part->hide();
+        pnScore_->hide();
+        timerCell_->hide();
+        helpCell_->hide();
+        lbStatus_->move(14, 680);
+    } else {
+        score_->setColumns(session.itemCount());
+        pnScore_->setFixedSize(score_->size());
+        pnPageNum_->show();
+        matrixChanged();
+    }
+}
+
+// --- DrillView ------------------------------------------------------------------------------
+
+void TExercise45Form::showBalloon(const QString& text) {
+    infoCell_->SetCellText(displayText(text));
+    infoCell_->show();
+    infoCell_->raise();
+    if (FlyingInfo)
+        infoCell_->MoveTo(infoCellX_, infoCellY_);
+    else
+        infoCell_->move(infoCellX_, infoCellY_);
+}
+
+void TExercise45Form::hideBalloon() {
+    if (FlyingInfo)
+        infoCell_->MoveTo(infoCellX_ + infoCell_->width() + 30, infoCellY_);
+    else
+        infoCell_->hide();
+}
+
+void TExercise45Form::showSum(const QString& item) {
+    cellSum_->setEnabled(true);
+    cellSum_->SetImageVisible(false);
+    cellSum_->Reset();
+    cellSum_->SetCellText(item);
+    cellSum_->PrepareInputCell();
+}
+
+void TExercise45Form::retrySum() {
+    cellSum_->SetImageVisible(false);
+    cellSum_->ResetInput();
+    cellSum_->PrepareInputCell();
+}
+
+void TExercise45Form::endInput() {
+    cellSum_->EndEnteringText();
+}
+
+void TExercise45Form::setSumEnabled(bool enabled) {
+    cellSum_->setEnabled(enabled);
+}
+
+void TExercise45Form::showCross(bool shown) {
+    cellSum_->SetImageVisible(shown);
+}
+
+void TExercise45Form::passKeyToSum(QChar key) {
+    cellSum_->KeyBoard(key);
+}
+
+QString TExercise45Form::typedText() const {
+    return cellSum_->TextInput();
+}
+
+void TExercise45Form::setScoreColumn(int index, TColor colour) {
+    score_->setColumn(index, colour);
+}
+
+void TExercise45Form::setProgress(int percent) {
+    pb_->setValue(percent);
+}
+
+void TExercise45Form::setTimerBarVisible(bool visible) {
+    pnThinkingTime_->setVisible(visible);
+}
+
+void TExercise45Form::matrixChanged() {
+    const QHash<QString, TColor> colours = statusList_.MatrixColours();
+    for (auto it = colours.cbegin(); it != colours.cend(); ++it)
+        if (TWordBankCell* cell = matrixCells_.value(it.key(), nullptr))
+            cell->SetBackColor(it.value());
+}
+
+void TExercise45Form::closeWindow() {
+    accept();
+}
+
+// --- window events --------------------------------------------------------------------------
+
+void TExercise45Form::keyPressEvent(QKeyEvent* event) {
+    QChar key;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        key = QChar(13);
+    else if (event->key() == Qt::Key_Backspace)
+        key = QChar(8);
+    else if (!event->text().isEmpty())
+        key = event->text().at(0);
+    if (session_ && !key.isNull())
+        session_->keyPressed(key);
+    event->accept();
+}
+
+void TExercise45Form::closeEvent(QCloseEvent* event) {
+    if (session_ && session_->canClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TExercise45Form::reject() {
+    if (session_ && session_->canClose())
+        QDialog::reject();
+}
+
+} // namespace vnt

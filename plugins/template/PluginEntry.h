@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// The export of every exercise plug-in, with C linkage and the only symbol it shows.
+#define VNT_PLUGIN_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace vnt {
+
+// Runs the body of MakeForm so that no exception ever crosses into the host. A failure
+// (a table that cannot be opened, a broken installation) is written to the log with the
+// plug-in's name and the call returns without a results row; the pupil program sees that
+// no row was written and tells the child that nothing changed. Returns whether the body
+// ended normally.
+bool RunPluginCall(const QString& pluginName, const std::function<void()>& body) noexcept;
+
+} // namespace vnt

@@ -1,0 +1,49 @@
+#include "plugins/template/ResultsRow.h"
+
+#include "foundation/db/DbLocation.h"
+#include "platform/db/Table.h"
+
+namespace vnt {
+
+QString ResultsExerciseName(int page, const QString& name) {
+    return QString::number(page) + QStringLiteral(". ") + name;
+}
+
+QTime WorkedTimeBetween(const QTime& start, const QTime& now) {
+    constexpr int day = 24 * 60 * 60 * 1000;
+    int ms = start.msecsTo(now);
+    if (ms < 0)
+        ms += day;
+    return QTime(0, 0).addMSecs(ms);
+}
+
+int AppendResultsRow(db::Session& session, const ResultsRow& row) {
+    db::Table results(session, kProductAlias, QStringLiteral("results"));
+    results.open();
+    results.append();
+    results[QStringLiteral("ExerciseNo")].setInteger(row.exerciseNo);
+    results[QStringLiteral("PupilNo")].setInteger(row.pupilNo);
+    results[QStringLiteral("ExerciseName")].setString(row.exerciseName);
+    results[QStringLiteral("ExerciseMapNo")].setInteger(row.exerciseMapNo);
+    results[QStringLiteral("WorkedTime")].setTime(row.workedTime);
+    results[QStringLiteral("ItemCount")].setInteger(row.itemCount);
+    results[QStringLiteral("CorrectCount")].setInteger(row.correctCount);
+    results[QStringLiteral("Afgebroken")].setInteger(row.afgebroken);
+    results[QStringLiteral("Date")].setDate(row.date);
+    results[QStringLiteral("Status")].setString(row.status);
+    results[QStringLiteral("DenkTijd")].setString(row.denkTijd);
+    results[QStringLiteral("Herkansingen")].setInteger(row.herkansingen);
+    results[QStringLiteral("BT")].setInteger(row.bt);
+    results[QStringLiteral("ExercisePageNo")].setInteger(row.exercisePageNo);
+    results[QStringLiteral("ResultsOK")].setBoolean(row.resultsOK);
+    results[QStringLiteral("WillekeurigeVolgorde")].setString(row.willekeurigeVolgorde);
+    results[QStringLiteral("PercCorrect")].setInteger(row.percCorrect);
+    if (!row.report.isEmpty())
+        results[QStringLiteral("Report")].setMemo(row.report);
+    results.post();
+    const int resultNo = results[QStringLiteral("ResultNo")].asInteger();
+    results.close();
+    return resultNo;
+}
+
+} // namespace vnt

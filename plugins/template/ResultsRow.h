@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+namespace vnt {
+
+namespace db {
+class Session;
+}
+
+// The one results row every exercise session leaves in the product database.
+struct ResultsRow {
+    int pupilNo = 0;
+    int exerciseMapNo = 0;
+    int exerciseNo = 0;
+    int exercisePageNo = 0;
+    QString exerciseName; // "<Page>. <Name>"
+    QDate date;
+    QTime workedTime;
+    int itemCount = 0;
+    int correctCount = 0;
+    int percCorrect = 0;
+    bool resultsOK = false;
+    QString status;
+    QString willekeurigeVolgorde; // "ja" or "nee"
+    int herkansingen = 0;
+    QString denkTijd;
+    int bt = 0;
+    int afgebroken = 0;
+    QString report; // empty: no work report kept
+};
+
+// The exercise as the results name it: its level, a point, a blank and its name.
+QString ResultsExerciseName(int page, const QString& name);
+// The time worked: now minus the start, both times of day; over midnight it wraps.
+QTime WorkedTimeBetween(const QTime& start, const QTime& now);
+
+// Appends the row to the results table of the session's product database ("Vennolt"),
+// posts it at once and closes the table again, also when something fails; a failure
+// reaches the caller as DbError. Returns the new row's ResultNo.
+int AppendResultsRow(db::Session& session, const ResultsRow& row);
+
+} // namespace vnt
