@@ -1,0 +1,231 @@
+#include "setup/lib/Installation.h"
+
+#include "foundation/db/DbLocation.h"
+#include "foundation/db/VntDb.h"
+#include "foundation/db/VntSchema.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Session.h"
+#include "platform/db/Table.h"
+#include "setup/lib/SeedContent.h"
+
+#include <QDir>
+#include <QHash>
+
+namespace vnt::setup {
+
+using db::Database;
+using db::DbError;
+using db::Table;
+using db::TableDef;
+
+namespace {
+
+void createTables(Database& database, const QList<TableDef>& tables, bool overwrite,
+                  QStringList& messages) {
+    for (const TableDef& def : tables)
+        database.createTable(def, overwrite);
+    messages << QStringLiteral("%1 tabellen aangemaakt in %2.")
+                    .arg(tables.size())
+                    .arg(database.location());
+}
+
+void refuseExistingTables(Database& database, const QList<TableDef>& tables) {
+    for (const TableDef& def : tables)
+        if (database.tableExists(def.name))
+            throw DbError(DbError::Code::TableExists,
+                          QStringLiteral("De tabel \"%1\" bestaat al in \"%2\". Er is niets "
+                                         "veranderd. Gebruik --overwrite om alle tabellen "
+                                         "opnieuw aan te maken; hun gegevens gaan dan verloren.")
+                              .arg(def.name, database.location()));
+}
+
+void startCounter(Database& database) {
+    Table counter(database, QStringLiteral("NEXTNO"));
+    counter.open();
+    counter.append();
+    counter[QStringLiteral("No")].setInteger(1);
+    counter.post();
+}
+
+void seedScreens(Database& product) {
+    Table pages(product, QStringLiteral("EXERPAGE"));
+    pages.open();
+    for (const Screen& screen : screens()) {
+        pages.append();
+        pages[QStringLiteral("ExercisePageNo")].setInteger(screen.number);
+        pages[QStringLiteral("Name")].setString(QString::fromUtf8(screen.name));
+        pages[QStringLiteral("ExerciseType")].setInteger(screen.type);
+        pages[QStringLiteral("Remark")].setString(QString::fromUtf8(screen.remark));
+        pages.post();
+    }
+}
+
+struct ListRef {
+    int mapNo;
+    int listNo;
+};
+
+QHash<QString, ListRef> seedSumLists(Database& product) {
+    QHash<QString, ListRef> byKey;
+    Table maps(product, QStringLiteral("lmaps"));
+    Table lists(product, QStringLiteral("lists"));
+    maps.open();
+    lists.open();
+    for (const SumListMap& map : starterSumLists()) {
+        const int mapNo = GetNextNo(product);
+        maps.append();
+        maps[QStringLiteral("WordListMapNo")].setInteger(mapNo);
+        maps[QStringLiteral("OrderNo")].setInteger(GetNextNo(product));
+        maps[QStringLiteral("Name")].setString(map.name);
+        maps.post();
+        for (const SumList& list : map.lists) {
+            const int listNo = GetNextNo(product);
+            lists.append();
+            lists[QStringLiteral("WordListNo")].setInteger(listNo);
+            lists[QStringLiteral("WordListMapNo")].setInteger(mapNo);
+            lists[QStringLiteral("OrderNo")].setInteger(GetNextNo(product));
+            lists[QStringLiteral("Name")].setString(list.name);
+            lists[QStringLiteral("Lines")].setMemo(list.lines.join(QStringLiteral("\r\n")));
+            lists[QStringLiteral("Tag")].setInteger(0);
+            lists.post();
+            byKey.insert(list.key, {mapNo, listNo});
+        }
+    }
+    return byKey;
+}
+
+struct MapStart {
+    int mapNo = 0;
+    int firstExerciseNo = 0;
+};
+
+QList<MapStart> seedMaps(Database& product, const QHash<QString, ListRef>& lists) {
+    QList<MapStart> starts;
+    Table maps(product, QStringLiteral("emaps"));
+    Table exercises(product, QStringLiteral("exer"));
+    maps.open();
+    exercises.open();
+    for (const StarterMap& map : starterMaps()) {
+        MapStart start;
+        start.mapNo = GetNextNo(product);
+        maps.append();
+        maps[QStringLiteral("ExerciseMapNo")].setInteger(start.mapNo);
+        maps[QStringLiteral("OrderNo")].setInteger(GetNextNo(product));
+        maps[QStringLiteral("Name")].setString(map.name);
+        maps[QStringLiteral("Memo")].setMemo(map.memo);
+        maps[QStringLiteral("UserChoice")].setBoolean(map.userChoice);
+        maps[QStringLiteral("MaxChoices")].setInteger(map.maxChoices);
+        maps.post();
+        for (const StarterExercise& exercise : map.exercises) {
+            const bool heading = exercise.screen == 0;
+            const int exerciseNo = GetNextNo(product);
+            exercises.append();
+            exercises[QStringLiteral("ExerciseNo")].setInteger(exerciseNo);
+            exercises[QStringLiteral("ExerciseMapNo")].setInteger(start.mapNo);
+            exercises[QStringLiteral("OrderNo")].setInteger(GetNextNo(product));
+            exercises[QStringLiteral("Page")].setInteger(exercise.page);
+            exercises[QStringLiteral("Tag")].setInteger(heading ? 2 : 0);
+            exercises[QStringLiteral("ExercisePageNo")].setInteger(exercise.screen);
+            exercises[QStringLiteral("Name")].setString(exercise.name);
+            exercises[QStringLiteral("WillekeurigeVolgorde")].setBoolean(!heading &&
+                                                                         exercise.randomOrder);
+            if (const auto it = lists.constFind(exercise.listKey); it != lists.constEnd()) {
+                exercises[QStringLiteral("WordListMapNo")].setInteger(it->mapNo);
+                exercises[QStringLiteral("WordListNo")].setInteger(it->listNo);
+            }
+            exercises.post();
+            if (!heading && start.firstExerciseNo == 0)
+                start.firstExerciseNo = exerciseNo;
+        }
+        starts << start;
+    }
+    return starts;
+}
+
+int seedDemo(Database& product, Database& central, const MapStart& route) {
+    Table groups(central, QStringLiteral("pmaps"));
+    Table pupils(central, QStringLiteral("pupils"));
+    Table settings(product, QStringLiteral("psettings"));
+    groups.open();
+    pupils.open();
+    settings.open();
+    int count = 0;
+    for (const DemoGroup& group : demoGroups()) {
+        const int groupNo = GetNextNo(central);
+        groups.append();
+        groups[QStringLiteral("PupilMapNo")].setInteger(groupNo);
+        groups[QStringLiteral("OrderNo")].setInteger(GetNextNo(central));
+        groups[QStringLiteral("Name")].setString(QString::fromUtf8(group.name));
+        groups.post();
+        for (const DemoPupil& pupil : group.pupils) {
+            const int pupilNo = GetNextNo(central);
+            pupils.append();
+            pupils[QStringLiteral("PupilNo")].setInteger(pupilNo);
+            pupils[QStringLiteral("PupilMapNo")].setInteger(groupNo);
+            pupils[QStringLiteral("FirstName")].setString(QString::fromUtf8(pupil.first));
+            pupils[QStringLiteral("InBetween")].setString(QString::fromUtf8(pupil.between));
+            pupils[QStringLiteral("LastName")].setString(QString::fromUtf8(pupil.last));
+            pupils.post();
+            // Admitted to the product on the first route, as the teacher program does.
+            settings.append();
+            settings[QStringLiteral("PupilNo")].setInteger(pupilNo);
+            settings[QStringLiteral("ExerciseMapNo")].setInteger(route.mapNo);
+            settings[QStringLiteral("ExerciseNo")].setInteger(route.firstExerciseNo);
+            settings[QStringLiteral("Tag")].setInteger(0);
+            settings[QStringLiteral("Status")].setString(QStringLiteral("Oefenen"));
+            settings.post();
+            ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+QString ProgramFolder(const InstallOptions& options) {
+    return QDir::cleanPath(options.root) +
+           (options.demo ? QStringLiteral("/demovntnet3") : QStringLiteral("/vntnet3"));
+}
+
+InstallResult CreateInstallation(const InstallOptions& options, db::Session& session) {
+    InstallResult result;
+    result.programFolder = ProgramFolder(options);
+    const DbLocation location = ReadDbLocation(result.programFolder, DbLocationVariant::Vntadmin());
+    if (!location.remote) {
+        QDir().mkpath(result.programFolder + QStringLiteral("/lst"));
+        for (const BoundDatabase& bound : location.databases)
+            if (!QDir().mkpath(bound.folder))
+                throw DbError(
+                    DbError::Code::Connection,
+                    QStringLiteral("De map \"%1\" kan niet gemaakt worden.").arg(bound.folder));
+    }
+    ApplyDbLocation(session, location);
+    Database& product = session.database(kProductAlias);
+    Database& central = session.database(kCentralAlias);
+
+    if (!options.overwrite) {
+        refuseExistingTables(product, ProductTables());
+        refuseExistingTables(central, CentralTables());
+    }
+    createTables(product, ProductTables(), options.overwrite, result.messages);
+    createTables(central, CentralTables(), options.overwrite, result.messages);
+    startCounter(product);
+    startCounter(central);
+
+    seedScreens(product);
+    result.messages << QStringLiteral("%1 schermen vastgelegd.").arg(screens().size());
+    const QHash<QString, ListRef> lists = seedSumLists(product);
+    const QList<MapStart> maps = seedMaps(product, lists);
+    result.messages << QStringLiteral("%1 sommenlijsten en %2 oefenmappen aangemaakt.")
+                           .arg(lists.size())
+                           .arg(maps.size());
+    if (options.demo) {
+        const int pupils = seedDemo(product, central, maps.first());
+        result.messages << QStringLiteral("%1 groepen met samen %2 leerlingen aangemaakt.")
+                               .arg(demoGroups().size())
+                               .arg(pupils);
+    }
+    return result;
+}
+
+} // namespace vnt::setup

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace vnt::db {
+class Session;
+}
+
+namespace vnt::setup {
+
+struct InstallOptions {
+    QString root;           // the installation tree's root folder
+    bool demo = false;      // demo folders and a few groups and pupils
+    bool overwrite = false; // replace tables that exist (their data is lost)
+};
+
+struct InstallResult {
+    QString programFolder; // MainDir of the installation
+    QStringList messages;  // what was done, one line each
+};
+
+// The program folder of an installation: <root>/vntnet3 or <root>/demovntnet3.
+QString ProgramFolder(const InstallOptions& options);
+
+// Creates an installation's databases where the location rule of the programs finds
+// them (local folders, or the server named by dbsrvr.ini), with every table, the
+// screens, a starter set of exercise maps and sum lists, the counters and, for a demo,
+// groups and pupils with their settings. Refuses with DbError(TableExists) when a table
+// exists and overwrite is not set; nothing is changed then.
+InstallResult CreateInstallation(const InstallOptions& options, db::Session& session);
+
+} // namespace vnt::setup

@@ -1,0 +1,159 @@
+#include "setup/lib/SeedContent.h"
+
+namespace vnt::setup {
+
+QString screenTypeName(int type) {
+    switch (type) {
+    case kAutomation:
+        return QStringLiteral("Automatiseren");
+    case kSums:
+        return QStringLiteral("Sommen oefenen");
+    case kGames:
+        return QStringLiteral("Rekenspelletjes");
+    case kClock:
+        return QStringLiteral("Klokkijken");
+    case kMoney:
+        return QStringLiteral("Rekenen met geld");
+    case kWeb:
+        return QStringLiteral("Internet");
+    }
+    return {};
+}
+
+const QList<Screen>& screens() {
+    static const QList<Screen> all = {
+        {1, "Sommen sorteren in twee bakken", kGames,
+         "Sleep elke som naar de bak met de goede uitkomst."},
+        {3, "Tien sommen onder elkaar", kSums, "Typ de antwoorden van de sommen een voor een."},
+        {4, "Vul het ontbrekende deel in", kSums,
+         "Typ het deel dat in de som ontbreekt, binnen de denktijd."},
+        {5, "Tafels", kAutomation, "Automatiseren van de tafels van 0 tot en met 10."},
+        {13, "Klok lezen", kClock, "Lees de tijd op de wijzerklok."},
+        {14, "Klok zetten", kClock, "Zet de wijzers van de klok op de gevraagde tijd."},
+        {15, "Digitale klok lezen", kClock, "Lees de tijd op de digitale klok."},
+        {16, "Digitale klok zetten", kClock, "Zet de digitale klok (24 uur) op de gevraagde tijd."},
+        {17, "Dagdelen", kClock, "Bij welk deel van de dag hoort de tijd?"},
+        {18, "Geld herkennen", kMoney,
+         "Memory: zoek het plaatje en de tekst van hetzelfde bedrag."},
+        {19, "Betalen", kMoney, "Betaal precies het bedrag uit de portemonnee."},
+        {20, "Wat ligt hier?", kMoney, "Tel het geld op tafel en typ het bedrag."},
+        {21, "Wisselgeld geven", kMoney, "Geef het wisselgeld uit de kassa."},
+        {22, "Geld wisselen", kMoney, "Kies de munt of het biljet dat evenveel waard is."},
+        {30, "Splitstabel", kGames, "Sleep bij elk deel van het getal het andere deel."},
+        {31, "Vallende stapels", kGames, "Stapel de blokken zo dat ze samen het doelgetal zijn."},
+        {32, "Haai", kGames, "Typ het antwoord voordat de som bij de haai is."},
+        {33, "Internetpagina", kWeb, "Werk op een pagina van internet."},
+        {38, "Laser", kGames, "Typ het antwoord voordat de som bij de laserstralen is."},
+        {39, "Optellen en aftrekken tot 10", kAutomation,
+         "Automatiseren van optellen en aftrekken tot 10."},
+        {40, "Optellen en aftrekken tot 20", kAutomation,
+         "Automatiseren van optellen en aftrekken tot 20."},
+        {41, "Optellen en aftrekken tot 20 over het tiental", kAutomation,
+         "Automatiseren van optellen en aftrekken tot 20 over het tiental."},
+        {44, "Optellen en aftrekken tot 5", kAutomation,
+         "Automatiseren van optellen en aftrekken tot 5."},
+        {45, "Optellen en aftrekken tot 100", kAutomation,
+         "Automatiseren van optellen en aftrekken tot 100."},
+        {50, "Antwoorden slepen (groen)", kSums, "Sleep elk antwoord naar zijn som."},
+        {51, "Antwoorden slepen", kSums, "Sleep elk antwoord naar zijn som."},
+        {52, "Goed of fout", kSums, "Is het antwoord van de som goed of fout?"},
+        {53, "Welke som hoort bij het antwoord?", kSums,
+         "Klik op de som die bij het antwoord hoort."},
+        {54, "Paren met de splitsmachine", kGames,
+         "Klik twee kaarten die samen het doelgetal zijn."},
+        {55, "Vijf op een rij", kGames,
+         "Klik een som met de gevraagde uitkomst; maak vijf op een rij."},
+        {56, "Vissen", kGames, "Tel de getallen van de vissen op."},
+    };
+    return all;
+}
+
+namespace {
+
+QStringList sums(int limit, QChar op) {
+    QStringList lines;
+    for (int a = 0; a <= limit; ++a)
+        for (int b = 0; b <= limit; ++b) {
+            if (op == QLatin1Char('+') && a + b <= limit && a + b > 0 && (a + b) % 2 == a % 2)
+                lines << QStringLiteral("%1+%2=[%3]").arg(a).arg(b).arg(a + b);
+            if (op == QLatin1Char('-') && a - b >= 0 && a > 0 && (a + b) % 2 == b % 2)
+                lines << QStringLiteral("%1-%2=[%3]").arg(a).arg(b).arg(a - b);
+        }
+    return lines;
+}
+
+QStringList missingParts() {
+    QStringList lines;
+    for (int a = 1; a <= 9; ++a)
+        for (int b = 1; a + b <= 10; b += 2)
+            lines << QStringLiteral("%1+[%2]=%3").arg(a).arg(b).arg(a + b);
+    return lines;
+}
+
+QStringList tables(QList<int> of) {
+    QStringList lines;
+    for (int t : of)
+        for (int n = 1; n <= 10; ++n)
+            lines << QStringLiteral("%1x%2=[%3]").arg(n).arg(t).arg(n * t);
+    return lines;
+}
+
+} // namespace
+
+QList<SumListMap> starterSumLists() {
+    return {
+        {QStringLiteral("Optellen en aftrekken"),
+         {{QStringLiteral("plus10"), QStringLiteral("Optellen tot 10"), sums(10, QLatin1Char('+'))},
+          {QStringLiteral("min10"), QStringLiteral("Aftrekken tot 10"), sums(10, QLatin1Char('-'))},
+          {QStringLiteral("plus20"), QStringLiteral("Optellen tot 20"), sums(20, QLatin1Char('+'))},
+          {QStringLiteral("deel10"), QStringLiteral("Ontbrekend deel tot 10"), missingParts()}}},
+        {QStringLiteral("Vermenigvuldigen"),
+         {{QStringLiteral("tafel2510"), QStringLiteral("Tafels van 2, 5 en 10"),
+           tables({2, 5, 10})},
+          {QStringLiteral("tafel34"), QStringLiteral("Tafels van 3 en 4"), tables({3, 4})}}},
+    };
+}
+
+QList<StarterMap> starterMaps() {
+    return {
+        {QStringLiteral("Rekenen tot 10"),
+         QStringLiteral("Een route langs optellen en aftrekken tot 10."),
+         false,
+         0,
+         {{1, QStringLiteral("Optellen tot 10"), 0, {}},
+          {1, QStringLiteral("Tien sommen: optellen"), 3, QStringLiteral("plus10")},
+          {2, QStringLiteral("Goed of fout: optellen"), 52, QStringLiteral("plus10")},
+          {3, QStringLiteral("Ontbrekend deel"), 4, QStringLiteral("deel10")},
+          {4, QStringLiteral("Automatiseren tot 5"), 44, {}},
+          {5, QStringLiteral("Aftrekken tot 10"), 0, {}},
+          {5, QStringLiteral("Welke som hoort erbij: aftrekken"), 53, QStringLiteral("min10")},
+          {6, QStringLiteral("Antwoorden slepen: aftrekken"), 51, QStringLiteral("min10")},
+          {7, QStringLiteral("Automatiseren tot 10"), 39, {}}}},
+        {QStringLiteral("Tafels"),
+         QStringLiteral("De tafels oefenen en automatiseren."),
+         false,
+         0,
+         {{1, QStringLiteral("Tafels van 2, 5 en 10"), 3, QStringLiteral("tafel2510")},
+          {2, QStringLiteral("Laser: tafels van 2, 5 en 10"), 38, QStringLiteral("tafel2510")},
+          {3, QStringLiteral("Tafels van 3 en 4"), 52, QStringLiteral("tafel34")},
+          {4, QStringLiteral("Alle tafels"), 5, {}}}},
+        {QStringLiteral("Vrije keuze"),
+         QStringLiteral("De leerling kiest zelf drie oefeningen."),
+         true,
+         3,
+         {{1, QStringLiteral("Haai: optellen tot 20"), 32, QStringLiteral("plus20")},
+          {1, QStringLiteral("Vissen: optellen tot 10"), 56, QStringLiteral("plus10")},
+          {1, QStringLiteral("Sorteren: optellen tot 10"), 1, QStringLiteral("plus10")},
+          {1, QStringLiteral("Vijf op een rij: aftrekken"), 55, QStringLiteral("min10")}}},
+    };
+}
+
+QList<DemoGroup> demoGroups() {
+    return {
+        {"Groep 3", {{"Anna", "", "Bakker"}, {"Daan", "de", "Vries"}, {"Sophie", "", "Jansen"}}},
+        {"Groep 4",
+         {{"Lucas", "van der", "Berg"}, {"Emma", "", "Visser"}, {"Noah", "van", "Dijk"}}},
+    };
+}
+
+} // namespace vnt::setup

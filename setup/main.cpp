@@ -1,0 +1,54 @@
+// vntsetup: creates an installation's databases with their seed content.
+#include "platform/db/DbError.h"
+#include "platform/db/Session.h"
+#include "setup/lib/Installation.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTextStream>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vntsetup"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Maakt de databases van een Vennolt-installatie aan: alle tabellen, de "
+                       "schermen, een startset oefenmappen en sommenlijsten."));
+    parser.addHelpOption();
+    const QCommandLineOption demo(
+        QStringLiteral("demo"), QStringLiteral("Een demo-installatie met groepen en leerlingen."));
+    const QCommandLineOption overwrite(
+        QStringLiteral("overwrite"),
+        QStringLiteral("Bestaande tabellen vervangen (hun gegevens gaan verloren)."));
+    parser.addOption(demo);
+    parser.addOption(overwrite);
+    parser.addPositionalArgument(
+        QStringLiteral("map"),
+        QStringLiteral("De hoofdmap van de installatie (standaard: de map boven dit programma)."));
+    parser.process(app);
+
+    vnt::setup::InstallOptions options;
+    const QStringList args = parser.positionalArguments();
+    options.root = args.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/..")
+                                  : args.first();
+    options.root = QDir(options.root).absolutePath();
+    options.demo = parser.isSet(demo);
+    options.overwrite = parser.isSet(overwrite);
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    try {
+        vnt::db::Session session(QStringLiteral("vntsetup"));
+        const vnt::setup::InstallResult result = vnt::setup::CreateInstallation(options, session);
+        for (const QString& line : result.messages)
+            out << line << '\n';
+        out << QStringLiteral("Installatie klaar in %1.").arg(result.programFolder) << '\n';
+        return 0;
+    } catch (const vnt::db::DbError& e) {
+        err << e.message() << '\n';
+        if (!e.detail().isEmpty())
+            err << e.detail() << '\n';
+        return e.code() == vnt::db::DbError::Code::TableExists ? 2 : 1;
+    }
+}
