@@ -233,6 +233,7 @@ void Table::open() {
     for (int i = 0; i < calculated_.size(); ++i)
         fieldIndex_.insert(calculated_[i].def.name.toLower(), def_->fields.size() + i);
     resolveOrder();
+    checkRangeFitsOrder();
     if (!filterText_.isEmpty())
         filterConditions_ = parseFilter(filterText_);
     lock_ = database_->session().lockManager().openTable(
@@ -324,18 +325,26 @@ void Table::resolveOrder() {
 }
 
 void Table::setRange(const QVariantList& low, const QVariantList& high) {
-    requireActive();
-    checkBrowseMode();
-    if (low.size() > orderColumns_.size() || high.size() > orderColumns_.size())
+    if (isActive())
+        checkBrowseMode();
+    hasRange_ = true;
+    rangeLow_ = low;
+    rangeHigh_ = high;
+    // Before the open the range is kept, so a large table is never read whole first.
+    if (!isActive())
+        return;
+    checkRangeFitsOrder();
+    load();
+    first();
+}
+
+void Table::checkRangeFitsOrder() const {
+    if (hasRange_ &&
+        (rangeLow_.size() > orderColumns_.size() || rangeHigh_.size() > orderColumns_.size()))
         throw DbError(DbError::Code::Other,
                       QStringLiteral("Het bereik heeft meer velden dan de volgorde van de tabel "
                                      "\"%1\".")
                           .arg(tableName_));
-    hasRange_ = true;
-    rangeLow_ = low;
-    rangeHigh_ = high;
-    load();
-    first();
 }
 
 void Table::cancelRange() {
@@ -767,11 +776,25 @@ int Table::compareRows(const Row& a, qint64 keyA, const Row& b, qint64 keyB) con
     return keyA < keyB ? -1 : (keyA > keyB ? 1 : 0);
 }
 
+Row Table::probeRow(int index) const {
+    const qint64 key = keys_[index];
+    if (const auto it = cache_.constFind(key); it != cache_.constEnd())
+        return it.value();
+    // A binary search touches single rows far apart: no pages.
+    Row row = fetchRow(key);
+    if (row.isEmpty())
+        row = Row(def_->fields.size());
+    cache_.insert(key, row);
+    return row;
+}
+
 int Table::placeOf(const Row& row, qint64 key) const {
+    if (orderColumns_.isEmpty())
+        return int(std::lower_bound(keys_.begin(), keys_.end(), key) - keys_.begin());
     int lo = 0, hi = int(keys_.size());
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
-        const Row other = rowAt(mid);
+        const Row other = probeRow(mid);
         if (compareRows(other, keys_[mid], row, key) < 0)
             lo = mid + 1;
         else
@@ -805,7 +828,7 @@ int Table::lowerBound(const QVariantList& values) const {
     int lo = 0, hi = int(keys_.size());
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
-        if (compareToValues(rowAt(mid), values) < 0)
+        if (compareToValues(probeRow(mid), values) < 0)
             lo = mid + 1;
         else
             hi = mid;
@@ -969,7 +992,7 @@ bool Table::findKey(const QVariantList& values) {
     requireActive();
     checkBrowseMode();
     const int index = lowerBound(values);
-    if (index >= int(keys_.size()) || compareToValues(rowAt(index), values) != 0)
+    if (index >= int(keys_.size()) || compareToValues(probeRow(index), values) != 0)
         return false;
     setPosition(index);
     eof_ = bof_ = false;

@@ -110,7 +110,8 @@ public:
     QString indexFieldNames() const { return indexFieldNames_; }
     QStringList orderFieldNames() const;
 
-    // A range on the first fields of the current order, both ends included.
+    // A range on the first fields of the current order, both ends included; set before
+    // the open, only the range is ever read.
     void setRange(const QVariantList& low, const QVariantList& high);
     void cancelRange();
 
@@ -223,6 +224,8 @@ private:
     QString selectList() const;
     Row readRow(QSqlQuery& query, int firstColumn) const;
     const Row& rowAt(int index) const;
+    Row probeRow(int index) const;
+    void checkRangeFitsOrder() const;
     void fetchPage(int index) const;
     Row fetchRow(qint64 key) const;
     const Row& currentRow() const;

@@ -677,6 +677,22 @@ TEST_P(TableTest, LargeViewsBehaveTheSame) {
     EXPECT_EQ(t[QStringLiteral("Id")].asInteger(), 4500);
     t.setRange({100}, {199});
     EXPECT_EQ(t.recordCount(), 100);
+
+    // A range set before the open; a record appended in row-key order goes last.
+    Table ranged(*database, QStringLiteral("items"));
+    ranged.setIndexFieldNames(QStringLiteral("Grp;Id"));
+    ranged.setRange({1}, {1});
+    ranged.open();
+    EXPECT_EQ(ranged.recordCount(), count / 3);
+    EXPECT_EQ(ranged[QStringLiteral("Id")].asInteger(), 2);
+    Table whole(*database, QStringLiteral("items"));
+    whole.open();
+    whole.append();
+    whole[QStringLiteral("Id")].setInteger(-5);
+    whole.post();
+    EXPECT_EQ(whole.recNo(), count + 2);
+    whole.first();
+    EXPECT_EQ(whole[QStringLiteral("Id")].asInteger(), count);
 }
 
 VNT_ENGINE_SUITE(TableTest);
