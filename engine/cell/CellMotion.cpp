@@ -495,13 +495,15 @@ void TWordBankCell::KeyBoard(QChar Key) {
         showInput(textWithInput(textInput_));
     } else if (Key == QChar(13)) {
         EndEnteringText();
+        // The key handler of the form is the event here; what the script or the handler
+        // throws is shown, and the form's own handling goes on.
         QPointer<TWordBankCell> self(this);
-        ExecScript(QStringLiteral("ontextfinished"));
+        guardEvent([&] { ExecScript(QStringLiteral("ontextfinished")); });
         if (!self)
             return;
         isEnteringText_ = false;
         if (OnTextFinished)
-            OnTextFinished(this, textInput_);
+            guardEvent([&] { OnTextFinished(this, textInput_); });
     } else if (Key == QLatin1Char('~')) {
         textInput_.clear();
         showInput(textWithInput(QString()));

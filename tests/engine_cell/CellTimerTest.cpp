@@ -169,6 +169,14 @@ TEST_F(CellTimers, CaretBlinksAtTheEndOfTheTypedAnswer) {
     EXPECT_FALSE(sum->IsEnteringText());
     EXPECT_EQ(sum->CellText(), "7 + 5 = 12");
     EXPECT_EQ(clock_.activeTimerCount(), 0);
+
+    // A failing "ontextfinished" script is shown; the handler still hears the answer.
+    sum->SetScriptText({"ontextfinished;", "ThisCell.CellText:=1:2", "end;"});
+    sum->PrepareInputCell();
+    sum->KeyBoard('9');
+    sum->KeyBoard(QChar(13));
+    EXPECT_EQ(prompter_.messageTexts(), QStringList{"Syntax error"});
+    EXPECT_EQ(finished, "9");
 }
 
 TEST_F(CellTimers, KeysGoToTheCellThatIsEnteringText) {
