@@ -25,6 +25,15 @@ QString storedName(Database& database, const QString& table) {
     return *it;
 }
 
+const FieldDef& fieldOf(const TableDef& def, const QString& name, const QString& table) {
+    const FieldDef* field = def.field(name);
+    if (!field)
+        throw DbError(
+            DbError::Code::UnknownField,
+            QStringLiteral("Het veld \"%1\" bestaat niet in de tabel \"%2\".").arg(name, table));
+    return *field;
+}
+
 // "a = ? AND b IS NULL" for the conditions, with the values to bind in order.
 QString whereClause(Database& database, const QString& table,
                     const QList<FilterCondition>& conditions, QVariantList& binds) {
@@ -37,12 +46,8 @@ QString whereClause(Database& database, const QString& table,
     const auto def = database.tableDef(table);
     QStringList terms;
     for (const FilterCondition& c : conditions) {
-        const FieldDef* field = def->field(c.field);
-        if (!field)
-            throw DbError(DbError::Code::UnknownField,
-                          QStringLiteral("Het veld \"%1\" bestaat niet in de tabel \"%2\".")
-                              .arg(c.field, table));
-        const QString column = d.quote(field->name);
+        const FieldDef& field = fieldOf(*def, c.field, table);
+        const QString column = d.quote(field.name);
         if (!c.value.isValid() || c.value.isNull()) {
             if (c.op == QLatin1String("="))
                 terms << column + QStringLiteral(" IS NULL");
@@ -54,8 +59,8 @@ QString whereClause(Database& database, const QString& table,
                                              "vergeleken worden."));
             continue;
         }
-        terms << d.compare(column, field->type, c.op);
-        binds << d.toStorage(field->type, c.value);
+        terms << d.compare(column, field.type, c.op);
+        binds << d.toStorage(field.type, c.value);
     }
     return terms.join(QStringLiteral(" AND "));
 }
@@ -138,12 +143,8 @@ int deleteFirstRows(Database& database, const QString& table, const QString& con
     const QString where = whereClause(database, table, parseFilter(condition), binds);
     QStringList order;
     for (const QString& name : orderFields) {
-        const FieldDef* field = def->field(name);
-        if (!field)
-            throw DbError(DbError::Code::UnknownField,
-                          QStringLiteral("Het veld \"%1\" bestaat niet in de tabel \"%2\".")
-                              .arg(name, table));
-        order << d.orderTerm(d.quote(field->name), field->type);
+        const FieldDef& field = fieldOf(*def, name, table);
+        order << d.orderTerm(d.quote(field.name), field.type);
     }
     const QString key = d.quote(QString::fromLatin1(Dialect::kRowKey));
     order << key;

@@ -14,9 +14,7 @@ DbLineEdit::DbLineEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 void DbLineEdit::bind(Table* table, const QString& field) {
-    link_.setFieldName(field);
-    link_.setTable(table);
-    showField();
+    link_.bind(table, field);
 }
 
 void DbLineEdit::showField() {
@@ -43,9 +41,7 @@ DbCheckBox::DbCheckBox(const QString& text, QWidget* parent) : QCheckBox(text, p
 }
 
 void DbCheckBox::bind(Table* table, const QString& field) {
-    link_.setFieldName(field);
-    link_.setTable(table);
-    showField();
+    link_.bind(table, field);
 }
 
 void DbCheckBox::showField() {
@@ -78,9 +74,7 @@ DbMemo::DbMemo(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 void DbMemo::bind(Table* table, const QString& field) {
-    link_.setFieldName(field);
-    link_.setTable(table);
-    showField();
+    link_.bind(table, field);
 }
 
 void DbMemo::showField() {
@@ -111,9 +105,7 @@ DbImage::DbImage(QWidget* parent) : QLabel(parent) {
 }
 
 void DbImage::bind(Table* table, const QString& field) {
-    link_.setFieldName(field);
-    link_.setTable(table);
-    showField();
+    link_.bind(table, field);
 }
 
 void DbImage::showField() {
@@ -146,9 +138,7 @@ DbText::DbText(QWidget* parent) : QLabel(parent) {
 }
 
 void DbText::bind(Table* table, const QString& field) {
-    link_.setFieldName(field);
-    link_.setTable(table);
-    setText(link_.text());
+    link_.bind(table, field);
 }
 
 } // namespace vnt::db

@@ -8,6 +8,14 @@ namespace vnt::db {
 FieldLink::FieldLink(QObject* parent) : QObject(parent) {
 }
 
+void FieldLink::bind(Table* table, const QString& fieldName) {
+    fieldName_ = fieldName;
+    if (table == table_)
+        emit dataChanged();
+    else
+        setTable(table);
+}
+
 void FieldLink::setTable(Table* table) {
     if (table == table_)
         return;

@@ -15,6 +15,8 @@ class FieldLink : public QObject {
 public:
     explicit FieldLink(QObject* parent = nullptr);
 
+    // Both at once: the control shows the field of the table's current record.
+    void bind(Table* table, const QString& fieldName);
     void setTable(Table* table);
     Table* table() const { return table_; }
     void setFieldName(const QString& name);

@@ -15,9 +15,7 @@ TXDBComboBox::TXDBComboBox(QWidget* parent) : QComboBox(parent) {
 }
 
 void TXDBComboBox::bind(vnt::db::Table* table, const QString& field) {
-    link_.setFieldName(field);
-    link_.setTable(table);
-    showField();
+    link_.bind(table, field);
 }
 
 void TXDBComboBox::setReadOnly(bool readOnly) {
