@@ -13,10 +13,11 @@ namespace vnt::db {
 
 namespace {
 
-// Views up to this size are read whole; larger ones keep keys and read rows in pages.
-constexpr int kWholeViewRows = 4000;
-constexpr int kPageRows = 200;
-constexpr int kCacheRows = 20000;
+// Views up to this many values are read whole; larger ones keep the keys and read rows in
+// pages of about kPageValues values. A wide table has fewer rows to a page.
+constexpr int kWholeViewValues = 80000;
+constexpr int kPageValues = 4000;
+constexpr int kCacheValues = 400000;
 
 QStringList splitFieldList(const QString& list) {
     QStringList names;
@@ -503,7 +504,11 @@ QVariant Table::fieldValue(int index) const {
         return calc.compute(*this);
     }
     const Row& row = currentRow();
-    return index < row.size() ? row[index] : QVariant();
+    if (index >= row.size())
+        return {};
+    if (isEditing() && !candidate_)
+        return row[index];
+    return typed(index, row[index]);
 }
 
 void Table::setFieldValue(int index, const QVariant& value) {
@@ -544,12 +549,25 @@ QString Table::selectList() const {
     return columns.join(QStringLiteral(", "));
 }
 
+// Rows are kept as the database gives them and converted when a field is read.
 Row Table::readRow(QSqlQuery& query, int firstColumn) const {
+    Row row;
+    row.reserve(def_->fields.size());
+    for (int i = 0; i < def_->fields.size(); ++i)
+        row << query.value(firstColumn + i);
+    return row;
+}
+
+QVariant Table::typed(int column, const QVariant& stored) const {
+    return database_->dialect().fromStorage(def_->fields[column].type, stored);
+}
+
+Row Table::storedRow(const Row& typedRow) const {
     const Dialect& d = database_->dialect();
     Row row;
     row.reserve(def_->fields.size());
     for (int i = 0; i < def_->fields.size(); ++i)
-        row << d.fromStorage(def_->fields[i].type, query.value(firstColumn + i));
+        row << d.toStorage(def_->fields[i].type, typedRow.value(i));
     return row;
 }
 
@@ -572,8 +590,10 @@ Table::Where Table::where() const {
             sql = d.compare(col, f.type, op, ignoreCase);
             w.values << d.toStorage(f.type, value);
         }
-        auto test = [column, type = f.type, op, value, ignoreCase](const Row& row) {
-            return comparesTrue(type, row[column], op, value, ignoreCase);
+        const Dialect* dialect = &d;
+        auto test = [dialect, column, type = f.type, op, value, ignoreCase](const Row& row) {
+            return comparesTrue(type, dialect->fromStorage(type, row[column]), op, value,
+                                ignoreCase);
         };
         return std::make_pair(sql, std::function<bool(const Row&)>(test));
     };
@@ -647,7 +667,7 @@ void Table::load() {
         database_->fail(q, tableName_);
     bool whole = true;
     while (q.next()) {
-        if (!byCallback && int(keys_.size()) >= kWholeViewRows) {
+        if (!byCallback && int(keys_.size()) >= wholeViewRows()) {
             whole = false;
             break;
         }
@@ -689,6 +709,14 @@ void Table::load() {
     emit viewChanged();
 }
 
+int Table::wholeViewRows() const {
+    return std::max(100, kWholeViewValues / std::max(1, int(def_->fields.size())));
+}
+
+int Table::pageRows() const {
+    return std::clamp(kPageValues / std::max(1, int(def_->fields.size())), 16, 200);
+}
+
 const Row& Table::rowAt(int index) const {
     const qint64 key = keys_[index];
     auto it = cache_.constFind(key);
@@ -700,22 +728,23 @@ const Row& Table::rowAt(int index) const {
 }
 
 void Table::fetchPage(int index) const {
-    if (cache_.size() > kCacheRows)
+    const int pageRows = this->pageRows();
+    if (cache_.size() * def_->fields.size() > kCacheValues)
         cache_.clear();
-    const int from = std::max(0, index - kPageRows / 4);
-    const int to = std::min(int(keys_.size()), from + kPageRows);
+    const int from = std::max(0, index - pageRows / 4);
+    const int to = std::min(int(keys_.size()), from + pageRows);
     QList<qint64> wanted;
     for (int i = from; i < to; ++i)
         if (!cache_.contains(keys_[i]))
             wanted << keys_[i];
     const Dialect& d = database_->dialect();
     // A fixed number of placeholders keeps one prepared statement for every page.
-    QStringList marks(kPageRows, QStringLiteral("?"));
+    QStringList marks(pageRows, QStringLiteral("?"));
     QSqlQuery& q = database_->statement(
         QStringLiteral("SELECT ") + selectList() + QStringLiteral(" FROM ") + d.quote(def_->name) +
         QStringLiteral(" WHERE ") + d.quote(QString::fromLatin1(Dialect::kRowKey)) +
         QStringLiteral(" IN (") + marks.join(QLatin1Char(',')) + QLatin1Char(')'));
-    for (int i = 0; i < kPageRows; ++i)
+    for (int i = 0; i < pageRows; ++i)
         q.addBindValue(i < wanted.size() ? wanted[i] : wanted.first());
     if (!q.exec())
         database_->fail(q, tableName_);
@@ -769,7 +798,8 @@ bool Table::belongs(const Row& row, qint64 key) {
 
 int Table::compareRows(const Row& a, qint64 keyA, const Row& b, qint64 keyB) const {
     for (int column : orderColumns_) {
-        const int c = compareOrdered(def_->fields[column].type, a.value(column), b.value(column));
+        const int c = compareOrdered(def_->fields[column].type, typed(column, a.value(column)),
+                                     typed(column, b.value(column)));
         if (c != 0)
             return c;
     }
@@ -812,7 +842,8 @@ int Table::compareToValues(const Row& row, const QVariantList& values) const {
     for (int i = 0; i < values.size(); ++i) {
         const int column = orderColumns_[i];
         const FieldType type = def_->fields[column].type;
-        const int c = compareOrdered(type, row.value(column), coerce(type, values[i]));
+        const int c =
+            compareOrdered(type, typed(column, row.value(column)), coerce(type, values[i]));
         if (c != 0)
             return c;
     }
@@ -932,7 +963,7 @@ bool Table::locate(const QString& fields, const QVariantList& values, bool ignor
     }
     auto matches = [&](const Row& row) {
         for (int i = 0; i < columns.size(); ++i) {
-            const QVariant& v = row.value(columns[i]);
+            const QVariant v = typed(columns[i], row.value(columns[i]));
             const FieldType type = fieldDef(columns[i]).type;
             if (isNullValue(wanted[i])
                     ? !isNullValue(v)
@@ -1018,7 +1049,7 @@ QVariant Table::valueAt(int index, const QString& name) {
     // A copy: reading a page may drop rows from the cache.
     const Row row = rowAt(index);
     if (column < def_->fields.size())
-        return row.value(column);
+        return typed(column, row.value(column));
     const Row* saved = candidate_;
     candidate_ = &row;
     QVariant value;
@@ -1046,8 +1077,9 @@ void Table::edit() {
         beforeEdit(*this);
     const qint64 key = keys_[pos_];
     lock_->lockRow(key);
-    // The record as it is now, so that a change made by another program is not undone.
-    Row fresh = fetchRow(key);
+    // The record as it is now, so that a change made by another program is not undone;
+    // a table held exclusively cannot have been changed by another.
+    Row fresh = exclusive_ ? rowAt(pos_) : fetchRow(key);
     if (fresh.isEmpty()) {
         lock_->unlockRow(key);
         keys_.erase(keys_.begin() + pos_);
@@ -1059,7 +1091,9 @@ void Table::edit() {
                       QStringLiteral("Het record is door een andere gebruiker verwijderd."));
     }
     cache_.insert(key, fresh);
-    buffer_ = fresh;
+    buffer_.clear();
+    for (int i = 0; i < def_->fields.size(); ++i)
+        buffer_ << typed(i, fresh.value(i));
     modified_ = QList<bool>(def_->fields.size(), false);
     editKey_ = key;
     state_ = State::Edit;
@@ -1195,7 +1229,7 @@ void Table::postEdit() {
         assignments << d.quote(def_->fields[i].name) + QStringLiteral(" = ?");
         binds << d.toStorage(def_->fields[i].type, buffer_[i]);
     }
-    Row row = buffer_;
+    Row row = storedRow(buffer_);
     if (!assignments.isEmpty()) {
         QSqlQuery& q = database_->statement(
             QStringLiteral("UPDATE ") + d.quote(def_->name) + QStringLiteral(" SET ") +

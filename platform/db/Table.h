@@ -225,6 +225,11 @@ private:
     Row readRow(QSqlQuery& query, int firstColumn) const;
     const Row& rowAt(int index) const;
     Row probeRow(int index) const;
+    // A stored value as the field's type, and a record of typed values as stored.
+    QVariant typed(int column, const QVariant& stored) const;
+    Row storedRow(const Row& typedRow) const;
+    int wholeViewRows() const;
+    int pageRows() const;
     void checkRangeFitsOrder() const;
     void fetchPage(int index) const;
     Row fetchRow(qint64 key) const;
