@@ -263,6 +263,32 @@ TEST_F(CellMouse, ErrorsInHandlersAndScriptsAreShownNotThrown) {
     EXPECT_EQ(prompter_.messages().value(0).kind, MessageKind::Error);
 }
 
+TEST_F(CellMouse, TrackLineRunsToItsDestinationWhileDragging) {
+    auto* home = addCell(host(), "trackLineTokaart", {400, 48, 48, 48});
+    home->SetBackColor(clSilver);
+    home->SetLineStyle(psClear);
+    auto* card = addCell(host(), "kaart", {48, 48, 48, 48});
+    card->SetCanMove(true);
+    card->SetDrawTrack(true);
+    card->SetTrackLineWidth(3);
+    card->SetPermanentTrackLine(false);
+    press({60, 60});
+    moveTo({68, 60});
+    moveTo({76, 60});
+    // The line runs from the card's centre (96, 72) to the destination's (424, 72).
+    QImage image = render(host());
+    EXPECT_EQ(bgrAt(image, 300, 72), clRed);
+    EXPECT_EQ(bgrAt(image, 300, 80), clSilver);
+    release({76, 60});
+    image = render(host());
+    EXPECT_EQ(bgrAt(image, 300, 72), clSilver);
+    // Clicks reach the cells under the line.
+    int clicks = 0;
+    home->OnClick = [&](TWordBankCell*) { ++clicks; };
+    QTest::mouseClick(host(), Qt::LeftButton, {}, QPoint(410, 60));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(CellMouse, ClickOnAnInputCellStartsInput) {
     auto* first = addCell(host(), "a", {100, 100, 100, 40});
     auto* second = addCell(host(), "b", {100, 200, 100, 40});
