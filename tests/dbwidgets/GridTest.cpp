@@ -104,6 +104,32 @@ TEST_F(GridTest, SelectionAndCursorFollowEachOther) {
     EXPECT_EQ(grid.currentIndex().row(), 0);
 }
 
+TEST_F(GridTest, LeavingAnEditedRowPostsItOrStaysWhenRefused) {
+    DbGrid grid(*table);
+    grid.setRowSelect(true);
+    grid.setColumns({column(QStringLiteral("Name"))});
+    auto choose = [&](int row) {
+        grid.selectionModel()->setCurrentIndex(grid.model()->index(row, 0),
+                                               QItemSelectionModel::ClearAndSelect);
+    };
+    table->edit();
+    table->fieldByName(QStringLiteral("Name")).setString(QStringLiteral("Tafels!"));
+    EXPECT_EQ(grid.model()->index(0, 0).data().toString(), QStringLiteral("Tafels!"));
+    choose(2);
+    EXPECT_EQ(storedName(1), QStringLiteral("Tafels!"));
+    EXPECT_EQ(currentName(), QStringLiteral("Keer 2"));
+
+    table->beforePost = [](Table&) {
+        throw DbError(DbError::Code::Other, QStringLiteral("Nog niet."));
+    };
+    table->edit();
+    choose(4);
+    EXPECT_EQ(table->state(), Table::State::Edit);
+    EXPECT_EQ(currentName(), QStringLiteral("Keer 2"));
+    EXPECT_EQ(grid.currentIndex().row(), 2);
+    EXPECT_EQ(prompter.messageTexts(), QStringList{QStringLiteral("Nog niet.")});
+}
+
 TEST_F(GridTest, AnEditedCellIsPostedThroughTheCursor) {
     DbGrid grid(*table);
     grid.setColumns({column(QStringLiteral("Name")), column(QStringLiteral("Speed"))});
