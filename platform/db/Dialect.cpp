@@ -11,6 +11,37 @@ const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 const QString kTimeFormat = QStringLiteral("HH:mm:ss.zzz");
 const QString kDateTimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
 const QString kIndexSeparator = QStringLiteral("__");
+
+// Digits at [from, from + count) as a number; -1 when one is not a digit.
+int digits(QStringView text, int from, int count) {
+    if (from + count > text.size())
+        return -1;
+    int value = 0;
+    for (int i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// "yyyy-MM-dd", read often enough that a format parser shows in the profile.
+QDate parseDate(QStringView text) {
+    const int y = digits(text, 0, 4), m = digits(text, 5, 2), d = digits(text, 8, 2);
+    if (y < 0 || m < 0 || d < 0)
+        return {};
+    return QDate(y, m, d);
+}
+
+// "HH:mm:ss" with optional ".zzz".
+QTime parseTime(QStringView text) {
+    const int h = digits(text, 0, 2), m = digits(text, 3, 2), s = digits(text, 6, 2);
+    if (h < 0 || m < 0 || s < 0)
+        return {};
+    const int ms = text.size() >= 12 ? digits(text, 9, 3) : 0;
+    return QTime(h, m, s, std::max(ms, 0));
+}
 } // namespace
 
 QString Dialect::quote(const QString& identifier) const {
@@ -170,13 +201,11 @@ QVariant Dialect::fromStorage(FieldType type, const QVariant& value) const {
     case FieldType::Date:
         if (value.typeId() == QMetaType::QDate)
             return value;
-        return QDate::fromString(value.toString().left(10), kDateFormat);
-    case FieldType::Time: {
+        return parseDate(value.toString());
+    case FieldType::Time:
         if (value.typeId() == QMetaType::QTime)
             return value;
-        const QString text = value.toString();
-        return QTime::fromString(text, text.size() > 8 ? kTimeFormat : QStringLiteral("HH:mm:ss"));
-    }
+        return parseTime(value.toString());
     case FieldType::DateTime:
         if (value.typeId() == QMetaType::QDateTime)
             return value;

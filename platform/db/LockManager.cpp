@@ -11,6 +11,19 @@ public:
 };
 } // namespace
 
+DbError tableInUseError(const QString& table) {
+    return DbError(DbError::Code::TableInUse,
+                   QStringLiteral("De tabel \"%1\" is in gebruik door een ander programma.")
+                       .arg(table));
+}
+
+DbError recordLockedError(const QString& table) {
+    return DbError(DbError::Code::RecordLocked,
+                   QStringLiteral("Dit record van de tabel \"%1\" wordt op het ogenblik door een "
+                                  "andere gebruiker bewerkt.")
+                       .arg(table));
+}
+
 std::unique_ptr<TableLock> UncoordinatedLockManager::openTable(Database&, const QString&,
                                                                OpenMode) {
     return std::make_unique<FreeTableLock>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/DbError.h"
+
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -32,6 +34,11 @@ public:
     virtual std::unique_ptr<TableLock> openTable(Database& database, const QString& table,
                                                  OpenMode mode) = 0;
 };
+
+// The refusal of an open while another holder has the table (number 11013), and of an
+// edit of a row another holder is editing.
+DbError tableInUseError(const QString& table);
+DbError recordLockedError(const QString& table);
 
 // Grants every open and every row: the behaviour of a single user on one computer.
 class UncoordinatedLockManager final : public LockManager {

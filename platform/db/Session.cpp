@@ -1,6 +1,8 @@
 #include "platform/db/Session.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/FileLockManager.h"
+#include "platform/db/PgLockManager.h"
 
 #include <QAtomicInteger>
 #include <QDir>
@@ -111,6 +113,8 @@ QSqlDatabase& Database::connection() {
     }
     d.configure(db);
     db_ = db;
+    static QAtomicInteger<quint64> connections;
+    connectionId_ = connections.fetchAndAddRelaxed(1) + 1;
     return db_;
 }
 
@@ -229,7 +233,8 @@ void Database::fail(const QSqlQuery& query, const QString& table) const {
 
 Session::Session(const QString& name)
     : name_(name), prefix_(nextSessionPrefix(name)),
-      lockManager_(std::make_shared<UncoordinatedLockManager>()) {
+      fileLocks_(std::make_shared<FileLockManager>()),
+      serverLocks_(std::make_shared<PgAdvisoryLockManager>()) {
 }
 
 Session::~Session() {
@@ -273,7 +278,13 @@ Database& Session::databaseForFolder(const QString& folder) {
 }
 
 void Session::setLockManager(std::shared_ptr<LockManager> manager) {
-    lockManager_ = manager ? std::move(manager) : std::make_shared<UncoordinatedLockManager>();
+    lockManager_ = std::move(manager);
+}
+
+LockManager& Session::lockManager() const {
+    if (lockManager_)
+        return *lockManager_;
+    return remote_ ? *serverLocks_ : *fileLocks_;
 }
 
 void Session::closeAll() {

@@ -45,6 +45,9 @@ public:
     QString location() const;
 
     bool isConnected() const;
+    // Different for every connection this program opens, so that a lock can tell whether
+    // the connection it was taken on is still the one in use.
+    quint64 connectionId() const { return connectionId_; }
     void close();
     // The open connection; throws DbError(Connection) when it cannot be opened.
     QSqlDatabase& connection();
@@ -81,6 +84,7 @@ private:
     QString remoteName_;
     QString connectionName_;
     QSqlDatabase db_;
+    quint64 connectionId_ = 0;
     QHash<QString, std::shared_ptr<const TableDef>> definitions_;
     std::unordered_map<std::string, std::unique_ptr<QSqlQuery>> statements_;
 };
@@ -109,8 +113,10 @@ public:
     // The database of a local folder, for tables named by their full path.
     Database& databaseForFolder(const QString& folder);
 
+    // Lock files in local mode and advisory locks on the server in remote mode, unless
+    // another manager is set; setting none returns to these.
     void setLockManager(std::shared_ptr<LockManager> manager);
-    LockManager& lockManager() const { return *lockManager_; }
+    LockManager& lockManager() const;
 
     // Closes every connection (tables reopen them at their next use).
     void closeAll();
@@ -122,6 +128,8 @@ private:
     RemoteSettings remoteSettings_;
     std::vector<std::unique_ptr<Database>> databases_;
     std::shared_ptr<LockManager> lockManager_;
+    std::shared_ptr<LockManager> fileLocks_;
+    std::shared_ptr<LockManager> serverLocks_;
 };
 
 // The default session of this module; a plug-in has its own copy.

@@ -607,11 +607,22 @@ Table::Where Table::where() const {
         add(fieldIndex(detailFields_[i]), QStringLiteral("="), linkValues_.value(i), false);
 
     if (hasRange_) {
+        // Leading fields whose ends are equal are plain equalities, which every engine
+        // matches with the index of the order.
+        int equal = 0;
+        while (equal < rangeLow_.size() && equal < rangeHigh_.size()) {
+            const FieldType type = def_->fields[orderColumns_[equal]].type;
+            const QVariant low = coerce(type, rangeLow_[equal]);
+            if (isNullValue(low) || low != coerce(type, rangeHigh_[equal]))
+                break;
+            add(orderColumns_[equal], QStringLiteral("="), low, false);
+            ++equal;
+        }
         // (a, b) >= (x, y) written out: a > x OR (a = x AND b >= y); values bound in the
         // order they appear.
         auto bound = [&](const QVariantList& values, const QString& strict, const QString& closed) {
             const int n = values.size();
-            if (n == 0)
+            if (n <= equal)
                 return;
             std::function<std::pair<QString, std::function<bool(const Row&)>>(int)> build =
                 [&](int i) -> std::pair<QString, std::function<bool(const Row&)>> {
@@ -627,7 +638,7 @@ Table::Where Table::where() const {
                 };
                 return {sql, test};
             };
-            auto [sql, test] = build(0);
+            auto [sql, test] = build(equal);
             w.add(sql);
             w.tests << test;
         };
@@ -644,12 +655,14 @@ Table::Where Table::where() const {
 void Table::load() {
     keys_.clear();
     cache_.clear();
+    where_.reset();
     if (master_ && masterEmpty_) {
         emit viewChanged();
         return;
     }
     const Dialect& d = database_->dialect();
-    const Where w = where();
+    where_ = std::make_shared<Where>(where());
+    const Where& w = *where_;
     QString tail = QStringLiteral(" FROM ") + d.quote(def_->name);
     if (!w.sql.isEmpty())
         tail += QStringLiteral(" WHERE ") + w.sql;
@@ -776,8 +789,9 @@ Row Table::fetchRow(qint64 key) const {
 bool Table::belongs(const Row& row, qint64 key) {
     if (master_ && masterEmpty_)
         return false;
-    const Where w = where();
-    for (const auto& test : w.tests)
+    if (!where_)
+        where_ = std::make_shared<Where>(where());
+    for (const auto& test : where_->tests)
         if (!test(row))
             return false;
     if (filtered_ && filterCallback_) {

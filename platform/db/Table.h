@@ -281,6 +281,7 @@ private:
     bool masterEmpty_ = false;
     QList<QPointer<Table>> details_;
 
+    std::shared_ptr<Where> where_; // the conditions of the view as last read
     std::vector<qint64> keys_;
     mutable QHash<qint64, Row> cache_;
     int pos_ = -1;
