@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+#include <array>
 #include <cmath>
 
 namespace vnt {
@@ -372,6 +373,13 @@ Qt::PenStyle qtPenStyle(TPenStyle style) {
     }
 }
 
+// The place of an alignment (top left to bottom right, row by row) among three columns
+// (left, centre, right) and three rows (top, middle, bottom).
+QPoint alignedPoint(int alignment, const std::array<int, 3>& columns,
+                    const std::array<int, 3>& rows) {
+    return {columns[alignment % 3], rows[alignment / 3]};
+}
+
 // A frame of the given width that stays inside the rectangle.
 void drawInsideFrame(QPainter& painter, const QRect& r, int width, const QColor& color) {
     const int w = std::min({width, r.width() / 2 + 1, r.height() / 2 + 1});
@@ -476,11 +484,8 @@ void TWordBankCell::alignImage(QPainter& painter) {
     const int top = m + vm;
     const int middle = h / 2 + vm - bh / 2;
     const int bottom = h - bh - m - vm;
-    static constexpr int column[] = {0, 1, 2, 0, 1, 2, 0, 1, 2};
-    static constexpr int row[] = {0, 0, 0, 1, 1, 1, 2, 2, 2};
-    const int xs[] = {left, centreX, right};
-    const int ys[] = {top, middle, bottom};
-    painter.drawImage(QPoint(xs[column[imageAlign_]], ys[row[imageAlign_]]), image);
+    painter.drawImage(alignedPoint(imageAlign_, {left, centreX, right}, {top, middle, bottom}),
+                      image);
 }
 
 void TWordBankCell::alignText(QPainter& painter) {
@@ -511,12 +516,9 @@ void TWordBankCell::alignText(QPainter& painter) {
         const QRect wrap(QPoint(left, top), QPoint(w - vm - 3 - 1, h - 3 - 1));
         painter.drawText(wrap, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
     } else {
-        static constexpr int column[] = {0, 1, 2, 0, 1, 2, 0, 1, 2};
-        static constexpr int row[] = {0, 0, 0, 1, 1, 1, 2, 2, 2};
-        const int xs[] = {left, centreX, right};
-        const int ys[] = {top, middle, bottom};
-        x = xs[column[textAlign_]];
-        y = ys[row[textAlign_]];
+        const QPoint at = alignedPoint(textAlign_, {left, centreX, right}, {top, middle, bottom});
+        x = at.x();
+        y = at.y();
         painter.drawText(QPoint(x, y + metrics.ascent()), text);
     }
 
