@@ -1,0 +1,218 @@
+#include "plugins/automation/core/DrillDatabase.h"
+#include "foundation/Misc.h"
+#include "foundation/db/DbLocation.h"
+#include "foundation/lists/PList.h"
+#include "platform/core/Random.h"
+#include "platform/db/Session.h"
+#include "tests/pluginhost/TestInstallation.h"
+#include "tests/support/ManualClock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace vnt;
+using vnt::test::TestInstallation;
+
+namespace {
+
+constexpr int kPupil = 501;
+
+class DrillDatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        setRandomSource(&random);
+        install = std::make_unique<TestInstallation>(dir.path());
+        install->addSumList(801, {"30 + 4 = [34]", "50_-_5 = [45]", "", "7 + 8 = [15]"});
+        install->addExercise(7000, 60, 1, 1, "Kop", 0, 0, 2);
+        install->addExercise(7001, 60, 2, 1, "Deel 1", 45, 801);
+        install->addExercise(7002, 60, 3, 2, "Deel 2", 45, 801);
+        install->addExercise(7003, 60, 4, 3, "Tussenkop", 0, 0, 1);
+        install->addExercise(7004, 60, 5, 3, "Deel 3", 45, 801);
+        install->addExercise(7101, 61, 1, 1, "Andere map", 45, 801);
+        install->addPupil(kPupil, "Daan",
+                          {{"ExerciseMapNo", 60},
+                           {"ExerciseNo", 7002},
+                           {"Ex45PercCorrect", 80},
+                           {"Ex45SumCorrectNorm", 2},
+                           {"Ex45SkipWordCount", 3},
+                           {"Ex45DenkTijd", 10},
+                           {"AllenDenktijd", 12},
+                           {"UseAllenDenktijd", false}});
+        ApplyDbLocation(
+            session, ReadDbLocation(install->programFolder(), DbLocationVariant::Plugin("CDZAXO")));
+        DoAdaptThinkingTime = false;
+    }
+    void TearDown() override { setRandomSource(nullptr); }
+
+    std::unique_ptr<DrillDatabase> open(int exerciseNo) {
+        auto data = std::make_unique<DrillDatabase>(session, *findAutomationModule(45),
+                                                    install->programFolder(), "CDZAXO");
+        EXPECT_TRUE(data->openPupil(kPupil));
+        settings = data->load(exerciseNo, statusList, plist);
+        return data;
+    }
+    QString statusFile() const { return install->programFolder() + "/lst/sltot100501.lst"; }
+
+    QTemporaryDir dir;
+    SeededRandom random{3};
+    test::ManualClock clock{QDateTime(QDate(2026, 3, 2), QTime(9, 0))};
+    std::unique_ptr<TestInstallation> install;
+    db::Session session{"Default"};
+    TStatusList statusList;
+    TPList plist{"ErrorCount|SumStr|Date|UitkomstStr|CAangeboden|"};
+    DrillSettings settings;
+};
+
+} // namespace
+
+TEST_F(DrillDatabaseTest, NegativeNumbersRunThePlannedExerciseOthersTheGivenOne) {
+    const struct {
+        int given;
+        int expected;
+    } cases[] = {{-1, 7002}, {-7, 7002}, {7004, 7004}, {7001, 7001}};
+    for (const auto& c : cases) {
+        auto data = open(c.given);
+        EXPECT_EQ(data->exercise().exerciseNo, c.expected) << c.given;
+        EXPECT_TRUE(data->exercise().found);
+    }
+    auto none = open(0);
+    EXPECT_FALSE(none->exercise().found);
+    EXPECT_TRUE(settings.testing);
+    EXPECT_TRUE(settings.items.isEmpty());
+}
+
+TEST_F(DrillDatabaseTest, AFirstMeetingIsATestOfTheWholeList) {
+    install->updateSettings(
+        kPupil, {{"Status", "Toetsen"}, {"LevelsCorrectCount", 4}, {"TestLevelCount", 1}});
+    auto data = open(-1);
+    EXPECT_TRUE(settings.testing);
+    QStringList items = settings.items;
+    items.sort();
+    EXPECT_EQ(items, QStringList({"30 + 4 = [34]", "50 - 5 = [45]", "7 + 8 = [15]"}));
+    EXPECT_EQ(statusList.RecordCount(), 3);
+    EXPECT_EQ(statusList.SumCorrectNorm(), 2);
+    EXPECT_EQ(settings.percCorrect, 80);
+    EXPECT_EQ(settings.skipWordCount, 3);
+    EXPECT_EQ(settings.denkTijd, 10);
+    EXPECT_EQ(settings.firstName, "Daan");
+    EXPECT_EQ(settings.header, "{h}Toetsen optellen en aftrekken tot 100 Deel 2 - 2-3-2026");
+    const QVariantMap s = install->settings(kPupil);
+    EXPECT_EQ(s["Status"].toString(), "Oefenen");
+    EXPECT_EQ(s["LevelsCorrectCount"].toInt(), 0);
+    EXPECT_EQ(s["TestLevelCount"].toInt(), 0);
+}
+
+TEST_F(DrillDatabaseTest, BelowTheNormThePupilPractisesTheUnmasteredSums) {
+    QDir().mkpath(install->programFolder() + "/lst");
+    TStatusList saved(2);
+    saved.SetText("30 + 4 = [34]|2|34, 34||2|\r\n50 - 5 = [45]|1|45||1|\r\n9 + 9 = [18]|0|||\r\n");
+    ASSERT_TRUE(saved.Save(statusFile()));
+    open(-1);
+    EXPECT_FALSE(settings.testing);
+    QStringList items = settings.items;
+    items.sort();
+    EXPECT_EQ(items, QStringList({"50 - 5 = [45]", "9 + 9 = [18]"}));
+    EXPECT_EQ(settings.header.left(12), "{h}Oefenen o");
+}
+
+TEST_F(DrillDatabaseTest, ThinkingTimeFromTheSettingsRecord) {
+    auto data = open(-1);
+    EXPECT_EQ(data->GetDenktijd(45), 10);
+    install->updateSettings(kPupil, {{"UseAllenDenktijd", true}});
+    data = open(-1);
+    EXPECT_EQ(data->GetDenktijd(45), 12);
+    install->updateSettings(kPupil, {{"UseAllenDenktijd", false}});
+    DoAdaptThinkingTime = true;
+    CorrectThinkingTimeStep = 2;
+    const struct {
+        int delta;
+        int expected;
+    } cases[] = {{-3, 7}, {-1, 8}, {0, 10}, {4, 18}, {200, 300}};
+    for (const auto& c : cases) {
+        install->updateSettings(kPupil, {{"DeltaThinkingTime", c.delta}});
+        data = open(-1);
+        EXPECT_EQ(data->GetDenktijd(45), c.expected) << c.delta;
+    }
+}
+
+namespace {
+DrillOutcome outcomeOf(bool testing, bool next) {
+    DrillOutcome o;
+    o.itemCount = 8;
+    o.correctCount = 1;
+    o.percCorrect = RoundPercent(1, 8);
+    o.bt = 2;
+    o.status = testing ? "Toetsen" : "Oefenen";
+    o.herkansingen = testing ? 0 : 3;
+    o.denkTijd = "10";
+    o.resultsOK = next;
+    o.moveToNextExercise = next;
+    o.saveStatusList = true;
+    o.reportLines = {"{h}kop", "{w}som"};
+    o.report = "{h}kop\r\n{w}som\r\n";
+    o.personalSums = "1|3 + 3 =|1-3-2026|7|1|\r\n";
+    o.storeShowTimer = !testing;
+    o.showTimer = false;
+    return o;
+}
+} // namespace
+
+TEST_F(DrillDatabaseTest, TheOutcomeIsKeptInTheRowTheSettingsAndTheListFile) {
+    auto data = open(-1);
+    clock.advance(95 * 1000);
+    EXPECT_EQ(data->write(outcomeOf(false, true), statusList), "");
+    const QList<QVariantMap> rows = install->results(kPupil);
+    ASSERT_EQ(rows.size(), 1);
+    const QVariantMap& row = rows.first();
+    EXPECT_EQ(row["PercCorrect"].toInt(), 12);
+    EXPECT_EQ(row["ItemCount"].toInt(), 8);
+    EXPECT_EQ(row["BT"].toInt(), 2);
+    EXPECT_EQ(row["Herkansingen"].toInt(), 3);
+    EXPECT_EQ(row["Status"].toString(), "Oefenen");
+    EXPECT_EQ(row["ExerciseName"].toString(), "2. Deel 2");
+    EXPECT_EQ(row["WorkedTime"].toTime(), QTime(0, 1, 35));
+    EXPECT_EQ(row["Report"].toString(), "{h}kop\r\n{w}som\r\n");
+    const QVariantMap s = install->settings(kPupil);
+    EXPECT_EQ(s["PersonalSums"].toString(), "1|3 + 3 =|1-3-2026|7|1|\r\n");
+    EXPECT_FALSE(s["ShowTimer"].toBool());
+    // The next exercise skips the subheading.
+    EXPECT_EQ(s["ExerciseNo"].toInt(), 7004);
+    EXPECT_EQ(s["Tag"].toInt(), 0);
+    // The lst folder did not exist: it was made.
+    EXPECT_TRUE(QFile::exists(statusFile()));
+}
+
+TEST_F(DrillDatabaseTest, AtTheEndOfAMapThePupilIsMarkedDone) {
+    for (int exercise : {7004, 7101}) {
+        install->updateSettings(kPupil, {{"ExerciseNo", exercise}, {"Tag", 0}});
+        auto data = open(-1);
+        EXPECT_EQ(data->write(outcomeOf(true, true), statusList), "");
+        const QVariantMap s = install->settings(kPupil);
+        EXPECT_EQ(s["Tag"].toInt(), 1) << exercise;
+        EXPECT_EQ(s["ExerciseNo"].toInt(), exercise);
+    }
+}
+
+TEST_F(DrillDatabaseTest, WhatCannotBeWrittenIsReportedAndTheRestIsKept) {
+    // The lst "folder" is a file, so the status list cannot be saved.
+    QFile blocker(install->programFolder() + "/lst");
+    QDir(install->programFolder()).rmdir("lst");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    auto data = open(-1);
+    const QString failure = data->write(outcomeOf(false, false), statusList);
+    EXPECT_TRUE(failure.contains("status list")) << failure.toStdString();
+    EXPECT_EQ(install->results(kPupil).size(), 1);
+    EXPECT_EQ(install->settings(kPupil)["PersonalSums"].toString(), "1|3 + 3 =|1-3-2026|7|1|\r\n");
+
+    // Without a results table the row is lost, but the settings are still kept.
+    install->updateSettings(kPupil, {{"PersonalSums", ""}});
+    session.database("Vennolt").dropTable("results");
+    data = open(-1);
+    const QString lost = data->write(outcomeOf(false, false), statusList);
+    EXPECT_TRUE(lost.contains("results row")) << lost.toStdString();
+    EXPECT_EQ(install->settings(kPupil)["PersonalSums"].toString(), "1|3 + 3 =|1-3-2026|7|1|\r\n");
+}
