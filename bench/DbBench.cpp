@@ -1,0 +1,248 @@
+// The dataset layer against bare statements on a product database with 750,000 results
+// rows (1,000 pupils x 750 turns). Each layer benchmark has a bare twin doing the same
+// work with QSqlQuery, so the cost of the layer reads as the ratio of the two.
+//
+//   db_bench [--rows-per-pupil=N] [benchmark options]
+#include "foundation/db/VntDb.h"
+#include "foundation/db/VntSchema.h"
+#include "platform/db/Session.h"
+#include "platform/db/Table.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+
+using namespace vnt;
+using namespace vnt::db;
+
+namespace {
+
+constexpr int kPupils = 1000;
+int rowsPerPupil = 750;
+
+struct Fixture {
+    QTemporaryDir dir;
+    Session session{QStringLiteral("bench")};
+    Database* product = nullptr;
+    int pupil = 0;
+
+    Fixture() {
+        product = &session.database(QStringLiteral("Vennolt"));
+        product->setFolder(dir.path());
+        for (const TableDef& t : ProductTables())
+            if (t.name == QLatin1String("results") || t.name == QLatin1String("psettings") ||
+                t.name == QLatin1String("NEXTNO"))
+                product->createTable(t);
+        QSqlDatabase& db = product->connection();
+        db.transaction();
+        product->exec(QStringLiteral("INSERT INTO nextno (\"No\") VALUES (1)"));
+        QSqlQuery settings(db);
+        settings.prepare(QStringLiteral("INSERT INTO psettings (\"PupilNo\") VALUES (?)"));
+        for (int p = 1; p <= kPupils; ++p) {
+            settings.addBindValue(p);
+            settings.exec();
+        }
+        QSqlQuery results(db);
+        results.prepare(QStringLiteral(
+            "INSERT INTO results (\"ResultNo\", \"PupilNo\", \"ExerciseMapNo\", \"ExerciseNo\", "
+            "\"ExercisePageNo\", \"ExerciseName\", \"Date\", \"WorkedTime\", \"ItemCount\", "
+            "\"CorrectCount\", \"PercCorrect\", \"ResultsOK\", \"Status\", \"Report\") "
+            "VALUES (?, ?, 7, ?, 4, ?, '2024-03-01', '00:04:10.000', 20, 17, 85, 1, 'Oefenen', "
+            "?)"));
+        int no = 0;
+        // Turns interleave over the pupils, as they do in a school.
+        for (int turn = 0; turn < rowsPerPupil; ++turn)
+            for (int p = 1; p <= kPupils; ++p) {
+                results.addBindValue(++no);
+                results.addBindValue(p);
+                results.addBindValue(100 + turn % 40);
+                results.addBindValue(QStringLiteral("%1. Optellen tot 10").arg(turn % 12));
+                results.addBindValue(QStringLiteral("{h}Oefenen\r\n3+4=7\r\n{w}5+2=8"));
+                results.exec();
+            }
+        db.commit();
+        QSqlQuery(db).exec(QStringLiteral("ANALYZE"));
+    }
+
+    int nextPupil() { return pupil = pupil % kPupils + 1; }
+};
+
+Fixture* fixture = nullptr;
+
+// ---- drawing a number
+
+void LayerGetNextNo(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GetNextNo(*fixture->product));
+}
+
+void BareGetNextNo(benchmark::State& state) {
+    QSqlQuery read(fixture->product->connection());
+    read.prepare(QStringLiteral("SELECT \"_rowid\", \"No\" FROM nextno"));
+    QSqlQuery write(fixture->product->connection());
+    write.prepare(QStringLiteral("UPDATE nextno SET \"No\" = ? WHERE \"_rowid\" = ?"));
+    for (auto _ : state) {
+        read.exec();
+        read.next();
+        const qint64 key = read.value(0).toLongLong();
+        const int no = read.value(1).toInt();
+        read.finish();
+        write.addBindValue(no + 1);
+        write.addBindValue(key);
+        write.exec();
+        benchmark::DoNotOptimize(no);
+    }
+}
+
+// ---- appending one results row (each post commits)
+
+void fillResult(Table& t, int pupil) {
+    t.append();
+    t[QStringLiteral("PupilNo")].setInteger(pupil);
+    t[QStringLiteral("ExerciseMapNo")].setInteger(7);
+    t[QStringLiteral("ExerciseNo")].setInteger(120);
+    t[QStringLiteral("ExercisePageNo")].setInteger(4);
+    t[QStringLiteral("ExerciseName")].setString(QStringLiteral("3. Optellen tot 10"));
+    t[QStringLiteral("Date")].setDate(QDate(2024, 3, 1));
+    t[QStringLiteral("WorkedTime")].setTime(QTime(0, 4, 10));
+    t[QStringLiteral("ItemCount")].setInteger(20);
+    t[QStringLiteral("CorrectCount")].setInteger(17);
+    t[QStringLiteral("PercCorrect")].setInteger(85);
+    t[QStringLiteral("ResultsOK")].setBoolean(true);
+    t[QStringLiteral("Status")].setString(QStringLiteral("Oefenen"));
+    t[QStringLiteral("Report")].setMemo(QStringLiteral("{h}Oefenen\r\n3+4=7\r\n{w}5+2=8"));
+    t.post();
+}
+
+// A plug-in's results table: the pupil's rows in the order of the newest result.
+void LayerAppendResult(benchmark::State& state) {
+    Table t(*fixture->product, QStringLiteral("results"));
+    t.setIndexName(QStringLiteral("ByPupilNo_ResultNo"));
+    const int pupil = fixture->nextPupil();
+    t.setRange({pupil}, {pupil});
+    t.open();
+    for (auto _ : state)
+        fillResult(t, pupil);
+}
+
+void BareAppendResult(benchmark::State& state) {
+    QSqlQuery q(fixture->product->connection());
+    q.prepare(QStringLiteral(
+        "INSERT INTO results (\"ResultNo\", \"PupilNo\", \"ExerciseMapNo\", \"ExerciseNo\", "
+        "\"ExercisePageNo\", \"ExerciseName\", \"Date\", \"WorkedTime\", \"ItemCount\", "
+        "\"CorrectCount\", \"PercCorrect\", \"ResultsOK\", \"Status\", \"Report\") VALUES "
+        "((SELECT coalesce(max(\"ResultNo\"), 0) + 1 FROM results), ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?, ?, ?) RETURNING \"_rowid\", \"ResultNo\""));
+    const int pupil = fixture->nextPupil();
+    for (auto _ : state) {
+        for (const QVariant& v : QVariantList{
+                 pupil, 7, 120, 4, QStringLiteral("3. Optellen tot 10"),
+                 QStringLiteral("2024-03-01"), QStringLiteral("00:04:10.000"), 20, 17, 85, 1,
+                 QStringLiteral("Oefenen"), QStringLiteral("{h}Oefenen\r\n3+4=7\r\n{w}5+2=8")})
+            q.addBindValue(v);
+        q.exec();
+        q.next();
+        benchmark::DoNotOptimize(q.value(1).toInt());
+        q.finish();
+    }
+}
+
+// ---- opening one pupil's results in PupilNo;ResultNo order and walking them
+
+void LayerWalkPupilResults(benchmark::State& state) {
+    qint64 sum = 0;
+    for (auto _ : state) {
+        const int pupil = fixture->nextPupil();
+        Table t(*fixture->product, QStringLiteral("results"));
+        t.setIndexFieldNames(QStringLiteral("PupilNo;ResultNo"));
+        t.setRange({pupil}, {pupil});
+        t.open();
+        for (; !t.eof(); t.next())
+            sum += t[QStringLiteral("PercCorrect")].asInteger() +
+                   t[QStringLiteral("ExerciseName")].asString().size();
+    }
+    benchmark::DoNotOptimize(sum);
+}
+
+void BareWalkPupilResults(benchmark::State& state) {
+    qint64 sum = 0;
+    QSqlQuery q(fixture->product->connection());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT * FROM results WHERE \"PupilNo\" = ? ORDER BY \"PupilNo\", "
+                             "\"ResultNo\", \"_rowid\""));
+    for (auto _ : state) {
+        q.addBindValue(fixture->nextPupil());
+        q.exec();
+        while (q.next())
+            sum += q.value(11).toInt() + q.value(6).toString().size();
+        q.finish();
+    }
+    benchmark::DoNotOptimize(sum);
+}
+
+// ---- locating a pupil's settings record
+
+void LayerLocateSettings(benchmark::State& state) {
+    Table t(*fixture->product, QStringLiteral("psettings"));
+    t.open();
+    for (auto _ : state) {
+        t.locate(QStringLiteral("PupilNo"), {fixture->nextPupil()});
+        benchmark::DoNotOptimize(t[QStringLiteral("Ex4MaxItems")].asInteger());
+    }
+}
+
+// The same with the table opened for each look-up, as a form that opens it does.
+void LayerOpenAndLocateSettings(benchmark::State& state) {
+    for (auto _ : state) {
+        Table t(*fixture->product, QStringLiteral("psettings"));
+        t.setIndexName(QStringLiteral("ByPupilNo"));
+        t.open();
+        t.findKey({fixture->nextPupil()});
+        benchmark::DoNotOptimize(t[QStringLiteral("Ex4MaxItems")].asInteger());
+    }
+}
+
+void BareLocateSettings(benchmark::State& state) {
+    QSqlQuery q(fixture->product->connection());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT * FROM psettings WHERE \"PupilNo\" = ? ORDER BY \"_rowid\" "
+                             "LIMIT 1"));
+    for (auto _ : state) {
+        q.addBindValue(fixture->nextPupil());
+        q.exec();
+        q.next();
+        benchmark::DoNotOptimize(q.value(QStringLiteral("Ex4MaxItems")).toInt());
+        q.finish();
+    }
+}
+
+} // namespace
+
+BENCHMARK(LayerGetNextNo);
+BENCHMARK(BareGetNextNo);
+BENCHMARK(LayerAppendResult);
+BENCHMARK(BareAppendResult);
+BENCHMARK(LayerWalkPupilResults);
+BENCHMARK(BareWalkPupilResults);
+BENCHMARK(LayerLocateSettings);
+BENCHMARK(LayerOpenAndLocateSettings);
+BENCHMARK(BareLocateSettings);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--rows-per-pupil=", 17) == 0)
+            rowsPerPupil = std::atoi(argv[i] + 17);
+    std::fprintf(stderr, "building %d results rows...\n", kPupils * rowsPerPupil);
+    Fixture f;
+    fixture = &f;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    fixture = nullptr;
+    return 0;
+}
