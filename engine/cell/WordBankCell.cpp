@@ -2,9 +2,9 @@
 
 #include "engine/script/ScriptText.h"
 #include "foundation/XStr.h"
+#include "foundation/widgets/Pictures.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
@@ -158,12 +158,8 @@ void TWordBankCell::SetImageFileName(const QString& fileName) {
     imageFileName_ = fileName;
     if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
         return;
-    QImageReader reader(fileName);
-    // A ".jpg" file is a JPEG; anything else should be a bitmap, but the content decides
-    // so that a mislabelled file still shows.
-    reader.setDecideFormatFromContent(true);
-    QImage image = reader.read();
-    if (!image.isNull())
+    QImage image;
+    if (AssignGraphicFile(fileName, image))
         SetPicture(image);
 }
 

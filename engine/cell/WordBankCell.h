@@ -140,7 +140,8 @@ public:
     const QImage& Picture() const { return picture_; }
     void SetPicture(const QImage& picture);
     QString ImageFileName() const { return imageFileName_; }
-    // Loads the file (BMP or JPEG) when it exists and decodes; else only keeps the name.
+    // Loads the file (a ".jpg" as JPEG, else a bitmap) when it exists and decodes; else only
+    // keeps the name.
     void SetImageFileName(const QString& fileName);
     TImageAlign ImageAlign() const { return imageAlign_; }
     void SetImageAlign(TImageAlign align);
