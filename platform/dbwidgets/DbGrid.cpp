@@ -1,8 +1,11 @@
 #include "platform/dbwidgets/DbGrid.h"
 
+#include "platform/dbwidgets/RecordDelete.h"
+
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 
 namespace vnt::db {
 
@@ -88,6 +91,24 @@ void DbGrid::rowChosen(const QModelIndex& current, const QModelIndex&) {
     if (!model_->moveToRow(current.row()))
         // Refused (a pending change could not be posted): stay on the cursor's record.
         selectCursorRow();
+}
+
+void DbGrid::keyPressEvent(QKeyEvent* event) {
+    Table& table = model_->table();
+    if (state() != EditingState && table.isActive()) {
+        if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::ControlModifier) {
+            if (!isReadOnly() && !table.isReadOnly() && !table.isEmpty())
+                deleteRecordAfterConfirmation(table);
+            event->accept();
+            return;
+        }
+        if (event->key() == Qt::Key_Escape && table.isEditing()) {
+            table.cancel();
+            event->accept();
+            return;
+        }
+    }
+    QTableView::keyPressEvent(event);
 }
 
 } // namespace vnt::db

@@ -38,6 +38,10 @@ public:
     void setRowSelect(bool rowSelect);
     void setTagField(const QString& field) { model_->setTagField(field); }
 
+protected:
+    // Ctrl+Delete deletes the current record after asking; Escape undoes a pending change.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void selectCursorRow();
     void rowChosen(const QModelIndex& current, const QModelIndex& previous);

@@ -1,7 +1,7 @@
 #include "platform/dbwidgets/DbNavigator.h"
 
-#include "platform/core/Prompter.h"
 #include "platform/dbwidgets/DbFailure.h"
+#include "platform/dbwidgets/RecordDelete.h"
 
 #include <QHBoxLayout>
 
@@ -77,9 +77,11 @@ void DbNavigator::updateButtons() {
 bool DbNavigator::trigger(Action action) {
     if (!table_ || !table_->isActive() || !button(action)->isEnabled())
         return false;
-    if (action == Action::Delete && confirmDelete_ &&
-        !askYesNo(QStringLiteral("Record verwijderen?")))
-        return false;
+    if (action == Action::Delete) {
+        const bool deleted = deleteRecordAfterConfirmation(*table_, confirmDelete_);
+        updateButtons();
+        return deleted;
+    }
     const bool done = tryChange([&] {
         switch (action) {
         case Action::First:
@@ -97,8 +99,7 @@ bool DbNavigator::trigger(Action action) {
         case Action::Insert:
             table_->insert();
             break;
-        case Action::Delete:
-            table_->deleteRecord();
+        case Action::Delete: // asked and done above
             break;
         case Action::Post:
             table_->post();

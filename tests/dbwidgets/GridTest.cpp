@@ -3,6 +3,7 @@
 #include "tests/dbwidgets/DbWidgetsFixture.h"
 
 #include <QItemSelectionModel>
+#include <QTest>
 
 using namespace vnt::db;
 using vnt::test::DbWidgetsTest;
@@ -197,6 +198,31 @@ TEST_F(GridTest, ReadOnlyGridsColumnsAndCalculatedFieldsAreNotEdited) {
     grid.setReadOnly(true);
     EXPECT_FALSE(model.flags(model.index(0, 0)) & Qt::ItemIsEditable);
     EXPECT_FALSE(grid.model()->setData(grid.model()->index(0, 0), QStringLiteral("x")));
+}
+
+TEST_F(GridTest, CtrlDeleteAsksAndEscapeUndoes) {
+    DbGrid grid(*table);
+    grid.setColumns({column(QStringLiteral("Name"))});
+    table->last();
+    prompter.answerMessage(vnt::Button::No);
+    QTest::keyClick(&grid, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(grid.model()->rowCount(), 5);
+    prompter.answerMessage(vnt::Button::Yes);
+    QTest::keyClick(&grid, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(grid.model()->rowCount(), 4);
+    EXPECT_EQ(storedName(5), QStringLiteral("<none>"));
+    EXPECT_EQ(prompter.messageTexts(), QStringList(2, QStringLiteral("Record verwijderen?")));
+
+    table->edit();
+    table->fieldByName(QStringLiteral("Name")).setString(QStringLiteral("Weg"));
+    QTest::keyClick(&grid, Qt::Key_Escape);
+    EXPECT_EQ(table->state(), Table::State::Browse);
+    EXPECT_EQ(grid.model()->index(3, 0).data().toString(), QStringLiteral("Keer 3"));
+
+    grid.setReadOnly(true);
+    QTest::keyClick(&grid, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(grid.model()->rowCount(), 4);
+    EXPECT_EQ(prompter.messages().size(), 2);
 }
 
 TEST_F(GridTest, ClosingTheTableEmptiesTheGrid) {
