@@ -1,6 +1,8 @@
 #include "foundation/Kesu.h"
 
+#include "foundation/XDos.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/ScriptedPrompter.h"
 
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -66,4 +68,21 @@ TEST(RtfToHtml, FormatsParagraphsAndCharacters) {
         EXPECT_EQ(lines, c.lines) << c.rtf;
         EXPECT_EQ(text, c.lines.join('\n')) << c.rtf;
     }
+}
+
+TEST(Kesu, MessageBoxesGoThroughThePrompter) {
+    test::ScriptedPrompter prompter;
+    for (Button answer : {Button::Ok, Button::Ok, Button::Ok, Button::Yes, Button::No})
+        prompter.answerMessage(answer);
+    ShowStr("Klaar");
+    ShowInt(42);
+    ShowInfo("Opgeslagen");
+    EXPECT_TRUE(AskYesNo("Doorgaan?"));
+    EXPECT_FALSE(AskYesNo("Stoppen?"));
+    EXPECT_EQ(prompter.messageTexts(),
+              QStringList({"Klaar", "42", "Opgeslagen", "Doorgaan?", "Stoppen?"}));
+    EXPECT_EQ(prompter.messages().at(2).kind, MessageKind::Information);
+    EXPECT_EQ(prompter.messages().at(2).buttons, Buttons(Button::Ok));
+    EXPECT_EQ(prompter.messages().at(3).kind, MessageKind::Confirmation);
+    EXPECT_EQ(prompter.messages().at(3).buttons, Button::Yes | Button::No);
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -225,4 +226,20 @@ TEST(XDosMail, MissingLibrarySaysSoAndMailThisDoesNothing) {
     MailThis("s", "b", "r", "r", 0, dir.filePath("mail.ini"));
     EXPECT_FALSE(QFile::exists(dir.filePath("mail.ini.sent")));
     SetMainDir({});
+}
+
+TEST(XDosShell, ExecuteFileStartsAProgramWithQuotedParametersInItsFolder) {
+    QTemporaryDir dir;
+    const QString script = dir.filePath("vntpupil");
+    writeBytes(script,
+               "#!/bin/sh\n{ pwd; printf '%s\\n' \"$@\"; } > \"$(dirname \"$0\")/args.tmp\"\n"
+               "mv \"$(dirname \"$0\")/args.tmp\" \"$(dirname \"$0\")/args.txt\"\n");
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir(dir.path()).mkdir("werk");
+    ASSERT_TRUE(ExecuteFile(script, "\"/pad met spatie/vntadmin\" tweede", dir.filePath("werk")));
+    // A started program runs on its own; its output is awaited, not a clock.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(dir.filePath("args.txt")); }, 10000));
+    EXPECT_EQ(readBytes(dir.filePath("args.txt")),
+              (QDir(dir.filePath("werk")).canonicalPath() + "\n/pad met spatie/vntadmin\ntweede\n")
+                  .toUtf8());
 }
