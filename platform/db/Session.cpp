@@ -188,15 +188,14 @@ void Database::forgetDefinitions() {
 }
 
 QSqlQuery& Database::statement(const QString& sql) {
-    const std::string key = sql.toStdString();
-    auto it = statements_.find(key);
+    auto it = statements_.find(sql);
     if (it != statements_.end())
         return *it->second;
     auto query = std::make_unique<QSqlQuery>(connection());
     query->setForwardOnly(true);
     if (!query->prepare(sql))
         fail(*query, {});
-    return *statements_.emplace(key, std::move(query)).first->second;
+    return *statements_.emplace(sql, std::move(query)).first->second;
 }
 
 void Database::exec(const QString& sql, const QVariantList& values) {

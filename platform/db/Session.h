@@ -86,7 +86,7 @@ private:
     QSqlDatabase db_;
     quint64 connectionId_ = 0;
     QHash<QString, std::shared_ptr<const TableDef>> definitions_;
-    std::unordered_map<std::string, std::unique_ptr<QSqlQuery>> statements_;
+    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> statements_;
 };
 
 // The engine session of one module (a program, or a plug-in inside the pupil program):

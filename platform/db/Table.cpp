@@ -228,11 +228,7 @@ void Table::open() {
     if (isActive())
         return;
     def_ = database_->tableDef(tableName_);
-    fieldIndex_.clear();
-    for (int i = 0; i < def_->fields.size(); ++i)
-        fieldIndex_.insert(def_->fields[i].name.toLower(), i);
-    for (int i = 0; i < calculated_.size(); ++i)
-        fieldIndex_.insert(calculated_[i].def.name.toLower(), def_->fields.size() + i);
+    prepareLayout();
     resolveOrder();
     checkRangeFitsOrder();
     if (!filterText_.isEmpty())
@@ -424,8 +420,36 @@ void Table::setMasterSource(Table* master, const QString& masterFields,
 void Table::addCalculatedField(const QString& name, FieldType type, int size,
                                std::function<QVariant(const Table&)> compute) {
     calculated_ << CalculatedField{FieldDef{name, type, size, false, {}}, std::move(compute)};
-    if (isActive())
+    if (isActive()) {
         fieldIndex_.insert(name.toLower(), def_->fields.size() + calculated_.size() - 1);
+        fieldIndexExact_.insert(name, def_->fields.size() + calculated_.size() - 1);
+    }
+}
+
+// What every read and write of an open table needs: the names to find fields by, the
+// quoted column list and the defaults as typed values.
+void Table::prepareLayout() {
+    const Dialect& d = database_->dialect();
+    const int count = def_->fields.size();
+    fieldIndex_.clear();
+    fieldIndexExact_.clear();
+    quotedNames_.clear();
+    defaults_ = Row(count);
+    QStringList columns{d.quote(QString::fromLatin1(Dialect::kRowKey))};
+    for (int i = 0; i < count; ++i) {
+        const FieldDef& f = def_->fields[i];
+        fieldIndex_.insert(f.name.toLower(), i);
+        fieldIndexExact_.insert(f.name, i);
+        quotedNames_ << d.quote(f.name);
+        columns << quotedNames_.last();
+        if (f.defaultValue.isValid())
+            defaults_[i] = coerce(f.type, f.defaultValue);
+    }
+    for (int i = 0; i < calculated_.size(); ++i) {
+        fieldIndex_.insert(calculated_[i].def.name.toLower(), count + i);
+        fieldIndexExact_.insert(calculated_[i].def.name, count + i);
+    }
+    selectList_ = columns.join(QStringLiteral(", "));
 }
 
 // ---------------------------------------------------------------- fields
@@ -447,7 +471,11 @@ void Table::requireWritable() const {
 int Table::fieldIndex(const QString& name) const {
     if (!def_)
         requireActive();
-    const auto it = fieldIndex_.constFind(name.toLower());
+    // Most callers spell the name as the table does; only the others pay for lower case.
+    auto it = fieldIndexExact_.constFind(name);
+    if (it != fieldIndexExact_.constEnd())
+        return it.value();
+    it = fieldIndex_.constFind(name.toLower());
     if (it == fieldIndex_.constEnd())
         throw DbError(DbError::Code::UnknownField,
                       QStringLiteral("Het veld \"%1\" bestaat niet in de tabel \"%2\".")
@@ -535,6 +563,39 @@ void Table::setFieldValue(int index, const QVariant& value) {
 QVariant Table::coerce(FieldType type, const QVariant& value) const {
     if (isNullValue(value))
         return {};
+    // Values that already have the field's type need no round trip.
+    const int id = value.typeId();
+    switch (type) {
+    case FieldType::Integer:
+    case FieldType::SmallInt:
+    case FieldType::AutoInc:
+        if (id == QMetaType::Int)
+            return value;
+        break;
+    case FieldType::String:
+    case FieldType::Memo:
+        if (id == QMetaType::QString)
+            return value;
+        break;
+    case FieldType::Boolean:
+        if (id == QMetaType::Bool)
+            return value;
+        break;
+    case FieldType::Date:
+        if (id == QMetaType::QDate)
+            return value;
+        break;
+    case FieldType::Time:
+        if (id == QMetaType::QTime)
+            return value;
+        break;
+    case FieldType::DateTime:
+        if (id == QMetaType::QDateTime)
+            return value;
+        break;
+    default:
+        break;
+    }
     const Dialect& d = database_->dialect();
     return d.fromStorage(type, d.toStorage(type, value));
 }
@@ -542,11 +603,7 @@ QVariant Table::coerce(FieldType type, const QVariant& value) const {
 // ---------------------------------------------------------------- reading the view
 
 QString Table::selectList() const {
-    const Dialect& d = database_->dialect();
-    QStringList columns{d.quote(QString::fromLatin1(Dialect::kRowKey))};
-    for (const FieldDef& f : def_->fields)
-        columns << d.quote(f.name);
-    return columns.join(QStringLiteral(", "));
+    return selectList_;
 }
 
 // Rows are kept as the database gives them and converted when a field is read.
@@ -1119,11 +1176,8 @@ void Table::edit() {
 void Table::startNewRecord(int index) {
     requireWritable();
     checkBrowseMode();
-    buffer_ = Row(def_->fields.size());
+    buffer_ = defaults_;
     modified_ = QList<bool>(def_->fields.size(), false);
-    for (int i = 0; i < def_->fields.size(); ++i)
-        if (def_->fields[i].defaultValue.isValid())
-            buffer_[i] = coerce(def_->fields[i].type, def_->fields[i].defaultValue);
     editKey_ = -1;
     insertPos_ = index;
     state_ = State::Insert;
@@ -1184,16 +1238,16 @@ void Table::postInsert() {
     for (int i = 0; i < def_->fields.size(); ++i) {
         const FieldDef& f = def_->fields[i];
         if (f.type == FieldType::AutoInc && isNullValue(buffer_[i])) {
-            const QString numbered = d.autoIncValue(table, d.quote(f.name));
+            const QString numbered = d.autoIncValue(table, quotedNames_[i]);
             if (!numbered.isEmpty()) {
-                columns << d.quote(f.name);
+                columns << quotedNames_[i];
                 values << numbered;
             }
             continue;
         }
         if (isNullValue(buffer_[i]) && !modified_[i])
             continue;
-        columns << d.quote(f.name);
+        columns << quotedNames_[i];
         values << QStringLiteral("?");
         binds << d.toStorage(f.type, buffer_[i]);
     }
@@ -1240,7 +1294,7 @@ void Table::postEdit() {
     for (int i = 0; i < def_->fields.size(); ++i) {
         if (!modified_[i])
             continue;
-        assignments << d.quote(def_->fields[i].name) + QStringLiteral(" = ?");
+        assignments << quotedNames_[i] + QStringLiteral(" = ?");
         binds << d.toStorage(def_->fields[i].type, buffer_[i]);
     }
     Row row = storedRow(buffer_);

@@ -217,6 +217,7 @@ private:
     QVariant fieldValue(int index) const;
     void setFieldValue(int index, const QVariant& value);
 
+    void prepareLayout();
     void resolveOrder();
     void load();
     Where where() const;
@@ -256,7 +257,11 @@ private:
     State state_ = State::Inactive;
     std::shared_ptr<const TableDef> def_;
     QList<CalculatedField> calculated_;
-    QHash<QString, int> fieldIndex_;
+    QHash<QString, int> fieldIndex_;      // by lower-case name
+    QHash<QString, int> fieldIndexExact_; // by the name as the table spells it
+    QStringList quotedNames_;
+    QString selectList_;
+    Row defaults_;
     std::unique_ptr<TableLock> lock_;
 
     QString indexName_;
