@@ -5,8 +5,11 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Prompter.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Dialect.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
+
+#include <QSqlQuery>
 
 namespace vnt {
 
@@ -34,6 +37,40 @@ void CheckPSettingsFields(db::Database& product) {
         product.addField(table, UseAllenDenktijdField());
 }
 
+namespace {
+
+// Reads and raises the counter in one statement, so that the database itself orders two
+// programs that both believe they hold the counter (a lock file on a share that does not
+// pass locks on, say): no number is handed out twice even then.
+int takeNumber(Table& counter) {
+    db::Database& database = counter.database();
+    const db::Dialect& d = database.dialect();
+    const db::TableDef& def = counter.definition();
+    const db::FieldDef* field = def.field(QStringLiteral("No"));
+    if (!field)
+        throw DbError(DbError::Code::UnknownField,
+                      QStringLiteral("De tabel \"%1\" heeft geen veld \"No\".").arg(def.name));
+    const QString table = d.quote(def.name);
+    const QString no = d.quote(field->name);
+    const QString key = d.quote(QString::fromLatin1(db::Dialect::kRowKey));
+    QSqlQuery raise(database.connection());
+    // A counter below 1 starts at 1.
+    if (!raise.exec(QStringLiteral("UPDATE %1 SET %2 = CASE WHEN %2 IS NULL OR %2 < 1 THEN 2 "
+                                   "ELSE %2 + 1 END WHERE %3 = (SELECT MIN(%3) FROM %1) "
+                                   "RETURNING %2 - 1")
+                        .arg(table, no, key)))
+        database.fail(raise, def.name);
+    if (raise.next())
+        return raise.value(0).toInt();
+    // A counter without its record starts at 1.
+    counter.append();
+    counter[field->name].setInteger(2);
+    counter.post();
+    return 1;
+}
+
+} // namespace
+
 int GetNextNo() {
     return GetNextNo(db::defaultSession().database(kProductAlias));
 }
@@ -55,13 +92,7 @@ int GetNextNo(db::Database& database) {
         }
         // The table closes (and lets go of the counter) when it goes out of scope, also
         // when a step below fails.
-        const bool empty = counter.isEmpty();
-        counter.edit();
-        int number = counter[QStringLiteral("No")].asInteger();
-        if (empty || number < 1)
-            number = 1; // a counter without its record starts at 1
-        counter[QStringLiteral("No")].setInteger(number + 1);
-        counter.post();
+        const int number = takeNumber(counter);
         counter.close();
         return number;
     }
