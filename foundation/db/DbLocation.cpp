@@ -14,9 +14,9 @@ namespace {
 const QString kDatabaseIni = QStringLiteral("/database.ini");
 const QString kCentralRemoteDefault = QStringLiteral("Zaxo Centrale Leerlingen Database");
 const QString kProductRemoteDefault = QStringLiteral("Zaxo Vennolt");
-// An installation that chooses remote mode carries the address; without it the server
-// on this computer is tried.
-const QString kServerAddressDefault = QStringLiteral("localhost");
+// An installation that chooses remote mode carries the address; without it nothing is
+// guessed: the first open reports the missing "Server Address".
+const QString kServerAddressDefault;
 
 DbBinding centralWithDemoTest(const QString& alias) {
     return {alias,

@@ -35,6 +35,35 @@ bool isBusy(const QSqlError& error) {
            native == QLatin1String("55P03") || native == QLatin1String("40P01");
 }
 
+// Why the server could not be used, from the client library's text (English, or the
+// user's language for what the client itself says).
+DbError serverRefusal(const RemoteSettings& server, const QString& database,
+                      const QString& detail) {
+    const auto says = [&](std::initializer_list<const char*> parts) {
+        for (const char* part : parts)
+            if (detail.contains(QLatin1String(part), Qt::CaseInsensitive))
+                return true;
+        return false;
+    };
+    if (says({"authentication failed", "no password supplied", "role \"", "authenticatie",
+              "wachtwoord"}))
+        return DbError(DbError::Code::Connection,
+                       QStringLiteral("De databaseserver %1 weigert de gebruiker \"%2\": de "
+                                      "gebruikersnaam of het wachtwoord klopt niet.")
+                           .arg(server.host, server.user),
+                       detail);
+    if (says({"does not exist", "bestaat niet"}))
+        return DbError(DbError::Code::Connection,
+                       QStringLiteral("De database \"%1\" bestaat niet op de databaseserver %2.")
+                           .arg(database, server.host),
+                       detail);
+    return DbError(DbError::Code::Connection,
+                   QStringLiteral("De databaseserver %1 (poort %2) is niet bereikbaar.")
+                       .arg(server.host)
+                       .arg(server.port),
+                   detail);
+}
+
 } // namespace
 
 Database::Database(Session& session, const QString& alias)
@@ -89,6 +118,10 @@ QSqlDatabase& Database::connection() {
     if (!session_.isRemote() && (folder_.isEmpty() || !QFileInfo(folder_).isDir()))
         throw DbError(DbError::Code::Connection,
                       QStringLiteral("De databasemap \"%1\" bestaat niet.").arg(folder_));
+    if (session_.isRemote() && session_.remoteSettings().host.trimmed().isEmpty())
+        throw DbError(DbError::Code::Connection,
+                      QStringLiteral("Het adres van de databaseserver is niet ingesteld "
+                                     "(\"Server Address\" in dbsrvr.ini)."));
     const Dialect& d = dialect();
     QSqlDatabase db = QSqlDatabase::addDatabase(d.driverName(), connectionName_);
     if (session_.isRemote()) {
@@ -96,6 +129,7 @@ QSqlDatabase& Database::connection() {
         db.setHostName(remote.host);
         db.setPort(remote.port);
         db.setUserName(remote.user);
+        // Without a password the client library looks in the user's password file.
         db.setPassword(remote.password);
         db.setDatabaseName(remoteName_);
         db.setConnectOptions(QStringLiteral("connect_timeout=10"));
@@ -107,6 +141,8 @@ QSqlDatabase& Database::connection() {
         const QString detail = db.lastError().text();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(connectionName_);
+        if (session_.isRemote())
+            throw serverRefusal(session_.remoteSettings(), remoteName_, detail);
         throw DbError(DbError::Code::Connection,
                       QStringLiteral("Kan de database \"%1\" niet openen.").arg(location()),
                       detail);
