@@ -18,7 +18,17 @@ TWordBankCell::TWordBankCell(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
 }
 
-TWordBankCell::~TWordBankCell() = default;
+// A cell may be freed by a handler that its own timer called (a block removed when its
+// glide ends), so its timers go once control is back in the event loop.
+TWordBankCell::~TWordBankCell() {
+    for (std::unique_ptr<Timer>* timer : {&glideTimer_, &caretTimer_, &flashTimer_}) {
+        if (*timer) {
+            (*timer)->stop();
+            (*timer)->disconnect(this);
+            timer->release()->deleteLater();
+        }
+    }
+}
 
 // --- appearance ----------------------------------------------------------------------------
 

@@ -205,6 +205,24 @@ TEST_F(CellTimers, KeysGoToTheCellThatIsEnteringText) {
     EXPECT_TRUE(input->IsEnteringText());
 }
 
+TEST_F(CellTimers, AHandlerMayFreeTheCellWhenItsGlideEnds) {
+    auto* block = addCell(host_.get(), "blok", {10, 20, 40, 30});
+    addCell(host_.get(), "bodem", {0, 60, 640, 20});
+    block->OnEndMove = [](TWordBankCell* sender, int, int) { delete sender; };
+    block->MoveTo(10, 40);
+    clock_.advance(1000);
+    EXPECT_EQ(TWordBankCell::cellsOf(host_.get()).size(), 1);
+    EXPECT_EQ(clock_.activeTimerCount(), 0);
+    EXPECT_TRUE(prompter_.messages().isEmpty());
+}
+
+TEST_F(CellTimers, PauseDoesNotWaitForAClockOnlyTheTestMoves) {
+    auto* cell = addCell(host_.get(), "p", {10, 20, 40, 30});
+    cell->SetScriptText({"wacht;", "Pause(500)", "ThisCell.CellText:=klaar", "end;"});
+    cell->ExecScript("wacht");
+    EXPECT_EQ(cell->CellText(), "klaar");
+}
+
 TEST_F(CellTimers, ErrorInAnEndOfMoveHandlerIsShown) {
     auto* cell = addCell(host_.get(), "s", {10, 20, 40, 30});
     cell->OnEndMove = [](TWordBankCell*, int, int) { throw std::runtime_error("mis"); };
