@@ -6,6 +6,8 @@
 #include "foundation/XStr.h"
 #include "platform/os/UserRegistry.h"
 
+#include <variant>
+
 namespace vnt {
 
 TCFG CFG;
@@ -34,77 +36,102 @@ QString vntIni() {
 }
 } // namespace
 
+namespace {
+
+// A stored field of the record: its registry value name and where it lives in TCFG.
+struct CfgValue {
+    const char* name;
+    std::variant<bool TCFG::*, int TCFG::*, QString TCFG::*> field;
+};
+
+// In the order they are read.
+const CfgValue kReadValues[] = {
+    {"ShowLastResults", &TCFG::ShowLastResults},
+    {"LimitResults", &TCFG::LimitResults},
+    {"LastExerciseMap", &TCFG::LastExerciseMap},
+    {"LastExercise", &TCFG::LastExercise},
+    {"LastSumListMap", &TCFG::LastSumListMap},
+    {"LastSumList", &TCFG::LastSumList},
+    {"LastPupilMap", &TCFG::LastPupilMap},
+    {"LastPupil", &TCFG::LastPupil},
+    {"LastExercisePage", &TCFG::LastExercisePage},
+    {"EdexLastDir", &TCFG::EdexLastDir},
+    {"LastPupilResults", &TCFG::LastPupilResults},
+    {"LastPupilMapPracticed", &TCFG::LastPupilMapPracticed},
+    {"LastPupilPracticed", &TCFG::LastPupilPracticed},
+    {"LastPupilWorked", &TCFG::LastPupilWorked},
+    {"LastPupilMapWorked", &TCFG::LastPupilMapWorked},
+    {"SendMailReportGroup", &TCFG::SendMailReportGroup},
+    {"UseAsPostOffice", &TCFG::UseAsPostOffice},
+    {"HideDesktop", &TCFG::HideDesktop},
+    {"ImportBitMapsLastDir", &TCFG::ImportBitMapsLastDir},
+};
+
+// In the order they are written. The pupil program writes its own two values at its end.
+const CfgValue kWrittenValues[] = {
+    {"ShowLastResults", &TCFG::ShowLastResults},
+    {"LimitResults", &TCFG::LimitResults},
+    {"LastExerciseMap", &TCFG::LastExerciseMap},
+    {"LastExercise", &TCFG::LastExercise},
+    {"LastSumListMap", &TCFG::LastSumListMap},
+    {"LastSumList", &TCFG::LastSumList},
+    {"LastPupilMap", &TCFG::LastPupilMap},
+    {"LastPupil", &TCFG::LastPupil},
+    {"LastExercisePage", &TCFG::LastExercisePage},
+    {"EdexLastDir", &TCFG::EdexLastDir},
+    {"LastPupilResults", &TCFG::LastPupilResults},
+    {"SetPupilFilter", &TCFG::SetPupilFilter},
+    {"LastPupilMapPracticed", &TCFG::LastPupilMapPracticed},
+    {"LastPupilPracticed", &TCFG::LastPupilPracticed},
+    {"ImportBitMapsLastDir", &TCFG::ImportBitMapsLastDir},
+};
+
+template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
+template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
+
+} // namespace
+
 void ReadCFG() {
+    // Defaults of a first start; the fields that are never stored keep their values.
+    for (const CfgValue& value : kReadValues)
+        std::visit(Overloaded{
+                       [](bool TCFG::*f) { CFG.*f = false; },
+                       [](int TCFG::*f) { CFG.*f = 0; },
+                       [](QString TCFG::*f) { (CFG.*f).clear(); },
+                   },
+                   value.field);
     CFG.ShowLastResults = true;
     CFG.LimitResults = -1;
-    CFG.LastExerciseMap = 0;
-    CFG.LastExercise = 0;
-    CFG.LastSumListMap = 0;
-    CFG.LastSumList = 0;
-    CFG.LastPupilMap = 0;
-    CFG.LastPupil = 0;
-    CFG.LastExercisePage = 0;
+    CFG.HideDesktop = true;
     CFG.ImportBitMapsLastDir = MainDir();
     CFG.EdexLastDir = MainDir();
-    CFG.LastPupilResults = 0;
-    CFG.LastPupilWorked = 0;
-    CFG.LastPupilMapWorked = 0;
-    CFG.LastPupilMapPracticed = 0;
-    CFG.LastPupilPracticed = 0;
-    CFG.SendMailReportGroup = false;
-    CFG.HideDesktop = true;
-    CFG.UseAsPostOffice = false;
-    CFG.SetPupilFilter = false;
 
     const RegistryKey key(QString::fromLatin1(kCFGKeyPath));
     if (key.exists()) {
-        auto readInt = [&key](const char* name, int& field) {
-            field = key.readInteger(QLatin1String(name), field);
-        };
-        auto readBool = [&key](const char* name, bool& field) {
-            field = key.readBool(QLatin1String(name), field);
-        };
-        readBool("ShowLastResults", CFG.ShowLastResults);
-        readInt("LimitResults", CFG.LimitResults);
-        readInt("LastExerciseMap", CFG.LastExerciseMap);
-        readInt("LastExercise", CFG.LastExercise);
-        readInt("LastSumListMap", CFG.LastSumListMap);
-        readInt("LastSumList", CFG.LastSumList);
-        readInt("LastPupilMap", CFG.LastPupilMap);
-        readInt("LastPupil", CFG.LastPupil);
-        readInt("LastExercisePage", CFG.LastExercisePage);
-        CFG.EdexLastDir = key.readString(QStringLiteral("EdexLastDir"), CFG.EdexLastDir);
-        readInt("LastPupilResults", CFG.LastPupilResults);
-        readInt("LastPupilMapPracticed", CFG.LastPupilMapPracticed);
-        readInt("LastPupilPracticed", CFG.LastPupilPracticed);
-        readInt("LastPupilWorked", CFG.LastPupilWorked);
-        readInt("LastPupilMapWorked", CFG.LastPupilMapWorked);
-        readBool("SendMailReportGroup", CFG.SendMailReportGroup);
-        readBool("UseAsPostOffice", CFG.UseAsPostOffice);
-        readBool("HideDesktop", CFG.HideDesktop);
-        CFG.ImportBitMapsLastDir =
-            key.readString(QStringLiteral("ImportBitMapsLastDir"), CFG.ImportBitMapsLastDir);
+        for (const CfgValue& value : kReadValues) {
+            const QString name = QLatin1String(value.name);
+            std::visit(Overloaded{
+                           [&](bool TCFG::*f) { CFG.*f = key.readBool(name, CFG.*f); },
+                           [&](int TCFG::*f) { CFG.*f = key.readInteger(name, CFG.*f); },
+                           [&](QString TCFG::*f) { CFG.*f = key.readString(name, CFG.*f); },
+                       },
+                       value.field);
+        }
     }
     CFG.SetPupilFilter = CFG.SetFilterOnCreate;
 }
 
 void WriteCFG() {
     RegistryKey key(QString::fromLatin1(kCFGKeyPath));
-    key.writeBool(QStringLiteral("ShowLastResults"), CFG.ShowLastResults);
-    key.writeInteger(QStringLiteral("LimitResults"), CFG.LimitResults);
-    key.writeInteger(QStringLiteral("LastExerciseMap"), CFG.LastExerciseMap);
-    key.writeInteger(QStringLiteral("LastExercise"), CFG.LastExercise);
-    key.writeInteger(QStringLiteral("LastSumListMap"), CFG.LastSumListMap);
-    key.writeInteger(QStringLiteral("LastSumList"), CFG.LastSumList);
-    key.writeInteger(QStringLiteral("LastPupilMap"), CFG.LastPupilMap);
-    key.writeInteger(QStringLiteral("LastPupil"), CFG.LastPupil);
-    key.writeInteger(QStringLiteral("LastExercisePage"), CFG.LastExercisePage);
-    key.writeString(QStringLiteral("EdexLastDir"), CFG.EdexLastDir);
-    key.writeInteger(QStringLiteral("LastPupilResults"), CFG.LastPupilResults);
-    key.writeBool(QStringLiteral("SetPupilFilter"), CFG.SetPupilFilter);
-    key.writeInteger(QStringLiteral("LastPupilMapPracticed"), CFG.LastPupilMapPracticed);
-    key.writeInteger(QStringLiteral("LastPupilPracticed"), CFG.LastPupilPracticed);
-    key.writeString(QStringLiteral("ImportBitMapsLastDir"), CFG.ImportBitMapsLastDir);
+    for (const CfgValue& value : kWrittenValues) {
+        const QString name = QLatin1String(value.name);
+        std::visit(Overloaded{
+                       [&](bool TCFG::*f) { key.writeBool(name, CFG.*f); },
+                       [&](int TCFG::*f) { key.writeInteger(name, CFG.*f); },
+                       [&](QString TCFG::*f) { key.writeString(name, CFG.*f); },
+                   },
+                   value.field);
+    }
     key.flush();
 }
 

@@ -1,9 +1,8 @@
 #include "foundation/widgets/Pause.h"
 
-#include "platform/core/Clock.h"
+#include "foundation/Kesu.h"
 
-#include <QApplication>
-#include <QEventLoop>
+#include <QCoreApplication>
 #include <QMouseEvent>
 
 namespace vnt {
@@ -26,21 +25,12 @@ public:
 } // namespace
 
 void PauseWithMessages(int ms) {
-    LeftPressEater eater;
     QCoreApplication* app = QCoreApplication::instance();
     if (!app)
         return;
+    LeftPressEater eater;
     app->installEventFilter(&eater);
-    if (ms > 0) {
-        QEventLoop loop;
-        auto timer = makeTimer();
-        timer->setSingleShot(true);
-        QObject::connect(timer.get(), &Timer::timeout, &loop, &QEventLoop::quit);
-        timer->start(ms);
-        loop.exec();
-    } else {
-        QCoreApplication::processEvents();
-    }
+    PauseTicks(ms, true);
     app->removeEventFilter(&eater);
 }
 

@@ -2,6 +2,7 @@
 #include "foundation/XDos.h"
 #include "foundation/XStr.h"
 #include "platform/os/UserRegistry.h"
+#include "tests/foundation/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,14 +11,9 @@
 #include <gtest/gtest.h>
 
 using namespace vnt;
+using test::writeBytes;
 
 namespace {
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // A throw-away installation tree and a registry of its own, so the real user's settings
 // are never touched.

@@ -1,4 +1,5 @@
 #include "foundation/XDos.h"
+#include "tests/foundation/FileBytes.h"
 
 #include "tests/support/ScriptedPrompter.h"
 
@@ -10,19 +11,10 @@
 #include <sys/stat.h>
 
 using namespace vnt;
+using test::readBytes;
+using test::writeBytes;
 
 namespace {
-
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 int modeOf(const QString& path) {
     struct stat st {};
