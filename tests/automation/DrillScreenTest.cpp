@@ -101,9 +101,11 @@ TEST_F(DrillScreenTest, APracticeScreenShowsTheMatrixScoreAndThinkingTime) {
     practiceAhead();
     bool looked = false;
     const QString shot = QString(VNT_BINARY_DIR) + "/exc45-practice.png";
+    const QString startShot = QString(VNT_BINARY_DIR) + "/exc45-start.png";
     const QStringList log = drive(
-        {"close", "space", "call:advance:2000", "shot:" + shot, "call:look", "call:advance:3000",
-         "space", "call:right", "click:WordBankCell2"},
+        {"close", "call:advance:1000", "shot:" + startShot, "space", "call:advance:2000",
+         "shot:" + shot, "call:look", "call:advance:3000", "space", "call:right",
+         "click:WordBankCell2"},
         [&](TExercise45Form& f, DrillSession& s) {
             if (!looked) {
                 looked = true;
