@@ -3,13 +3,11 @@
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
+#include <cstdio>
 
 namespace vnt::db {
 
 namespace {
-const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
-const QString kTimeFormat = QStringLiteral("HH:mm:ss.zzz");
-const QString kDateTimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
 const QString kIndexSeparator = QStringLiteral("__");
 
 // Digits at [from, from + count) as a number; -1 when one is not a digit.
@@ -24,6 +22,25 @@ int digits(QStringView text, int from, int count) {
         value = value * 10 + (c - u'0');
     }
     return value;
+}
+
+// "yyyy-MM-dd" and "HH:mm:ss.zzz", the stored forms, written and read by hand: they are
+// converted often enough that Qt's format parser shows in the profile.
+QString formatDate(const QDate& date) {
+    if (!date.isValid())
+        return {};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year(), date.month(), date.day());
+    return QString::fromLatin1(text);
+}
+
+QString formatTime(const QTime& time) {
+    if (!time.isValid())
+        return {};
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", time.hour(), time.minute(),
+                  time.second(), time.msec());
+    return QString::fromLatin1(text);
 }
 
 // "yyyy-MM-dd", read often enough that a format parser shows in the profile.
@@ -171,11 +188,13 @@ QVariant Dialect::toStorage(FieldType type, const QVariant& value) const {
     case FieldType::Graphic:
         return value.toByteArray();
     case FieldType::Date:
-        return value.toDate().toString(kDateFormat);
+        return formatDate(value.toDate());
     case FieldType::Time:
-        return value.toTime().toString(kTimeFormat);
-    case FieldType::DateTime:
-        return value.toDateTime().toString(kDateTimeFormat);
+        return formatTime(value.toTime());
+    case FieldType::DateTime: {
+        const QDateTime dt = value.toDateTime();
+        return formatDate(dt.date()) + QLatin1Char('T') + formatTime(dt.time());
+    }
     }
     return value;
 }

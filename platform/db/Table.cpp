@@ -1150,7 +1150,13 @@ void Table::edit() {
     lock_->lockRow(key);
     // The record as it is now, so that a change made by another program is not undone;
     // a table held exclusively cannot have been changed by another.
-    Row fresh = exclusive_ ? rowAt(pos_) : fetchRow(key);
+    Row fresh;
+    try {
+        fresh = exclusive_ ? rowAt(pos_) : fetchRow(key);
+    } catch (...) {
+        lock_->unlockRow(key); // no edit began, so nothing else lets go of the row
+        throw;
+    }
     if (fresh.isEmpty()) {
         lock_->unlockRow(key);
         keys_.erase(keys_.begin() + pos_);
@@ -1235,6 +1241,7 @@ void Table::postInsert() {
     const QString table = d.quote(def_->name);
     QStringList columns, values;
     QVariantList binds;
+    Row row = storedRow(buffer_);
     for (int i = 0; i < def_->fields.size(); ++i) {
         const FieldDef& f = def_->fields[i];
         if (f.type == FieldType::AutoInc && isNullValue(buffer_[i])) {
@@ -1249,7 +1256,7 @@ void Table::postInsert() {
             continue;
         columns << quotedNames_[i];
         values << QStringLiteral("?");
-        binds << d.toStorage(f.type, buffer_[i]);
+        binds << row[i];
     }
     QString sql = QStringLiteral("INSERT INTO ") + table;
     if (columns.isEmpty())
@@ -1257,7 +1264,16 @@ void Table::postInsert() {
     else
         sql += QStringLiteral(" (") + columns.join(QStringLiteral(", ")) +
                QStringLiteral(") VALUES (") + values.join(QStringLiteral(", ")) + QLatin1Char(')');
-    sql += QStringLiteral(" RETURNING ") + selectList();
+    // Only what the database decides comes back: the row key and the auto-numbered
+    // fields; every other value is the one sent (returning whole rows doubles the cost).
+    QList<int> numbered;
+    QStringList returned{d.quote(QString::fromLatin1(Dialect::kRowKey))};
+    for (int i = 0; i < def_->fields.size(); ++i)
+        if (def_->fields[i].type == FieldType::AutoInc) {
+            numbered << i;
+            returned << quotedNames_[i];
+        }
+    sql += QStringLiteral(" RETURNING ") + returned.join(QStringLiteral(", "));
     QSqlQuery& q = database_->statement(sql);
     for (const QVariant& v : binds)
         q.addBindValue(v);
@@ -1270,7 +1286,8 @@ void Table::postInsert() {
                           .arg(tableName_));
     }
     const qint64 key = q.value(0).toLongLong();
-    Row row = readRow(q, 1);
+    for (int i = 0; i < numbered.size(); ++i)
+        row[numbered[i]] = q.value(1 + i);
     q.finish();
     state_ = State::Browse;
     buffer_.clear();
@@ -1355,11 +1372,11 @@ void Table::deleteRecord() {
     if (beforeDelete)
         beforeDelete(*this);
     const qint64 key = keys_[pos_];
-    lock_->lockRow(key);
     const Dialect& d = database_->dialect();
     QSqlQuery& q = database_->statement(
         QStringLiteral("DELETE FROM ") + d.quote(def_->name) + QStringLiteral(" WHERE ") +
         d.quote(QString::fromLatin1(Dialect::kRowKey)) + QStringLiteral(" = ?"));
+    lock_->lockRow(key); // taken last: the delete below lets go of it whatever happens
     q.addBindValue(key);
     const bool ok = q.exec();
     lock_->unlockRow(key);
