@@ -1,5 +1,7 @@
 #include "setup/lib/SeedContent.h"
 
+#include "plugins/automation/core/AutomationModule.h"
+
 namespace vnt::setup {
 
 QString screenTypeName(int type) {
@@ -111,6 +113,13 @@ QList<SumListMap> starterSumLists() {
          {{QStringLiteral("tafel2510"), QStringLiteral("Tafels van 2, 5 en 10"),
            tables({2, 5, 10})},
           {QStringLiteral("tafel34"), QStringLiteral("Tafels van 3 en 4"), tables({3, 4})}}},
+        {QStringLiteral("Automatiseren"),
+         {{QStringLiteral("tot100plus"), QStringLiteral("Optellen tot 100"),
+           defaultSumSet(45).mid(0, 50)},
+          {QStringLiteral("tot100min"), QStringLiteral("Aftrekken tot 100"),
+           defaultSumSet(45).mid(50)},
+          {QStringLiteral("tot100"), QStringLiteral("Optellen en aftrekken tot 100"),
+           defaultSumSet(45)}}},
     };
 }
 
@@ -145,6 +154,14 @@ QList<StarterMap> starterMaps() {
           {1, QStringLiteral("Vissen: optellen tot 10"), 56, QStringLiteral("plus10")},
           {1, QStringLiteral("Sorteren: optellen tot 10"), 1, QStringLiteral("plus10")},
           {1, QStringLiteral("Vijf op een rij: aftrekken"), 55, QStringLiteral("min10")}}},
+        {QStringLiteral("Automatiseren tot 100"),
+         QStringLiteral("Optellen en aftrekken tot 100 automatiseren."),
+         false,
+         0,
+         {{1, QStringLiteral("Optellen en aftrekken tot 100"), 0, {}},
+          {1, QStringLiteral("Optellen tot 100"), 45, QStringLiteral("tot100plus")},
+          {2, QStringLiteral("Aftrekken tot 100"), 45, QStringLiteral("tot100min")},
+          {3, QStringLiteral("Alles tot 100"), 45, QStringLiteral("tot100")}}},
     };
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/lists/PList.h"
 #include "platform/core/Random.h"
 #include "platform/db/Session.h"
+#include "platform/db/Table.h"
 #include "tests/pluginhost/TestInstallation.h"
 #include "tests/support/ManualClock.h"
 
@@ -215,4 +216,21 @@ TEST_F(DrillDatabaseTest, WhatCannotBeWrittenIsReportedAndTheRestIsKept) {
     const QString lost = data->write(outcomeOf(false, false), statusList);
     EXPECT_TRUE(lost.contains("results row")) << lost.toStdString();
     EXPECT_EQ(install->settings(kPupil)["PersonalSums"].toString(), "1|3 + 3 =|1-3-2026|7|1|\r\n");
+}
+
+TEST_F(DrillDatabaseTest, TheInstallationPlansARouteThroughTheDrillToAHundred) {
+    db::Table exer(session, kProductAlias, "exer");
+    exer.setIndexFieldNames("ExerciseMapNo;OrderNo");
+    exer.open();
+    db::Table lists(session, kProductAlias, "lists");
+    lists.open();
+    QStringList seeded;
+    for (exer.first(); !exer.eof(); exer.next()) {
+        if (exer["ExercisePageNo"].asInteger() != 45 || exer["ExerciseNo"].asInteger() >= 7000)
+            continue;
+        ASSERT_TRUE(lists.locate("WordListNo", {exer["WordListNo"].asInteger()}));
+        seeded << lists["Lines"].asMemo().split("\r\n");
+    }
+    const QStringList all = defaultSumSet(45);
+    EXPECT_EQ(seeded, all + all) << "additions, subtractions, then both";
 }
