@@ -154,6 +154,56 @@ QSqlDatabase& Database::connection() {
     return db_;
 }
 
+void Database::createIfMissing() {
+    if (!session_.isRemote()) {
+        if (folder_.isEmpty() || !QDir().mkpath(folder_))
+            throw DbError(
+                DbError::Code::Connection,
+                QStringLiteral("De databasemap \"%1\" kan niet gemaakt worden.").arg(folder_));
+        return;
+    }
+    if (remoteName_.isEmpty())
+        throw DbError(
+            DbError::Code::Connection,
+            QStringLiteral("De database \"%1\" heeft geen naam op de databaseserver.").arg(alias_));
+    const RemoteSettings& remote = session_.remoteSettings();
+    if (remote.host.trimmed().isEmpty())
+        connection(); // reports the missing address
+    // The server's own maintenance database is where databases are made.
+    const QString name = connectionName_ + QStringLiteral("/create");
+    QString refusal; // the server's text when it could not be reached
+    QString failure; // the server's text when it refused the database
+    {
+        QSqlDatabase admin = QSqlDatabase::addDatabase(dialect().driverName(), name);
+        admin.setHostName(remote.host);
+        admin.setPort(remote.port);
+        admin.setUserName(remote.user);
+        admin.setPassword(remote.password);
+        admin.setDatabaseName(QStringLiteral("postgres"));
+        admin.setConnectOptions(QStringLiteral("connect_timeout=10"));
+        if (!admin.open()) {
+            refusal = admin.lastError().text();
+        } else {
+            QSqlQuery query(admin);
+            query.prepare(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"));
+            query.addBindValue(remoteName_);
+            if (!query.exec() || (!query.next() && !query.exec(QStringLiteral("CREATE DATABASE ") +
+                                                               dialect().quote(remoteName_))))
+                failure = query.lastError().text();
+        }
+        admin.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!refusal.isEmpty())
+        throw serverRefusal(remote, QStringLiteral("postgres"), refusal);
+    if (!failure.isEmpty())
+        throw DbError(DbError::Code::Connection,
+                      QStringLiteral("De database \"%1\" kan niet gemaakt worden op de "
+                                     "databaseserver %2.")
+                          .arg(remoteName_, remote.host),
+                      failure);
+}
+
 QString Database::fileName() {
     return QStringLiteral("tables.sqlite");
 }

@@ -44,6 +44,10 @@ public:
     // Where the tables are, for messages: the folder or the remote name.
     QString location() const;
 
+    // Makes the place of the database when it is missing: the folder, or the database on
+    // the server under its remote name (spaces and all). Throws DbError(Connection).
+    void createIfMissing();
+
     bool isConnected() const;
     // Different for every connection this program opens, so that a lock can tell whether
     // the connection it was taken on is still the one in use.

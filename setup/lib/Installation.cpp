@@ -202,6 +202,10 @@ InstallResult CreateInstallation(const InstallOptions& options, db::Session& ses
     ApplyDbLocation(session, location);
     Database& product = session.database(kProductAlias);
     Database& central = session.database(kCentralAlias);
+    if (location.remote) {
+        product.createIfMissing();
+        central.createIfMissing();
+    }
 
     if (!options.overwrite) {
         refuseExistingTables(product, ProductTables());
