@@ -411,6 +411,14 @@ TEST_P(TableTest, AutoNumberedFieldsAreReadBackAfterTheInsert) {
         numbers << t[QStringLiteral("Seq")].asInteger();
     }
     EXPECT_EQ(numbers, QList<int>({1, 2, 3}));
+    // Insert before the current record takes its place in the order all the same.
+    t.setIndexFieldNames(QStringLiteral("Id"));
+    t.first();
+    t.insert();
+    t[QStringLiteral("Id")].setInteger(9);
+    t.post();
+    EXPECT_EQ(t[QStringLiteral("Seq")].asInteger(), 4);
+    EXPECT_EQ(t.recNo(), 4);
 }
 
 TEST_P(TableTest, EditCancelDeleteAndStateErrors) {
