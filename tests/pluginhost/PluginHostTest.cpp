@@ -115,12 +115,16 @@ TEST_F(PluginHostTest, AWholeTestFromAnInstallation) {
     EXPECT_TRUE(list.Text().contains("20 - 10 = [10]|1|10||1|\r\n"));
 }
 
+// Twice in one process, unloading in between: each call leaves its row and nothing of
+// the plug-in stays behind in the host.
 TEST_F(PluginHostTest, StoppingAtOnceStillAppendsTheRow) {
     int exitCode = -1;
-    const QStringList out = run(9001, {"click:WordBankCell2"}, &exitCode);
+    const QStringList out = run(9001, {"--twice", "click:WordBankCell2"}, &exitCode);
     EXPECT_EQ(exitCode, 0) << out.join('\n').toStdString();
+    EXPECT_EQ(out.count("top-level widgets left: 0"), 2) << out.join('\n').toStdString();
+    EXPECT_EQ(out.count("still mapped: no"), 2) << "the library really went";
     const QList<QVariantMap> rows = install->results(kPupil);
-    ASSERT_EQ(rows.size(), 1);
+    ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows.first()["ExerciseNo"].toInt(), 9001); // the given one, not the planned
     EXPECT_EQ(rows.first()["Afgebroken"].toInt(), 1);
     EXPECT_EQ(rows.first()["ItemCount"].toInt(), 0);

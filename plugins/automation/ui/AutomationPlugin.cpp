@@ -39,13 +39,18 @@ void RunAutomationPlugin(int page, int aPupilNo, int aExerciseNo, const DrillFor
                             : HeaderPList);
     const DrillSettings settings = data.load(aExerciseNo, statusList, personalSums);
 
-    TExercise45Form form(*module, statusList, QApplication::activeWindow());
-    DrillSession drill(settings, statusList, personalSums, form, data);
-    form.bind(drill, data.level(), data.firstName());
-    drill.start();
-    if (shown)
-        shown(form, drill);
-    form.exec();
+    {
+        TExercise45Form form(*module, statusList, QApplication::activeWindow());
+        DrillSession drill(settings, statusList, personalSums, form, data);
+        form.bind(drill, data.level(), data.firstName());
+        drill.start();
+        if (shown)
+            shown(form, drill);
+        form.exec();
+    }
+    // The cells hand their timers to the event loop for deletion; their code lives in this
+    // library, so they go now, before the host may unload it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace vnt
