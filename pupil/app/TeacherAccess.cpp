@@ -1,0 +1,39 @@
+#include "pupil/app/TeacherAccess.h"
+
+#include "foundation/Kesu.h"
+#include "foundation/password/TeacherPassword.h"
+
+#include <QFileInfo>
+
+namespace vnt::pupil {
+
+const QString TeacherAccess::kWrongPasswordText = QStringLiteral("Het wachtwoord is fout.");
+const QString TeacherAccess::kNotInstalledText =
+    QStringLiteral("De lerarenmodule is niet geïnstalleerd op deze computer.");
+const QString TeacherAccess::kNotStartedText =
+    QStringLiteral("De lerarenmodule kon niet worden gestart.");
+
+TeacherAccess::TeacherAccess(const QString& mainDir) : mainDir_(mainDir) {
+    stored_ = ReadFromIni(optionsFile(), QStringLiteral("options"), QStringLiteral("p"), {});
+}
+
+QString TeacherAccess::optionsFile() const {
+    return mainDir_ + QStringLiteral("/../cdbzaxo/options.ini");
+}
+
+QString TeacherAccess::teacherProgram() const {
+    return mainDir_ + QStringLiteral("/vntadmin");
+}
+
+TeacherAccess::Verdict TeacherAccess::check(const QString& typed) const {
+    if (typed.isEmpty())
+        return Verdict::Cancelled;
+    if (!VerifyTeacherPassword(typed, stored_))
+        return Verdict::WrongPassword;
+    const QFileInfo program(teacherProgram());
+    if (!program.isFile() || !program.isExecutable())
+        return Verdict::NotInstalled;
+    return Verdict::Granted;
+}
+
+} // namespace vnt::pupil

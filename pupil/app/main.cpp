@@ -1,0 +1,58 @@
+// The pupil program: one copy per user, the start screen, and at the end, when the
+// teacher asked for it, the teacher program.
+#include "foundation/Misc.h"
+#include "foundation/XDos.h"
+#include "platform/core/Prompter.h"
+#include "platform/db/Session.h"
+#include "platform/os/Shell.h"
+#include "pupil/app/DialogPrompter.h"
+#include "pupil/app/MainFormVNTNETPupil.h"
+#include "pupil/app/PupilProgram.h"
+#include "pupil/app/PupilStartup.h"
+#include "pupil/app/SingleInstance.h"
+#include "pupil/app/StartScreenModel.h"
+#include "pupil/app/TeacherAccess.h"
+
+#include <QApplication>
+
+using namespace vnt;
+using namespace vnt::pupil;
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    SingleInstance instance;
+    if (!instance.claim())
+        return 0;
+    QApplication::setApplicationName(QStringLiteral("vntpupil"));
+    QApplication::setApplicationDisplayName(kPupilTitle);
+
+    DialogPrompter dialogs;
+    setPrompter(&dialogs);
+    InitMisc();
+    const TeacherAccess teacherAccess(MainDir());
+
+    QString programAfterClose;
+    {
+        StartScreenModel model(db::defaultSession());
+        if (!OpenStartScreenData(model)) {
+            setPrompter(nullptr);
+            return 1;
+        }
+        TMainFormVNTNETPupil form(model, teacherAccess);
+        QObject::connect(&instance, &SingleInstance::restoreRequested, &form,
+                         &TMainFormVNTNETPupil::restoreWindow);
+        QObject::connect(&instance, &SingleInstance::progressRequested, &form,
+                         &TMainFormVNTNETPupil::advanceProgress);
+        form.show();
+        app.exec();
+        programAfterClose = form.programToStartAfterClose();
+    }
+
+    if (!programAfterClose.isEmpty()) {
+        instance.release();
+        if (!startProgram(programAfterClose))
+            messageDlg(TeacherAccess::kNotStartedText, MessageKind::Error, Button::Ok);
+    }
+    setPrompter(nullptr);
+    return 0;
+}
