@@ -194,12 +194,17 @@ void DrillDatabase::SetNextExercise() {
 
 void DrillDatabase::writeSettings(const DrillOutcome& outcome) {
     psettings_->edit();
-    if (outcome.setPassedFlag)
-        psettings_->fieldByName(module_.passedField).setBoolean(true);
-    psettings_->fieldByName(QStringLiteral("PersonalSums")).setMemo(outcome.personalSums);
-    if (outcome.storeShowTimer)
-        psettings_->fieldByName(QStringLiteral("ShowTimer")).setBoolean(outcome.showTimer);
-    psettings_->post();
+    try {
+        if (outcome.setPassedFlag)
+            psettings_->fieldByName(module_.passedField).setBoolean(true);
+        psettings_->fieldByName(QStringLiteral("PersonalSums")).setMemo(outcome.personalSums);
+        if (outcome.storeShowTimer)
+            psettings_->fieldByName(QStringLiteral("ShowTimer")).setBoolean(outcome.showTimer);
+        psettings_->post();
+    } catch (...) {
+        psettings_->cancel();
+        throw;
+    }
     if (outcome.moveToNextExercise)
         SetNextExercise();
 }

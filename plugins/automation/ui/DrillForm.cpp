@@ -320,7 +320,7 @@ void TExercise45Form::showSum(const QString& item) {
 }
 
 void TExercise45Form::retrySum() {
-    cellSum_->SetImageVisible(false);
+    // The cross of the wrong try stays until the next sum is shown.
     cellSum_->ResetInput();
     cellSum_->PrepareInputCell();
 }
