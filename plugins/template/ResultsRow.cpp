@@ -18,7 +18,11 @@ QTime WorkedTimeBetween(const QTime& start, const QTime& now) {
 }
 
 int AppendResultsRow(db::Session& session, const ResultsRow& row) {
+    // Limited to the pupil, as the plug-ins see the table, so a large table is never read
+    // whole for one new row.
     db::Table results(session, kProductAlias, QStringLiteral("results"));
+    results.setIndexName(QStringLiteral("ByPupilNo_ResultNo"));
+    results.setRange({row.pupilNo}, {row.pupilNo});
     results.open();
     results.append();
     results[QStringLiteral("ExerciseNo")].setInteger(row.exerciseNo);

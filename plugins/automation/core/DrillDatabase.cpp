@@ -42,8 +42,11 @@ bool DrillDatabase::openPupil(int pupilNo) {
     pupilNo_ = pupilNo;
     pupils_ = std::make_unique<db::Table>(session_, centralAlias_, QStringLiteral("pupils"));
     pupils_->setReadOnly(true);
+    pupils_->setIndexName(QStringLiteral("ind_PupilNo"));
+    pupils_->setRange({pupilNo}, {pupilNo});
     pupils_->open();
-    if (!pupils_->locate(QStringLiteral("PupilNo"), {pupilNo}))
+    pupils_->first();
+    if (pupils_->isEmpty())
         return false;
     firstName_ = pupils_->fieldByName(QStringLiteral("FirstName")).asString().left(100);
     return true;
@@ -53,8 +56,8 @@ DrillSettings DrillDatabase::load(int aExerciseNo, TStatusList& statusList, TPLi
     aExerciseNo_ = aExerciseNo;
     psettings_ = std::make_unique<db::Table>(session_, kProductAlias, QStringLiteral("psettings"));
     psettings_->setIndexName(QStringLiteral("ByPupilNo"));
-    psettings_->open();
     psettings_->setRange({pupilNo_}, {pupilNo_});
+    psettings_->open();
     psettings_->first();
     if (psettings_->isEmpty())
         throw db::DbError(
