@@ -162,6 +162,7 @@ DrillOutcome outcomeOf(bool testing, bool next) {
 } // namespace
 
 TEST_F(DrillDatabaseTest, TheOutcomeIsKeptInTheRowTheSettingsAndTheListFile) {
+    ASSERT_TRUE(QDir(install->programFolder() + "/lst").removeRecursively());
     auto data = open(-1);
     clock.advance(95 * 1000);
     EXPECT_EQ(data->write(outcomeOf(false, true), statusList), "");

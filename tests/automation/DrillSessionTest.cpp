@@ -414,3 +414,22 @@ TEST_F(DrillSessionTest, EnoughForNowInPracticeMovesThePupilOn) {
                                      "automatiseringsmodule zijn tot nu toe voldoende.\r\n" +
                                          store.written->reportLines.mid(3).join("\r\n") + "\r\n");
 }
+
+TEST_F(DrillSessionTest, HelpAndTheTimerButtonWorkInPracticeOnly) {
+    begin(true, {"1 + 1 = [2]"});
+    session->helpClicked();
+    session->timerButtonClicked();
+    EXPECT_EQ(view.balloons.size(), 1);
+    EXPECT_FALSE(session->timerBarVisible());
+
+    begin(false, {"1 + 1 = [2]"});
+    session->helpClicked();
+    EXPECT_EQ(view.balloons.last(), "Vul het antwoord in en druk op Enter.");
+    session->timerButtonClicked();
+    EXPECT_TRUE(session->timerBarVisible());
+    type(" ");
+    answer("2");
+    session->helpClicked();
+    EXPECT_EQ(view.balloons.last(), "\rJe bent klaar.\rKlik op Stop.");
+    EXPECT_TRUE(store.written->showTimer);
+}

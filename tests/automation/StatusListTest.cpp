@@ -1,5 +1,7 @@
 #include "plugins/automation/core/StatusList.h"
 #include "plugins/automation/core/AutomationModule.h"
+#include "plugins/template/PluginEntry.h"
+#include "plugins/template/ResultsRow.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -137,4 +139,16 @@ TEST(AutomationModules, DefaultSumSetsCoverTheirRange) {
         EXPECT_EQ(additions, 50);
         EXPECT_NEAR(firstInUpperHalf, 50, 5) << page;
     }
+}
+
+TEST(PluginFrame, NoExceptionLeavesAPluginCall) {
+    EXPECT_TRUE(RunPluginCall("exc_test", [] {}));
+    EXPECT_FALSE(RunPluginCall("exc_test", [] { throw std::runtime_error("tabel ontbreekt"); }));
+    EXPECT_FALSE(RunPluginCall("exc_test", [] { throw 42; }));
+}
+
+TEST(PluginFrame, ResultsNameTheExerciseAndTheTimeWorked) {
+    EXPECT_EQ(ResultsExerciseName(3, "Tot 100"), "3. Tot 100");
+    EXPECT_EQ(WorkedTimeBetween(QTime(9, 0), QTime(9, 12, 30)), QTime(0, 12, 30));
+    EXPECT_EQ(WorkedTimeBetween(QTime(23, 59), QTime(0, 1)), QTime(0, 2));
 }
