@@ -168,6 +168,18 @@ void LayerWalkPupilResults(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
 }
 
+// The open alone: what reading the view costs apart from walking it.
+void LayerOpenPupilResults(benchmark::State& state) {
+    for (auto _ : state) {
+        const int pupil = fixture->nextPupil();
+        Table t(*fixture->product, QStringLiteral("results"));
+        t.setIndexFieldNames(QStringLiteral("PupilNo;ResultNo"));
+        t.setRange({pupil}, {pupil});
+        t.open();
+        benchmark::DoNotOptimize(t.recordCount());
+    }
+}
+
 void BareWalkPupilResults(benchmark::State& state) {
     qint64 sum = 0;
     QSqlQuery q(fixture->product->connection());
@@ -180,6 +192,32 @@ void BareWalkPupilResults(benchmark::State& state) {
         while (q.next())
             sum += q.value(11).toInt() + q.value(6).toString().size();
         q.finish();
+    }
+    benchmark::DoNotOptimize(sum);
+}
+
+// The bare statement keeping each row's values, as a cursor with a current record must.
+void BareWalkPupilResultsKeepingRows(benchmark::State& state) {
+    qint64 sum = 0;
+    QSqlQuery q(fixture->product->connection());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT \"_rowid\", * FROM results WHERE \"PupilNo\" = ? ORDER BY "
+                             "\"PupilNo\", \"ResultNo\", \"_rowid\""));
+    const int columns = fixture->product->tableDef(QStringLiteral("results"))->fields.size() + 1;
+    for (auto _ : state) {
+        q.addBindValue(fixture->nextPupil());
+        q.exec();
+        QList<QList<QVariant>> rows;
+        while (q.next()) {
+            QList<QVariant> row;
+            row.reserve(columns);
+            for (int i = 0; i < columns; ++i)
+                row << q.value(i);
+            rows << row;
+        }
+        q.finish();
+        for (const QList<QVariant>& row : rows)
+            sum += row[12].toInt() + row[7].toString().size();
     }
     benchmark::DoNotOptimize(sum);
 }
@@ -227,7 +265,9 @@ BENCHMARK(BareGetNextNo);
 BENCHMARK(LayerAppendResult);
 BENCHMARK(BareAppendResult);
 BENCHMARK(LayerWalkPupilResults);
+BENCHMARK(LayerOpenPupilResults);
 BENCHMARK(BareWalkPupilResults);
+BENCHMARK(BareWalkPupilResultsKeepingRows);
 BENCHMARK(LayerLocateSettings);
 BENCHMARK(LayerOpenAndLocateSettings);
 BENCHMARK(BareLocateSettings);
