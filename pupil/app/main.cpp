@@ -5,7 +5,7 @@
 #include "platform/core/Prompter.h"
 #include "platform/db/Session.h"
 #include "platform/os/Shell.h"
-#include "pupil/app/DialogPrompter.h"
+#include "platform/ui/DialogPrompter.h"
 #include "pupil/app/MainFormVNTNETPupil.h"
 #include "pupil/app/PupilProgram.h"
 #include "pupil/app/PupilStartup.h"
