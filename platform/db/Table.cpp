@@ -18,6 +18,7 @@ namespace {
 constexpr int kWholeViewValues = 80000;
 constexpr int kPageValues = 4000;
 constexpr int kCacheValues = 400000;
+constexpr int kWideTableFields = 80;
 
 QStringList splitFieldList(const QString& list) {
     QStringList names;
@@ -730,6 +731,28 @@ void Table::load() {
     tail += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
 
     const bool byCallback = filtered_ && filterCallback_;
+    auto readKeys = [&] {
+        QSqlQuery& k = database_->statement(QStringLiteral("SELECT ") +
+                                            d.quote(QString::fromLatin1(Dialect::kRowKey)) + tail);
+        for (const QVariant& v : w.values)
+            k.addBindValue(v);
+        if (!k.exec())
+            database_->fail(k, tableName_);
+        keys_.clear();
+        while (k.next())
+            keys_.push_back(k.value(0).toLongLong());
+        k.finish();
+    };
+    // A wide table (the pupil settings) reads its keys first: reading a whole page of
+    // wide rows only to find that the view is larger costs more than the keys.
+    if (!byCallback && def_->fields.size() > kWideTableFields) {
+        readKeys();
+        if (int(keys_.size()) > wholeViewRows()) {
+            emit viewChanged();
+            return;
+        }
+        keys_.clear();
+    }
     QSqlQuery& q = database_->statement(QStringLiteral("SELECT ") + selectList() + tail);
     for (const QVariant& v : w.values)
         q.addBindValue(v);
@@ -766,16 +789,7 @@ void Table::load() {
         return;
     }
     // A large view: the keys only; rows are read in pages when they are visited.
-    QSqlQuery& k = database_->statement(QStringLiteral("SELECT ") +
-                                        d.quote(QString::fromLatin1(Dialect::kRowKey)) + tail);
-    for (const QVariant& v : w.values)
-        k.addBindValue(v);
-    if (!k.exec())
-        database_->fail(k, tableName_);
-    keys_.clear();
-    while (k.next())
-        keys_.push_back(k.value(0).toLongLong());
-    k.finish();
+    readKeys();
     emit viewChanged();
 }
 

@@ -703,6 +703,44 @@ TEST_P(TableTest, LargeViewsBehaveTheSame) {
     EXPECT_EQ(whole[QStringLiteral("Id")].asInteger(), count);
 }
 
+// A wide table (as the pupil settings are) reads its keys first and its rows in small
+// pages.
+TEST_P(TableTest, WideLargeViewsBehaveTheSame) {
+    TableDef wide{QStringLiteral("wide"),
+                  {intField(QStringLiteral("PupilNo"))},
+                  {{QStringLiteral("ByPupilNo"), {QStringLiteral("PupilNo")}}}};
+    for (int i = 1; i < 120; ++i)
+        wide.fields << smallField(QStringLiteral("Ex%1MaxItems").arg(i), i);
+    database->createTable(wide);
+    const int count = 1500;
+    database->connection().transaction();
+    for (int i = 0; i < count; ++i)
+        database->exec(QStringLiteral("INSERT INTO wide (\"PupilNo\") VALUES (?)"),
+                       {(i * 7919) % count + 1});
+    database->connection().commit();
+    Table t(*database, QStringLiteral("wide"));
+    t.setIndexName(QStringLiteral("ByPupilNo"));
+    t.open();
+    EXPECT_EQ(t.recordCount(), count);
+    ASSERT_TRUE(t.findKey({700}));
+    EXPECT_EQ(t.recNo(), 700);
+    EXPECT_EQ(t[QStringLiteral("Ex119MaxItems")].asInteger(), 119);
+    ASSERT_TRUE(t.locate(QStringLiteral("PupilNo"), {1234}));
+    t.edit();
+    t[QStringLiteral("PupilNo")].setInteger(1);
+    t[QStringLiteral("Ex5MaxItems")].setInteger(25);
+    t.post();
+    EXPECT_EQ(t.recNo(), 2) << "after the other record with PupilNo 1";
+    int walked = 0;
+    for (t.first(); !t.eof(); t.next())
+        ++walked;
+    EXPECT_EQ(walked, count);
+    Table other(*database, QStringLiteral("wide"));
+    other.open();
+    ASSERT_TRUE(other.locate(QStringLiteral("Ex5MaxItems"), {25}));
+    EXPECT_EQ(other[QStringLiteral("PupilNo")].asInteger(), 1);
+}
+
 VNT_ENGINE_SUITE(TableTest);
 
 } // namespace
