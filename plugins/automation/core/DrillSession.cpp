@@ -344,6 +344,16 @@ void DrillSession::passed(DrillOutcome& outcome) {
         QStringLiteral(" Je mag je diploma afdrukken. ") + kPressStop);
 }
 
+// Not the whole module yet, but enough of the sums seen: the pupil moves on.
+void DrillSession::enoughForNow(DrillOutcome& outcome, const QString& praise) {
+    outcome.resultsOK = true;
+    outcome.moveToNextExercise = true;
+    report_ << QStringLiteral(
+        "De resultaten van deze automatiseringsmodule zijn tot nu toe voldoende.");
+    talk(praise + settings_.firstName + QStringLiteral(", volgende keer gaan we een stap verder.") +
+         kPressStop);
+}
+
 void DrillSession::evaluate(DrillOutcome& outcome) {
     const int norm = settings_.percCorrect;
     const int module = statusList_.CheckTotalResults(settings_.module->totalSumCount);
@@ -356,12 +366,7 @@ void DrillSession::evaluate(DrillOutcome& outcome) {
             if (module >= norm) {
                 passed(outcome);
             } else if (status >= norm) {
-                outcome.resultsOK = true;
-                outcome.moveToNextExercise = true;
-                report_ << QStringLiteral(
-                    "De resultaten van deze automatiseringsmodule zijn tot nu toe voldoende.");
-                talk(QStringLiteral("Je hebt de toets goed gemaakt, ") + name +
-                     QStringLiteral(", volgende keer gaan we een stap verder.") + kPressStop);
+                enoughForNow(outcome, QStringLiteral("Je hebt de toets goed gemaakt, "));
             } else {
                 outcome.resultsOK = false;
                 report_ << QStringLiteral("Ik heb sommen gepland uit deze automatiseringsmodule "
@@ -400,12 +405,7 @@ void DrillSession::evaluate(DrillOutcome& outcome) {
     if (module >= norm) {
         passed(outcome);
     } else if (status >= norm) {
-        outcome.resultsOK = true;
-        outcome.moveToNextExercise = true;
-        report_ << QStringLiteral(
-            "De resultaten van deze automatiseringsmodule zijn tot nu toe voldoende.");
-        talk(QStringLiteral("Je hebt goed gewerkt, ") + name +
-             QStringLiteral(", volgende keer gaan we een stap verder.") + kPressStop);
+        enoughForNow(outcome, QStringLiteral("Je hebt goed gewerkt, "));
     } else {
         outcome.resultsOK = false;
         const int g = 100 - status;

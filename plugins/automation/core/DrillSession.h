@@ -154,6 +154,7 @@ private:
     void evaluate(DrillOutcome& outcome);
     void addSummaryLines();
     void passed(DrillOutcome& outcome);
+    void enoughForNow(DrillOutcome& outcome, const QString& praise);
 
     DrillSettings settings_;
     TStatusList& statusList_;
