@@ -9,6 +9,7 @@
 #include "plugins/automation/ui/DrillForm.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QtDebug>
 #include <stdexcept>
 
@@ -17,6 +18,21 @@ namespace vnt {
 namespace {
 // The automation modules name their pupils database so; the name is private to the module.
 const QString kCentralAliasOfDrills = QStringLiteral("CDZAXO");
+
+// The hourglass while the drill loads; gone again whatever happens.
+class LoadingCursor {
+public:
+    LoadingCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~LoadingCursor() { release(); }
+    void release() {
+        if (shown_)
+            QGuiApplication::restoreOverrideCursor();
+        shown_ = false;
+    }
+
+private:
+    bool shown_ = true;
+};
 } // namespace
 
 void RunAutomationPlugin(int page, int aPupilNo, int aExerciseNo, const DrillFormShown& shown) {
@@ -24,6 +40,7 @@ void RunAutomationPlugin(int page, int aPupilNo, int aExerciseNo, const DrillFor
     if (!module)
         throw std::invalid_argument("no automation module for this screen");
     InitMisc();
+    LoadingCursor hourglass;
 
     db::Session session(QStringLiteral("Default"));
     ApplyDbLocation(session,
@@ -43,6 +60,7 @@ void RunAutomationPlugin(int page, int aPupilNo, int aExerciseNo, const DrillFor
         TExercise45Form form(*module, statusList, QApplication::activeWindow());
         DrillSession drill(settings, statusList, personalSums, form, data);
         form.bind(drill, data.level(), data.firstName());
+        hourglass.release();
         drill.start();
         if (shown)
             shown(form, drill);
