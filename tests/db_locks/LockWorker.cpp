@@ -9,6 +9,8 @@
 //           "Q n" for the retry questions it answered.
 //   gp      opens and closes gp exclusively until the STOP file exists (and it has held
 //           gp at least once), writing "X t0 t1" for every hold. Gives up after a minute.
+//   draw    draws COUNT numbers with GetNextNo, with locks that grant everything (as
+//           programs whose lock files do not reach each other), writing "N n" for each.
 //   hold    holds gp exclusively and the first results row in an edit, says "ready" on
 //           its standard output and then appends rows without end, until it is killed.
 // The PostgreSQL server comes from the VNT_TEST_PG_* variables. Times are nanoseconds of
@@ -94,6 +96,13 @@ int runAppend(Database& db, int id, int count, QTextStream& out) {
     return 0;
 }
 
+int runDraw(Session& session, Database& db, int count, QTextStream& out) {
+    session.setLockManager(std::make_shared<UncoordinatedLockManager>());
+    for (int i = 0; i < count; ++i)
+        out << "N " << GetNextNo(db) << '\n';
+    return 0;
+}
+
 int runGp(Database& db, const QString& stopFile, QTextStream& out) {
     QElapsedTimer elapsed;
     elapsed.start();
@@ -167,6 +176,8 @@ int main(int argc, char** argv) {
     try {
         if (role == QLatin1String("append"))
             return runAppend(db, args[4].toInt(), args[5].toInt(), out);
+        if (role == QLatin1String("draw"))
+            return runDraw(session, db, args[5].toInt(), out);
         if (role == QLatin1String("gp"))
             return runGp(db, args.value(7), out);
         if (role == QLatin1String("hold"))

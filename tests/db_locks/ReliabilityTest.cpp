@@ -131,6 +131,31 @@ TEST_P(ReliabilityTest, TwentyProgramsAppendAndDrawNumbersWhileGpIsTakenExclusiv
     EXPECT_TRUE(checkTable(*database, QStringLiteral("results")).isEmpty());
 }
 
+TEST_P(ReliabilityTest, TheDatabaseHandsOutEachNumberOnceEvenWhenTheLocksDoNotMeet) {
+    constexpr int kPrograms = 10;
+    constexpr int kDraws = 20;
+    std::vector<std::unique_ptr<QProcess>> programs;
+    for (int id = 1; id <= kPrograms; ++id)
+        programs.push_back(
+            start({QStringLiteral("draw"), QString::number(id), QString::number(kDraws),
+                   place->root() + QStringLiteral("/d%1.txt").arg(id)}));
+    for (auto& program : programs)
+        expectClean(*program, "a drawing program");
+    QList<int> numbers;
+    for (int id = 1; id <= kPrograms; ++id) {
+        QFile file(place->root() + QStringLiteral("/d%1.txt").arg(id));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        for (const QByteArray& line : file.readAll().split('\n'))
+            if (line.startsWith("N "))
+                numbers << line.mid(2).toInt();
+    }
+    std::sort(numbers.begin(), numbers.end());
+    QList<int> expected;
+    for (int n = 1; n <= kPrograms * kDraws; ++n)
+        expected << n;
+    EXPECT_EQ(numbers, expected);
+}
+
 TEST_P(ReliabilityTest, AProgramKilledInAPostLeavesSoundDataAndNoLocks) {
     const QString report = place->root() + QStringLiteral("/hold.txt");
     auto holder = start({QStringLiteral("hold"), QStringLiteral("0"), QStringLiteral("0"), report});
