@@ -53,15 +53,21 @@ int takeNumber(Table& counter) {
     const QString table = d.quote(def.name);
     const QString no = d.quote(field->name);
     const QString key = d.quote(QString::fromLatin1(db::Dialect::kRowKey));
-    QSqlQuery raise(database.connection());
-    // A counter below 1 starts at 1.
-    if (!raise.exec(QStringLiteral("UPDATE %1 SET %2 = CASE WHEN %2 IS NULL OR %2 < 1 THEN 2 "
-                                   "ELSE %2 + 1 END WHERE %3 = (SELECT MIN(%3) FROM %1) "
-                                   "RETURNING %2 - 1")
-                        .arg(table, no, key)))
+    // A counter below 1 starts at 1. The statement is kept prepared: numbers are drawn
+    // often.
+    QSqlQuery& raise = database.statement(
+        QStringLiteral("UPDATE %1 SET %2 = CASE WHEN %2 IS NULL OR %2 < 1 THEN 2 "
+                       "ELSE %2 + 1 END WHERE %3 = (SELECT MIN(%3) FROM %1) "
+                       "RETURNING %2 - 1")
+            .arg(table, no, key));
+    if (!raise.exec())
         database.fail(raise, def.name);
-    if (raise.next())
-        return raise.value(0).toInt();
+    if (raise.next()) {
+        const int number = raise.value(0).toInt();
+        raise.finish();
+        return number;
+    }
+    raise.finish();
     // A counter without its record starts at 1.
     counter.append();
     counter[field->name].setInteger(2);
