@@ -484,6 +484,17 @@ int Table::fieldIndex(const QString& name) const {
     return it.value();
 }
 
+// A field the database holds: filters, links and look-ups cannot use calculated fields.
+int Table::storedFieldIndex(const QString& name) const {
+    const int index = fieldIndex(name);
+    if (index >= def_->fields.size())
+        throw DbError(DbError::Code::BadFilter,
+                      QStringLiteral("Op het berekende veld \"%1\" kan niet gezocht of gefilterd "
+                                     "worden.")
+                          .arg(name));
+    return index;
+}
+
 const FieldDef& Table::fieldDef(int index) const {
     if (index < def_->fields.size())
         return def_->fields[index];
@@ -662,7 +673,7 @@ Table::Where Table::where() const {
     };
 
     for (int i = 0; i < detailFields_.size() && master_; ++i)
-        add(fieldIndex(detailFields_[i]), QStringLiteral("="), linkValues_.value(i), false);
+        add(storedFieldIndex(detailFields_[i]), QStringLiteral("="), linkValues_.value(i), false);
 
     if (hasRange_) {
         // Leading fields whose ends are equal are plain equalities, which every engine
@@ -706,7 +717,7 @@ Table::Where Table::where() const {
 
     if (filtered_)
         for (const FilterCondition& c : filterConditions_)
-            add(fieldIndex(c.field), c.op, c.value, filterIgnoreCase_);
+            add(storedFieldIndex(c.field), c.op, c.value, filterIgnoreCase_);
     return w;
 }
 
@@ -1043,7 +1054,7 @@ bool Table::locate(const QString& fields, const QVariantList& values, bool ignor
     QList<int> columns;
     QVariantList wanted;
     for (int i = 0; i < names.size(); ++i) {
-        columns << fieldIndex(names[i]);
+        columns << storedFieldIndex(names[i]);
         wanted << coerce(fieldDef(columns.last()).type, values[i]);
     }
     auto matches = [&](const Row& row) {

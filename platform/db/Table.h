@@ -213,6 +213,7 @@ private:
     void requireWritable() const;
     void checkBrowseMode();
     int fieldIndex(const QString& name) const;
+    int storedFieldIndex(const QString& name) const;
     const FieldDef& fieldDef(int index) const;
     QVariant fieldValue(int index) const;
     void setFieldValue(int index, const QVariant& value);

@@ -541,6 +541,11 @@ TEST_P(TableTest, CalculatedFieldIsReadLikeAnyField) {
     EXPECT_EQ(t[QStringLiteral("label")].asString(), QStringLiteral("alpha/1"));
     t.next();
     EXPECT_EQ(t[QStringLiteral("LABEL")].asString(), QStringLiteral("bravo/1"));
+    EXPECT_THROW(t.locate(QStringLiteral("Label"), {QStringLiteral("alpha/1")}), DbError);
+    t.setFilter(QStringLiteral("Label = 'alpha/1'"));
+    EXPECT_THROW(t.setFiltered(true), DbError);
+    t.setFilter(QString());
+    t.setFiltered(false);
     t.edit();
     EXPECT_THROW(t[QStringLiteral("Label")].setString(QStringLiteral("x")), DbError);
 }
