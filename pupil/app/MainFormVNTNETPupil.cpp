@@ -6,6 +6,7 @@
 #include "platform/core/Prompter.h"
 #include "platform/os/UserRegistry.h"
 #include "pupil/app/PickPupilMapForm.h"
+#include "pupil/app/RowGrid.h"
 #include "pupil/app/StartScreenModel.h"
 #include "pupil/app/StartScreenPictures.h"
 #include "pupil/app/TeacherAccess.h"
@@ -28,7 +29,6 @@ constexpr TColor kTitleColor = 0xD6FFA8;
 constexpr TColor kMenuLineColor = 0x0069D200;
 constexpr TColor kBalloonColor = 0xB0FFFF;
 constexpr TColor kBalloonLineColor = 0x22CCFD;
-constexpr int kPupilNoRole = Qt::UserRole + 1;
 
 const QStringList kMenuCellScript = {
     QStringLiteral("onmouseenter;"),
@@ -148,12 +148,7 @@ void TMainFormVNTNETPupil::buildPupilGrid() {
     DBGrid1->setGeometry(10, 55, 268, 394);
     DBGrid1->setModel(pupilList_);
     DBGrid1->setFont(pixelFont(16, false));
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->horizontalHeader()->hide();
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    DBGrid1->verticalHeader()->hide();
+    MakeRowGrid(DBGrid1);
     DBGrid1->verticalHeader()->setDefaultSectionSize(22);
     DBGrid1->setTabKeyNavigation(false);
     DBGrid1->installEventFilter(this);
@@ -234,27 +229,20 @@ void TMainFormVNTNETPupil::reloadPupilList() {
     const QList<PupilEntry> pupils = model_.pupils();
     const int current = model_.currentPupilNo();
     pupilList_->removeRows(0, pupilList_->rowCount());
-    int currentRow = -1;
     for (const PupilEntry& pupil : pupils) {
         auto* item = new QStandardItem(pupil.FullName);
-        item->setData(pupil.PupilNo, kPupilNoRole);
-        if (pupil.PupilNo == current)
-            currentRow = pupilList_->rowCount();
+        item->setData(pupil.PupilNo, kRowNumberRole);
         pupilList_->appendRow(item);
     }
-    if (currentRow >= 0)
-        DBGrid1->selectionModel()->setCurrentIndex(pupilList_->index(currentRow, 0),
-                                                   QItemSelectionModel::ClearAndSelect |
-                                                       QItemSelectionModel::Rows);
+    SelectRowByNumber(DBGrid1, current);
     reloading_ = false;
 }
 
 void TMainFormVNTNETPupil::pupilRowChosen() {
     if (reloading_)
         return;
-    const QModelIndex index = DBGrid1->selectionModel()->currentIndex();
-    if (index.isValid())
-        model_.selectPupil(index.data(kPupilNoRole).toInt());
+    if (const int pupilNo = CurrentRowNumber(DBGrid1))
+        model_.selectPupil(pupilNo);
 }
 
 void TMainFormVNTNETPupil::placeOptionalCells() {

@@ -1,5 +1,6 @@
 #include "pupil/app/PickPupilMapForm.h"
 
+#include "pupil/app/RowGrid.h"
 #include "pupil/app/StartScreenModel.h"
 
 #include <QHBoxLayout>
@@ -13,10 +14,6 @@
 
 namespace vnt::pupil {
 
-namespace {
-constexpr int kGroupNoRole = Qt::UserRole + 1;
-}
-
 TPickPupilMapForm::TPickPupilMapForm(StartScreenModel& model, QWidget* parent)
     : QDialog(parent), model_(model) {
     setWindowTitle(QStringLiteral("Openen groep"));
@@ -26,12 +23,7 @@ TPickPupilMapForm::TPickPupilMapForm(StartScreenModel& model, QWidget* parent)
     groups_ = new QStandardItemModel(0, 1, this);
     grid = new QTableView(this);
     grid->setModel(groups_);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->horizontalHeader()->hide();
-    grid->horizontalHeader()->setStretchLastSection(true);
-    grid->verticalHeader()->hide();
+    MakeRowGrid(grid);
 
     btOK = new QPushButton(QStringLiteral("OK"), this);
     btOK->setDefault(true);
@@ -52,7 +44,7 @@ TPickPupilMapForm::TPickPupilMapForm(StartScreenModel& model, QWidget* parent)
     const int current = model_.currentGroupNo();
     for (const GroupEntry& group : model_.groups()) {
         auto* item = new QStandardItem(group.Name);
-        item->setData(group.PupilMapNo, kGroupNoRole);
+        item->setData(group.PupilMapNo, kRowNumberRole);
         groups_->appendRow(item);
     }
     selectGroup(current);
@@ -61,20 +53,11 @@ TPickPupilMapForm::TPickPupilMapForm(StartScreenModel& model, QWidget* parent)
 }
 
 int TPickPupilMapForm::chosenGroupNo() const {
-    const QModelIndex index = grid->selectionModel()->currentIndex();
-    return index.isValid() ? index.data(kGroupNoRole).toInt() : 0;
+    return CurrentRowNumber(grid);
 }
 
 bool TPickPupilMapForm::selectGroup(int pupilMapNo) {
-    for (int row = 0; row < groups_->rowCount(); ++row) {
-        if (groups_->index(row, 0).data(kGroupNoRole).toInt() == pupilMapNo) {
-            grid->selectionModel()->setCurrentIndex(groups_->index(row, 0),
-                                                    QItemSelectionModel::ClearAndSelect |
-                                                        QItemSelectionModel::Rows);
-            return true;
-        }
-    }
-    return false;
+    return SelectRowByNumber(grid, pupilMapNo);
 }
 
 void TPickPupilMapForm::rowChosen() {

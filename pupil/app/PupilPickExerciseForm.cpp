@@ -1,6 +1,7 @@
 #include "pupil/app/PupilPickExerciseForm.h"
 
 #include "platform/db/Table.h"
+#include "pupil/app/RowGrid.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,7 +16,6 @@
 namespace vnt::pupil {
 
 namespace {
-constexpr int kExerciseNoRole = Qt::UserRole + 1;
 constexpr int kTagRole = Qt::UserRole + 2;
 
 // Names of subheadings in bold, of headings in bold and underlined, 2 pixels from the left.
@@ -52,7 +52,7 @@ TPupilPickExerciseForm::TPupilPickExerciseForm(int choicesLeft, const QString& m
         auto* page = new QStandardItem(QString::number(exercise.Page));
         auto* name = new QStandardItem(exercise.Name);
         for (QStandardItem* item : {page, name}) {
-            item->setData(exercise.ExerciseNo, kExerciseNoRole);
+            item->setData(exercise.ExerciseNo, kRowNumberRole);
             item->setData(exercise.Tag, kTagRole);
         }
         page->setData(0, kTagRole); // only the name shows the kind of row
@@ -61,12 +61,7 @@ TPupilPickExerciseForm::TPupilPickExerciseForm(int choicesLeft, const QString& m
     PupilMapsGrid = new QTableView(this);
     PupilMapsGrid->setModel(rows_);
     PupilMapsGrid->setItemDelegateForColumn(kNameColumn, new ExerciseNameDelegate(PupilMapsGrid));
-    PupilMapsGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    PupilMapsGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    PupilMapsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    PupilMapsGrid->horizontalHeader()->hide();
-    PupilMapsGrid->horizontalHeader()->setStretchLastSection(true);
-    PupilMapsGrid->verticalHeader()->hide();
+    MakeRowGrid(PupilMapsGrid);
     PupilMapsGrid->setColumnWidth(0, 40);
     connect(PupilMapsGrid, &QTableView::doubleClicked, this, &QDialog::accept);
 
@@ -88,8 +83,7 @@ TPupilPickExerciseForm::TPupilPickExerciseForm(int choicesLeft, const QString& m
     layout->addLayout(buttons);
 
     if (!selectExercise(lastChoice) && rows_->rowCount() > 0)
-        PupilMapsGrid->selectionModel()->setCurrentIndex(
-            rows_->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        SelectRow(PupilMapsGrid, rows_->index(0, 0));
 }
 
 QFont TPupilPickExerciseForm::NameFont(QFont base, int tag) {
@@ -114,20 +108,11 @@ QList<ExerciseChoice> TPupilPickExerciseForm::ExercisesOf(db::Table& exercises) 
 }
 
 int TPupilPickExerciseForm::chosenExerciseNo() const {
-    const QModelIndex index = PupilMapsGrid->selectionModel()->currentIndex();
-    return index.isValid() ? index.data(kExerciseNoRole).toInt() : 0;
+    return CurrentRowNumber(PupilMapsGrid);
 }
 
 bool TPupilPickExerciseForm::selectExercise(int exerciseNo) {
-    for (int row = 0; row < rows_->rowCount(); ++row) {
-        if (rows_->index(row, 0).data(kExerciseNoRole).toInt() == exerciseNo) {
-            PupilMapsGrid->selectionModel()->setCurrentIndex(rows_->index(row, 0),
-                                                             QItemSelectionModel::ClearAndSelect |
-                                                                 QItemSelectionModel::Rows);
-            return true;
-        }
-    }
-    return false;
+    return SelectRowByNumber(PupilMapsGrid, exerciseNo);
 }
 
 } // namespace vnt::pupil
