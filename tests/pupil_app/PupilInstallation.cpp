@@ -9,12 +9,17 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 
 namespace vnt::test {
 
+void IsolateUserRegistry() {
+    static QTemporaryDir config;
+    static const bool isolated = qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    Q_UNUSED(isolated);
+}
+
 PupilInstallation::PupilInstallation() {
-    QStandardPaths::setTestModeEnabled(true);
+    IsolateUserRegistry();
     QDir().mkpath(mainDir() + "/data");
     QDir().mkpath(root() + "/cdbzaxo/data");
     QDir().mkpath(root() + "/runtime");

@@ -8,6 +8,11 @@
 
 namespace vnt::test {
 
+// Gives this test process a user registry of its own (a fresh configuration folder), so
+// tests that run side by side never read each other's last choices. Call it before the
+// registry is first used; later calls do nothing.
+void IsolateUserRegistry();
+
 // A throw-away installation for the pupil program: <root>/vntnet3 as the program folder
 // with its data folder, <root>/cdbzaxo/data and options.ini, the tables created empty,
 // and a session bound to them by the pupil program's location rule. The presence registry

@@ -182,6 +182,13 @@ TEST_F(StartScreenTest, CellsThatNeedASettingsRecordSayThatNoLevelIsSet) {
     EXPECT_EQ(prompts.messages().size(), 3);
     EXPECT_EQ(form->InfoCell->CellText(), TMainFormVNTNETPupil::kNotYetText);
 
+    // The title shows where the data is: the remote database name, empty in local mode.
+    prompts.clear();
+    form->cellTitle->OnClick(form->cellTitle);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages()[0].text, "");
+    EXPECT_EQ(prompts.messages()[0].kind, MessageKind::Plain);
+
     int ran = 0;
     form->setMenuAction(Progress, [&ran](TMainFormVNTNETPupil&) { ++ran; });
     choosePupilRow("Cees Jansen");

@@ -9,9 +9,9 @@
 #include "pupil/app/PupilStartup.h"
 #include "pupil/app/StartScreenModel.h"
 #include "setup/lib/Installation.h"
+#include "tests/pupil_app/PupilInstallation.h"
 #include "tests/support/ScriptedPrompter.h"
 
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ using namespace vnt;
 using namespace vnt::pupil;
 
 TEST(StartUpTest, OpensTheDemoInstallationAndHoldsTheSentinelShared) {
-    QStandardPaths::setTestModeEnabled(true);
+    test::IsolateUserRegistry();
     {
         RegistryKey key(QString::fromLatin1(kCFGKeyPath));
         key.writeInteger("LastPupilWorked", 0);
