@@ -361,7 +361,7 @@ void TMainFormVNTNETPupil::changeEvent(QEvent* event) {
 }
 
 void TMainFormVNTNETPupil::FormActivate() {
-    if (destroyed_ || (activationTimer_ && activationTimer_->isActive()))
+    if (closing_ || destroyed_ || (activationTimer_ && activationTimer_->isActive()))
         return;
     if (!activationTimer_) {
         activationTimer_ = makeTimer(this);
@@ -416,6 +416,8 @@ bool TMainFormVNTNETPupil::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMainFormVNTNETPupil::closeEvent(QCloseEvent* event) {
+    // Closing ends the program: no further checks when the window becomes active again.
+    closing_ = true;
     if (activationTimer_)
         activationTimer_->stop();
     event->accept();

@@ -136,6 +136,7 @@ private:
     ActivationCheck activationCheck_;
     QString programAfterClose_;
     bool reloading_ = false;
+    bool closing_ = false;
     bool destroyed_ = false;
 };
 
