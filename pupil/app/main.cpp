@@ -6,6 +6,7 @@
 #include "platform/db/Session.h"
 #include "platform/os/Shell.h"
 #include "platform/ui/DialogPrompter.h"
+#include "pupil/app/FormRunScreen.h"
 #include "pupil/app/MainFormVNTNETPupil.h"
 #include "pupil/app/PupilProgram.h"
 #include "pupil/app/PupilStartup.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         TMainFormVNTNETPupil form(model, teacherAccess);
+        InstallRunLoop(form);
         QObject::connect(&instance, &SingleInstance::restoreRequested, &form,
                          &TMainFormVNTNETPupil::restoreWindow);
         QObject::connect(&instance, &SingleInstance::progressRequested, &form,
