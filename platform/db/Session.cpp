@@ -25,7 +25,13 @@ const Dialect& postgresDialect() {
 
 QString nextSessionPrefix(const QString& name) {
     static QAtomicInteger<int> counter;
-    return QStringLiteral("vnt-%1-%2").arg(name).arg(counter.fetchAndAddRelaxed(1) + 1);
+    // Every plug-in links its own copy of this layer but shares the host's list of Qt
+    // connections, so the counter's address tells the copies apart: two modules that
+    // both name their session "Default" never take each other's connections.
+    return QStringLiteral("vnt-%1-%2-%3")
+        .arg(name)
+        .arg(reinterpret_cast<quintptr>(&counter), 0, 16)
+        .arg(counter.fetchAndAddRelaxed(1) + 1);
 }
 
 bool isBusy(const QSqlError& error) {

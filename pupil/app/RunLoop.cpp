@@ -234,6 +234,15 @@ bool RunLoop::positionExercise(int& chosen, bool userChoice) {
         showMessage(kNotFoundText);
         return false;
     }
+    // The plug-in reads the planned exercise from the settings record itself, so the
+    // record is moved past the headings too.
+    const int reached = exercises["ExerciseNo"].asInteger();
+    if (reached != chosen) {
+        settings.edit();
+        settings["ExerciseNo"].setInteger(reached);
+        settings.post();
+        chosen = reached;
+    }
     return true;
 }
 

@@ -163,7 +163,8 @@ TEST_F(RunLoopTest, AHeadingIsSkippedAndTheRulesMoveThePupilOnFromTheNewRow) {
     EXPECT_EQ(s["Tag"].toInt(), 0);
     const auto rows = install().results(kPupil);
     ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows[0]["ExerciseNo"].toInt(), 9000); // as the plug-in read the record
+    // The record was moved past the heading before the call, so the plug-in ran 9001.
+    EXPECT_EQ(rows[0]["ExerciseNo"].toInt(), 9001);
 }
 
 TEST_F(RunLoopTest, ThreeFailuresSetThePupilBackAndMarkTheNewestRow) {
