@@ -218,10 +218,9 @@ bool RunLoop::positionExercise(int& chosen, bool userChoice) {
         const std::optional<int> picked = screen_.pickExercise(
             left, maps["Name"].asString(), TPupilPickExerciseForm::ExercisesOf(exercises),
             settings["LastChoice"].asInteger());
-        if (!picked || !exercises.locate("ExerciseNo", {*picked}))
+        if (!picked)
             return false;
         chosen = *picked;
-        return true;
     }
     if (!exercises.locate("ExerciseNo", {chosen})) {
         showMessage(kNotFoundText);
@@ -234,9 +233,13 @@ bool RunLoop::positionExercise(int& chosen, bool userChoice) {
         showMessage(kNotFoundText);
         return false;
     }
+    const int reached = exercises["ExerciseNo"].asInteger();
+    if (userChoice) {
+        chosen = reached;
+        return true;
+    }
     // The plug-in reads the planned exercise from the settings record itself, so the
     // record is moved past the headings too.
-    const int reached = exercises["ExerciseNo"].asInteger();
     if (reached != chosen) {
         settings.edit();
         settings["ExerciseNo"].setInteger(reached);

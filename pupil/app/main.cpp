@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
         app.exec();
         programAfterClose = form.programToStartAfterClose();
     }
+    // The connections go while Qt's database registry is still there.
+    db::defaultSession().closeAll();
 
     if (!programAfterClose.isEmpty()) {
         instance.release();

@@ -322,6 +322,16 @@ TEST_F(RunLoopTest, AFreeChoiceMapCallsTheChosenExerciseAndCountsTheChoice) {
     EXPECT_EQ(s["ExerciseNo"].toInt(), 9202); // no level rule in a free-choice map
     EXPECT_EQ(s["Tag"].toInt(), 0);
     EXPECT_EQ(s["DeltaThinkingTime"].toInt(), 0);
+
+    // A heading picked by the child starts the exercise after it.
+    screen.pickAnswer = 9201;
+    loader.plugins["exc_2.so"] = [this](int pupil, int ex) {
+        writeResultAsPlugin(pupil, ex, true, 2);
+    };
+    click(loader);
+    EXPECT_EQ(loader.calls.last(), "exc_2.so 1001 9202");
+    EXPECT_EQ(settings()["LastChoice"].toInt(), 9202);
+    EXPECT_EQ(settings()["ChoiceCount"].toInt(), 4);
 }
 
 TEST_F(RunLoopTest, UsedUpChoicesAndOepsRunNothing) {
