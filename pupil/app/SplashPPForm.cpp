@@ -6,7 +6,8 @@
 namespace vnt::pupil {
 
 TSplashPPForm::TSplashPPForm(const QString& prompt, QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    // A plain window, not one that stays on top: the exercise opens over it while it waits.
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("SplashPPForm"));
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("background: #FFFFB0; border: 1px solid #69A000;"));
