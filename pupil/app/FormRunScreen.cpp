@@ -3,6 +3,8 @@
 #include "engine/cell/WordBankCell.h"
 #include "foundation/XDos.h"
 #include "foundation/widgets/Pause.h"
+#include "platform/core/Prompter.h"
+#include "platform/db/DbError.h"
 #include "pupil/app/MainFormVNTNETPupil.h"
 #include "pupil/app/SplashPPForm.h"
 
@@ -62,7 +64,17 @@ void InstallRunLoop(TMainFormVNTNETPupil& form) {
     form.setPracticeHandler([](TMainFormVNTNETPupil& screen) {
         FormRunScreen runScreen(screen);
         LibraryPluginLoader loader;
-        RunLoop(screen.model(), runScreen, loader).OKButtonClick();
+        try {
+            RunLoop(screen.model(), runScreen, loader).OKButtonClick();
+        } catch (const db::DbError& error) {
+            // A table that another program holds: the child is told, the program goes on.
+            runScreen.closeWait();
+            screen.setVisible(true);
+            QString text = error.message();
+            if (!error.detail().isEmpty())
+                text += QLatin1Char('\n') + error.detail();
+            messageDlg(text, MessageKind::Error, Button::Ok);
+        }
     });
 }
 
