@@ -250,6 +250,8 @@ TEST_F(RunLoopTest, ATestRunsFourPassesInOneClick) {
     click(loader);
     EXPECT_EQ(loader.calls.size(), 4);
     EXPECT_EQ(loader.unloaded, 4);
+    EXPECT_EQ(screen.waits, QStringList(4, RunLoop::kFetchExerciseText));
+    EXPECT_EQ(screen.log.count("wait closed"), 4);
     const QVariantMap s = settings();
     EXPECT_EQ(s["Status"].toString(), "Toetsen");
     EXPECT_EQ(s["ExerciseNo"].toInt(), 9005);
