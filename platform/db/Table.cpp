@@ -1316,16 +1316,7 @@ void Table::postInsert() {
     q.finish();
     state_ = State::Browse;
     buffer_.clear();
-    cache_.insert(key, row);
-    if (belongs(row, key)) {
-        const int place = placeOf(row, key);
-        keys_.insert(keys_.begin() + place, key);
-        setPosition(place);
-    } else {
-        cache_.remove(key);
-        setPosition(insertPos_);
-    }
-    eof_ = bof_ = keys_.empty();
+    placePostedRow(key, row, insertPos_);
 }
 
 void Table::postEdit() {
@@ -1358,6 +1349,12 @@ void Table::postEdit() {
     const int old = indexOfKey(key);
     if (old >= 0)
         keys_.erase(keys_.begin() + old);
+    placePostedRow(key, row, old);
+}
+
+// A posted row moves to its place in the current order without reading the view again;
+// a row that no longer belongs to the view leaves the cursor at the given position.
+void Table::placePostedRow(qint64 key, const Row& row, int fallbackPosition) {
     cache_.insert(key, row);
     if (belongs(row, key)) {
         const int place = placeOf(row, key);
@@ -1365,7 +1362,7 @@ void Table::postEdit() {
         setPosition(place);
     } else {
         cache_.remove(key);
-        setPosition(old);
+        setPosition(fallbackPosition);
     }
     eof_ = bof_ = keys_.empty();
 }

@@ -250,6 +250,7 @@ private:
     void startNewRecord(int index);
     void postInsert();
     void postEdit();
+    void placePostedRow(qint64 key, const Row& row, int fallbackPosition);
 
     Database* database_;
     QString tableName_;
