@@ -1,5 +1,7 @@
 #include "platform/db/Dialect.h"
 
+#include <QSqlQuery>
+
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
@@ -165,6 +167,15 @@ QString Dialect::addColumnStatement(const QString& table, const FieldDef& field)
     if (!literal.isEmpty())
         sql += QStringLiteral(" DEFAULT ") + literal;
     return sql;
+}
+
+QStringList Dialect::tableNames(QSqlDatabase& db) const {
+    QSqlQuery q(db);
+    q.exec(tableListQuery());
+    QStringList names;
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
 }
 
 QVariant Dialect::toStorage(FieldType type, const QVariant& value) const {

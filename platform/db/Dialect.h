@@ -42,7 +42,8 @@ public:
     virtual QString addColumnStatement(const QString& table, const FieldDef& field) const;
 
     // The catalogue.
-    virtual QStringList tableNames(QSqlDatabase& db) const = 0;
+    // The names of the tables in the database, sorted.
+    QStringList tableNames(QSqlDatabase& db) const;
     // The table's fields and indexes with their stored names; false when it does not exist.
     virtual bool readTable(QSqlDatabase& db, const QString& table, TableDef& out) const = 0;
 
@@ -58,6 +59,8 @@ public:
     static constexpr const char* kRowKey = "_rowid";
 
 protected:
+    // The catalogue query that lists the tables, one name a row, sorted.
+    virtual QString tableListQuery() const = 0;
     QString defaultLiteral(const FieldDef& field) const;
     static QVariant parseDefault(QString text, FieldType type);
 };

@@ -64,14 +64,9 @@ public:
         return quotedColumn + QLatin1Char(' ') + op + QStringLiteral(" ?");
     }
 
-    QStringList tableNames(QSqlDatabase& db) const override {
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("SELECT table_name FROM information_schema.tables WHERE "
-                              "table_schema = current_schema() ORDER BY table_name"));
-        QStringList names;
-        while (q.next())
-            names << q.value(0).toString();
-        return names;
+    QString tableListQuery() const override {
+        return QStringLiteral("SELECT table_name FROM information_schema.tables WHERE "
+                              "table_schema = current_schema() ORDER BY table_name");
     }
 
     bool readTable(QSqlDatabase& db, const QString& table, TableDef& out) const override {

@@ -79,14 +79,9 @@ public:
         return statements;
     }
 
-    QStringList tableNames(QSqlDatabase& db) const override {
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT "
-                              "LIKE 'sqlite_%' ORDER BY name"));
-        QStringList names;
-        while (q.next())
-            names << q.value(0).toString();
-        return names;
+    QString tableListQuery() const override {
+        return QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT "
+                              "LIKE 'sqlite_%' ORDER BY name");
     }
 
     bool readTable(QSqlDatabase& db, const QString& table, TableDef& out) const override {

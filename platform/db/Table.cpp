@@ -572,42 +572,37 @@ void Table::setFieldValue(int index, const QVariant& value) {
     emit fieldChanged(def.name);
 }
 
-QVariant Table::coerce(FieldType type, const QVariant& value) const {
-    if (isNullValue(value))
-        return {};
-    // Values that already have the field's type need no round trip.
-    const int id = value.typeId();
+namespace {
+// The type in which the cursor holds a value of a field type; 0 where it keeps no single one.
+int heldTypeId(FieldType type) {
     switch (type) {
     case FieldType::Integer:
     case FieldType::SmallInt:
     case FieldType::AutoInc:
-        if (id == QMetaType::Int)
-            return value;
-        break;
+        return QMetaType::Int;
     case FieldType::String:
     case FieldType::Memo:
-        if (id == QMetaType::QString)
-            return value;
-        break;
+        return QMetaType::QString;
     case FieldType::Boolean:
-        if (id == QMetaType::Bool)
-            return value;
-        break;
+        return QMetaType::Bool;
     case FieldType::Date:
-        if (id == QMetaType::QDate)
-            return value;
-        break;
+        return QMetaType::QDate;
     case FieldType::Time:
-        if (id == QMetaType::QTime)
-            return value;
-        break;
+        return QMetaType::QTime;
     case FieldType::DateTime:
-        if (id == QMetaType::QDateTime)
-            return value;
-        break;
+        return QMetaType::QDateTime;
     default:
-        break;
+        return QMetaType::UnknownType;
     }
+}
+} // namespace
+
+QVariant Table::coerce(FieldType type, const QVariant& value) const {
+    if (isNullValue(value))
+        return {};
+    // Values that already have the field's type need no round trip.
+    if (value.typeId() == heldTypeId(type))
+        return value;
     const Dialect& d = database_->dialect();
     return d.fromStorage(type, d.toStorage(type, value));
 }
