@@ -1,0 +1,50 @@
+#include "platform/printwidgets/PrintDialog.h"
+
+#include "platform/print/PainterCanvas.h"
+#include "platform/printwidgets/PrinterCanvas.h"
+
+#include <QApplication>
+#include <QPrintDialog>
+
+namespace vnt::print {
+
+namespace {
+
+PrintDialog* installed = nullptr;
+
+} // namespace
+
+PrintDialog& printDialog() {
+    static SystemPrintDialog system;
+    return installed ? *installed : system;
+}
+
+void setPrintDialog(PrintDialog* dialog) {
+    installed = dialog;
+}
+
+std::unique_ptr<PrintCanvas> SystemPrintDialog::choose(const QString& documentTitle) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(documentTitle);
+    QPrintDialog dialog(printer.get(), QApplication::activeWindow());
+    dialog.setWindowTitle(QStringLiteral("Afdrukken"));
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return std::make_unique<PrinterCanvas>(std::move(printer));
+}
+
+PdfFileDialog::PdfFileDialog(const QString& fileName) : fileName_(fileName), previous_(installed) {
+    setPrintDialog(this);
+}
+
+PdfFileDialog::~PdfFileDialog() {
+    setPrintDialog(previous_);
+}
+
+std::unique_ptr<PrintCanvas> PdfFileDialog::choose(const QString& documentTitle) {
+    ++asked_;
+    lastTitle_ = documentTitle;
+    return std::make_unique<PdfCanvas>(fileName_);
+}
+
+} // namespace vnt::print

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/print/PrintCanvas.h"
+
+#include <QString>
+#include <memory>
+
+class QPrinter;
+
+namespace vnt::print {
+
+// The canvas of a printer that the user chose; the page is the printable area.
+class PrinterCanvas;
+
+// Every printout asks the installed print dialog where it goes. Programs use the system's
+// print dialog (a CUPS printer or a PDF file); tests install one that answers at once.
+class PrintDialog {
+public:
+    virtual ~PrintDialog() = default;
+    // The target for a document with this title; null when the user cancels.
+    virtual std::unique_ptr<PrintCanvas> choose(const QString& documentTitle) = 0;
+};
+
+// Never null: the system's print dialog until another is installed.
+PrintDialog& printDialog();
+// Installs a dialog (not owned); null restores the system's.
+void setPrintDialog(PrintDialog* dialog);
+
+// The system's print dialog over the active window.
+class SystemPrintDialog final : public PrintDialog {
+public:
+    std::unique_ptr<PrintCanvas> choose(const QString& documentTitle) override;
+};
+
+// Answers OK with a PDF file as the printer, without asking. For tests and for tools that
+// write printouts to files; installs itself for its lifetime.
+class PdfFileDialog final : public PrintDialog {
+public:
+    explicit PdfFileDialog(const QString& fileName);
+    ~PdfFileDialog() override;
+    std::unique_ptr<PrintCanvas> choose(const QString& documentTitle) override;
+    void setFileName(const QString& fileName) { fileName_ = fileName; }
+    int timesAsked() const { return asked_; }
+    QString lastTitle() const { return lastTitle_; }
+
+private:
+    QString fileName_;
+    int asked_ = 0;
+    QString lastTitle_;
+    PrintDialog* previous_;
+};
+
+} // namespace vnt::print
