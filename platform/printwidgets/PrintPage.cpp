@@ -287,10 +287,16 @@ void DrawGrid(TPrintPage& page, const QTableWidget* grid, const QPoint& at) {
     const int line = grid->showGrid() ? 1 : 0;
     const QColor fixedColor = grid->palette().color(QPalette::Button);
     const QPoint origin = at + QPoint(grid->frameWidth(), grid->frameWidth());
-    const int fixedWidth = grid->verticalHeader()->isHidden() ? 0 : grid->verticalHeader()->width();
-    const int fixedHeight =
-        grid->horizontalHeader()->isHidden() ? 0 : grid->horizontalHeader()->height();
-    const QRect view(origin + QPoint(fixedWidth, fixedHeight), grid->viewport()->size());
+    // Header sizes from their hints, which hold also before the grid was ever laid out.
+    const QHeaderView* rowHeader = grid->verticalHeader();
+    const QHeaderView* columnHeader = grid->horizontalHeader();
+    const int fixedWidth = OwnFlagShown(rowHeader) ? rowHeader->sizeHint().width() : 0;
+    const int fixedHeight = OwnFlagShown(columnHeader) ? columnHeader->sizeHint().height() : 0;
+    // The cell area from the grid's own size: a grid on a form never shown has no laid-out
+    // viewport yet.
+    const QRect view(origin + QPoint(fixedWidth, fixedHeight),
+                     grid->size() - QSize(2 * grid->frameWidth() + fixedWidth,
+                                          2 * grid->frameWidth() + fixedHeight));
     auto header = [grid](Qt::Orientation orientation, int section) {
         return grid->model()->headerData(section, orientation).toString();
     };
