@@ -39,10 +39,7 @@ QString TableRows::text(int row, int column) const {
                                 table_.valueAt(row, columns_[column].field));
 }
 
-namespace {
-
-// Runs one printout on the target the user chose; failures become a message.
-template <class Job> bool RunPrintJob(const QString& documentTitle, Job job) {
+bool RunPrintJob(const QString& documentTitle, const std::function<void(PrintCanvas&)>& job) {
     try {
         std::unique_ptr<PrintCanvas> target = printDialog().choose(documentTitle);
         if (!target)
@@ -56,8 +53,6 @@ template <class Job> bool RunPrintJob(const QString& documentTitle, Job job) {
     }
     return false;
 }
-
-} // namespace
 
 bool PrintLines(const QStringList& lines, const QString& title) {
     if (lines.isEmpty())

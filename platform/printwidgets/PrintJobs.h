@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 namespace vnt::db {
 class Table;
@@ -33,6 +34,10 @@ private:
     QList<PrintColumn> columns_;
     QList<int> types_;
 };
+
+// Asks the print dialog for a target and runs the job on it. False when the user cancelled
+// or the job failed; a failure reaches the user as a message.
+bool RunPrintJob(const QString& documentTitle, const std::function<void(PrintCanvas&)>& job);
 
 // The printouts as forms call them: the print dialog asks where to, then the lines or
 // the dataset are printed. False when the user cancelled, when there was nothing to print

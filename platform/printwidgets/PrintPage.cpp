@@ -1,9 +1,8 @@
 #include "platform/printwidgets/PrintPage.h"
 
-#include "platform/core/Prompter.h"
 #include "platform/print/PainterCanvas.h"
 #include "platform/print/PrintError.h"
-#include "platform/printwidgets/PrintDialog.h"
+#include "platform/printwidgets/PrintJobs.h"
 #include "platform/printwidgets/PrintPreview.h"
 #include "platform/ui/Shapes.h"
 
@@ -129,16 +128,7 @@ void TPrintPage::Print(PrintCanvas& target) {
 bool TPrintPage::PrintWithDialog() {
     if (!PrintControl)
         return false;
-    try {
-        std::unique_ptr<PrintCanvas> target = printDialog().choose(PrintControl->windowTitle());
-        if (!target)
-            return false;
-        Print(*target);
-        return true;
-    } catch (const PrintError& error) {
-        messageDlg(error.message(), MessageKind::Error, Button::Ok);
-        return false;
-    }
+    return RunPrintJob(PrintControl->windowTitle(), [this](PrintCanvas& target) { Print(target); });
 }
 
 QSize TPrintPage::PreviewClientSize(int screenWidth) {
@@ -371,26 +361,10 @@ void DrawCheckBox(TPrintPage& page, const QCheckBox* box, const QRect& bounds) {
 void DrawBevel(TPrintPage& page, const TBevel* bevel, const QRect& bounds) {
     PrintCanvas& canvas = page.Canvas();
     canvas.setPen(QPen(Qt::black, 1));
-    switch (bevel->Shape()) {
-    case TBevel::bsBox:
-    case TBevel::bsFrame:
+    if (bevel->Shape() == TBevel::bsBox || bevel->Shape() == TBevel::bsFrame)
         canvas.drawRect(bounds);
-        break;
-    case TBevel::bsTopLine:
-        canvas.drawLine(bounds.topLeft(), bounds.topRight());
-        break;
-    case TBevel::bsBottomLine:
-        canvas.drawLine(bounds.bottomLeft(), bounds.bottomRight());
-        break;
-    case TBevel::bsLeftLine:
-        canvas.drawLine(bounds.topLeft(), bounds.bottomLeft());
-        break;
-    case TBevel::bsRightLine:
-        canvas.drawLine(bounds.topRight(), bounds.bottomRight());
-        break;
-    case TBevel::bsSpacer:
-        break;
-    }
+    else if (const QLine line = TBevel::EdgeLine(bevel->Shape(), bounds); !line.isNull())
+        canvas.drawLine(line.p1(), line.p2());
 }
 
 void DrawGroupBox(TPrintPage& page, const QGroupBox* group, const QRect& bounds) {

@@ -63,30 +63,29 @@ void TBevel::SetShape(BevelShape shape) {
     update();
 }
 
+QLine TBevel::EdgeLine(BevelShape shape, const QRect& r) {
+    switch (shape) {
+    case bsTopLine:
+        return {r.topLeft(), r.topRight()};
+    case bsBottomLine:
+        return {r.bottomLeft(), r.bottomRight()};
+    case bsLeftLine:
+        return {r.topLeft(), r.bottomLeft()};
+    case bsRightLine:
+        return {r.topRight(), r.bottomRight()};
+    default:
+        return {};
+    }
+}
+
 void TBevel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::Dark));
     const QRect r = rect().adjusted(0, 0, -1, -1);
-    switch (shape_) {
-    case bsBox:
-    case bsFrame:
+    if (shape_ == bsBox || shape_ == bsFrame)
         painter.drawRect(r);
-        break;
-    case bsTopLine:
-        painter.drawLine(r.topLeft(), r.topRight());
-        break;
-    case bsBottomLine:
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        break;
-    case bsLeftLine:
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        break;
-    case bsRightLine:
-        painter.drawLine(r.topRight(), r.bottomRight());
-        break;
-    case bsSpacer:
-        break;
-    }
+    else if (const QLine line = EdgeLine(shape_, r); !line.isNull())
+        painter.drawLine(line);
 }
 
 } // namespace vnt

@@ -44,6 +44,8 @@ public:
     explicit TBevel(QWidget* parent = nullptr);
     BevelShape Shape() const { return shape_; }
     void SetShape(BevelShape shape);
+    // The edge a line bevel draws in the given bounds; a null line for the others.
+    static QLine EdgeLine(BevelShape shape, const QRect& bounds);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
