@@ -1,13 +1,17 @@
 // Prints a sample worksheet panel, a sample text with brace codes and a sample table to
 // PDF files in the given folder, so printouts can be looked at without a printer:
 //   printdemo FOLDER   ->  FOLDER/panel.pdf, FOLDER/text.pdf, FOLDER/table.pdf
+//   printdemo FOLDER --preview  also shows the panel's preview and saves it as
+//                               FOLDER/preview.png (run it on a display or under xvfb-run)
 #include "engine/cell/WordBankCell.h"
 #include "engine/print/CellPrinting.h"
 #include "platform/print/PainterCanvas.h"
 #include "platform/print/PrintTable.h"
 #include "platform/printwidgets/PrintPage.h"
+#include "platform/printwidgets/PrintPreview.h"
 #include "platform/ui/Shapes.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -16,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -105,6 +110,19 @@ int main(int argc, char** argv) {
         print::PdfCanvas panel(folder.filePath(QStringLiteral("panel.pdf")));
         page.Print(panel);
         ok &= Report(folder.filePath(QStringLiteral("panel.pdf")), true);
+        if (argc > 2 && QByteArray(argv[2]) == "--preview") {
+            const QString shot = folder.filePath(QStringLiteral("preview.png"));
+            page.PreviewCaption = QStringLiteral("Afdrukvoorbeeld");
+            page.PreviewMenu = true;
+            QTimer::singleShot(500, [&] {
+                if (auto* preview =
+                        qobject_cast<print::TPrintPreview*>(QApplication::activeModalWidget())) {
+                    ok &= Report(shot, preview->grab().save(shot));
+                    preview->Cancel1->trigger();
+                }
+            });
+            page.Preview();
+        }
 
         print::PdfCanvas text(folder.filePath(QStringLiteral("text.pdf")));
         print::TPrintText lines(text);
