@@ -77,6 +77,18 @@ TEST_F(PrintPageTest, APanelIsStretchedToThePageWithLinesAsWideAsTheScale) {
     EXPECT_EQ(canvas.documentsEnded(), 1);
 }
 
+// Every product of a length and a scale is rounded halves to even, the pen width too.
+TEST_F(PrintPageTest, ScaledLengthsRoundHalvesToEven) {
+    sheet->resize(100, 100);
+    label(QStringLiteral("x"), QRect(1, 3, 2, 2));
+    RecordingCanvas small{QSize(250, 250), 60};
+    printer.Print(small);
+    EXPECT_EQ(printer.PenX(), 2);
+    const QRect drawn = small.ops(CanvasOp::TextInRect)[0].rect;
+    // 1 x 2.5 = 2.5 -> 2, 3 x 2.5 = 7.5 -> 8, 3 x 2.5 -> 8 (+3), 5 x 2.5 = 12.5 -> 12.
+    EXPECT_EQ(drawn, QRect(QPoint(2, 8), QPoint(8 + 3 - 1, 12 - 1)));
+}
+
 TEST_F(PrintPageTest, TagsChooseWhatIsPrinted) {
     struct Case {
         int printTags;
