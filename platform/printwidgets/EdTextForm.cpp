@@ -41,8 +41,9 @@ void TEdTextForm::showEvent(QShowEvent* event) {
 }
 
 void TEdTextForm::PrintButtonClick() {
-    // The memo's lines as the user sees them, one printed line each.
-    PrintLines(Memo->toPlainText().split(u'\n'), windowTitle());
+    // The memo's lines, one printed line each; an empty memo prints nothing.
+    const QString text = Memo->toPlainText();
+    PrintLines(text.isEmpty() ? QStringList() : text.split(u'\n'), windowTitle());
 }
 
 } // namespace vnt::print

@@ -64,6 +64,8 @@ TEST_F(PrintJobsTest, TheTextEditorPrintsItsLinesUnderItsCaption) {
     EXPECT_TRUE(editor.OKBtn->isDefault());
     EXPECT_EQ(editor.CancelBtn->text(), QStringLiteral("Annuleren"));
     EXPECT_EQ(editor.Memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    editor.PrintButtonClick();
+    EXPECT_EQ(dialog.timesAsked(), 0); // an empty memo prints nothing
     editor.Memo->setPlainText(QStringLiteral("Werkblad groep 5\nNaam:"));
     editor.PrintBtn->click();
     EXPECT_EQ(dialog.lastTitle(), QStringLiteral("Tekst bewerken"));
