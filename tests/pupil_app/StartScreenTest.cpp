@@ -3,10 +3,11 @@
 // the menu cells.
 #include "engine/cell/WordBankCell.h"
 #include "foundation/Misc.h"
-#include "pupil/app/MainFormVNTNETPupil.h"
-#include "pupil/app/PickPupilMapForm.h"
-#include "pupil/app/StartScreenModel.h"
-#include "pupil/app/TeacherAccess.h"
+#include "pupil//forms/MainFormVNTNETPupil.h"
+#include "pupil/forms/PickPupilMapForm.h"
+#include "pupil/presentation/PupilTexts.h"
+#include "pupil/presentation/StartScreenModel.h"
+#include "pupil/presentation/TeacherAccess.h"
 #include "tests/pupil_app/PupilInstallation.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -160,7 +161,7 @@ TEST_F(StartScreenTest, MenuCellsTurnGreenUnderTheMouseAndSinkWhilePressed) {
     EXPECT_EQ(cell->pos(), home + QPoint(1, 1));
     QTest::mouseRelease(cell, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(cell->pos(), home);
-    EXPECT_EQ(form->InfoCell->CellText(), TMainFormVNTNETPupil::kPractiseNotYetText)
+    EXPECT_EQ(form->InfoCell->CellText(), kPractiseNotYetText)
         << "the release was a click on \"Oefenen.\"";
 }
 
@@ -180,7 +181,7 @@ TEST_F(StartScreenTest, CellsThatNeedASettingsRecordSayThatNoLevelIsSet) {
     // The worksheet needs no settings record; its form is not there yet.
     form->cellSheet->OnClick(form->cellSheet);
     EXPECT_EQ(prompts.messages().size(), 3);
-    EXPECT_EQ(form->InfoCell->CellText(), TMainFormVNTNETPupil::kNotYetText);
+    EXPECT_EQ(form->InfoCell->CellText(), kNotYetText);
 
     // The title shows where the data is: the remote database name, empty in local mode.
     prompts.clear();
@@ -233,7 +234,7 @@ TEST_F(StartScreenTest, BalloonIsShownAndHiddenInPlaceWhenFlyingInfoIsOff) {
 TEST_F(StartScreenTest, PractiseRunsTheInstalledRunLoopOrTellsItIsNotThereYet) {
     openScreen();
     form->OKButtonClick();
-    EXPECT_EQ(form->InfoCell->CellText(), TMainFormVNTNETPupil::kPractiseNotYetText);
+    EXPECT_EQ(form->InfoCell->CellText(), kPractiseNotYetText);
 
     int pupilSeen = 0;
     form->setPracticeHandler([&pupilSeen](TMainFormVNTNETPupil& screen) {

@@ -1,9 +1,10 @@
 // The way from the start screen to the teacher program.
-#include "pupil/app/TeacherAccess.h"
+#include "pupil//presentation/TeacherAccess.h"
 #include "foundation/Misc.h"
 #include "foundation/password/TeacherPassword.h"
-#include "pupil/app/MainFormVNTNETPupil.h"
-#include "pupil/app/StartScreenModel.h"
+#include "pupil/forms/MainFormVNTNETPupil.h"
+#include "pupil/presentation/PupilTexts.h"
+#include "pupil/presentation/StartScreenModel.h"
 #include "tests/pupil_app/PupilInstallation.h"
 #include "tests/support/ScriptedPrompter.h"
 
@@ -85,7 +86,7 @@ TEST_F(TeacherAccessTest, RightPasswordWithoutTheTeacherProgramSaysSoAndStays) {
     openScreen();
     prompts.answerInput("Geheim");
     form->ToTeacherAppClick();
-    EXPECT_EQ(prompts.messageTexts(), QStringList({TeacherAccess::kNotInstalledText}));
+    EXPECT_EQ(prompts.messageTexts(), QStringList({kTeacherNotInstalledText}));
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->programToStartAfterClose().isEmpty());
 }

@@ -4,6 +4,7 @@
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
 #include "platform/db/Table.h"
+#include "pupil/presentation/TableRunRepository.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -125,7 +126,8 @@ LevelRuleOptions RunLoopFixture::testOptions() {
 }
 
 void RunLoopFixture::click(pupil::PluginLoader& loader, LevelRuleOptions options) {
-    pupil::RunLoop(*model_, screen, loader, std::move(options)).OKButtonClick();
+    pupil::TableRunRepository repository(*model_);
+    pupil::RunLoop(repository, screen, loader, std::move(options)).OKButtonClick();
 }
 
 } // namespace vnt::test

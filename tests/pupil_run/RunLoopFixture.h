@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pupil/app/RunLoop.h"
-#include "pupil/app/StartScreenModel.h"
+#include "pupil/presentation/RunLoop.h"
+#include "pupil/presentation/StartScreenModel.h"
 #include "tests/pluginhost/TestInstallation.h"
 #include "tests/support/ScriptedPrompter.h"
 

@@ -14,10 +14,10 @@
 #include "foundation/db/DbLocation.h"
 #include "platform/core/Prompter.h"
 #include "platform/db/Session.h"
-#include "pupil/app/FormRunScreen.h"
-#include "pupil/app/MainFormVNTNETPupil.h"
-#include "pupil/app/StartScreenModel.h"
-#include "pupil/app/TeacherAccess.h"
+#include "pupil/forms/FormRunScreen.h"
+#include "pupil/forms/MainFormVNTNETPupil.h"
+#include "pupil/presentation/StartScreenModel.h"
+#include "pupil/presentation/TeacherAccess.h"
 #include "tests/pluginhost/FormDriver.h"
 
 #include <QApplication>

@@ -7,7 +7,8 @@
 #include "foundation/db/DbLocation.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
-#include "pupil/app/SplashPPForm.h"
+#include "pupil/forms/SplashPPForm.h"
+#include "pupil/presentation/PupilTexts.h"
 #include "tests/pupil_run/RunLoopFixture.h"
 
 #include <QDir>
@@ -78,11 +79,11 @@ TEST_F(RunLoopTest, RefusalsComeInTheirOrderAndChangeNothing) {
         MessageKind kind;
     };
     const QList<Case> cases = {
-        {"no settings record, locked too", false, true, 1, RunLoop::kNoSettingsText,
+        {"no settings record, locked too", false, true, 1, pupil::kNoSettingsText,
          MessageKind::Information},
-        {"admin.ini locked, finished too", true, true, 1, RunLoop::kAdminLockText,
+        {"admin.ini locked, finished too", true, true, 1, pupil::kAdminLockText,
          MessageKind::Error},
-        {"map finished", true, false, 1, RunLoop::kFinishedText, MessageKind::Information},
+        {"map finished", true, false, 1, pupil::kFinishedText, MessageKind::Information},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -130,7 +131,7 @@ TEST_F(RunLoopTest, APupilWhoseRecordAnotherUserEditsIsRefused) {
     pupils.edit();
     writesRows();
     click(loader);
-    EXPECT_EQ(prompter.messageTexts(), QStringList{RunLoop::kPupilLockedText});
+    EXPECT_EQ(prompter.messageTexts(), QStringList{pupil::kPupilLockedText});
     EXPECT_TRUE(loader.loaded.isEmpty());
     pupils.cancel();
 }
@@ -151,7 +152,7 @@ TEST_F(RunLoopTest, AHeadingIsSkippedAndTheRulesMoveThePupilOnFromTheNewRow) {
 
     EXPECT_EQ(loader.calls, QStringList{"exc_2.so 1001 -1"});
     EXPECT_EQ(loader.unloaded, 1);
-    EXPECT_EQ(screen.waits, QStringList{RunLoop::kFetchExerciseText});
+    EXPECT_EQ(screen.waits, QStringList{pupil::kFetchExerciseText});
     EXPECT_TRUE(screen.log.contains("wait closed"));
     EXPECT_EQ(screen.balloon.last(), "Goed zo! Volgende keer doen we niveau 4.");
     EXPECT_TRUE(prompter.messages().isEmpty());
@@ -196,7 +197,7 @@ TEST_F(RunLoopTest, PassingTheLastExerciseFinishesTheMapAndTheNextClickIsRefused
     EXPECT_EQ(settings()["Tag"].toInt(), 1);
     EXPECT_EQ(screen.balloon.last(), "Je bent klaar met dit programma.");
     click(loader);
-    EXPECT_EQ(prompter.messageTexts(), QStringList{RunLoop::kFinishedText});
+    EXPECT_EQ(prompter.messageTexts(), QStringList{pupil::kFinishedText});
     EXPECT_EQ(loader.calls.size(), 1);
 }
 
@@ -223,7 +224,7 @@ TEST_F(RunLoopTest, APlannedExerciseThatIsGoneIsReported) {
     openScreen();
     writesRows();
     click(loader);
-    EXPECT_EQ(prompter.messageTexts(), QStringList{RunLoop::kNotFoundText});
+    EXPECT_EQ(prompter.messageTexts(), QStringList{pupil::kNotFoundText});
     EXPECT_TRUE(loader.loaded.isEmpty());
 }
 
@@ -250,7 +251,7 @@ TEST_F(RunLoopTest, ATestRunsFourPassesInOneClick) {
     click(loader);
     EXPECT_EQ(loader.calls.size(), 4);
     EXPECT_EQ(loader.unloaded, 4);
-    EXPECT_EQ(screen.waits, QStringList(4, RunLoop::kFetchExerciseText));
+    EXPECT_EQ(screen.waits, QStringList(4, pupil::kFetchExerciseText));
     EXPECT_EQ(screen.log.count("wait closed"), 4);
     const QVariantMap s = settings();
     EXPECT_EQ(s["Status"].toString(), "Toetsen");
@@ -344,7 +345,7 @@ TEST_F(RunLoopTest, UsedUpChoicesAndOepsRunNothing) {
     writesRows();
     click(loader);
     EXPECT_TRUE(screen.picks.isEmpty());
-    EXPECT_EQ(screen.balloon, QStringList{RunLoop::kChoicesUsedUpText});
+    EXPECT_EQ(screen.balloon, QStringList{pupil::kChoicesUsedUpText});
 
     install().updateSettings(kPupil, {{"ChoiceCount", 4}});
     model().tbPupilSettings().refresh();
@@ -370,7 +371,7 @@ TEST_F(RunLoopTest, AWebPageIsOpenedByTheDesktopAndCountsAsAPassedTurn) {
     EXPECT_EQ(loader.loaded, QStringList{"exc_33.so"});
     EXPECT_TRUE(loader.calls.isEmpty());
     EXPECT_EQ(loader.unloaded, 1);
-    EXPECT_EQ(screen.waits, QStringList{RunLoop::kFetchPageText});
+    EXPECT_EQ(screen.waits, QStringList{pupil::kFetchPageText});
     EXPECT_EQ(screen.opened, QStringList{"https://rekenen.example.org/sommen"});
     const auto rows = install().results(kPupil);
     ASSERT_EQ(rows.size(), 1);
@@ -391,7 +392,7 @@ TEST_F(RunLoopTest, APageTextThatIsNoWebAddressIsNotHandedToTheDesktop) {
     loader.plugins["exc_33.so"] = [](int, int) {};
     click(loader);
     EXPECT_TRUE(screen.opened.isEmpty());
-    EXPECT_EQ(prompter.messageTexts(), QStringList{RunLoop::kPageNotOpenedText});
+    EXPECT_EQ(prompter.messageTexts(), QStringList{pupil::kPageNotOpenedText});
     EXPECT_EQ(install().resultCount(), 0);
     EXPECT_EQ(settings()["ExerciseNo"].toInt(), 9301);
 }
@@ -498,7 +499,7 @@ TEST_F(RunLoopLibraryTest, InATestALibraryThatFailsIsTriedFourTimes) {
 }
 
 TEST(SplashPPForm, TellsWhatIsFetched) {
-    pupil::TSplashPPForm wait(pupil::RunLoop::kFetchPageText);
+    pupil::TSplashPPForm wait(pupil::kFetchPageText);
     EXPECT_EQ(wait.lbTitle->text(), "Vennolt 3");
     EXPECT_EQ(wait.lbWait->text(), "Even geduld.");
     EXPECT_EQ(wait.lbPrompt->text(), "Ik haal de pagina op.");

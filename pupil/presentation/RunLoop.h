@@ -1,8 +1,8 @@
 #pragma once
 
-#include "pupil/app/PupilPickExerciseForm.h"
 #include "pupil/core/LevelRules.h"
 #include "pupil/core/RunPass.h"
+#include "pupil/presentation/RunRepository.h"
 
 #include <QList>
 #include <QString>
@@ -10,8 +10,6 @@
 #include <optional>
 
 namespace vnt::pupil {
-
-class StartScreenModel;
 
 // A plug-in library loaded for one call.
 class LoadedPlugin {
@@ -59,24 +57,14 @@ public:
 
 // One click on "Oefenen.": the refusals, then one pass (practice, repeat) or up to four
 // (test) that each load the planned or chosen exercise's plug-in, call it, and apply the
-// level rules to the results row that this call wrote. Works on the start screen's
-// cursors; every change is posted at once.
+// level rules to the results row that this call wrote. Reads and writes the pupil's
+// route through the repository; every change is stored at once.
 class RunLoop {
 public:
-    RunLoop(StartScreenModel& model, RunScreen& screen, PluginLoader& loader,
+    RunLoop(RunRepository& repository, RunScreen& screen, PluginLoader& loader,
             LevelRuleOptions options = programLevelRuleOptions());
 
     void OKButtonClick();
-
-    static const QString kNoSettingsText;
-    static const QString kAdminLockText;
-    static const QString kPupilLockedText;
-    static const QString kFinishedText;
-    static const QString kChoicesUsedUpText;
-    static const QString kNotFoundText;
-    static const QString kFetchPageText;
-    static const QString kFetchExerciseText;
-    static const QString kPageNotOpenedText;
 
     // The lock file that keeps pupils out while the system files are worked on.
     static QString AdminIniPath(const QString& productFolder);
@@ -87,13 +75,12 @@ public:
 private:
     bool refused();
     void pass();
-    bool positionExercise(int& chosen, bool userChoice);
-    bool runScreen33(int chosen);
+    std::optional<RunExercise> positionExercise(int chosen, const std::optional<RunMap>& map);
+    bool runScreen33(const RunExercise& exercise);
     void afterCall(int chosen, bool userChoice, std::optional<int> newestBefore);
     std::optional<ResultRow> newestResult(QList<ResultRow>* earlier = nullptr);
-    void postPending();
 
-    StartScreenModel& model_;
+    RunRepository& repository_;
     RunScreen& screen_;
     PluginLoader& loader_;
     LevelRuleOptions options_;

@@ -1,15 +1,16 @@
-#include "pupil/app/MainFormVNTNETPupil.h"
+#include "pupil/forms/MainFormVNTNETPupil.h"
 
 #include "engine/cell/WordBankCell.h"
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
 #include "platform/core/Prompter.h"
 #include "platform/os/UserRegistry.h"
-#include "pupil/app/PickPupilMapForm.h"
-#include "pupil/app/RowGrid.h"
-#include "pupil/app/StartScreenModel.h"
-#include "pupil/app/StartScreenPictures.h"
-#include "pupil/app/TeacherAccess.h"
+#include "pupil/forms/PickPupilMapForm.h"
+#include "pupil/forms/RowGrid.h"
+#include "pupil/forms/StartScreenPictures.h"
+#include "pupil/presentation/PupilTexts.h"
+#include "pupil/presentation/StartScreenModel.h"
+#include "pupil/presentation/TeacherAccess.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -47,15 +48,6 @@ QFont pixelFont(int pixels, bool bold) {
 }
 } // namespace
 
-const QString TMainFormVNTNETPupil::kNotYetText =
-    QStringLiteral("Dit kan nog niet met deze versie van Vennolt.");
-const QString TMainFormVNTNETPupil::kPractiseNotYetText =
-    QStringLiteral("Oefenen kan nog niet met deze versie van Vennolt.");
-
-QString TMainFormVNTNETPupil::NoLevelText(const QString& firstName) {
-    return QStringLiteral("Er is nog geen niveau ingesteld voor ") + firstName + QLatin1Char('.');
-}
-
 void ClickableImage::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
@@ -65,7 +57,7 @@ TMainFormVNTNETPupil::TMainFormVNTNETPupil(StartScreenModel& model,
                                            const TeacherAccess& teacherAccess, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), model_(model),
       teacherAccess_(teacherAccess) {
-    setWindowTitle(QStringLiteral("Naar oefenen"));
+    setWindowTitle(kStartScreenCaption);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, colorFromBgr(kFormColor));
@@ -78,7 +70,7 @@ TMainFormVNTNETPupil::TMainFormVNTNETPupil(StartScreenModel& model,
     buildMenu();
     buildInfoCell();
 
-    lbDemo = new QLabel(QStringLiteral("DEMONSTRATIE"), this);
+    lbDemo = new QLabel(kDemoLabelText, this);
     lbDemo->setFont(pixelFont(20, true));
     lbDemo->setStyleSheet(QStringLiteral("color: red;"));
     lbDemo->move(10, 458);
@@ -129,7 +121,7 @@ void TMainFormVNTNETPupil::buildTitle() {
     cellTitle->SetPicture(TitleEmblemPicture());
     cellTitle->SetImageAlign(iaCenterLeft);
     cellTitle->SetImageHMarge(12);
-    cellTitle->SetCellText(QStringLiteral("Vennolt leerling"));
+    cellTitle->SetCellText(kTitleCellText);
     cellTitle->setCursor(Qt::ArrowCursor);
     cellTitle->OnClick = [this](TWordBankCell*) { showMessage(model_.remoteDatabaseName()); };
 
@@ -137,7 +129,7 @@ void TMainFormVNTNETPupil::buildTitle() {
     btToTeacherApp->setPixmap(QPixmap::fromImage(TeacherKeyPicture()));
     btToTeacherApp->setGeometry(752, 3, 32, 32);
     btToTeacherApp->setCursor(Qt::PointingHandCursor);
-    btToTeacherApp->setToolTip(QStringLiteral("Lerarenmodule (wachtwoord vereist)"));
+    btToTeacherApp->setToolTip(kTeacherKeyHint);
     connect(btToTeacherApp, &ClickableImage::clicked, this,
             &TMainFormVNTNETPupil::ToTeacherAppClick);
 }
@@ -181,21 +173,21 @@ TWordBankCell* TMainFormVNTNETPupil::makeMenuCell(const QString& text, int top) 
 }
 
 void TMainFormVNTNETPupil::buildMenu() {
-    WordBankCell2 = makeMenuCell(QStringLiteral("Kies een groep."), 63);
+    WordBankCell2 = makeMenuCell(kPickGroupCellText, 63);
     WordBankCell2->OnClick = [this](TWordBankCell*) { PickGroup(); };
-    WordBankCell1 = makeMenuCell(QStringLiteral("Oefenen."), 119);
+    WordBankCell1 = makeMenuCell(kPractiseCellText, 119);
     WordBankCell1->OnClick = [this](TWordBankCell*) { OKButtonClick(); };
 
-    cellHomeWork = makeMenuCell(QStringLiteral("Maak je usb-stick klaar."), MenuLayout::kTops[0]);
+    cellHomeWork = makeMenuCell(kHomeWorkCellText, MenuLayout::kTops[0]);
     cellHomeWork->OnClick = [this](TWordBankCell*) { runMenuCell(HomeWork); };
-    cellSheet = makeMenuCell(QStringLiteral("Druk een werkblad af."), MenuLayout::kTops[1]);
+    cellSheet = makeMenuCell(kSheetCellText, MenuLayout::kTops[1]);
     cellSheet->OnClick = [this](TWordBankCell*) { runMenuCell(Sheet); };
-    cellProgress = makeMenuCell(QStringLiteral("Hoe ver ben je al?"), MenuLayout::kTops[2]);
+    cellProgress = makeMenuCell(kProgressCellText, MenuLayout::kTops[2]);
     cellProgress->OnClick = [this](TWordBankCell*) { runMenuCell(Progress); };
-    cellDiplomas = makeMenuCell(QStringLiteral("Druk je diploma's af."), MenuLayout::kTops[3]);
+    cellDiplomas = makeMenuCell(kDiplomasCellText, MenuLayout::kTops[3]);
     cellDiplomas->OnClick = [this](TWordBankCell*) { runMenuCell(Diplomas); };
 
-    cellStop = makeMenuCell(QStringLiteral("Stop met Vennolt."), MenuLayout::kTops[4]);
+    cellStop = makeMenuCell(kStopCellText, MenuLayout::kTops[4]);
     cellStop->OnClick = [this](TWordBankCell*) { close(); };
     cellStop->OnDblClick = [this](TWordBankCell*) { close(); };
 }
@@ -214,7 +206,7 @@ void TMainFormVNTNETPupil::buildInfoCell() {
     InfoCell->SetCellTextVMarge(12);
     InfoCell->SetMoveSpeed(16);
     InfoCell->SetMoveStep(24);
-    InfoCell->SetCellText(QStringLiteral("Klik op je naam en klik dan  op Oefenen."));
+    InfoCell->SetCellText(kBalloonFirstText);
     InfoCell->OnClick = [this](TWordBankCell*) { HideInfoCell(); };
 }
 
@@ -322,8 +314,8 @@ void TMainFormVNTNETPupil::OKButtonClick() {
 
 void TMainFormVNTNETPupil::ToTeacherAppClick() {
     InputRequest request;
-    request.caption = QStringLiteral("Wachtwoord");
-    request.prompt = QStringLiteral("Vul het wachtwoord in.");
+    request.caption = kPasswordCaption;
+    request.prompt = kPasswordPrompt;
     request.password = true;
     QString typed;
     if (!prompter().input(request, typed))
@@ -332,10 +324,10 @@ void TMainFormVNTNETPupil::ToTeacherAppClick() {
     case TeacherAccess::Verdict::Cancelled:
         return;
     case TeacherAccess::Verdict::WrongPassword:
-        messageDlg(TeacherAccess::kWrongPasswordText, MessageKind::Information, Button::Ok);
+        messageDlg(kWrongPasswordText, MessageKind::Information, Button::Ok);
         return;
     case TeacherAccess::Verdict::NotInstalled:
-        messageDlg(TeacherAccess::kNotInstalledText, MessageKind::Information, Button::Ok);
+        messageDlg(kTeacherNotInstalledText, MessageKind::Information, Button::Ok);
         return;
     case TeacherAccess::Verdict::Granted:
         // The teacher program is started once this program has ended and let go of its
@@ -351,7 +343,7 @@ void TMainFormVNTNETPupil::ToTeacherAppClick() {
 void TMainFormVNTNETPupil::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        TalkBalloon(QStringLiteral("Kies je naam en klik dan op Oefenen."));
+        TalkBalloon(kBalloonShownText);
 }
 
 void TMainFormVNTNETPupil::changeEvent(QEvent* event) {

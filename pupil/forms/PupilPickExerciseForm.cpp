@@ -1,7 +1,7 @@
-#include "pupil/app/PupilPickExerciseForm.h"
+#include "pupil/forms/PupilPickExerciseForm.h"
 
-#include "platform/db/Table.h"
-#include "pupil/app/RowGrid.h"
+#include "pupil/forms/RowGrid.h"
+#include "pupil/presentation/PupilTexts.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -36,12 +36,11 @@ TPupilPickExerciseForm::TPupilPickExerciseForm(int choicesLeft, const QString& m
                                                const QList<ExerciseChoice>& exercises,
                                                int lastChoice, QWidget* parent)
     : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Oefening kiezen"));
+    setWindowTitle(kExercisePickerCaption);
     resize(460, 420);
 
-    Label1 = new QLabel(QStringLiteral("Kies een oefening."), this);
-    lbChoiceCount = new QLabel(
-        QStringLiteral("Je mag nog %1 keer kiezen uit deze lijst.").arg(choicesLeft), this);
+    Label1 = new QLabel(kExercisePickerLabel, this);
+    lbChoiceCount = new QLabel(ChoicesLeftText(choicesLeft), this);
     lbExerciseMapName = new QLabel(mapName, this);
     QFont bold = lbExerciseMapName->font();
     bold.setBold(true);
@@ -65,9 +64,9 @@ TPupilPickExerciseForm::TPupilPickExerciseForm(int choicesLeft, const QString& m
     PupilMapsGrid->setColumnWidth(0, 40);
     connect(PupilMapsGrid, &QTableView::doubleClicked, this, &QDialog::accept);
 
-    btOk = new QPushButton(QStringLiteral("OK"), this);
+    btOk = new QPushButton(kOkButtonText, this);
     btOk->setDefault(true);
-    btOeps = new QPushButton(QStringLiteral("Oeps"), this);
+    btOeps = new QPushButton(kOepsButtonText, this);
     connect(btOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btOeps, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -90,21 +89,6 @@ QFont TPupilPickExerciseForm::NameFont(QFont base, int tag) {
     base.setBold(tag == 1 || tag == 2);
     base.setUnderline(tag == 2);
     return base;
-}
-
-QList<ExerciseChoice> TPupilPickExerciseForm::ExercisesOf(db::Table& exercises) {
-    QList<ExerciseChoice> list;
-    if (exercises.isEmpty())
-        return list;
-    const db::Bookmark place = exercises.bookmark();
-    for (exercises.first(); !exercises.eof(); exercises.next())
-        list.append({exercises[QStringLiteral("ExerciseNo")].asInteger(),
-                     exercises[QStringLiteral("Page")].asInteger(),
-                     exercises[QStringLiteral("Name")].asString(),
-                     exercises[QStringLiteral("Tag")].asInteger()});
-    if (exercises.bookmarkValid(place))
-        exercises.gotoBookmark(place);
-    return list;
 }
 
 int TPupilPickExerciseForm::chosenExerciseNo() const {

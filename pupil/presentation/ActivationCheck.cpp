@@ -1,12 +1,13 @@
-#include "pupil/app/ActivationCheck.h"
+#include "pupil/presentation/ActivationCheck.h"
 
 #include "platform/presence/Presence.h"
-#include "pupil/app/PupilProgram.h"
+#include "pupil/presentation/PupilProgram.h"
+#include "pupil/presentation/PupilTexts.h"
 
 namespace vnt::pupil {
 
 QString ActivationCheck::refusalTextFor(const QString& title) {
-    return QStringLiteral("U moet eerst %1 afsluiten, voordat u dit programma start.").arg(title);
+    return CloseFirstText(title);
 }
 
 ActivationCheck::Verdict ActivationCheck::check(qint64 nowMs) {

@@ -21,10 +21,6 @@ public:
     // program is there to be started.
     Verdict check(const QString& typed) const;
 
-    static const QString kWrongPasswordText;
-    static const QString kNotInstalledText;
-    static const QString kNotStartedText;
-
 private:
     QString mainDir_;
     QString stored_;

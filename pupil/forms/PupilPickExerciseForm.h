@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pupil/presentation/RunRepository.h"
+
 #include <QDialog>
 #include <QFont>
 #include <QList>
@@ -10,19 +12,7 @@ class QPushButton;
 class QStandardItemModel;
 class QTableView;
 
-namespace vnt::db {
-class Table;
-}
-
 namespace vnt::pupil {
-
-// One row of a free-choice map as the picker shows it.
-struct ExerciseChoice {
-    int ExerciseNo = 0;
-    int Page = 0;
-    QString Name;
-    int Tag = 0; // 0 exercise, 1 subheading, 2 heading
-};
 
 // The picker of a free-choice map: the child chooses the exercise to practise.
 class TPupilPickExerciseForm : public QDialog {
@@ -31,9 +21,6 @@ public:
     TPupilPickExerciseForm(int choicesLeft, const QString& mapName,
                            const QList<ExerciseChoice>& exercises, int lastChoice,
                            QWidget* parent = nullptr);
-
-    // The rows of the exercises cursor, in its order; the cursor keeps its place.
-    static QList<ExerciseChoice> ExercisesOf(db::Table& exercises);
 
     // The exercise under the cursor; 0 when there is none.
     int chosenExerciseNo() const;

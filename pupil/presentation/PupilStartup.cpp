@@ -1,11 +1,11 @@
-#include "pupil/app/PupilStartup.h"
+#include "pupil/presentation/PupilStartup.h"
 
 #include "foundation/Misc.h"
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/VntDb.h"
 #include "platform/core/Prompter.h"
 #include "platform/db/DbError.h"
-#include "pupil/app/StartScreenModel.h"
+#include "pupil/presentation/StartScreenModel.h"
 
 #include <QCursor>
 #include <QGuiApplication>

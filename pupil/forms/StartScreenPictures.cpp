@@ -1,4 +1,4 @@
-#include "pupil/app/StartScreenPictures.h"
+#include "pupil/forms/StartScreenPictures.h"
 
 #include <QFont>
 #include <QPainter>

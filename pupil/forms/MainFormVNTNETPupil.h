@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/Clock.h"
-#include "pupil/app/ActivationCheck.h"
-#include "pupil/app/MenuLayout.h"
+#include "pupil/presentation/ActivationCheck.h"
+#include "pupil/presentation/MenuLayout.h"
 
 #include <QLabel>
 #include <QPoint>
@@ -101,10 +101,6 @@ public:
     QLabel* Image1 = nullptr;
     QLabel* lbDemo = nullptr;
     QProgressBar* pb = nullptr;
-
-    static const QString kNotYetText;
-    static const QString kPractiseNotYetText;
-    static QString NoLevelText(const QString& firstName);
 
 protected:
     void showEvent(QShowEvent* event) override;

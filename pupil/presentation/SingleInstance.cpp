@@ -1,6 +1,6 @@
-#include "pupil/app/SingleInstance.h"
+#include "pupil/presentation/SingleInstance.h"
 
-#include "pupil/app/PupilProgram.h"
+#include "pupil/presentation/PupilProgram.h"
 
 namespace vnt::pupil {
 

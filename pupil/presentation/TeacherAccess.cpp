@@ -1,17 +1,12 @@
-#include "pupil/app/TeacherAccess.h"
+#include "pupil/presentation/TeacherAccess.h"
 
 #include "foundation/Kesu.h"
 #include "foundation/password/TeacherPassword.h"
+#include "pupil/presentation/PupilTexts.h"
 
 #include <QFileInfo>
 
 namespace vnt::pupil {
-
-const QString TeacherAccess::kWrongPasswordText = QStringLiteral("Het wachtwoord is fout.");
-const QString TeacherAccess::kNotInstalledText =
-    QStringLiteral("De lerarenmodule is niet geïnstalleerd op deze computer.");
-const QString TeacherAccess::kNotStartedText =
-    QStringLiteral("De lerarenmodule kon niet worden gestart.");
 
 TeacherAccess::TeacherAccess(const QString& mainDir) : mainDir_(mainDir) {
     stored_ = ReadFromIni(optionsFile(), QStringLiteral("options"), QStringLiteral("p"), {});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pupil/app/RunLoop.h"
+#include "pupil/presentation/RunLoop.h"
 
 #include <memory>
 

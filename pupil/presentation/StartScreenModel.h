@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/db/Table.h"
-#include "pupil/app/MenuLayout.h"
+#include "pupil/presentation/MenuLayout.h"
 
 #include <QList>
 #include <QString>

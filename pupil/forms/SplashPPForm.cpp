@@ -1,4 +1,6 @@
-#include "pupil/app/SplashPPForm.h"
+#include "pupil/forms/SplashPPForm.h"
+
+#include "pupil/presentation/PupilTexts.h"
 
 #include <QScreen>
 #include <QVBoxLayout>
@@ -14,12 +16,12 @@ TSplashPPForm::TSplashPPForm(const QString& prompt, QWidget* parent)
     setFixedSize(320, 150);
 
     auto* layout = new QVBoxLayout(this);
-    lbTitle = new QLabel(QStringLiteral("Vennolt 3"), this);
+    lbTitle = new QLabel(kWaitTitle, this);
     QFont title = lbTitle->font();
     title.setPixelSize(26);
     title.setBold(true);
     lbTitle->setFont(title);
-    lbWait = new QLabel(QStringLiteral("Even geduld."), this);
+    lbWait = new QLabel(kWaitText, this);
     lbPrompt = new QLabel(prompt, this);
     QFont text = lbWait->font();
     text.setPixelSize(17);

@@ -1,7 +1,8 @@
-#include "pupil/app/PickPupilMapForm.h"
+#include "pupil/forms/PickPupilMapForm.h"
 
-#include "pupil/app/RowGrid.h"
-#include "pupil/app/StartScreenModel.h"
+#include "pupil/forms/RowGrid.h"
+#include "pupil/presentation/PupilTexts.h"
+#include "pupil/presentation/StartScreenModel.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,18 +17,18 @@ namespace vnt::pupil {
 
 TPickPupilMapForm::TPickPupilMapForm(StartScreenModel& model, QWidget* parent)
     : QDialog(parent), model_(model) {
-    setWindowTitle(QStringLiteral("Openen groep"));
+    setWindowTitle(kGroupPickerCaption);
     setFixedSize(300, 340);
 
-    Label1 = new QLabel(QStringLiteral("Kies een andere groep."), this);
+    Label1 = new QLabel(kGroupPickerLabel, this);
     groups_ = new QStandardItemModel(0, 1, this);
     grid = new QTableView(this);
     grid->setModel(groups_);
     MakeRowGrid(grid);
 
-    btOK = new QPushButton(QStringLiteral("OK"), this);
+    btOK = new QPushButton(kOkButtonText, this);
     btOK->setDefault(true);
-    btCancel = new QPushButton(QStringLiteral("Annuleren"), this);
+    btCancel = new QPushButton(kCancelButtonText, this);
     connect(btOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(grid, &QTableView::doubleClicked, this, &QDialog::accept);

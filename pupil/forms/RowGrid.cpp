@@ -1,4 +1,4 @@
-#include "pupil/app/RowGrid.h"
+#include "pupil/forms/RowGrid.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>

@@ -1,12 +1,14 @@
-#include "pupil/app/FormRunScreen.h"
+#include "pupil/forms/FormRunScreen.h"
 
 #include "engine/cell/WordBankCell.h"
 #include "foundation/XDos.h"
 #include "foundation/widgets/Pause.h"
 #include "platform/core/Prompter.h"
 #include "platform/db/DbError.h"
-#include "pupil/app/MainFormVNTNETPupil.h"
-#include "pupil/app/SplashPPForm.h"
+#include "pupil/forms/MainFormVNTNETPupil.h"
+#include "pupil/forms/PupilPickExerciseForm.h"
+#include "pupil/forms/SplashPPForm.h"
+#include "pupil/presentation/TableRunRepository.h"
 
 namespace vnt::pupil {
 
@@ -64,8 +66,9 @@ void InstallRunLoop(TMainFormVNTNETPupil& form) {
     form.setPracticeHandler([](TMainFormVNTNETPupil& screen) {
         FormRunScreen runScreen(screen);
         LibraryPluginLoader loader;
+        TableRunRepository repository(screen.model());
         try {
-            RunLoop(screen.model(), runScreen, loader).OKButtonClick();
+            RunLoop(repository, runScreen, loader).OKButtonClick();
         } catch (const db::DbError& error) {
             // A table that another program holds: the child is told, the program goes on.
             runScreen.closeWait();

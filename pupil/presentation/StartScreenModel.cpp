@@ -1,4 +1,4 @@
-#include "pupil/app/StartScreenModel.h"
+#include "pupil/presentation/StartScreenModel.h"
 
 #include "foundation/Misc.h"
 #include "foundation/db/DbLocation.h"
