@@ -6,7 +6,7 @@
 #include "pupil/presentation/SingleInstance.h"
 #include "pupil/presentation/StartScreenModel.h"
 #include "pupil/presentation/TeacherAccess.h"
-#include "tests/pupil_app/PupilInstallation.h"
+#include "tests/support/InstallationBuilder.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScriptedPrompter.h"
 
@@ -30,9 +30,9 @@ protected:
 
     test::ManualClock clock;
     test::ScriptedPrompter prompts;
-    test::PupilInstallation install;
+    test::InstallationBuilder install;
     StartScreenModel model{install.session()};
-    TeacherAccess access{install.mainDir()};
+    TeacherAccess access{install.programFolder()};
     std::unique_ptr<TMainFormVNTNETPupil> form;
 };
 

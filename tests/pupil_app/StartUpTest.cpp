@@ -9,7 +9,6 @@
 #include "pupil/presentation/PupilStartup.h"
 #include "pupil/presentation/StartScreenModel.h"
 #include "setup/lib/Installation.h"
-#include "tests/pupil_app/PupilInstallation.h"
 #include "tests/support/ScriptedPrompter.h"
 
 #include <QTemporaryDir>
@@ -19,7 +18,6 @@ using namespace vnt;
 using namespace vnt::pupil;
 
 TEST(StartUpTest, OpensTheDemoInstallationAndHoldsTheSentinelShared) {
-    test::IsolateUserRegistry();
     {
         RegistryKey key(QString::fromLatin1(kCFGKeyPath));
         key.writeInteger("LastPupilWorked", 0);

@@ -5,7 +5,7 @@
 #include "pupil/forms/MainFormVNTNETPupil.h"
 #include "pupil/presentation/PupilTexts.h"
 #include "pupil/presentation/StartScreenModel.h"
-#include "tests/pupil_app/PupilInstallation.h"
+#include "tests/support/InstallationBuilder.h"
 #include "tests/support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
@@ -24,14 +24,14 @@ protected:
     }
 
     TMainFormVNTNETPupil& openScreen() {
-        access = std::make_unique<TeacherAccess>(install.mainDir());
+        access = std::make_unique<TeacherAccess>(install.programFolder());
         form = std::make_unique<TMainFormVNTNETPupil>(model, *access);
         form->show();
         return *form;
     }
 
     test::ScriptedPrompter prompts;
-    test::PupilInstallation install;
+    test::InstallationBuilder install;
     StartScreenModel model{install.session()};
     std::unique_ptr<TeacherAccess> access;
     std::unique_ptr<TMainFormVNTNETPupil> form;
@@ -44,8 +44,8 @@ TEST_F(TeacherAccessTest, WithoutAStoredPasswordThereIsNoWayToTheTeacherProgram)
 }
 
 TEST_F(TeacherAccessTest, WrongPasswordKeepsThePupilProgramRunning) {
-    install.setTeacherPasswordHash(HashTeacherPassword("Geheim"));
-    install.installTeacherProgram();
+    install.teacherPasswordHash(HashTeacherPassword("Geheim"));
+    install.teacherProgram();
     openScreen();
     EXPECT_FALSE(form->btToTeacherApp->isHidden());
     EXPECT_EQ(form->btToTeacherApp->toolTip(), "Lerarenmodule (wachtwoord vereist)");
@@ -71,18 +71,18 @@ TEST_F(TeacherAccessTest, WrongPasswordKeepsThePupilProgramRunning) {
 }
 
 TEST_F(TeacherAccessTest, RightPasswordClosesThePupilProgramForTheTeacherProgram) {
-    install.setTeacherPasswordHash(HashTeacherPassword("Geheim"));
-    install.installTeacherProgram();
+    install.teacherPasswordHash(HashTeacherPassword("Geheim"));
+    install.teacherProgram();
     openScreen();
     prompts.answerInput("Geheim");
     form->ToTeacherAppClick();
     EXPECT_TRUE(prompts.messages().isEmpty());
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(form->programToStartAfterClose(), install.mainDir() + "/vntadmin");
+    EXPECT_EQ(form->programToStartAfterClose(), install.programFolder() + "/vntadmin");
 }
 
 TEST_F(TeacherAccessTest, RightPasswordWithoutTheTeacherProgramSaysSoAndStays) {
-    install.setTeacherPasswordHash(HashTeacherPassword("Geheim"));
+    install.teacherPasswordHash(HashTeacherPassword("Geheim"));
     openScreen();
     prompts.answerInput("Geheim");
     form->ToTeacherAppClick();

@@ -29,13 +29,13 @@ protected:
     // Map 77: a heading, then five exercises on screen 2 (levels 3 to 7); exercise 9003
     // sets back to 9001.
     void SetUp() override {
-        install().addExercise(9000, kPlannedMap, 1, 3, "Tot 100", 0, 0, 2);
-        install().addExercise(9001, kPlannedMap, 2, 3, "Deel 1", 2, 0);
-        install().addExercise(9002, kPlannedMap, 3, 4, "Deel 2", 2, 0);
-        install().addExercise(9003, kPlannedMap, 4, 5, "Deel 3", 2, 0);
-        install().addExercise(9004, kPlannedMap, 5, 6, "Deel 4", 2, 0);
-        install().addExercise(9005, kPlannedMap, 6, 7, "Deel 5", 2, 0);
-        install().addExercise(9006, kPlannedMap, 7, 8, "Deel 6", 2, 0);
+        install().exercise(9000, kPlannedMap, 1, 3, "Tot 100", 0, 0, 2);
+        install().exercise(9001, kPlannedMap, 2, 3, "Deel 1", 2, 0);
+        install().exercise(9002, kPlannedMap, 3, 4, "Deel 2", 2, 0);
+        install().exercise(9003, kPlannedMap, 4, 5, "Deel 3", 2, 0);
+        install().exercise(9004, kPlannedMap, 5, 6, "Deel 4", 2, 0);
+        install().exercise(9005, kPlannedMap, 6, 7, "Deel 5", 2, 0);
+        install().exercise(9006, kPlannedMap, 7, 8, "Deel 6", 2, 0);
         setBack(9003, 9001);
     }
 
@@ -52,7 +52,7 @@ protected:
         QVariantMap fields{
             {"Status", "Oefenen"}, {"ExerciseMapNo", kPlannedMap}, {"ExerciseNo", exerciseNo}};
         fields.insert(more);
-        install().addPupil(kPupil, "Sanne", fields);
+        install().pupil(kPupil, "Sanne").settings(kPupil, fields);
     }
 
     // exc_2.so as a function that writes a row through its own session.
@@ -62,7 +62,7 @@ protected:
         };
     }
 
-    QVariantMap settings() { return install().settings(kPupil); }
+    QVariantMap settings() { return install().settingsOf(kPupil); }
 
     FunctionLoader loader;
 };
@@ -89,11 +89,14 @@ TEST_F(RunLoopTest, RefusalsComeInTheirOrderAndChangeNothing) {
         SCOPED_TRACE(c.what);
         RunLoopFixture fresh;
         if (c.settingsRecord)
-            fresh.install().addPupil(
-                kPupil, "Sanne",
-                {{"ExerciseMapNo", kPlannedMap}, {"ExerciseNo", 9001}, {"Tag", c.tag}});
+            fresh.install()
+                .pupil(kPupil, "Sanne")
+                .settings(kPupil,
+                          {{"ExerciseMapNo", kPlannedMap}, {"ExerciseNo", 9001}, {"Tag", c.tag}});
         else
-            fresh.install().addPupil(kPupil + 1, "Bram"); // the settings record is Bram's
+            fresh.install()
+                .pupil(kPupil + 1, "Bram")
+                .settings(kPupil + 1); // the settings record is Bram's
         if (!c.settingsRecord) {
             db::Table pupils(fresh.install().session(), kCentralAlias, "pupils");
             pupils.open();
@@ -106,14 +109,14 @@ TEST_F(RunLoopTest, RefusalsComeInTheirOrderAndChangeNothing) {
             WriteToIni(fresh.install().programFolder() + "/data/admin.ini", "LockStatus", "Status",
                        "1");
         fresh.openScreen();
-        const QVariantMap before = fresh.install().settings(kPupil);
+        const QVariantMap before = fresh.install().settingsOf(kPupil);
         FunctionLoader any;
         fresh.click(any);
         ASSERT_EQ(fresh.prompter.messages().size(), 1);
         EXPECT_EQ(fresh.prompter.messages()[0].text, c.text);
         EXPECT_EQ(fresh.prompter.messages()[0].kind, c.kind);
         EXPECT_TRUE(any.loaded.isEmpty());
-        EXPECT_EQ(fresh.install().settings(kPupil), before);
+        EXPECT_EQ(fresh.install().settingsOf(kPupil), before);
         EXPECT_EQ(fresh.install().resultCount(), 0);
         EXPECT_EQ(CFG.LastPupilWorked, 0);
     }
@@ -162,7 +165,7 @@ TEST_F(RunLoopTest, AHeadingIsSkippedAndTheRulesMoveThePupilOnFromTheNewRow) {
     EXPECT_EQ(s["ExerciseNo"].toInt(), 9002);
     EXPECT_EQ(s["DeltaThinkingTime"].toInt(), -1); // screen 2 adapts the thinking time
     EXPECT_EQ(s["Tag"].toInt(), 0);
-    const auto rows = install().results(kPupil);
+    const auto rows = install().resultsOf(kPupil);
     ASSERT_EQ(rows.size(), 1);
     // The record was moved past the heading before the call, so the plug-in ran 9001.
     EXPECT_EQ(rows[0]["ExerciseNo"].toInt(), 9001);
@@ -181,7 +184,7 @@ TEST_F(RunLoopTest, ThreeFailuresSetThePupilBackAndMarkTheNewestRow) {
     EXPECT_EQ(s["Teruggezet"].toInt(), 1);
     EXPECT_EQ(s["Teruggezet1VanExerciseNo"].toInt(), 9003);
     EXPECT_EQ(s["DeltaThinkingTime"].toInt(), 1);
-    const auto rows = install().results(kPupil);
+    const auto rows = install().resultsOf(kPupil);
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[2]["TerugGezet"].toString(), "Ja");
     EXPECT_EQ(rows[0]["TerugGezet"].toString(), "");
@@ -215,7 +218,7 @@ TEST_F(RunLoopTest, NoNewRowMeansNothingHappened) {
     EXPECT_EQ(loader.calls.size(), 1);
     EXPECT_EQ(screen.balloon.last(), NothingHappenedText);
     EXPECT_EQ(settings(), before);
-    for (const QVariantMap& row : install().results(kPupil))
+    for (const QVariantMap& row : install().resultsOf(kPupil))
         EXPECT_EQ(row["TerugGezet"].toString(), "");
 }
 
@@ -229,7 +232,7 @@ TEST_F(RunLoopTest, APlannedExerciseThatIsGoneIsReported) {
 }
 
 TEST_F(RunLoopTest, AnAutomationScreenKeepsItsRouteOnlyTheThinkingTimeMoves) {
-    install().addExercise(9101, kPlannedMap, 20, 9, "Automatiseren", 45, 0);
+    install().exercise(9101, kPlannedMap, 20, 9, "Automatiseren", 45, 0);
     addPlannedPupil(9101, {{"DeltaThinkingTime", 1}});
     openScreen();
     writesRows(true, 45);
@@ -258,7 +261,7 @@ TEST_F(RunLoopTest, ATestRunsFourPassesInOneClick) {
     EXPECT_EQ(s["ExerciseNo"].toInt(), 9005);
     EXPECT_EQ(s["TestLevelCount"].toInt(), 5);
     EXPECT_EQ(s["DeltaThinkingTime"].toInt(), 0); // test turns leave the thinking time
-    EXPECT_EQ(install().results(kPupil).size(), 4);
+    EXPECT_EQ(install().resultsOf(kPupil).size(), 4);
     EXPECT_EQ(screen.balloon.last(), "Goed zo!");
 }
 
@@ -297,14 +300,15 @@ TEST_F(RunLoopTest, EnoughPassedExercisesStartATestThatBeginsAtTheNextClick) {
 // --- free choice --------------------------------------------------------------------------
 
 TEST_F(RunLoopTest, AFreeChoiceMapCallsTheChosenExerciseAndCountsTheChoice) {
-    install().addExercise(9201, kChoiceMap, 1, 1, "Kop", 0, 0, 1);
-    install().addExercise(9202, kChoiceMap, 2, 2, "Tafels", 2, 0);
-    install().addExercise(9203, kChoiceMap, 3, 3, "Klok", 15, 0);
-    install().addPupil(kPupil, "Sanne",
-                       {{"ExerciseMapNo", kChoiceMap},
-                        {"ExerciseNo", 9202},
-                        {"ChoiceCount", 2},
-                        {"LastChoice", 9202}});
+    install().exercise(9201, kChoiceMap, 1, 1, "Kop", 0, 0, 1);
+    install().exercise(9202, kChoiceMap, 2, 2, "Tafels", 2, 0);
+    install().exercise(9203, kChoiceMap, 3, 3, "Klok", 15, 0);
+    install()
+        .pupil(kPupil, "Sanne")
+        .settings(kPupil, {{"ExerciseMapNo", kChoiceMap},
+                           {"ExerciseNo", 9202},
+                           {"ChoiceCount", 2},
+                           {"LastChoice", 9202}});
     openScreen();
     loader.plugins["exc_13.so"] = [this](int pupil, int ex) {
         writeResultAsPlugin(pupil, ex, false, 15);
@@ -338,9 +342,11 @@ TEST_F(RunLoopTest, AFreeChoiceMapCallsTheChosenExerciseAndCountsTheChoice) {
 }
 
 TEST_F(RunLoopTest, UsedUpChoicesAndOepsRunNothing) {
-    install().addExercise(9202, kChoiceMap, 2, 2, "Tafels", 2, 0);
-    install().addPupil(kPupil, "Sanne",
-                       {{"ExerciseMapNo", kChoiceMap}, {"ExerciseNo", 9202}, {"ChoiceCount", 5}});
+    install().exercise(9202, kChoiceMap, 2, 2, "Tafels", 2, 0);
+    install()
+        .pupil(kPupil, "Sanne")
+        .settings(kPupil,
+                  {{"ExerciseMapNo", kChoiceMap}, {"ExerciseNo", 9202}, {"ChoiceCount", 5}});
     openScreen();
     writesRows();
     click(loader);
@@ -360,9 +366,9 @@ TEST_F(RunLoopTest, UsedUpChoicesAndOepsRunNothing) {
 // --- the web page screen ------------------------------------------------------------------
 
 TEST_F(RunLoopTest, AWebPageIsOpenedByTheDesktopAndCountsAsAPassedTurn) {
-    install().addSumList(950, {"https://rekenen.example.org/sommen"});
-    install().addExercise(9301, kPlannedMap, 30, 9, "Op internet", 33, 950);
-    install().addExercise(9302, kPlannedMap, 31, 10, "Daarna", 2, 0);
+    install().sumList(950, {"https://rekenen.example.org/sommen"});
+    install().exercise(9301, kPlannedMap, 30, 9, "Op internet", 33, 950);
+    install().exercise(9302, kPlannedMap, 31, 10, "Daarna", 2, 0);
     addPlannedPupil(9301);
     openScreen();
     loader.plugins["exc_33.so"] = [](int, int) { FAIL() << "screen 33 is never called"; };
@@ -373,7 +379,7 @@ TEST_F(RunLoopTest, AWebPageIsOpenedByTheDesktopAndCountsAsAPassedTurn) {
     EXPECT_EQ(loader.unloaded, 1);
     EXPECT_EQ(screen.waits, QStringList{pupil::kFetchPageText});
     EXPECT_EQ(screen.opened, QStringList{"https://rekenen.example.org/sommen"});
-    const auto rows = install().results(kPupil);
+    const auto rows = install().resultsOf(kPupil);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_TRUE(rows[0]["ResultsOK"].toBool());
     EXPECT_EQ(rows[0]["ExerciseName"].toString(), "9. Op internet");
@@ -385,8 +391,8 @@ TEST_F(RunLoopTest, AWebPageIsOpenedByTheDesktopAndCountsAsAPassedTurn) {
 }
 
 TEST_F(RunLoopTest, APageTextThatIsNoWebAddressIsNotHandedToTheDesktop) {
-    install().addSumList(951, {"/bin/sh"});
-    install().addExercise(9301, kPlannedMap, 30, 9, "Op internet", 33, 951);
+    install().sumList(951, {"/bin/sh"});
+    install().exercise(9301, kPlannedMap, 30, 9, "Op internet", 33, 951);
     addPlannedPupil(9301);
     openScreen();
     loader.plugins["exc_33.so"] = [](int, int) {};
@@ -451,7 +457,7 @@ TEST_F(RunLoopLibraryTest, ALibraryThatWritesItsRowGetsTheRulesApplied) {
     addPlannedPupil(9001);
     openScreen();
     click(libraries);
-    ASSERT_EQ(install().results(kPupil).size(), 1);
+    ASSERT_EQ(install().resultsOf(kPupil).size(), 1);
     EXPECT_EQ(settings()["ExerciseNo"].toInt(), 9002);
     EXPECT_EQ(settings()["DeltaThinkingTime"].toInt(), -1);
     EXPECT_EQ(screen.balloon.last(), "Goed zo! Volgende keer doen we niveau 4.");
