@@ -115,11 +115,11 @@ QList<SumListMap> starterSumLists() {
           {QStringLiteral("tafel34"), QStringLiteral("Tafels van 3 en 4"), tables({3, 4})}}},
         {QStringLiteral("Automatiseren"),
          {{QStringLiteral("tot100plus"), QStringLiteral("Optellen tot 100"),
-           defaultSumSet(45).mid(0, 50)},
+           automation::defaultSumSet(45).mid(0, 50)},
           {QStringLiteral("tot100min"), QStringLiteral("Aftrekken tot 100"),
-           defaultSumSet(45).mid(50)},
+           automation::defaultSumSet(45).mid(50)},
           {QStringLiteral("tot100"), QStringLiteral("Optellen en aftrekken tot 100"),
-           defaultSumSet(45)}}},
+           automation::defaultSumSet(45)}}},
     };
 }
 
