@@ -224,6 +224,20 @@ QString Database::plainTableName(const QString& nameOrPath) {
     return name.toLower();
 }
 
+qint64 Database::rowsRead(const QString& table) const {
+    const auto it = rowsRead_.find(plainTableName(table));
+    return it == rowsRead_.end() ? 0 : it->second;
+}
+
+void Database::resetRowsRead() {
+    for (auto& [table, count] : rowsRead_)
+        count = 0;
+}
+
+qint64& Database::rowsReadCounter(const QString& table) {
+    return rowsRead_[plainTableName(table)];
+}
+
 QStringList Database::tableNames() {
     return dialect().tableNames(connection());
 }
