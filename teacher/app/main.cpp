@@ -4,7 +4,6 @@
 #include "platform/core/Prompter.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Session.h"
-#include "platform/os/Shell.h"
 #include "platform/ui/DialogPrompter.h"
 #include "teacher/forms/MainFormVNTNET.h"
 #include "teacher/presentation/TeacherNames.h"
@@ -13,7 +12,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QFileInfo>
 
 using namespace vnt;
 using namespace vnt::teacher;
@@ -71,11 +69,7 @@ int main(int argc, char** argv) {
     db::defaultSession().closeAll();
     presence.release();
 
-    for (const LaunchCommand& command : programsAfterClose)
-        if (!startProgram(command.program, command.parameters, command.folder))
-            messageDlg(QStringLiteral("Het programma %1 kon niet worden gestart.")
-                           .arg(QFileInfo(command.program).fileName()),
-                       MessageKind::Error, Button::Ok);
+    StartAfterClose(programsAfterClose);
     setPrompter(nullptr);
     return status;
 }

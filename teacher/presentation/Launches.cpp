@@ -1,5 +1,8 @@
 #include "teacher/presentation/Launches.h"
 
+#include "platform/core/Prompter.h"
+#include "platform/os/Shell.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -56,6 +59,14 @@ LaunchCommand LaunchCommandFor(Launch launch, const QString& mainDir, const QStr
 bool IsInstalled(const LaunchCommand& command) {
     const QFileInfo program(command.program);
     return program.isFile() && program.isExecutable();
+}
+
+void StartAfterClose(const QList<LaunchCommand>& commands) {
+    for (const LaunchCommand& command : commands)
+        if (!startProgram(command.program, command.parameters, command.folder))
+            messageDlg(QStringLiteral("Het programma %1 kon niet worden gestart.")
+                           .arg(QFileInfo(command.program).fileName()),
+                       MessageKind::Error, Button::Ok);
 }
 
 } // namespace vnt::teacher

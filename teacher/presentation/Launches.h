@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace vnt::teacher {
@@ -24,5 +25,9 @@ LaunchCommand LaunchCommandFor(Launch launch, const QString& mainDir, const QStr
 
 // The program file exists and may be run.
 bool IsInstalled(const LaunchCommand& command);
+
+// Starts the programs the teacher program leaves behind when it ends, in order; a
+// program that cannot be started is said. Call it once gp and the presence are let go.
+void StartAfterClose(const QList<LaunchCommand>& commands);
 
 } // namespace vnt::teacher
