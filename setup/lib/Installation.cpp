@@ -6,6 +6,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
+#include "setup/lib/FolderSharing.h"
 #include "setup/lib/SeedContent.h"
 
 #include <QDir>
@@ -200,14 +201,19 @@ QString ProgramFolder(const InstallOptions& options) {
 InstallResult CreateInstallation(const InstallOptions& options, db::Session& session) {
     InstallResult result;
     result.programFolder = ProgramFolder(options);
+    const FolderSharing sharing(options.group); // an unknown group refuses before anything
     const DbLocation location = ReadDbLocation(result.programFolder, DbLocationVariant::Vntadmin());
+    // The folders the programs write: the status lists, and the data folders when local.
+    QStringList shared{result.programFolder + QStringLiteral("/lst")};
+    QDir().mkpath(shared.first());
     if (!location.remote) {
-        QDir().mkpath(result.programFolder + QStringLiteral("/lst"));
-        for (const BoundDatabase& bound : location.databases)
+        for (const BoundDatabase& bound : location.databases) {
             if (!QDir().mkpath(bound.folder))
                 throw DbError(
                     DbError::Code::Connection,
                     QStringLiteral("De map \"%1\" kan niet gemaakt worden.").arg(bound.folder));
+            shared << bound.folder;
+        }
     }
     ApplyDbLocation(session, location);
     Database& product = session.database(kProductAlias);
@@ -220,6 +226,11 @@ InstallResult CreateInstallation(const InstallOptions& options, db::Session& ses
     if (!options.overwrite) {
         refuseExistingTables(product, ProductTables());
         refuseExistingTables(central, CentralTables());
+    }
+    // Before the first table is opened, so the lock files take the folders' sharing.
+    for (const QString& folder : shared) {
+        sharing.openPath(options.root, folder);
+        sharing.shareFolder(folder);
     }
     createTables(product, ProductTables(), options.overwrite, result.messages);
     createTables(central, CentralTables(), options.overwrite, result.messages);
@@ -245,6 +256,15 @@ InstallResult CreateInstallation(const InstallOptions& options, db::Session& ses
                                             : QStringLiteral("%1 groepen").arg(demo.groups))
                                    .arg(demo.pupils);
     }
+    for (const QString& folder : shared)
+        sharing.shareFiles(folder);
+    result.messages << (sharing.forGroup()
+                            ? QStringLiteral("Alleen de leden van de groep \"%1\" kunnen met "
+                                             "Vennolt werken.")
+                                  .arg(options.group)
+                            : QStringLiteral("Elke gebruiker van deze computer kan met Vennolt "
+                                             "werken; met --group NAAM alleen de leden van die "
+                                             "groep."));
     return result;
 }
 
