@@ -37,6 +37,14 @@ struct CellStyle {
     // The cell moves a pixel right and down while held, so it looks pressed.
     bool sinksWhenPressed = false;
     bool textInput = false;
+
+    // The same look in other colours (a screen's own palette, a legend swatch).
+    constexpr CellStyle withColours(TColor newBack, TColor newLine) const {
+        CellStyle copy = *this;
+        copy.back = newBack;
+        copy.line = newLine;
+        return copy;
+    }
 };
 
 namespace cellstyle {
