@@ -154,6 +154,7 @@ private:
     void setTimer(bool on);
     void writeResults();
     void evaluate(DrillOutcome& outcome);
+    bool plannedPracticeOk() const;
     void addSummaryLines();
     void passed(DrillOutcome& outcome);
     void enoughForNow(DrillOutcome& outcome, const QString& praise);
