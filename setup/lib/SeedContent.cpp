@@ -2,6 +2,7 @@
 
 #include "plugins/automation/core/AutomationModule.h"
 #include "pupil/core/PluginFileName.h"
+#include "setup/lib/AutomationSeeds.h"
 
 #include <iterator>
 
@@ -106,24 +107,29 @@ QStringList tables(QList<int> of) {
 } // namespace
 
 QList<SumListMap> starterSumLists() {
-    return {
-        {QStringLiteral("Optellen en aftrekken"),
-         {{QStringLiteral("plus10"), QStringLiteral("Optellen tot 10"), sums(10, QLatin1Char('+'))},
-          {QStringLiteral("min10"), QStringLiteral("Aftrekken tot 10"), sums(10, QLatin1Char('-'))},
-          {QStringLiteral("plus20"), QStringLiteral("Optellen tot 20"), sums(20, QLatin1Char('+'))},
-          {QStringLiteral("deel10"), QStringLiteral("Ontbrekend deel tot 10"), missingParts()}}},
-        {QStringLiteral("Vermenigvuldigen"),
-         {{QStringLiteral("tafel2510"), QStringLiteral("Tafels van 2, 5 en 10"),
-           tables({2, 5, 10})},
-          {QStringLiteral("tafel34"), QStringLiteral("Tafels van 3 en 4"), tables({3, 4})}}},
-        {QStringLiteral("Automatiseren"),
-         {{QStringLiteral("tot100plus"), QStringLiteral("Optellen tot 100"),
-           automation::defaultSumSet(45).mid(0, 50)},
-          {QStringLiteral("tot100min"), QStringLiteral("Aftrekken tot 100"),
-           automation::defaultSumSet(45).mid(50)},
-          {QStringLiteral("tot100"), QStringLiteral("Optellen en aftrekken tot 100"),
-           automation::defaultSumSet(45)}}},
-    };
+    return automationSumLists() +
+           QList<SumListMap>{
+               {QStringLiteral("Optellen en aftrekken"),
+                {{QStringLiteral("plus10"), QStringLiteral("Optellen tot 10"),
+                  sums(10, QLatin1Char('+'))},
+                 {QStringLiteral("min10"), QStringLiteral("Aftrekken tot 10"),
+                  sums(10, QLatin1Char('-'))},
+                 {QStringLiteral("plus20"), QStringLiteral("Optellen tot 20"),
+                  sums(20, QLatin1Char('+'))},
+                 {QStringLiteral("deel10"), QStringLiteral("Ontbrekend deel tot 10"),
+                  missingParts()}}},
+               {QStringLiteral("Vermenigvuldigen"),
+                {{QStringLiteral("tafel2510"), QStringLiteral("Tafels van 2, 5 en 10"),
+                  tables({2, 5, 10})},
+                 {QStringLiteral("tafel34"), QStringLiteral("Tafels van 3 en 4"), tables({3, 4})}}},
+               {QStringLiteral("Automatiseren"),
+                {{QStringLiteral("tot100plus"), QStringLiteral("Optellen tot 100"),
+                  automation::defaultSumSet(45).mid(0, 50)},
+                 {QStringLiteral("tot100min"), QStringLiteral("Aftrekken tot 100"),
+                  automation::defaultSumSet(45).mid(50)},
+                 {QStringLiteral("tot100"), QStringLiteral("Optellen en aftrekken tot 100"),
+                  automation::defaultSumSet(45)}}},
+           };
 }
 
 QList<StarterMap> starterMaps() {
@@ -136,11 +142,11 @@ QList<StarterMap> starterMaps() {
           {1, QStringLiteral("Tien sommen: optellen"), 3, QStringLiteral("plus10")},
           {2, QStringLiteral("Goed of fout: optellen"), 52, QStringLiteral("plus10")},
           {3, QStringLiteral("Ontbrekend deel"), 4, QStringLiteral("deel10")},
-          {4, QStringLiteral("Automatiseren tot 5"), 44, {}},
+          {4, QStringLiteral("Automatiseren tot 5"), 44, QStringLiteral("tot5")},
           {5, QStringLiteral("Aftrekken tot 10"), 0, {}},
           {5, QStringLiteral("Welke som hoort erbij: aftrekken"), 53, QStringLiteral("min10")},
           {6, QStringLiteral("Antwoorden slepen: aftrekken"), 51, QStringLiteral("min10")},
-          {7, QStringLiteral("Automatiseren tot 10"), 39, {}}}},
+          {7, QStringLiteral("Automatiseren tot 10"), 39, QStringLiteral("tot10")}}},
         {QStringLiteral("Tafels"),
          QStringLiteral("De tafels oefenen en automatiseren."),
          false,
@@ -209,6 +215,10 @@ constexpr int kDemoChoices = 99;
 
 } // namespace
 
+DemoPupil demoPupil(int number) {
+    return kDemoNames[number % std::size(kDemoNames)];
+}
+
 QList<DemoGroup> demoGroups(const QStringList& builtPlugins) {
     QList<DemoGroup> groups;
     int nextName = 0;
@@ -230,6 +240,8 @@ QList<DemoGroup> demoGroups(const QStringList& builtPlugins) {
             pupil.freeChoice = i == kPupilsPerGroup - 1;
             group.pupils << pupil;
         }
+        if (kind == kAutomation)
+            group.ownRoutes = automationDemoRoutes(builtPlugins, nextName);
         groups << group;
     }
     return groups;

@@ -48,11 +48,13 @@ void RunAutomationPlugin(int page, int aPupilNo, int aExerciseNo, const DrillFor
             ReadSeedFile(MainDir() + QLatin1Char('/') + module->seedFile);
         if (!seed) {
             qWarning().noquote() << "exc_" + QString::number(page) << "missing" << module->seedFile;
-            TExercise45Form form(*module, statusList, QApplication::activeWindow());
-            hourglass.release();
-            form.showNotice(SeedFileMissingText);
-            form.exec();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            {
+                TExercise45Form form(*module, statusList, QApplication::activeWindow());
+                hourglass.release();
+                form.showNotice(SeedFileMissingText);
+                form.exec();
+            }
+            plugin::EndPluginCall();
             return;
         }
         SeedStatusList(statusList, *seed);
