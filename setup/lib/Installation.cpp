@@ -73,7 +73,7 @@ QHash<QString, ListRef> seedSumLists(Database& product) {
     Table lists(product, QStringLiteral("lists"));
     maps.open();
     lists.open();
-    for (const SumListMap& map : starterSumLists()) {
+    for (const SumListMap& map : starterSumLists() + automationSumLists()) {
         const int mapNo = GetNextNo(product);
         maps.append();
         maps[QStringLiteral("WordListMapNo")].setInteger(mapNo);

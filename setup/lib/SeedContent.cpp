@@ -107,29 +107,24 @@ QStringList tables(QList<int> of) {
 } // namespace
 
 QList<SumListMap> starterSumLists() {
-    return automationSumLists() +
-           QList<SumListMap>{
-               {QStringLiteral("Optellen en aftrekken"),
-                {{QStringLiteral("plus10"), QStringLiteral("Optellen tot 10"),
-                  sums(10, QLatin1Char('+'))},
-                 {QStringLiteral("min10"), QStringLiteral("Aftrekken tot 10"),
-                  sums(10, QLatin1Char('-'))},
-                 {QStringLiteral("plus20"), QStringLiteral("Optellen tot 20"),
-                  sums(20, QLatin1Char('+'))},
-                 {QStringLiteral("deel10"), QStringLiteral("Ontbrekend deel tot 10"),
-                  missingParts()}}},
-               {QStringLiteral("Vermenigvuldigen"),
-                {{QStringLiteral("tafel2510"), QStringLiteral("Tafels van 2, 5 en 10"),
-                  tables({2, 5, 10})},
-                 {QStringLiteral("tafel34"), QStringLiteral("Tafels van 3 en 4"), tables({3, 4})}}},
-               {QStringLiteral("Automatiseren"),
-                {{QStringLiteral("tot100plus"), QStringLiteral("Optellen tot 100"),
-                  automation::defaultSumSet(45).mid(0, 50)},
-                 {QStringLiteral("tot100min"), QStringLiteral("Aftrekken tot 100"),
-                  automation::defaultSumSet(45).mid(50)},
-                 {QStringLiteral("tot100"), QStringLiteral("Optellen en aftrekken tot 100"),
-                  automation::defaultSumSet(45)}}},
-           };
+    return {
+        {QStringLiteral("Optellen en aftrekken"),
+         {{QStringLiteral("plus10"), QStringLiteral("Optellen tot 10"), sums(10, QLatin1Char('+'))},
+          {QStringLiteral("min10"), QStringLiteral("Aftrekken tot 10"), sums(10, QLatin1Char('-'))},
+          {QStringLiteral("plus20"), QStringLiteral("Optellen tot 20"), sums(20, QLatin1Char('+'))},
+          {QStringLiteral("deel10"), QStringLiteral("Ontbrekend deel tot 10"), missingParts()}}},
+        {QStringLiteral("Vermenigvuldigen"),
+         {{QStringLiteral("tafel2510"), QStringLiteral("Tafels van 2, 5 en 10"),
+           tables({2, 5, 10})},
+          {QStringLiteral("tafel34"), QStringLiteral("Tafels van 3 en 4"), tables({3, 4})}}},
+        {QStringLiteral("Automatiseren"),
+         {{QStringLiteral("tot100plus"), QStringLiteral("Optellen tot 100"),
+           automation::defaultSumSet(45).mid(0, 50)},
+          {QStringLiteral("tot100min"), QStringLiteral("Aftrekken tot 100"),
+           automation::defaultSumSet(45).mid(50)},
+          {QStringLiteral("tot100"), QStringLiteral("Optellen en aftrekken tot 100"),
+           automation::defaultSumSet(45)}}},
+    };
 }
 
 QList<StarterMap> starterMaps() {
