@@ -9,8 +9,8 @@
 namespace vnt::automation {
 
 namespace {
-constexpr int kLargest = 12;
-constexpr int kSmallest = 8;
+constexpr int kLargest = 16;
+constexpr int kSmallest = 9;
 // Room kept free around a text inside its cell.
 constexpr int kMargin = 4;
 

@@ -13,7 +13,7 @@ class TWordBankCell;
 namespace vnt::automation {
 
 // The cells of a module's matrix in the panel, placed by matrixLayout, white at first.
-// Their texts are read by children: the largest size up to 12 pixels at which every sum
+// Their texts are read by children: the largest size up to 16 pixels at which every sum
 // of the module fits its cell.
 QList<TWordBankCell*> BuildMatrixCells(QWidget* panel, const AutomationModule& module);
 
