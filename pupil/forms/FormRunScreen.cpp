@@ -4,7 +4,7 @@
 #include "foundation/XDos.h"
 #include "foundation/widgets/Pause.h"
 #include "platform/core/Prompter.h"
-#include "platform/db/DbError.h"
+#include "platform/db/DbErrorReport.h"
 #include "pupil/forms/MainFormVNTNETPupil.h"
 #include "pupil/forms/PupilPickExerciseForm.h"
 #include "pupil/forms/SplashPPForm.h"
@@ -73,10 +73,7 @@ void InstallRunLoop(TMainFormVNTNETPupil& form) {
             // A table that another program holds: the child is told, the program goes on.
             runScreen.closeWait();
             screen.setVisible(true);
-            QString text = error.message();
-            if (!error.detail().isEmpty())
-                text += QLatin1Char('\n') + error.detail();
-            messageDlg(text, MessageKind::Error, Button::Ok);
+            db::reportDbError(error);
         }
     });
 }

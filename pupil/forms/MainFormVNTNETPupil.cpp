@@ -4,9 +4,10 @@
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
 #include "platform/core/Prompter.h"
+#include "platform/db/DbErrorReport.h"
+#include "platform/dbwidgets/DbGrid.h"
 #include "platform/os/UserRegistry.h"
 #include "pupil/forms/PickPupilMapForm.h"
-#include "pupil/forms/RowGrid.h"
 #include "pupil/forms/StartScreenPictures.h"
 #include "pupil/presentation/PupilTexts.h"
 #include "pupil/presentation/StartScreenModel.h"
@@ -14,13 +15,9 @@
 
 #include <QCloseEvent>
 #include <QHeaderView>
-#include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QScreen>
-#include <QStandardItemModel>
-#include <QTableView>
 
 namespace vnt::pupil {
 
@@ -87,7 +84,6 @@ TMainFormVNTNETPupil::TMainFormVNTNETPupil(StartScreenModel& model,
     infoHome_ = InfoCell->pos();
 
     model_.onPupilChanged = [this] { placeOptionalCells(); };
-    reloadPupilList();
     placeOptionalCells();
 
     if (DoHideDesktop)
@@ -135,17 +131,16 @@ void TMainFormVNTNETPupil::buildTitle() {
 }
 
 void TMainFormVNTNETPupil::buildPupilGrid() {
-    pupilList_ = new QStandardItemModel(0, 1, this);
-    DBGrid1 = new QTableView(this);
+    // Bound to the pupils cursor: choosing a row makes that pupil current, and with it
+    // the pupil's settings record, which places the optional cells.
+    DBGrid1 = new db::DbGrid(model_.tbPupils(), this);
     DBGrid1->setGeometry(10, 55, 268, 394);
-    DBGrid1->setModel(pupilList_);
+    db::TableModel::Column fullName;
+    fullName.field = QStringLiteral("FullName");
+    DBGrid1->setColumns({fullName});
+    DBGrid1->makePickList();
     DBGrid1->setFont(pixelFont(16, false));
-    MakeRowGrid(DBGrid1);
     DBGrid1->verticalHeader()->setDefaultSectionSize(22);
-    DBGrid1->setTabKeyNavigation(false);
-    DBGrid1->installEventFilter(this);
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { pupilRowChosen(); });
 }
 
 TWordBankCell* TMainFormVNTNETPupil::makeMenuCell(const QString& text, int top) {
@@ -174,18 +169,20 @@ TWordBankCell* TMainFormVNTNETPupil::makeMenuCell(const QString& text, int top) 
 
 void TMainFormVNTNETPupil::buildMenu() {
     WordBankCell2 = makeMenuCell(kPickGroupCellText, 63);
-    WordBankCell2->OnClick = [this](TWordBankCell*) { PickGroup(); };
+    WordBankCell2->OnClick = [this](TWordBankCell*) {
+        db::reportingDbErrors([this] { PickGroup(); });
+    };
     WordBankCell1 = makeMenuCell(kPractiseCellText, 119);
     WordBankCell1->OnClick = [this](TWordBankCell*) { OKButtonClick(); };
 
     cellHomeWork = makeMenuCell(kHomeWorkCellText, MenuLayout::kTops[0]);
-    cellHomeWork->OnClick = [this](TWordBankCell*) { runMenuCell(HomeWork); };
+    cellHomeWork->OnClick = [this](TWordBankCell*) { runMenuCellClick(HomeWork); };
     cellSheet = makeMenuCell(kSheetCellText, MenuLayout::kTops[1]);
-    cellSheet->OnClick = [this](TWordBankCell*) { runMenuCell(Sheet); };
+    cellSheet->OnClick = [this](TWordBankCell*) { runMenuCellClick(Sheet); };
     cellProgress = makeMenuCell(kProgressCellText, MenuLayout::kTops[2]);
-    cellProgress->OnClick = [this](TWordBankCell*) { runMenuCell(Progress); };
+    cellProgress->OnClick = [this](TWordBankCell*) { runMenuCellClick(Progress); };
     cellDiplomas = makeMenuCell(kDiplomasCellText, MenuLayout::kTops[3]);
-    cellDiplomas->OnClick = [this](TWordBankCell*) { runMenuCell(Diplomas); };
+    cellDiplomas->OnClick = [this](TWordBankCell*) { runMenuCellClick(Diplomas); };
 
     cellStop = makeMenuCell(kStopCellText, MenuLayout::kTops[4]);
     cellStop->OnClick = [this](TWordBankCell*) { close(); };
@@ -214,28 +211,7 @@ void TMainFormVNTNETPupil::setMenuAction(OptionalCell cell, MenuAction action) {
     menuActions_[cell] = std::move(action);
 }
 
-// --- pupils and menu cells -------------------------------------------------------------
-
-void TMainFormVNTNETPupil::reloadPupilList() {
-    reloading_ = true;
-    const QList<PupilEntry> pupils = model_.pupils();
-    const int current = model_.currentPupilNo();
-    pupilList_->removeRows(0, pupilList_->rowCount());
-    for (const PupilEntry& pupil : pupils) {
-        auto* item = new QStandardItem(pupil.FullName);
-        item->setData(pupil.PupilNo, kRowNumberRole);
-        pupilList_->appendRow(item);
-    }
-    SelectRowByNumber(DBGrid1, current);
-    reloading_ = false;
-}
-
-void TMainFormVNTNETPupil::pupilRowChosen() {
-    if (reloading_)
-        return;
-    if (const int pupilNo = CurrentRowNumber(DBGrid1))
-        model_.selectPupil(pupilNo);
-}
+// --- menu cells ----------------------------------------------------------------------------
 
 void TMainFormVNTNETPupil::placeOptionalCells() {
     const MenuLayout layout = model_.menuLayout();
@@ -248,6 +224,10 @@ void TMainFormVNTNETPupil::placeOptionalCells() {
         cells[i]->SetCellVisible(shown);
     }
     cellStop->move(kMenuLeft, layout.stopTop);
+}
+
+void TMainFormVNTNETPupil::runMenuCellClick(OptionalCell cell) {
+    db::reportingDbErrors([this, cell] { runMenuCell(cell); });
 }
 
 void TMainFormVNTNETPupil::runMenuCell(OptionalCell cell) {
@@ -298,7 +278,6 @@ void TMainFormVNTNETPupil::PickGroup() {
     picker.move(pos() + QPoint(40, 40));
     if (picker.exec() == QDialog::Accepted && picker.chosenGroupNo() > 0) {
         model_.chooseGroup(picker.chosenGroupNo(), CFG);
-        reloadPupilList();
         placeOptionalCells();
     } else {
         model_.restoreGroups(before);
@@ -396,15 +375,6 @@ void TMainFormVNTNETPupil::restoreWindow() {
 
 void TMainFormVNTNETPupil::advanceProgress() {
     pb->setValue(pb->value() + 1);
-}
-
-bool TMainFormVNTNETPupil::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Delete && key->modifiers().testFlag(Qt::ControlModifier))
-            return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void TMainFormVNTNETPupil::closeEvent(QCloseEvent* event) {
