@@ -101,8 +101,8 @@ protected:
 TEST_F(DrillScreenTest, APracticeScreenShowsTheMatrixScoreAndThinkingTime) {
     practiceAhead();
     bool looked = false;
-    const QString shot = QString(VNT_BINARY_DIR) + "/exc45-practice.png";
-    const QString startShot = QString(VNT_BINARY_DIR) + "/exc45-start.png";
+    const QString shot = dir.filePath("exc45-practice.png");
+    const QString startShot = dir.filePath("exc45-start.png");
     const QStringList log = drive(
         {"close", "call:advance:1000", "shot:" + startShot, "space", "call:advance:2000",
          "shot:" + shot, "call:look", "call:advance:3000", "space", "call:right",
@@ -147,7 +147,7 @@ TEST_F(DrillScreenTest, APracticeScreenShowsTheMatrixScoreAndThinkingTime) {
 }
 
 TEST_F(DrillScreenTest, ATestHidesEverythingThatWouldJudge) {
-    const QString shot = QString(VNT_BINARY_DIR) + "/exc45-test.png";
+    const QString shot = dir.filePath("exc45-test.png");
     const QStringList log =
         drive({"space", "shot:" + shot, "answer:1", "answer:2", "answer:3", "close"},
               [](TExercise45Form& f, DrillSession& s) {

@@ -70,7 +70,6 @@ protected:
 private:
     void buildScreen();
     void buildMatrix();
-    TWordBankCell* makeButton(const QString& caption, int x, const QString& name);
 
     const AutomationModule& module_;
     const TStatusList& statusList_;
