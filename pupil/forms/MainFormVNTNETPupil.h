@@ -9,10 +9,12 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <span>
 
 class QProgressBar;
 
 namespace vnt {
+struct CellSpec;
 class TWordBankCell;
 namespace db {
 class DbGrid;
@@ -52,6 +54,8 @@ public:
     static constexpr int kClientWidth = 792;
     static constexpr int kClientHeight = 511;
     static constexpr int kMenuLeft = 289;
+    // The screen's cells as a table: name, place, look, text.
+    static std::span<const CellSpec> cellTable();
 
     // The model's tables must be open.
     TMainFormVNTNETPupil(StartScreenModel& model, const TeacherAccess& teacherAccess,
@@ -104,12 +108,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildTitle();
+    void buildCells();
     void buildPupilGrid();
-    void buildMenu();
-    void buildInfoCell();
     void buildPictures();
-    TWordBankCell* makeMenuCell(const QString& text, int top);
     void placeOptionalCells();
     void runMenuCellClick(OptionalCell cell);
     void runMenuCell(OptionalCell cell);
