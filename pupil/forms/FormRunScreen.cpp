@@ -1,7 +1,6 @@
 #include "pupil/forms/FormRunScreen.h"
 
 #include "engine/cell/WordBankCell.h"
-#include "foundation/XDos.h"
 #include "foundation/widgets/Pause.h"
 #include "platform/core/Prompter.h"
 #include "platform/db/DbErrorReport.h"
@@ -9,6 +8,8 @@
 #include "pupil/forms/PupilPickExerciseForm.h"
 #include "pupil/forms/SplashPPForm.h"
 #include "pupil/presentation/TableRunRepository.h"
+
+#include <QDesktopServices>
 
 namespace vnt::pupil {
 
@@ -58,8 +59,8 @@ void FormRunScreen::closeWait() {
     wait_.reset();
 }
 
-bool FormRunScreen::openDocument(const QString& target) {
-    return ExecuteFile(target, {}, {});
+bool FormRunScreen::openPage(const QUrl& address) {
+    return QDesktopServices::openUrl(address);
 }
 
 void InstallRunLoop(TMainFormVNTNETPupil& form) {
