@@ -6,10 +6,12 @@
 #include "plugins/automation/core/AutomationModule.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
+#include <QScreen>
 
 namespace vnt::automation {
 
@@ -19,8 +21,14 @@ constexpr int kScoreColumnWidth = 15;
 constexpr int kMatrixColumns = 10;
 
 constexpr CellStyle kStatusBackground = CellStyle{.corner = 16}.withColours(clSilver, clGray);
+// The matrix texts are read by children: the largest size at which every sum of the
+// to-100 module still fits its cell, and text colours chosen against each cell's colour.
 constexpr CellStyle kMatrixCell =
-    CellStyle{.align = taCenterCenter, .fontPixels = 9}.withColours(clWhite, clGray);
+    CellStyle{.align = taCenterCenter, .fontPixels = 12, .bold = true}.withColours(clWhite, clGray);
+constexpr int kLegendPixels = 15;
+// The cross picture and its room at both ends of the sum, so centred text never runs
+// under it.
+constexpr int kCrossSize = 40;
 
 // The cells of the screen as the design places them; the matrix cells follow the module.
 constexpr CellSpec kDrillCells[] = {
@@ -102,7 +110,9 @@ TExercise45Form::TExercise45Form(const AutomationModule& module, const TStatusLi
                                  QWidget* parent)
     : QDialog(parent), module_(module), statusList_(statusList) {
     setObjectName(QStringLiteral("TExercise%1Form").arg(module.page));
-    setWindowTitle(QStringLiteral("Vennolt - ") + module.title);
+    // A screen of its own for the child: no frame, nothing to close it by but Stop.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowTitle(QStringLiteral("Vennolt 3"));
     setFixedSize(1024, 768);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -122,7 +132,7 @@ void TExercise45Form::buildScreen() {
         auto* label = new QLabel(QString::fromLatin1(entry.text), this);
         label->setObjectName(QString::fromLatin1(entry.label));
         label->setGeometry(50, swatch->y(), 300, 18);
-        label->setFont(FormFont(13, true));
+        label->setFont(FormFont(kLegendPixels, true));
         legend_ << swatch << label;
     }
     buildMatrix();
@@ -306,7 +316,21 @@ void TExercise45Form::showCross(bool shown) {
 }
 
 void TExercise45Form::passKeyToSum(QChar key) {
+    // A key that would push the sum out of its box is not taken; the sum stays readable
+    // whatever the child types.
+    const bool grows = key != QChar(8) && key != QChar(13) && key != QLatin1Char('~');
+    if (grows && !sumHasRoomFor(key))
+        return;
     cellSum_->KeyBoard(key);
+}
+
+int TExercise45Form::sumTextRoom() const {
+    return cellSum_->width() - 2 * (cellSum_->LineWidth() + cellSum_->ImageHMarge() + kCrossSize);
+}
+
+bool TExercise45Form::sumHasRoomFor(QChar key) const {
+    return QFontMetrics(cellSum_->font()).horizontalAdvance(cellSum_->CellText() + key) <=
+           sumTextRoom();
 }
 
 QString TExercise45Form::typedText() const {
@@ -328,8 +352,10 @@ void TExercise45Form::setTimerBarVisible(bool visible) {
 void TExercise45Form::matrixChanged() {
     const QHash<QString, TColor> colours = statusList_.MatrixColours();
     for (auto it = colours.cbegin(); it != colours.cend(); ++it)
-        if (TWordBankCell* cell = matrixCells_.value(it.key(), nullptr))
+        if (TWordBankCell* cell = matrixCells_.value(it.key(), nullptr)) {
             cell->SetBackColor(it.value());
+            cell->SetFontColor(ReadableTextColour(it.value()));
+        }
 }
 
 void TExercise45Form::closeWindow() {
@@ -337,6 +363,13 @@ void TExercise45Form::closeWindow() {
 }
 
 // --- window events --------------------------------------------------------------------------
+
+void TExercise45Form::showEvent(QShowEvent* event) {
+    // Centred on the screen, not on the window that started it.
+    if (const QScreen* screen = this->screen())
+        move(screen->geometry().center() - rect().center());
+    QDialog::showEvent(event);
+}
 
 void TExercise45Form::keyPressEvent(QKeyEvent* event) {
     QChar key;
