@@ -213,21 +213,23 @@ void TMainFormVNTNETPupil::runMenuCellClick(OptionalCell cell) {
 }
 
 void TMainFormVNTNETPupil::runMenuCell(OptionalCell cell) {
-    if (model_.currentPupilNo() == 0)
+    switch (AnswerMenuCell(cell, model_.currentPupilNo() != 0, model_.hasSettingsRecord())) {
+    case MenuCellAnswer::Nothing:
         return;
-    if (cell != Sheet && !model_.hasSettingsRecord()) {
-        const QString firstName = model_.currentFirstName();
-        if (cell == HomeWork)
-            messageDlg(NoLevelText(firstName) + QLatin1Char(' '), MessageKind::Information,
-                       Button::Ok);
+    case MenuCellAnswer::NoLevelBox:
+        messageDlg(NoLevelText(model_.currentFirstName()) + QLatin1Char(' '),
+                   MessageKind::Information, Button::Ok);
+        return;
+    case MenuCellAnswer::NoLevelMessage:
+        showMessage(NoLevelText(model_.currentFirstName()));
+        return;
+    case MenuCellAnswer::Run:
+        if (menuActions_[cell])
+            menuActions_[cell](*this);
         else
-            showMessage(NoLevelText(firstName));
+            TalkBalloon(kNotYetText);
         return;
     }
-    if (menuActions_[cell])
-        menuActions_[cell](*this);
-    else
-        TalkBalloon(kNotYetText);
 }
 
 // --- balloon -----------------------------------------------------------------------------
