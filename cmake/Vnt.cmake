@@ -102,4 +102,6 @@ function(vnt_add_plugin_module name)
   # rather than the load in the pupil program.
   target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
   install(TARGETS ${name} LIBRARY DESTINATION vntnet3)
+  # The setup program reads this list to put the demo pupils on exercises that can run.
+  set_property(GLOBAL APPEND PROPERTY VNT_INSTALLED_PLUGINS ${name})
 endfunction()

@@ -5,6 +5,7 @@
 #include "platform/core/Prompter.h"
 #include "platform/db/Session.h"
 #include "platform/os/Shell.h"
+#include "platform/presence/Presence.h"
 #include "platform/ui/DialogPrompter.h"
 #include "pupil/forms/FormRunScreen.h"
 #include "pupil/forms/MainFormVNTNETPupil.h"
@@ -21,6 +22,7 @@ using namespace vnt;
 using namespace vnt::pupil;
 
 int main(int argc, char** argv) {
+    Presence::setUpRuntimeFolder();
     QApplication app(argc, argv);
     SingleInstance instance;
     if (!instance.claim())

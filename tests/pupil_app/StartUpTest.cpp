@@ -28,6 +28,7 @@ TEST(StartUpTest, OpensTheDemoInstallationAndHoldsTheSentinelShared) {
     setup::InstallOptions options;
     options.root = root.path();
     options.demo = true;
+    options.plugins = {QStringLiteral("exc_45.so")};
     QString programFolder;
     {
         db::Session setupSession(QStringLiteral("setup"));
@@ -39,7 +40,7 @@ TEST(StartUpTest, OpensTheDemoInstallationAndHoldsTheSentinelShared) {
     StartScreenModel model(db::defaultSession());
     ASSERT_TRUE(OpenStartScreenData(model));
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messageTexts().join("\n").toStdString();
-    EXPECT_EQ(model.pupils().size(), 6) << "no group chosen: every pupil";
+    EXPECT_EQ(model.pupils().size(), 3) << "no group chosen: every pupil";
     EXPECT_TRUE(model.tbPupilSettings().hasField("UseAllenDenktijd"));
 
     // While the pupil program holds the sentinel, the teacher program's exclusive open fails.
