@@ -1364,7 +1364,9 @@ void Table::postInsert() {
     const qint64 key = q.value(0).toLongLong();
     for (int i = 0; i < numbered.size(); ++i)
         row[numbered[i]] = q.value(1 + i);
-    q.finish();
+    // The row counts once its commit is known; on failure the record stays in insert, to
+    // be posted again or cancelled.
+    database_->finishWrite(q, tableName_);
     state_ = State::Browse;
     buffer_.clear();
     placePostedRow(key, row, insertPos_);
