@@ -239,14 +239,20 @@ void Table::open() {
         *database_, def_->name, exclusive_ ? OpenMode::Exclusive : OpenMode::Shared);
     state_ = State::Browse;
     if (master_) {
+        // A detail reads its rows when it is first read: a screen that opens a chain of
+        // links reads only what it shows.
         linkValues_ = masterValues(&masterEmpty_);
-    }
-    try {
-        load();
-    } catch (...) {
-        state_ = State::Inactive;
-        lock_.reset();
-        throw;
+        keys_.clear();
+        cache_.clear();
+        behindMaster_ = true;
+    } else {
+        try {
+            load();
+        } catch (...) {
+            state_ = State::Inactive;
+            lock_.reset();
+            throw;
+        }
     }
     setPosition(keys_.empty() ? -1 : 0);
     eof_ = keys_.empty();
