@@ -297,38 +297,38 @@ QWidget* TMainCDBZAXO::buildGroupsPage() {
 
 QWidget* TMainCDBZAXO::buildPupilsPage() {
     auto* page = new QWidget;
-    label(QStringLiteral("Groepen:"), page, 10, 6, 180);
+    label(QStringLiteral("Groepen:"), page, 10, 6, 150);
     grid(tables_.pupilMaps(), page, {column(QStringLiteral("Name"), QStringLiteral("Naam groep"))},
-         QRect(10, 28, 180, 300));
-    label(QStringLiteral("Leerlingen:"), page, 200, 6, 200);
+         QRect(10, 28, 150, 300));
+    label(QStringLiteral("Leerlingen:"), page, 168, 6, 170);
     grid(tables_.pupils(), page, {column(QStringLiteral("FullName"), QStringLiteral("Naam"))},
-         QRect(200, 28, 210, 300));
-    auto* add = button(QStringLiteral("Nieuwe leerling"), page, 10, 336, 180);
+         QRect(168, 28, 170, 300));
+    auto* add = button(QStringLiteral("Nieuwe leerling"), page, 10, 336, 150);
     connect(add, &QPushButton::clicked, this, &TMainCDBZAXO::btNewPupilClick);
-    btDeletePupil = button(QStringLiteral("Verwijder leerling"), page, 200, 336, 210);
+    btDeletePupil = button(QStringLiteral("Verwijder leerling"), page, 168, 336, 170);
     connect(btDeletePupil, &QPushButton::clicked, this, &TMainCDBZAXO::btDeletePupilClick);
 
     db::Table& pupils = tables_.pupils();
-    auto* groupLabel = label(QStringLiteral("Groe&p:"), page, 420, 28, 200);
+    auto* groupLabel = label(QStringLiteral("Groe&p:"), page, 348, 28, 200);
     dbcbGroup = new TXDBComboBox(page);
     dbcbGroup->setEnableValues(true);
     dbcbGroup->bind(&pupils, QStringLiteral("PupilMapNo"));
-    dbcbGroup->setGeometry(420, 50, 234, 24);
+    dbcbGroup->setGeometry(348, 50, 306, 24);
     groupLabel->setBuddy(dbcbGroup);
     connect(dbcbGroup, &QComboBox::activated, this, &TMainCDBZAXO::dbcbGroupCloseUp);
-    auto* firstLabel = label(QStringLiteral("&Voornaam:"), page, 420, 82, 200);
-    edFirstName = edit(pupils, QStringLiteral("FirstName"), page, 420, 104, 234);
+    auto* firstLabel = label(QStringLiteral("&Voornaam:"), page, 348, 82, 200);
+    edFirstName = edit(pupils, QStringLiteral("FirstName"), page, 348, 104, 306);
     firstLabel->setBuddy(edFirstName);
 
     pupilDetails_ = new PanelGrowth(kPupilPanelHeight, kPupilPauseMs, cfg_.ExtraPupilOptions, this);
-    lbDetailsPupils = link(pupilDetails_->linkText(), page, 420, 138, 200);
+    lbDetailsPupils = link(pupilDetails_->linkText(), page, 348, 138, 200);
     onClick(lbDetailsPupils, [this] { pupilDetails_->toggle(); });
 
     Panel4 = new QFrame(page);
     static_cast<QFrame*>(Panel4)->setFrameShape(QFrame::StyledPanel);
-    Panel4->setGeometry(420, 162, 238, pupilDetails_->height());
-    heading(QStringLiteral("Overige instellingen"), Panel4, 6, 4, 226);
-    label(QStringLiteral("De volgende gevens zijn niet verplicht."), Panel4, 6, 24, 226);
+    Panel4->setGeometry(348, 162, 306, pupilDetails_->height());
+    heading(QStringLiteral("Overige instellingen"), Panel4, 8, 4, 290);
+    label(QStringLiteral("De volgende gevens zijn niet verplicht."), Panel4, 8, 24, 290);
     const QList<QPair<QString, QString>> rows = {
         {QStringLiteral("&Achternaam:"), QStringLiteral("LastName")},
         {QStringLiteral("Tussenvoegsels:"), QStringLiteral("InBetween")},
@@ -340,9 +340,9 @@ QWidget* TMainCDBZAXO::buildPupilsPage() {
     };
     for (int i = 0; i < rows.size(); ++i) {
         const int y = 48 + i * 23;
-        auto* l = label(rows[i].first, Panel4, 6, y + 2, 100);
-        auto* e = edit(pupils, rows[i].second, Panel4, 106, y, 126);
-        e->resize(126, 22);
+        auto* l = label(rows[i].first, Panel4, 8, y + 2, 110);
+        auto* e = edit(pupils, rows[i].second, Panel4, 120, y, 178);
+        e->resize(178, 22);
         l->setBuddy(e);
     }
 
@@ -357,18 +357,18 @@ QWidget* TMainCDBZAXO::buildPupilsPage() {
 
 QWidget* TMainCDBZAXO::buildLogPage() {
     auto* page = new QWidget;
-    label(QStringLiteral("Groepen:"), page, 10, 6, 150);
+    label(QStringLiteral("Groepen:"), page, 10, 6, 130);
     grid(tables_.pupilMaps(), page, {column(QStringLiteral("Name"), QStringLiteral("Naam groep"))},
-         QRect(10, 28, 150, 384));
-    label(QStringLiteral("Leerlingen:"), page, 168, 6, 190);
+         QRect(10, 28, 130, 384));
+    label(QStringLiteral("Leerlingen:"), page, 148, 6, 160);
     grid(tables_.pupils(), page, {column(QStringLiteral("FullName"), QStringLiteral("Naam"))},
-         QRect(168, 28, 190, 384));
-    label(QStringLiteral("Log:"), page, 366, 6, 200);
+         QRect(148, 28, 160, 384));
+    label(QStringLiteral("Log:"), page, 316, 6, 200);
     auto* log = grid(tables_.log(), page,
-                     {column(QStringLiteral("AppName"), QStringLiteral("Programma"), 10),
-                      column(QStringLiteral("Datum"), QStringLiteral("Tijd"), 7),
+                     {column(QStringLiteral("AppName"), QStringLiteral("Programma"), 12),
+                      column(QStringLiteral("Datum"), QStringLiteral("Tijd"), 9),
                       column(QStringLiteral("Action"), QStringLiteral("Actie"))},
-                     QRect(366, 28, 290, 384));
+                     QRect(316, 28, 340, 384));
     log->horizontalHeader()->setStretchLastSection(true);
     return page;
 }
@@ -389,14 +389,14 @@ QWidget* TMainCDBZAXO::buildMorePage() {
 
     cbCanAbort =
         new QCheckBox(QStringLiteral("De leerling mag een oefening voortijdig afbreken"), page);
-    cbCanAbort->setGeometry(10, 140, 640, 24);
+    cbCanAbort->setGeometry(10, 120, 640, 24);
     cbCanAbort->setChecked(teacher_.canAbort());
     note(QStringLiteral("Als een leerling met een oefening aan het werk is, dan moet de leerling "
                         "de oefening eerst helemaal afmaken voordat de leerling met de stop-knop "
                         "kan afbreken. Hier kunt u aangeven of de leerling ook voortijdig mag "
                         "afbreken. De resultaten van de oefening worden wel altijd afgezet tegen "
                         "het totaal aantal opdrachten van de betreffende oefening."),
-         page, 10, 172, 640, 110);
+         page, 10, 152, 640, 110);
     return page;
 }
 
