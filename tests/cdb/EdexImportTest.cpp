@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 namespace vnt::test {
@@ -169,6 +170,38 @@ TEST(EdexRead, WhatCannotBeTakenAsItStandsIsReported) {
         EXPECT_EQ(pupils.size(), c.pupilsOfGroup5);
         if (c.report.value(0).contains("UTF")) {
             EXPECT_EQ(pupils.value(0).firstName, "Zoë");
+        }
+    }
+}
+
+TEST(EdexRead, AnyBytesGiveAReportAndNeverACrash) {
+    QRandomGenerator random(20260302);
+    const QByteArray good =
+        pupilLine("Smit", "van", "Lotte", "01022016", "5", "Laan", "1", "1234 AB", "Olst")
+            .toLatin1();
+    for (int round = 0; round < 500; ++round) {
+        QByteArray bytes = good + "\r\n" + good;
+        for (int flips = random.bounded(1, 12); flips > 0; --flips) {
+            const int at = random.bounded(bytes.size());
+            switch (random.bounded(3)) {
+            case 0:
+                bytes[at] = char(random.bounded(256));
+                break;
+            case 1:
+                bytes.remove(at, random.bounded(1, 40));
+                break;
+            default:
+                bytes.insert(at, QByteArray(random.bounded(1, 40), char(random.bounded(256))));
+            }
+            if (bytes.isEmpty())
+                break;
+        }
+        EdexExport edex;
+        edex.read(DecodeEdexText(bytes), DecodeEdexText(groupLine("Groep 5", "5").toLatin1()));
+        for (const EdexPupil& pupil : edex.pupilsOf("Groep 5")) {
+            QDate born;
+            ParseEdexBirthDate(pupil.birthDate, born);
+            EXPECT_FALSE(pupil.shownName().isEmpty());
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/cell/WordBankCell.h"
 #include "foundation/Kesu.h"
 #include "foundation/password/TeacherPassword.h"
+#include "platform/db/Table.h"
 #include "platform/dbwidgets/BoundWidgets.h"
 #include "platform/dbwidgets/TXDBComboBox.h"
 #include "tests/cdb/CentralFixture.h"
@@ -162,6 +163,23 @@ TEST_P(MainFormTest, TheMenuAsksBeforeClosingAndTheDeleteButtonsFollowTheData) {
     EXPECT_TRUE(f.deletePupilButton()->isEnabled());
     tables->pupilMaps().last();
     EXPECT_FALSE(f.deletePupilButton()->isEnabled());
+}
+
+TEST_P(MainFormTest, ASecondTeacherEditingThePupilGetsTheLockedMessage) {
+    db::Session other(QStringLiteral("Other"));
+    db::Table theirs(place->sameAs(other, *central), "pupils");
+    theirs.open();
+    theirs.edit();
+    TMainCDBZAXO& f = openForm();
+    f.TabClick(f.tab(1));
+    QTest::keyClicks(f.firstNameEdit(), "x");
+    EXPECT_FALSE(f.firstNameEdit()->commit());
+    EXPECT_EQ(prompts->messageTexts(),
+              QStringList{"Dit record van de tabel \"pupils\" wordt op het ogenblik door een "
+                          "andere gebruiker bewerkt."});
+    theirs.cancel();
+    closeForm();
+    EXPECT_EQ(column("pupils", "FirstName"), QVariantList{"Anna"});
 }
 
 VNT_ENGINE_SUITE(MainFormTest);

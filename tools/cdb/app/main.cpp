@@ -5,9 +5,9 @@
 #include "platform/core/Prompter.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Session.h"
-#include "platform/presence/Presence.h"
 #include "platform/ui/DialogPrompter.h"
 #include "tools/cdb/core/CdbProgram.h"
+#include "tools/cdb/core/CdbSingleCopy.h"
 #include "tools/cdb/core/CentralTables.h"
 #include "tools/cdb/forms/MainCDBZAXO.h"
 
@@ -18,13 +18,9 @@ using namespace vnt::cdb;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    NamedLock copy;
-    if (!copy.tryAcquire(kCdbCopyLockName)) {
-        Presence::send(kCdbTitle, kCdbRestoreMessage);
+    CdbSingleCopy copy;
+    if (!copy.claim())
         return 0;
-    }
-    PresenceAnnouncement announcement;
-    announcement.announce(kCdbTitle);
     QApplication::setApplicationName(QStringLiteral("cdbzaxo"));
     QApplication::setApplicationDisplayName(kCdbTitle);
 
@@ -44,11 +40,8 @@ int main(int argc, char** argv) {
         }
         if (status == 0) {
             TMainCDBZAXO form(*tables, MainDir());
-            QObject::connect(&announcement, &PresenceAnnouncement::messageReceived, &form,
-                             [&form](int code) {
-                                 if (code == kCdbRestoreMessage)
-                                     form.restoreWindow();
-                             });
+            QObject::connect(&copy, &CdbSingleCopy::restoreRequested, &form,
+                             &TMainCDBZAXO::restoreWindow);
             form.show();
             app.exec();
         }

@@ -123,13 +123,9 @@ BirthDate ParseEdexBirthDate(const QString& text, QDate& date) {
     return BirthDate::Valid;
 }
 
-EdexTextFile ReadEdexTextFile(const QString& path) {
+EdexTextFile DecodeEdexText(const QByteArray& bytes) {
     EdexTextFile result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return result;
     result.opened = true;
-    const QByteArray bytes = file.readAll();
     QString text;
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         QStringDecoder decoder(QStringDecoder::Utf16);
@@ -152,13 +148,36 @@ EdexTextFile ReadEdexTextFile(const QString& path) {
     return result;
 }
 
+EdexTextFile ReadEdexTextFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return DecodeEdexText(file.readAll());
+}
+
 QStringList EdexExport::load(const QString& folder) {
+    QStringList failures;
+    const QString pupilsPath = folder + QLatin1Char('/') + kEdexPupilsFile;
+    const EdexTextFile pupilsFile = ReadEdexTextFile(pupilsPath);
+    if (!pupilsFile.opened)
+        failures << QStringLiteral("Ik kan het edex-leerlingenbestand (") + pupilsPath +
+                        QStringLiteral(") niet openen.");
+    const QString groupsPath = folder + QLatin1Char('/') + kEdexGroupsFile;
+    const EdexTextFile groupsFile = ReadEdexTextFile(groupsPath);
+    if (!groupsFile.opened)
+        failures << QStringLiteral("Ik kan het edex-groepenbestand (") + groupsPath +
+                        QStringLiteral(") niet openen.");
+    read(pupilsFile, groupsFile);
     folder_ = folder;
+    return failures;
+}
+
+void EdexExport::read(const EdexTextFile& pupilsFile, const EdexTextFile& groupsFile) {
+    folder_.clear();
     groups_.clear();
     pupils_.clear();
     report_.clear();
     pupilReport_.clear();
-    QStringList failures;
 
     auto noteFile = [this](const QString& name, const EdexTextFile& file) {
         if (!file.text)
@@ -170,20 +189,9 @@ QStringList EdexExport::load(const QString& folder) {
             report_ << QStringLiteral("Het bestand %1 is leeg.").arg(name);
     };
 
-    const QString pupilsPath = folder + QLatin1Char('/') + kEdexPupilsFile;
-    const EdexTextFile pupilsFile = ReadEdexTextFile(pupilsPath);
-    if (!pupilsFile.opened)
-        failures << QStringLiteral("Ik kan het edex-leerlingenbestand (") + pupilsPath +
-                        QStringLiteral(") niet openen.");
-    else
+    if (pupilsFile.opened)
         noteFile(kEdexPupilsFile, pupilsFile);
-
-    const QString groupsPath = folder + QLatin1Char('/') + kEdexGroupsFile;
-    const EdexTextFile groupsFile = ReadEdexTextFile(groupsPath);
-    if (!groupsFile.opened)
-        failures << QStringLiteral("Ik kan het edex-groepenbestand (") + groupsPath +
-                        QStringLiteral(") niet openen.");
-    else
+    if (groupsFile.opened)
         noteFile(kEdexGroupsFile, groupsFile);
 
     auto addGroup = [this](const EdexGroupLine& group) {
@@ -272,7 +280,6 @@ QStringList EdexExport::load(const QString& folder) {
     std::stable_sort(groups_.begin(), groups_.end(), [](const auto& a, const auto& b) {
         return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
     });
-    return failures;
 }
 
 QStringList EdexExport::groupNames() const {

@@ -62,6 +62,7 @@ struct EdexTextFile {
     QStringList lines; // without trailing empty lines
 };
 EdexTextFile ReadEdexTextFile(const QString& path);
+EdexTextFile DecodeEdexText(const QByteArray& bytes);
 
 // The export of one folder as the import dialog shows it: the groups by name (sorted,
 // duplicate lines once), the pupils of the chosen group, and a report of every line that
@@ -71,6 +72,8 @@ public:
     // Reads both files of the folder. Returns the Dutch messages of files that could not
     // be opened (the dialog shows them); the report lists what was skipped and why.
     QStringList load(const QString& folder);
+    // The same from the two files' contents (a file not opened counts as missing).
+    void read(const EdexTextFile& pupils, const EdexTextFile& groups);
 
     QString folder() const { return folder_; }
     QStringList groupNames() const;
