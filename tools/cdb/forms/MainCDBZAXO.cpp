@@ -286,13 +286,18 @@ QWidget* TMainCDBZAXO::buildGroupsPage() {
     note(QStringLiteral("Laat het e-mail adres leeg als u hiervan geen gebruik wilt maken."),
          Panel3, 8, 100, 322, 40);
 
-    connect(groupDetails_, &PanelGrowth::heightChanged, this,
-            [this](int height) { Panel3->resize(Panel3->width(), height); });
-    connect(groupDetails_, &PanelGrowth::finished, this, [this](bool open) {
-        lbDetailsGroups->setText(groupDetails_->linkText());
-        cfg_.ExtraGroupOptions = open;
-    });
+    followGrowth(groupDetails_, Panel3, lbDetailsGroups, cfg_.ExtraGroupOptions);
     return page;
+}
+
+void TMainCDBZAXO::followGrowth(PanelGrowth* growth, QWidget* panel, QLabel* link,
+                                bool& openOption) {
+    connect(growth, &PanelGrowth::heightChanged, panel,
+            [panel](int height) { panel->resize(panel->width(), height); });
+    connect(growth, &PanelGrowth::finished, link, [growth, link, &openOption](bool open) {
+        link->setText(growth->linkText());
+        openOption = open;
+    });
 }
 
 QWidget* TMainCDBZAXO::buildPupilsPage() {
@@ -346,12 +351,7 @@ QWidget* TMainCDBZAXO::buildPupilsPage() {
         l->setBuddy(e);
     }
 
-    connect(pupilDetails_, &PanelGrowth::heightChanged, this,
-            [this](int height) { Panel4->resize(Panel4->width(), height); });
-    connect(pupilDetails_, &PanelGrowth::finished, this, [this](bool open) {
-        lbDetailsPupils->setText(pupilDetails_->linkText());
-        cfg_.ExtraPupilOptions = open;
-    });
+    followGrowth(pupilDetails_, Panel4, lbDetailsPupils, cfg_.ExtraPupilOptions);
     return page;
 }
 

@@ -83,6 +83,8 @@ private:
     QWidget* buildPupilsPage();
     QWidget* buildLogPage();
     QWidget* buildMorePage();
+    // The panel takes the growing height; at the end the link and the option follow.
+    void followGrowth(PanelGrowth* growth, QWidget* panel, QLabel* link, bool& openOption);
     void showPage(int tag);
     void fillGroupChoice();
     void updateButtons();
