@@ -132,12 +132,10 @@ TEST_P(MainFormTest, AGroupAndTwoPupilsTypedInTheFormAreKept) {
     TMainCDBZAXO& f = openForm();
     f.BitBtn1Click();
     QTest::keyClicks(f.groupNameEdit(), "Groep 7");
-    ASSERT_TRUE(f.groupNameEdit()->commit());
-    f.TabClick(f.tab(1));
+    f.TabClick(f.tab(1)); // the typed name is kept though the edit still has the focus
     for (const QString& name : {QStringLiteral("Mila"), QStringLiteral("Ties")}) {
         f.btNewPupilClick();
         QTest::keyClicks(f.firstNameEdit(), name);
-        ASSERT_TRUE(f.firstNameEdit()->commit());
     }
     EXPECT_EQ(f.groupChoice()->currentText(), "Groep 7");
     prompts->clear();

@@ -405,8 +405,16 @@ int TMainCDBZAXO::currentPage() const {
 }
 
 void TMainCDBZAXO::safely(const std::function<void()>& action) {
+    commitEdits();
     db::tryChange(action);
     updateButtons();
+}
+
+void TMainCDBZAXO::commitEdits() {
+    // A tab cell takes no focus, so an edit being typed in may not have written its text
+    // yet when an action starts.
+    for (db::DbLineEdit* edit : findChildren<db::DbLineEdit*>())
+        edit->commit();
 }
 
 void TMainCDBZAXO::TabClick(TWordBankCell* cell) {

@@ -86,6 +86,7 @@ private:
     // The panel takes the growing height; at the end the link and the option follow.
     void followGrowth(PanelGrowth* growth, QWidget* panel, QLabel* link, bool& openOption);
     void showPage(int tag);
+    void commitEdits();
     void fillGroupChoice();
     void updateButtons();
     void safely(const std::function<void()>& action);
