@@ -14,6 +14,7 @@
 #include <QSaveFile>
 #include <QSysInfo>
 #include <QThread>
+#include <QtDebug>
 
 namespace vnt {
 
@@ -271,9 +272,11 @@ bool LoadMailDLL() {
     if (library.isBound())
         return true;
     const QString path = MainDir() + QLatin1Char('/') + QLatin1String(kMailLibraryFileName);
-    QString reason;
-    if (!library.load(path, &reason)) {
-        showMessage(QStringLiteral("DLL fout: %1 (%2)").arg(path, reason));
+    int code = 0;
+    QString detail;
+    if (!library.load(path, &code, &detail)) {
+        qWarning().noquote() << "mail library" << path << detail;
+        showMessage(QStringLiteral("DLL fout: %1 (%2)").arg(path).arg(code));
         return false;
     }
     return true;

@@ -74,6 +74,14 @@ public:
     // Turns a failed statement into the layer's error.
     [[noreturn]] void fail(const QSqlQuery& query, const QString& table) const;
 
+    // The rows read from a table (values of rows, or their keys) through the cursors of
+    // this database since it was made or the count reset: the work a screen does,
+    // counted the same on every run.
+    qint64 rowsRead(const QString& table) const;
+    void resetRowsRead();
+    // The count of one table, for the cursors to add to; stays at its address.
+    qint64& rowsReadCounter(const QString& table);
+
     // The file of a local database inside its folder.
     static QString fileName();
     // "Exer.DAT", "exer" and "/x/data/EXER.dat" all name the table "exer".
@@ -91,6 +99,7 @@ private:
     quint64 connectionId_ = 0;
     QHash<QString, std::shared_ptr<const TableDef>> definitions_;
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>> statements_;
+    std::unordered_map<QString, qint64> rowsRead_;
 };
 
 // The engine session of one module (a program, or a plug-in inside the pupil program):

@@ -229,6 +229,7 @@ void Table::open() {
     if (isActive())
         return;
     def_ = database_->tableDef(tableName_);
+    rowsRead_ = &database_->rowsReadCounter(def_->name);
     prepareLayout();
     resolveOrder();
     checkRangeFitsOrder();
@@ -261,6 +262,7 @@ void Table::close() {
         cancel();
     lock_.reset();
     state_ = State::Inactive;
+    behindMaster_ = false;
     keys_.clear();
     cache_.clear();
     pos_ = -1;
@@ -537,6 +539,7 @@ const Row& Table::currentRow() const {
 
 QVariant Table::fieldValue(int index) const {
     requireActive();
+    followMaster();
     if (index >= def_->fields.size()) {
         const CalculatedField& calc = calculated_[index - def_->fields.size()];
         if (!candidate_ && !isEditing() && (pos_ < 0 || pos_ >= int(keys_.size())))
@@ -615,6 +618,7 @@ QString Table::selectList() const {
 
 // Rows are kept as the database gives them and converted when a field is read.
 Row Table::readRow(QSqlQuery& query, int firstColumn) const {
+    ++*rowsRead_;
     Row row;
     row.reserve(def_->fields.size());
     for (int i = 0; i < def_->fields.size(); ++i)
@@ -716,12 +720,14 @@ Table::Where Table::where() const {
     return w;
 }
 
-void Table::load() {
+void Table::load(bool announce) {
     keys_.clear();
     cache_.clear();
     where_.reset();
+    behindMaster_ = false;
     if (master_ && masterEmpty_) {
-        emit viewChanged();
+        if (announce)
+            emit viewChanged();
         return;
     }
     const Dialect& d = database_->dialect();
@@ -748,13 +754,15 @@ void Table::load() {
         while (k.next())
             keys_.push_back(k.value(0).toLongLong());
         k.finish();
+        *rowsRead_ += qint64(keys_.size());
     };
     // A wide table (the pupil settings) reads its keys first: reading a whole page of
     // wide rows only to find that the view is larger costs more than the keys.
     if (!byCallback && def_->fields.size() > kWideTableFields) {
         readKeys();
         if (int(keys_.size()) > wholeViewRows()) {
-            emit viewChanged();
+            if (announce)
+                emit viewChanged();
             return;
         }
         keys_.clear();
@@ -791,12 +799,14 @@ void Table::load() {
     }
     q.finish();
     if (whole) {
-        emit viewChanged();
+        if (announce)
+            emit viewChanged();
         return;
     }
     // A large view: the keys only; rows are read in pages when they are visited.
     readKeys();
-    emit viewChanged();
+    if (announce)
+        emit viewChanged();
 }
 
 int Table::wholeViewRows() const {
@@ -961,15 +971,28 @@ int Table::lowerBound(const QVariantList& values) const {
 // ---------------------------------------------------------------- navigation
 
 bool Table::isEmpty() const {
+    followMaster();
     return keys_.empty();
+}
+
+bool Table::eof() const {
+    followMaster();
+    return eof_;
+}
+
+bool Table::bof() const {
+    followMaster();
+    return bof_;
 }
 
 int Table::recordCount() const {
     requireActive();
+    followMaster();
     return int(keys_.size());
 }
 
 int Table::recNo() const {
+    followMaster();
     return pos_ < 0 ? 0 : pos_ + 1;
 }
 
@@ -983,8 +1006,16 @@ void Table::setPosition(int index) {
 }
 
 void Table::recordChanged() {
-    if (afterScroll)
+    announceRecord(true);
+}
+
+void Table::announceRecord(bool scrolled) {
+    if (scrolled && afterScroll)
         afterScroll(*this);
+    if (controlsDisabled_ > 0) {
+        movedWhileDisabled_ = true;
+        return;
+    }
     if (onDataChange)
         onDataChange(*this, QString());
     emit currentChanged();
@@ -994,8 +1025,22 @@ void Table::recordChanged() {
             detail->masterChanged();
 }
 
+void Table::disableControls() {
+    ++controlsDisabled_;
+}
+
+void Table::enableControls() {
+    if (controlsDisabled_ == 0 || --controlsDisabled_ > 0)
+        return;
+    if (!movedWhileDisabled_)
+        return;
+    movedWhileDisabled_ = false;
+    announceRecord(false);
+}
+
 void Table::first() {
     requireActive();
+    followMaster();
     checkBrowseMode();
     setPosition(0);
     bof_ = true;
@@ -1005,6 +1050,7 @@ void Table::first() {
 
 void Table::last() {
     requireActive();
+    followMaster();
     checkBrowseMode();
     setPosition(int(keys_.size()) - 1);
     eof_ = true;
@@ -1022,6 +1068,7 @@ void Table::prior() {
 
 int Table::moveBy(int distance) {
     requireActive();
+    followMaster();
     checkBrowseMode();
     if (keys_.empty()) {
         eof_ = bof_ = true;
@@ -1039,6 +1086,7 @@ int Table::moveBy(int distance) {
 
 bool Table::locate(const QString& fields, const QVariantList& values, bool ignoreCase) {
     requireActive();
+    followMaster();
     checkBrowseMode();
     const QStringList names = splitFieldList(fields);
     if (names.size() != values.size())
@@ -1096,6 +1144,7 @@ bool Table::locate(const QString& fields, const QVariantList& values, bool ignor
         while (q.next())
             candidates << q.value(0).toLongLong();
         q.finish();
+        *rowsRead_ += candidates.size();
         for (qint64 key : candidates) {
             const int index = indexOfKey(key);
             if (index >= 0 && (found < 0 || index < found))
@@ -1112,6 +1161,7 @@ bool Table::locate(const QString& fields, const QVariantList& values, bool ignor
 
 bool Table::findKey(const QVariantList& values) {
     requireActive();
+    followMaster();
     checkBrowseMode();
     const int index = lowerBound(values);
     if (index >= int(keys_.size()) || compareToValues(probeRow(index), values) != 0)
@@ -1124,6 +1174,7 @@ bool Table::findKey(const QVariantList& values) {
 
 void Table::findNearest(const QVariantList& values) {
     requireActive();
+    followMaster();
     checkBrowseMode();
     const int index = lowerBound(values);
     setPosition(index);
@@ -1134,6 +1185,7 @@ void Table::findNearest(const QVariantList& values) {
 
 QVariant Table::valueAt(int index, const QString& name) {
     requireActive();
+    followMaster();
     const int column = fieldIndex(name);
     if (index < 0 || index >= int(keys_.size()))
         return {};
@@ -1160,6 +1212,7 @@ void Table::edit() {
     requireWritable();
     if (isEditing())
         return;
+    followMaster();
     if (keys_.empty()) {
         append();
         return;
@@ -1202,6 +1255,7 @@ void Table::edit() {
 void Table::startNewRecord(int index) {
     requireWritable();
     checkBrowseMode();
+    followMaster();
     buffer_ = defaults_;
     modified_ = QList<bool>(def_->fields.size(), false);
     editKey_ = -1;
@@ -1226,10 +1280,12 @@ void Table::startNewRecord(int index) {
 }
 
 void Table::append() {
+    followMaster();
     startNewRecord(int(keys_.size()));
 }
 
 void Table::insert() {
+    followMaster();
     startNewRecord(std::max(pos_, 0));
 }
 
@@ -1382,6 +1438,7 @@ void Table::deleteRecord() {
     }
     if (state_ == State::Edit)
         cancel();
+    followMaster();
     if (keys_.empty())
         throw DbError(
             DbError::Code::NoCurrentRecord,
@@ -1427,17 +1484,20 @@ void Table::refresh() {
 // ---------------------------------------------------------------- bookmarks and locks
 
 Bookmark Table::bookmark() const {
+    followMaster();
     if (!isActive() || pos_ < 0 || pos_ >= int(keys_.size()))
         return kNoBookmark;
     return keys_[pos_];
 }
 
 bool Table::bookmarkValid(Bookmark mark) const {
+    followMaster();
     return mark >= 0 && indexOfKey(mark) >= 0;
 }
 
 void Table::gotoBookmark(Bookmark mark) {
     requireActive();
+    followMaster();
     checkBrowseMode();
     const int index = mark >= 0 ? indexOfKey(mark) : -1;
     if (index < 0)
@@ -1472,6 +1532,8 @@ QVariantList Table::masterValues(bool* empty) const {
     return values;
 }
 
+// The rows are read when the detail is next read (followMaster), not here: a master walked
+// to fill a list moves many times between two reads of its details.
 void Table::masterChanged() {
     if (!isActive())
         return;
@@ -1483,11 +1545,19 @@ void Table::masterChanged() {
         cancel();
     linkValues_ = values;
     masterEmpty_ = empty;
-    load();
-    setPosition(0);
-    bof_ = true;
-    eof_ = keys_.empty();
+    behindMaster_ = true;
+    emit viewChanged();
     recordChanged();
+}
+
+void Table::followMaster() const {
+    if (!behindMaster_)
+        return;
+    auto* self = const_cast<Table*>(this);
+    self->load(false);
+    self->setPosition(0);
+    self->bof_ = true;
+    self->eof_ = keys_.empty();
 }
 
 } // namespace vnt::db

@@ -3,7 +3,7 @@
 #include "foundation/db/DbLocation.h"
 #include "platform/db/Table.h"
 
-namespace vnt {
+namespace vnt::plugin {
 
 QString ResultsExerciseName(int page, const QString& name) {
     return QString::number(page) + QStringLiteral(". ") + name;
@@ -50,4 +50,4 @@ int AppendResultsRow(db::Session& session, const ResultsRow& row) {
     return resultNo;
 }
 
-} // namespace vnt
+} // namespace vnt::plugin

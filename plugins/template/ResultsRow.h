@@ -10,6 +10,8 @@ namespace db {
 class Session;
 }
 
+namespace plugin {
+
 // The one results row every exercise session leaves in the product database.
 struct ResultsRow {
     int pupilNo = 0;
@@ -42,4 +44,5 @@ QTime WorkedTimeBetween(const QTime& start, const QTime& now);
 // reaches the caller as DbError. Returns the new row's ResultNo.
 int AppendResultsRow(db::Session& session, const ResultsRow& row);
 
+} // namespace plugin
 } // namespace vnt

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 using namespace vnt;
+using namespace vnt::automation;
 using vnt::test::TestInstallation;
 
 namespace {

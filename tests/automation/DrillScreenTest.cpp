@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 using namespace vnt;
+using namespace vnt::automation;
 using vnt::test::FormDriver;
 using vnt::test::TestInstallation;
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 using namespace vnt;
+using namespace vnt::automation;
 
 namespace {
 

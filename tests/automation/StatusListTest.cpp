@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 using namespace vnt;
+using namespace vnt::automation;
+using namespace vnt::plugin;
 
 TEST(RoundPercent, HalvesGoToTheEvenNeighbour) {
     const struct {

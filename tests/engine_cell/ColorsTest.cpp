@@ -1,4 +1,4 @@
-#include "engine/cell/Colors.h"
+#include "engine/core/Colors.h"
 #include "engine/script/ScriptError.h"
 
 #include <gtest/gtest.h>

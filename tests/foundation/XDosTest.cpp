@@ -213,10 +213,18 @@ TEST(XDosMail, MissingLibrarySaysSoAndMailThisDoesNothing) {
     EXPECT_FALSE(LoadMailDLL());
     EXPECT_FALSE(MailDLLBound());
     ASSERT_EQ(prompter.messageTexts().size(), 1);
-    EXPECT_TRUE(
-        prompter.messageTexts().first().startsWith("DLL fout: " + dir.path() + "/mailit.so ("));
+    EXPECT_EQ(prompter.messageTexts().first(), "DLL fout: " + dir.path() + "/mailit.so (2)");
     MailThis("s", "b", "r", "r", 0, dir.filePath("mail.ini"));
     EXPECT_FALSE(QFile::exists(dir.filePath("mail.ini.sent")));
+
+    // A file that is no library gives a code too, not the loader's own words.
+    QFile notALibrary(dir.filePath("mailit.so"));
+    ASSERT_TRUE(notALibrary.open(QIODevice::WriteOnly));
+    notALibrary.write("geen bibliotheek\n");
+    notALibrary.close();
+    EXPECT_FALSE(LoadMailDLL());
+    ASSERT_EQ(prompter.messageTexts().size(), 2);
+    EXPECT_EQ(prompter.messageTexts().last(), "DLL fout: " + dir.path() + "/mailit.so (8)");
     SetMainDir({});
 }
 

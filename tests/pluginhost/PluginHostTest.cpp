@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace vnt;
+using namespace vnt::automation;
 using vnt::test::TestInstallation;
 
 namespace {

@@ -1,4 +1,4 @@
-#include "pupil/app/MenuLayout.h"
+#include "pupil/presentation/MenuLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // One copy per user and the programs that must not run beside the pupil program.
 #include "foundation/Misc.h"
 #include "platform/presence/Presence.h"
-#include "pupil/app/MainFormVNTNETPupil.h"
-#include "pupil/app/PupilProgram.h"
-#include "pupil/app/SingleInstance.h"
-#include "pupil/app/StartScreenModel.h"
-#include "pupil/app/TeacherAccess.h"
-#include "tests/pupil_app/PupilInstallation.h"
+#include "pupil/forms/MainFormVNTNETPupil.h"
+#include "pupil/presentation/PupilProgram.h"
+#include "pupil/presentation/SingleInstance.h"
+#include "pupil/presentation/StartScreenModel.h"
+#include "pupil/presentation/TeacherAccess.h"
+#include "tests/support/InstallationBuilder.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScriptedPrompter.h"
 
@@ -30,9 +30,9 @@ protected:
 
     test::ManualClock clock;
     test::ScriptedPrompter prompts;
-    test::PupilInstallation install;
+    test::InstallationBuilder install;
     StartScreenModel model{install.session()};
-    TeacherAccess access{install.mainDir()};
+    TeacherAccess access{install.programFolder()};
     std::unique_ptr<TMainFormVNTNETPupil> form;
 };
 

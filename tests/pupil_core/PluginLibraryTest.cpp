@@ -96,6 +96,10 @@ TEST_F(PluginLibraryTest, LoadFailuresComeBackAsCodeAndFullFileName) {
         EXPECT_EQ(plugin.error().message(),
                   QString("DLL fout: %1 %2").arg(static_cast<int>(c.code)).arg(path));
         EXPECT_FALSE(plugin.makeForm(1, -1));
+        if (c.code == PluginErrorCode::NoMakeForm) {
+            EXPECT_TRUE(plugin.error().detail.contains("MakeForm"))
+                << plugin.error().detail.toStdString();
+        }
     }
     EXPECT_TRUE(calls().isEmpty());
 }

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace vnt {
+namespace vnt::automation {
 
 const QString DrillSession::ActionSetNewSum = QStringLiteral("SetNewSum");
 const QString DrillSession::ActionRetry = QStringLiteral("Retry");
@@ -457,4 +457,4 @@ void DrillSession::writeResults() {
         talk(ResultsNotWrittenText);
 }
 
-} // namespace vnt
+} // namespace vnt::automation

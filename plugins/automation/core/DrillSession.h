@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/cell/Colors.h"
+#include "engine/core/Colors.h"
 #include "engine/core/StopWatch.h"
 #include "plugins/automation/core/AutomationModule.h"
 #include "plugins/automation/core/StatusList.h"
@@ -10,9 +10,11 @@
 #include <memory>
 
 namespace vnt {
-
 class TPList;
 class Timer;
+} // namespace vnt
+
+namespace vnt::automation {
 
 // What the screen shows of a drill session. The session calls these; every one does
 // nothing by default, so a test view records only what it looks at.
@@ -185,4 +187,4 @@ private:
 // The text the pupil sees when the results could not be kept.
 extern const QString ResultsNotWrittenText;
 
-} // namespace vnt
+} // namespace vnt::automation

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <cmath>
 
-namespace vnt {
+namespace vnt::automation {
 
 const QString StatusListSchema =
     QStringLiteral("SumStr|CCorrectInTime|UitkomstStr|IsPlanned|CAangeboden|");
@@ -165,4 +165,4 @@ QHash<QString, TColor> TStatusList::MatrixColours() const {
     return colours;
 }
 
-} // namespace vnt
+} // namespace vnt::automation

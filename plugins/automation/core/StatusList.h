@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/cell/Colors.h"
+#include "engine/core/Colors.h"
 #include "foundation/lists/XStringList.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
-namespace vnt {
+namespace vnt::automation {
 
 // The record layout of a module's status list file (the system's HeaderStatusList).
 extern const QString StatusListSchema;
@@ -71,4 +71,4 @@ private:
     int sumCorrectNorm_;
 };
 
-} // namespace vnt
+} // namespace vnt::automation

@@ -7,32 +7,17 @@
 #include "platform/db/Session.h"
 #include "plugins/automation/core/DrillDatabase.h"
 #include "plugins/automation/ui/DrillForm.h"
+#include "plugins/template/WaitCursor.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QtDebug>
 #include <stdexcept>
 
-namespace vnt {
+namespace vnt::automation {
 
 namespace {
 // The automation modules name their pupils database so; the name is private to the module.
 const QString kCentralAliasOfDrills = QStringLiteral("CDZAXO");
-
-// The hourglass while the drill loads; gone again whatever happens.
-class LoadingCursor {
-public:
-    LoadingCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~LoadingCursor() { release(); }
-    void release() {
-        if (shown_)
-            QGuiApplication::restoreOverrideCursor();
-        shown_ = false;
-    }
-
-private:
-    bool shown_ = true;
-};
 } // namespace
 
 void RunAutomationPlugin(int page, int aPupilNo, int aExerciseNo, const DrillFormShown& shown) {
@@ -40,7 +25,7 @@ void RunAutomationPlugin(int page, int aPupilNo, int aExerciseNo, const DrillFor
     if (!module)
         throw std::invalid_argument("no automation module for this screen");
     InitMisc();
-    LoadingCursor hourglass;
+    plugin::WaitCursor hourglass;
 
     db::Session session(QStringLiteral("Default"));
     ApplyDbLocation(session,
@@ -71,4 +56,4 @@ void RunAutomationPlugin(int page, int aPupilNo, int aExerciseNo, const DrillFor
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-} // namespace vnt
+} // namespace vnt::automation

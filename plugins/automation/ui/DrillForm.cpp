@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <QProgressBar>
 
-namespace vnt {
+namespace vnt::automation {
 
 namespace {
 constexpr TColor kBackground = 0x00E8D8B8; // a soft blue behind everything
@@ -395,4 +395,4 @@ void TExercise45Form::reject() {
         QDialog::reject();
 }
 
-} // namespace vnt
+} // namespace vnt::automation

@@ -10,8 +10,11 @@ class QLabel;
 class QProgressBar;
 
 namespace vnt {
-
 class TWordBankCell;
+} // namespace vnt
+
+namespace vnt::automation {
+
 class ScoreStrip;
 
 // The screen of an automation module: the talking balloon, the sum with its answer slot,
@@ -92,4 +95,4 @@ private:
     QHash<QString, TWordBankCell*> matrixCells_;
 };
 
-} // namespace vnt
+} // namespace vnt::automation
