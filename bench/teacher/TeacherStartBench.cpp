@@ -1,22 +1,21 @@
-// The teacher program from its start to the dashboard shown, on an installation with
-// 1,000 pupils (each with a settings record) and 750,000 results rows, beside the same
-// on an installation whose results table is empty (the floor). Run by hand:
+// The teacher program from its start to the dashboard shown, on the large school of the
+// benchmarks (1,000 pupils, each with a settings record, and 750,000 results rows),
+// beside the same school with an empty results table (the floor). Run by hand:
 //
 //   teacher_start_bench [--rows-per-pupil=N] [--runs=N]
 //
 // Each run binds a fresh session by the location rule, reads the settings, opens gp,
 // builds the dashboard and shows it until it is painted, as vntadmin does.
+#include "bench/school/LargeSchool.h"
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
 #include "platform/db/Session.h"
-#include "setup/lib/Installation.h"
 #include "teacher/forms/MainFormVNTNET.h"
 #include "teacher/presentation/TeacherSession.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -28,56 +27,11 @@ namespace {
 constexpr int kPupils = 1000;
 
 QString makeInstallation(const QTemporaryDir& dir, int rowsPerPupil) {
-    setup::InstallOptions options;
+    bench::LargeSchoolOptions options;
     options.root = dir.path();
-    {
-        db::Session session(QStringLiteral("setup"));
-        setup::CreateInstallation(options, session);
-    }
-    const QString mainDir = setup::ProgramFolder(options);
-    db::Session session(QStringLiteral("fill"));
-    ApplyDbLocation(session, ReadDbLocation(mainDir, DbLocationVariant::Vntadmin()));
-    QSqlDatabase& central = session.database(kCentralAlias).connection();
-    central.transaction();
-    QSqlQuery pupils(central);
-    pupils.prepare(QStringLiteral("INSERT INTO pupils (\"PupilNo\", \"PupilMapNo\", "
-                                  "\"FirstName\", \"LastName\") VALUES (?, ?, ?, ?)"));
-    for (int p = 1; p <= kPupils; ++p) {
-        pupils.addBindValue(p);
-        pupils.addBindValue(1 + (p - 1) / 28);
-        pupils.addBindValue(QStringLiteral("Kind%1").arg(p));
-        pupils.addBindValue(QStringLiteral("Achternaam"));
-        pupils.exec();
-    }
-    central.commit();
-
-    QSqlDatabase& product = session.database(kProductAlias).connection();
-    product.transaction();
-    QSqlQuery settings(product);
-    settings.prepare(QStringLiteral("INSERT INTO psettings (\"PupilNo\") VALUES (?)"));
-    for (int p = 1; p <= kPupils; ++p) {
-        settings.addBindValue(p);
-        settings.exec();
-    }
-    QSqlQuery results(product);
-    results.prepare(QStringLiteral(
-        "INSERT INTO results (\"ResultNo\", \"PupilNo\", \"ExerciseMapNo\", \"ExerciseNo\", "
-        "\"ExercisePageNo\", \"ExerciseName\", \"Date\", \"WorkedTime\", \"ItemCount\", "
-        "\"CorrectCount\", \"PercCorrect\", \"ResultsOK\", \"Status\", \"Report\") "
-        "VALUES (?, ?, 7, ?, 4, ?, '2024-03-01', '00:04:10.000', 20, 17, 85, 1, 'Oefenen', ?)"));
-    int no = 0;
-    for (int turn = 0; turn < rowsPerPupil; ++turn)
-        for (int p = 1; p <= kPupils; ++p) {
-            results.addBindValue(++no);
-            results.addBindValue(p);
-            results.addBindValue(100 + turn % 40);
-            results.addBindValue(QStringLiteral("%1. Optellen tot 10").arg(turn % 12));
-            results.addBindValue(
-                QStringLiteral("{h}Oefenen\r\n3+4=7\r\n5+2=7\r\n{w}6+2=9\r\n{b}8+1=9\r\n"));
-            results.exec();
-        }
-    product.commit();
-    return mainDir;
+    options.pupils = kPupils;
+    options.resultsPerPupil = rowsPerPupil;
+    return bench::MakeLargeSchool(options).programFolder;
 }
 
 // Milliseconds from the start to the dashboard painted, median of the runs.
