@@ -236,3 +236,15 @@ TEST_F(DrillDatabaseTest, TheInstallationPlansARouteThroughTheDrillToAHundred) {
     const QStringList all = defaultSumSet(45);
     EXPECT_EQ(seeded, all + all) << "additions, subtractions, then both";
 }
+
+TEST_F(DrillDatabaseTest, AListSeparatorInATeachersSumLineBecomesABlank) {
+    install->addSumList(802, {"30 | 4 = [34]", "7|+|8 = [15]", "|", "9 + 9 = [18]"});
+    install->addExercise(7005, 60, 6, 3, "Met strepen", 45, 802);
+    open(7005);
+    ASSERT_TRUE(settings.testing);
+    QStringList items = settings.items;
+    items.sort();
+    EXPECT_EQ(items, QStringList({"30 4 = [34]", "7 + 8 = [15]", "9 + 9 = [18]"}));
+    EXPECT_EQ(statusList.RecordCount(), 3);
+    EXPECT_TRUE(statusList.LocateSum("7 + 8 = [15]"));
+}

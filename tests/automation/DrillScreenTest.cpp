@@ -11,6 +11,7 @@
 #include "tests/support/ManualClock.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -101,8 +102,8 @@ protected:
 TEST_F(DrillScreenTest, APracticeScreenShowsTheMatrixScoreAndThinkingTime) {
     practiceAhead();
     bool looked = false;
-    const QString shot = QString(VNT_BINARY_DIR) + "/exc45-practice.png";
-    const QString startShot = QString(VNT_BINARY_DIR) + "/exc45-start.png";
+    const QString shot = dir.filePath("exc45-practice.png");
+    const QString startShot = dir.filePath("exc45-start.png");
     const QStringList log = drive(
         {"close", "call:advance:1000", "shot:" + startShot, "space", "call:advance:2000",
          "shot:" + shot, "call:look", "call:advance:3000", "space", "call:right",
@@ -147,7 +148,7 @@ TEST_F(DrillScreenTest, APracticeScreenShowsTheMatrixScoreAndThinkingTime) {
 }
 
 TEST_F(DrillScreenTest, ATestHidesEverythingThatWouldJudge) {
-    const QString shot = QString(VNT_BINARY_DIR) + "/exc45-test.png";
+    const QString shot = dir.filePath("exc45-test.png");
     const QStringList log =
         drive({"space", "shot:" + shot, "answer:1", "answer:2", "answer:3", "close"},
               [](TExercise45Form& f, DrillSession& s) {
@@ -173,4 +174,67 @@ TEST_F(DrillScreenTest, EscapeAndTheWindowCloseWaitForTheResults) {
     const QStringList log = drive({"close", "type:\x1b", "close", "click:WordBankCell2"});
     EXPECT_EQ(log.mid(0, 2), QStringList({"close:refused", "close:refused"}));
     EXPECT_EQ(install->results(kPupil).size(), 1);
+}
+
+TEST_F(DrillScreenTest, TheWindowIsBorderlessWithTheProductCaption) {
+    drive({"click:WordBankCell2"}, [](TExercise45Form& f, DrillSession&) {
+        EXPECT_EQ(f.windowTitle(), "Vennolt 3");
+        EXPECT_TRUE(f.windowFlags().testFlag(Qt::FramelessWindowHint));
+        EXPECT_EQ(f.size(), QSize(1024, 768));
+    });
+}
+
+TEST_F(DrillScreenTest, ALongAnswerNeverPushesTheSumOutOfItsBox) {
+    int looks = 0;
+    drive({"space", "type:1234567890123456789", "call:look", "bs", "type:9", "call:look",
+           "click:WordBankCell2"},
+          [&](TExercise45Form& f, DrillSession& s) {
+              // The first look is before the first sum shows.
+              if (looks++ == 0)
+                  return;
+              TWordBankCell* sum = f.sumCell();
+              const QString item = s.currentItem();
+              const QString question = item.left(item.indexOf('['));
+              // The sum is still shown, followed by as much of the answer as fits.
+              EXPECT_TRUE(sum->CellText().startsWith(question.trimmed()))
+                  << sum->CellText().toStdString();
+              EXPECT_TRUE(sum->TextInput().startsWith("12"));
+              EXPECT_LT(sum->TextInput().size(), 19);
+              EXPECT_LE(QFontMetrics(sum->font()).horizontalAdvance(sum->CellText()),
+                        sum->width() - 2 * sum->LineWidth());
+          });
+    EXPECT_EQ(looks, 3);
+}
+
+TEST_F(DrillScreenTest, MatrixAndLegendAreReadableInTheirPlaces) {
+    practiceAhead();
+    drive({"click:WordBankCell2"}, [](TExercise45Form& f, DrillSession&) {
+        const QList<TWordBankCell*> cells = f.matrixPanel()->findChildren<TWordBankCell*>();
+        ASSERT_EQ(cells.size(), 100);
+        for (TWordBankCell* cell : cells) {
+            SCOPED_TRACE(cell->CellID().toStdString());
+            EXPECT_GE(cell->font().pixelSize(), 12);
+            EXPECT_LE(QFontMetrics(cell->font()).horizontalAdvance(cell->CellText()),
+                      cell->width() - 2 * cell->LineWidth());
+            EXPECT_GE(ContrastRatio(cell->BackColor(), cell->FontColor()), 4.5);
+        }
+        EXPECT_EQ(f.matrixCell("3-1")->BackColor(), clGreen);
+        EXPECT_EQ(f.matrixCell("3-1")->FontColor(), clWhite);
+        // The legend keeps its place above the matrix, in a size children read.
+        const struct {
+            const char* name;
+            const char* text;
+        } legend[] = {{"lbWhite", "deze sommen ken je nog niet"},
+                      {"lbOrange", "deze sommen ken je bijna"},
+                      {"lbGreen", "deze sommen ken je snel en goed"}};
+        for (const auto& entry : legend) {
+            auto* label = f.findChild<QLabel*>(entry.name);
+            ASSERT_NE(label, nullptr) << entry.name;
+            EXPECT_EQ(label->text(), entry.text);
+            EXPECT_GE(label->font().pixelSize(), 15);
+            EXPECT_LE(label->geometry().bottom(), f.matrixPanel()->y());
+            EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
+            EXPECT_LE(QFontMetrics(label->font()).height(), label->height());
+        }
+    });
 }

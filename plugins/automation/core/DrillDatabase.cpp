@@ -13,9 +13,10 @@
 namespace vnt::automation {
 
 namespace {
-// The letters of a sum line besides the scanner's own, so a whole line with its answer
-// slot is one word.
-const QString kSumLetters = QStringLiteral("0123456789%()f,><+-x =:*?[]");
+// The letters of a sum line besides the scanner's own, so a whole line with its answer slot
+// is one word. The status list's separator "|" is one of them: a line holding it stays one
+// sum, and normalizeSumLine makes it a blank, instead of the line being cut in two.
+const QString kSumLetters = QStringLiteral("0123456789%()f,><+-x =:*?[]|");
 } // namespace
 
 QString DrillHeader(bool testing, const AutomationModule& module, const QString& exerciseName,
