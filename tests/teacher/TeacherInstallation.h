@@ -45,6 +45,7 @@ private:
 };
 
 // Waits (handling events) until the condition holds; false after timeoutMs.
-bool waitFor(const std::function<bool()>& condition, int timeoutMs = 10000);
+// Generous: a real program starting on a loaded machine may take many seconds.
+bool waitFor(const std::function<bool()>& condition, int timeoutMs = 30000);
 
 } // namespace vnt::test
