@@ -59,8 +59,10 @@ constexpr LayerRule kRules[] = {
     {PROGRAM "/presentation", LOGIC "|plugins/contract/|{1}/(core|presentation)/", false},
     {PROGRAM "/forms", LOWER "|plugins/contract/|{1}/(core|presentation|forms)/", true},
     {PROGRAM "(/.*)?", LOWER "|plugins/contract/|{1}/", true},
-    // The setup program seeds each plug-in's starting content from the plug-in's core.
-    {"setup(/.*)?", LOWER "|plugins/(contract|template|[^/]+/core)/|setup/", true},
+    // The setup program seeds each plug-in's starting content from the plug-in's core, and
+    // lays out the demo routes by the file names the pupil program loads plug-ins by.
+    {"setup(/.*)?",
+     LOWER "|plugins/(contract|template|[^/]+/core)/|pupil/core/PluginFileName\\.h$|setup/", true},
 };
 
 // Folders of tools for the tree itself: tests, benchmarks and developer programs may use
