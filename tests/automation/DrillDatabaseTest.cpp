@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace vnt;
@@ -197,27 +198,70 @@ TEST_F(DrillDatabaseTest, AtTheEndOfAMapThePupilIsMarkedDone) {
     }
 }
 
-TEST_F(DrillDatabaseTest, WhatCannotBeWrittenIsReportedAndTheRestIsKept) {
-    // The lst "folder" is a file, so the status list cannot be saved.
-    QFile blocker(install->programFolder() + "/lst");
-    QDir(install->programFolder()).rmdir("lst");
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    auto data = open(-1);
-    const QString failure = data->write(outcomeOf(false, false), statusList);
-    EXPECT_TRUE(failure.contains("status list")) << failure.toStdString();
-    EXPECT_EQ(install->resultsOf(kPupil).size(), 1);
-    EXPECT_EQ(install->settingsOf(kPupil)["PersonalSums"].toString(),
-              "1|3 + 3 =|1-3-2026|7|1|\r\n");
+TEST_F(DrillDatabaseTest, ATurnIsKeptWholeOrNotAtAll) {
+    // What another program (or a broken folder) can hold at the end of a turn, and how it
+    // lets go again.
+    db::Session other("OtherProgram");
+    ApplyDbLocation(other, ReadDbLocation(install->programFolder(), DbLocationVariant::Plugin()));
+    std::unique_ptr<db::Table> held;
+    const struct {
+        const char* what;
+        std::function<void()> hold;
+        std::function<void()> release;
+    } cases[] = {
+        {"status list",
+         // A folder where the new list would be written, so it cannot be.
+         [&] { ASSERT_TRUE(QDir().mkpath(statusFile() + ".new")); },
+         [&] { ASSERT_TRUE(QDir().rmdir(statusFile() + ".new")); }},
+        {"results row",
+         [&] {
+             held = std::make_unique<db::Table>(other, kProductAlias, "results");
+             held->setExclusive(true);
+             held->open();
+         },
+         [&] { held.reset(); }},
+        {"settings record",
+         [&] {
+             held = std::make_unique<db::Table>(other, kProductAlias, "psettings");
+             held->open();
+             ASSERT_TRUE(held->locate("PupilNo", {kPupil}));
+             held->edit();
+         },
+         [&] {
+             held->cancel();
+             held.reset();
+         }},
+    };
+    TStatusList before(2);
+    before.SetText("30 + 4 = [34]|1|34||1|\r\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        install->updateSettings(kPupil, {{"ExerciseNo", 7002}, {"Tag", 0}, {"PersonalSums", ""}});
+        ASSERT_TRUE(before.Save(statusFile()));
+        const int rowsBefore = install->resultCount();
+        auto data = open(-1);
+        c.hold();
+        const QString failure = data->write(outcomeOf(false, true), statusList);
+        EXPECT_TRUE(failure.startsWith(c.what)) << failure.toStdString();
+        c.release();
+        // Nothing of the turn was kept: no row, the settings and the list as they were.
+        EXPECT_EQ(install->resultCount(), rowsBefore);
+        const QVariantMap s = install->settingsOf(kPupil);
+        EXPECT_EQ(s["PersonalSums"].toString(), "");
+        EXPECT_EQ(s["ExerciseNo"].toInt(), 7002);
+        EXPECT_EQ(s["Tag"].toInt(), 0);
+        TStatusList kept(2);
+        kept.Load(statusFile());
+        EXPECT_EQ(kept.Text(), before.Text());
+        EXPECT_FALSE(QFile::exists(statusFile() + ".new"));
 
-    // Without a results table the row is lost, but the settings are still kept.
-    install->updateSettings(kPupil, {{"PersonalSums", ""}});
-    session.database("Vennolt").dropTable("results");
-    data = open(-1);
-    const QString lost = data->write(outcomeOf(false, false), statusList);
-    EXPECT_TRUE(lost.contains("results row")) << lost.toStdString();
-    EXPECT_EQ(install->settingsOf(kPupil)["PersonalSums"].toString(),
-              "1|3 + 3 =|1-3-2026|7|1|\r\n");
+        // Once it is let go, the same outcome is kept whole.
+        EXPECT_EQ(data->write(outcomeOf(false, true), statusList), "");
+        EXPECT_EQ(install->resultCount(), rowsBefore + 1);
+        EXPECT_EQ(install->settingsOf(kPupil)["ExerciseNo"].toInt(), 7004);
+        kept.Load(statusFile());
+        EXPECT_EQ(kept.Text(), statusList.Text());
+    }
 }
 
 TEST_F(DrillDatabaseTest, TheInstallationPlansARouteThroughTheDrillToAHundred) {
