@@ -82,7 +82,7 @@ TEST_P(StartScreenReadsTest, ResultsAreReadOnlyForTheChosenPupil) {
     form = std::make_unique<pupil::TMainFormVNTNETPupil>(*model, *access);
     ASSERT_EQ(form->DBGrid1->model()->rowCount(), kPupils);
     const qint64 atStart = resultsRead();
-    EXPECT_LE(atStart, kResultsPerPupil) << "at most the first pupil's results";
+    EXPECT_EQ(atStart, 0) << "the start screen shows no results";
 
     // Choosing pupils in the list reads no results at all.
     for (int row : {5, 17, 42}) {
