@@ -18,19 +18,19 @@
 #include "foundation/XDos.h"
 #include "platform/core/Prompter.h"
 #include "platform/db/Session.h"
-#include "pupil/app/FormRunScreen.h"
-#include "pupil/app/MainFormVNTNETPupil.h"
-#include "pupil/app/PickPupilMapForm.h"
-#include "pupil/app/PupilStartup.h"
-#include "pupil/app/StartScreenModel.h"
-#include "pupil/app/TeacherAccess.h"
+#include "platform/dbwidgets/DbGrid.h"
+#include "pupil/forms/FormRunScreen.h"
+#include "pupil/forms/MainFormVNTNETPupil.h"
+#include "pupil/forms/PickPupilMapForm.h"
+#include "pupil/presentation/PupilStartup.h"
+#include "pupil/presentation/StartScreenModel.h"
+#include "pupil/presentation/TeacherAccess.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QItemSelectionModel>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -108,7 +108,7 @@ struct Screen {
     }
 
     void chooseRow(int row) {
-        form->DBGrid1->selectionModel()->setCurrentIndex(form->pupilListModel()->index(row, 0),
+        form->DBGrid1->selectionModel()->setCurrentIndex(form->DBGrid1->model()->index(row, 0),
                                                          QItemSelectionModel::ClearAndSelect |
                                                              QItemSelectionModel::Rows);
         settle();
@@ -219,7 +219,7 @@ int main(int argc, char** argv) {
     for (const QString& folder : {full, floor}) {
         Screen screen(folder);
         QList<double> pupils, groups, ready, back;
-        const int rows = screen.form->pupilListModel()->rowCount();
+        const int rows = screen.form->DBGrid1->model()->rowCount();
         for (int i = 1; i <= runs; ++i) {
             QElapsedTimer clock;
             clock.start();
@@ -244,7 +244,7 @@ int main(int argc, char** argv) {
         }
         PractiseTimes times;
         for (int i = 0; i < runs; ++i) {
-            screen.chooseRow(i % std::max(1, screen.form->pupilListModel()->rowCount()));
+            screen.chooseRow(i % std::max(1, screen.form->DBGrid1->model()->rowCount()));
             practiseOnce(screen, times);
         }
         if (folder == full) {
