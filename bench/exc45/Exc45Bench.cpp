@@ -26,6 +26,7 @@
 #include <algorithm>
 
 using namespace vnt;
+using namespace vnt::automation;
 
 namespace {
 

@@ -71,8 +71,22 @@ public:
     QSqlQuery& statement(const QString& sql);
     // Runs a statement with bound values; throws DbError on failure.
     void exec(const QString& sql, const QVariantList& values = {});
+    // Reads a writing statement to its end and checks it: the engine commits a statement
+    // outside a transaction only once it has run to its end (SQLite when it is stepped to
+    // its end, PostgreSQL after the returned rows), so a row or number it returned counts
+    // only after this. A failed commit (disk full, I/O error, a lost server) is thrown.
+    void finishWrite(QSqlQuery& query, const QString& table);
     // Turns a failed statement into the layer's error.
     [[noreturn]] void fail(const QSqlQuery& query, const QString& table) const;
+    [[noreturn]] void fail(const QSqlError& error, const QString& table) const;
+
+    // The rows read from a table (values of rows, or their keys) through the cursors of
+    // this database since it was made or the count reset: the work a screen does,
+    // counted the same on every run.
+    qint64 rowsRead(const QString& table) const;
+    void resetRowsRead();
+    // The count of one table, for the cursors to add to; stays at its address.
+    qint64& rowsReadCounter(const QString& table);
 
     // The file of a local database inside its folder.
     static QString fileName();
@@ -91,6 +105,7 @@ private:
     quint64 connectionId_ = 0;
     QHash<QString, std::shared_ptr<const TableDef>> definitions_;
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>> statements_;
+    std::unordered_map<QString, qint64> rowsRead_;
 };
 
 // The engine session of one module (a program, or a plug-in inside the pupil program):

@@ -229,6 +229,7 @@ void Table::open() {
     if (isActive())
         return;
     def_ = database_->tableDef(tableName_);
+    rowsRead_ = &database_->rowsReadCounter(def_->name);
     prepareLayout();
     resolveOrder();
     checkRangeFitsOrder();
@@ -238,14 +239,20 @@ void Table::open() {
         *database_, def_->name, exclusive_ ? OpenMode::Exclusive : OpenMode::Shared);
     state_ = State::Browse;
     if (master_) {
+        // A detail reads its rows when it is first read: a screen that opens a chain of
+        // links reads only what it shows.
         linkValues_ = masterValues(&masterEmpty_);
-    }
-    try {
-        load();
-    } catch (...) {
-        state_ = State::Inactive;
-        lock_.reset();
-        throw;
+        keys_.clear();
+        cache_.clear();
+        behindMaster_ = true;
+    } else {
+        try {
+            load();
+        } catch (...) {
+            state_ = State::Inactive;
+            lock_.reset();
+            throw;
+        }
     }
     setPosition(keys_.empty() ? -1 : 0);
     eof_ = keys_.empty();
@@ -261,6 +268,7 @@ void Table::close() {
         cancel();
     lock_.reset();
     state_ = State::Inactive;
+    behindMaster_ = false;
     keys_.clear();
     cache_.clear();
     pos_ = -1;
@@ -537,6 +545,7 @@ const Row& Table::currentRow() const {
 
 QVariant Table::fieldValue(int index) const {
     requireActive();
+    followMaster();
     if (index >= def_->fields.size()) {
         const CalculatedField& calc = calculated_[index - def_->fields.size()];
         if (!candidate_ && !isEditing() && (pos_ < 0 || pos_ >= int(keys_.size())))
@@ -615,6 +624,7 @@ QString Table::selectList() const {
 
 // Rows are kept as the database gives them and converted when a field is read.
 Row Table::readRow(QSqlQuery& query, int firstColumn) const {
+    ++*rowsRead_;
     Row row;
     row.reserve(def_->fields.size());
     for (int i = 0; i < def_->fields.size(); ++i)
@@ -717,12 +727,14 @@ Table::Where Table::where() const {
     return w;
 }
 
-void Table::load() {
+void Table::load(bool announce) {
     keys_.clear();
     cache_.clear();
     where_.reset();
+    behindMaster_ = false;
     if (master_ && masterEmpty_) {
-        emit viewChanged();
+        if (announce)
+            emit viewChanged();
         return;
     }
     const Dialect& d = database_->dialect();
@@ -749,13 +761,15 @@ void Table::load() {
         while (k.next())
             keys_.push_back(k.value(0).toLongLong());
         k.finish();
+        *rowsRead_ += qint64(keys_.size());
     };
     // A wide table (the pupil settings) reads its keys first: reading a whole page of
     // wide rows only to find that the view is larger costs more than the keys.
     if (!byCallback && def_->fields.size() > kWideTableFields) {
         readKeys();
         if (int(keys_.size()) > wholeViewRows()) {
-            emit viewChanged();
+            if (announce)
+                emit viewChanged();
             return;
         }
         keys_.clear();
@@ -792,12 +806,14 @@ void Table::load() {
     }
     q.finish();
     if (whole) {
-        emit viewChanged();
+        if (announce)
+            emit viewChanged();
         return;
     }
     // A large view: the keys only; rows are read in pages when they are visited.
     readKeys();
-    emit viewChanged();
+    if (announce)
+        emit viewChanged();
 }
 
 int Table::wholeViewRows() const {
@@ -962,15 +978,28 @@ int Table::lowerBound(const QVariantList& values) const {
 // ---------------------------------------------------------------- navigation
 
 bool Table::isEmpty() const {
+    followMaster();
     return keys_.empty();
+}
+
+bool Table::eof() const {
+    followMaster();
+    return eof_;
+}
+
+bool Table::bof() const {
+    followMaster();
+    return bof_;
 }
 
 int Table::recordCount() const {
     requireActive();
+    followMaster();
     return int(keys_.size());
 }
 
 int Table::recNo() const {
+    followMaster();
     return pos_ < 0 ? 0 : pos_ + 1;
 }
 
@@ -984,8 +1013,16 @@ void Table::setPosition(int index) {
 }
 
 void Table::recordChanged() {
-    if (afterScroll)
+    announceRecord(true);
+}
+
+void Table::announceRecord(bool scrolled) {
+    if (scrolled && afterScroll)
         afterScroll(*this);
+    if (controlsDisabled_ > 0) {
+        movedWhileDisabled_ = true;
+        return;
+    }
     if (onDataChange)
         onDataChange(*this, QString());
     emit currentChanged();
@@ -995,8 +1032,22 @@ void Table::recordChanged() {
             detail->masterChanged();
 }
 
+void Table::disableControls() {
+    ++controlsDisabled_;
+}
+
+void Table::enableControls() {
+    if (controlsDisabled_ == 0 || --controlsDisabled_ > 0)
+        return;
+    if (!movedWhileDisabled_)
+        return;
+    movedWhileDisabled_ = false;
+    announceRecord(false);
+}
+
 void Table::first() {
     requireActive();
+    followMaster();
     checkBrowseMode();
     setPosition(0);
     bof_ = true;
@@ -1006,6 +1057,7 @@ void Table::first() {
 
 void Table::last() {
     requireActive();
+    followMaster();
     checkBrowseMode();
     setPosition(int(keys_.size()) - 1);
     eof_ = true;
@@ -1023,6 +1075,7 @@ void Table::prior() {
 
 int Table::moveBy(int distance) {
     requireActive();
+    followMaster();
     checkBrowseMode();
     if (keys_.empty()) {
         eof_ = bof_ = true;
@@ -1040,6 +1093,7 @@ int Table::moveBy(int distance) {
 
 bool Table::locate(const QString& fields, const QVariantList& values, bool ignoreCase) {
     requireActive();
+    followMaster();
     checkBrowseMode();
     const QStringList names = splitFieldList(fields);
     if (names.size() != values.size())
@@ -1097,6 +1151,7 @@ bool Table::locate(const QString& fields, const QVariantList& values, bool ignor
         while (q.next())
             candidates << q.value(0).toLongLong();
         q.finish();
+        *rowsRead_ += candidates.size();
         for (qint64 key : candidates) {
             const int index = indexOfKey(key);
             if (index >= 0 && (found < 0 || index < found))
@@ -1113,6 +1168,7 @@ bool Table::locate(const QString& fields, const QVariantList& values, bool ignor
 
 bool Table::findKey(const QVariantList& values) {
     requireActive();
+    followMaster();
     checkBrowseMode();
     const int index = lowerBound(values);
     if (index >= int(keys_.size()) || compareToValues(probeRow(index), values) != 0)
@@ -1125,6 +1181,7 @@ bool Table::findKey(const QVariantList& values) {
 
 void Table::findNearest(const QVariantList& values) {
     requireActive();
+    followMaster();
     checkBrowseMode();
     const int index = lowerBound(values);
     setPosition(index);
@@ -1135,6 +1192,7 @@ void Table::findNearest(const QVariantList& values) {
 
 QVariant Table::valueAt(int index, const QString& name) {
     requireActive();
+    followMaster();
     const int column = fieldIndex(name);
     if (index < 0 || index >= int(keys_.size()))
         return {};
@@ -1161,6 +1219,7 @@ void Table::edit() {
     requireWritable();
     if (isEditing())
         return;
+    followMaster();
     if (keys_.empty()) {
         append();
         return;
@@ -1203,6 +1262,7 @@ void Table::edit() {
 void Table::startNewRecord(int index) {
     requireWritable();
     checkBrowseMode();
+    followMaster();
     buffer_ = defaults_;
     modified_ = QList<bool>(def_->fields.size(), false);
     editKey_ = -1;
@@ -1227,10 +1287,12 @@ void Table::startNewRecord(int index) {
 }
 
 void Table::append() {
+    followMaster();
     startNewRecord(int(keys_.size()));
 }
 
 void Table::insert() {
+    followMaster();
     startNewRecord(std::max(pos_, 0));
 }
 
@@ -1309,7 +1371,9 @@ void Table::postInsert() {
     const qint64 key = q.value(0).toLongLong();
     for (int i = 0; i < numbered.size(); ++i)
         row[numbered[i]] = q.value(1 + i);
-    q.finish();
+    // The row counts once its commit is known; on failure the record stays in insert, to
+    // be posted again or cancelled.
+    database_->finishWrite(q, tableName_);
     state_ = State::Browse;
     buffer_.clear();
     placePostedRow(key, row, insertPos_);
@@ -1383,6 +1447,7 @@ void Table::deleteRecord() {
     }
     if (state_ == State::Edit)
         cancel();
+    followMaster();
     if (keys_.empty())
         throw DbError(
             DbError::Code::NoCurrentRecord,
@@ -1428,17 +1493,20 @@ void Table::refresh() {
 // ---------------------------------------------------------------- bookmarks and locks
 
 Bookmark Table::bookmark() const {
+    followMaster();
     if (!isActive() || pos_ < 0 || pos_ >= int(keys_.size()))
         return kNoBookmark;
     return keys_[pos_];
 }
 
 bool Table::bookmarkValid(Bookmark mark) const {
+    followMaster();
     return mark >= 0 && indexOfKey(mark) >= 0;
 }
 
 void Table::gotoBookmark(Bookmark mark) {
     requireActive();
+    followMaster();
     checkBrowseMode();
     const int index = mark >= 0 ? indexOfKey(mark) : -1;
     if (index < 0)
@@ -1473,6 +1541,8 @@ QVariantList Table::masterValues(bool* empty) const {
     return values;
 }
 
+// The rows are read when the detail is next read (followMaster), not here: a master walked
+// to fill a list moves many times between two reads of its details.
 void Table::masterChanged() {
     if (!isActive())
         return;
@@ -1484,11 +1554,19 @@ void Table::masterChanged() {
         cancel();
     linkValues_ = values;
     masterEmpty_ = empty;
-    load();
-    setPosition(0);
-    bof_ = true;
-    eof_ = keys_.empty();
+    behindMaster_ = true;
+    emit viewChanged();
     recordChanged();
+}
+
+void Table::followMaster() const {
+    if (!behindMaster_)
+        return;
+    auto* self = const_cast<Table*>(this);
+    self->load(false);
+    self->setPosition(0);
+    self->bof_ = true;
+    self->eof_ = keys_.empty();
 }
 
 } // namespace vnt::db

@@ -125,10 +125,20 @@ public:
     void setFilterCallback(std::function<bool(Table&)> accept);
 
     // The detail follows the master's current record: its fields (a "A;B" list) equal
-    // the master's; empty while the master has no record; filled in on append.
+    // the master's; empty while the master has no record; filled in on append. A move of
+    // the master only marks the detail: it reads its rows again when it is next read, so
+    // walking a master to fill a list costs no detail reads.
     void setMasterSource(Table* master, const QString& masterFields,
                          const QString& detailFields = {});
     Table* master() const { return master_; }
+
+    // While the controls are disabled, moving through the table tells neither its details
+    // nor its views (signals, onDataChange); afterScroll still runs. When the last
+    // enableControls() comes, a record that became current meanwhile is announced once.
+    // Calls nest; ControlsDisabled is the guard that pairs them.
+    void disableControls();
+    void enableControls();
+    bool controlsDisabled() const { return controlsDisabled_ > 0; }
 
     void addCalculatedField(const QString& name, FieldType type, int size,
                             std::function<QVariant(const Table&)> compute);
@@ -139,8 +149,8 @@ public:
     void prior();
     // Moves by a number of records; returns how far it moved.
     int moveBy(int distance);
-    bool eof() const { return eof_; }
-    bool bof() const { return bof_; }
+    bool eof() const;
+    bool bof() const;
     bool isEmpty() const;
     int recordCount() const;
     // 1 for the first record; 0 when there is none.
@@ -220,7 +230,8 @@ private:
 
     void prepareLayout();
     void resolveOrder();
-    void load();
+    // Reads the view; announce tells the views that it changed.
+    void load(bool announce = true);
     Where where() const;
     bool belongs(const Row& row, qint64 key);
     QString selectList() const;
@@ -244,8 +255,12 @@ private:
     QVariant coerce(FieldType type, const QVariant& value) const;
 
     void setPosition(int index);
+    // A record became current: the record events, the views and the details.
     void recordChanged();
+    void announceRecord(bool scrolled);
     void masterChanged();
+    // A detail marked by a move of its master reads its rows now.
+    void followMaster() const;
     QVariantList masterValues(bool* empty) const;
     void startNewRecord(int index);
     void postInsert();
@@ -265,6 +280,7 @@ private:
     QString selectList_;
     Row defaults_;
     std::unique_ptr<TableLock> lock_;
+    qint64* rowsRead_ = nullptr; // the database's count for this table
 
     QString indexName_;
     QString indexFieldNames_;
@@ -286,7 +302,10 @@ private:
     QStringList detailFields_;
     QVariantList linkValues_;
     bool masterEmpty_ = false;
+    bool behindMaster_ = false; // the link values changed; the rows are not read yet
     QList<QPointer<Table>> details_;
+    int controlsDisabled_ = 0;
+    bool movedWhileDisabled_ = false;
 
     std::shared_ptr<Where> where_; // the conditions of the view as last read
     std::vector<qint64> keys_;
@@ -299,6 +318,23 @@ private:
     QList<bool> modified_;
     qint64 editKey_ = -1;
     int insertPos_ = -1;
+};
+
+// Disables a table's controls for a scope, as a walk over it does.
+class ControlsDisabled {
+public:
+    explicit ControlsDisabled(Table& table) : table_(table) { table_.disableControls(); }
+    ~ControlsDisabled() {
+        try {
+            table_.enableControls();
+        } catch (...) {
+        }
+    }
+    ControlsDisabled(const ControlsDisabled&) = delete;
+    ControlsDisabled& operator=(const ControlsDisabled&) = delete;
+
+private:
+    Table& table_;
 };
 
 } // namespace vnt::db

@@ -4,6 +4,7 @@
 #include "tests/db/DbTestEnv.h"
 
 #include <QSqlQuery>
+#include <optional>
 
 using namespace vnt::db;
 using vnt::test::EngineTest;
@@ -650,6 +651,72 @@ TEST_P(TableTest, MasterDetailAcrossTwoDatabases) {
     EXPECT_EQ(items.recordCount(), 3);
     groups.close();
     EXPECT_TRUE(items.isEmpty());
+}
+
+// A master walked to fill a list reads no detail rows; the detail reads the rows of the
+// record it is on when it is read, and only those. Counted rows, not time.
+TEST_P(TableTest, WalkingAMasterReadsNoDetailRows) {
+    Database& central = place->make(*session, QStringLiteral("CDBZAXO"));
+    central.createTable(
+        TableDef{QStringLiteral("groups"), {intField(QStringLiteral("GroupNo"))}, {}});
+    {
+        database->connection().transaction();
+        for (int i = 0; i < 3000; ++i)
+            database->exec(QStringLiteral("INSERT INTO items (\"Id\", \"Grp\") VALUES (?, ?)"),
+                           {i, 1 + i % 1000});
+        database->connection().commit();
+        central.connection().transaction();
+        for (int no = 1; no <= 1000; ++no)
+            central.exec(QStringLiteral("INSERT INTO groups (\"GroupNo\") VALUES (?)"), {no});
+        central.connection().commit();
+    }
+    Table groups(central, QStringLiteral("groups"));
+    groups.setIndexFieldNames(QStringLiteral("GroupNo"));
+    Table items(*database, QStringLiteral("items"));
+    items.setIndexName(QStringLiteral("ById"));
+    items.setMasterSource(&groups, QStringLiteral("GroupNo"), QStringLiteral("Grp"));
+    int announced = 0;
+    items.onDataChange = [&](Table&, const QString&) { ++announced; };
+    groups.open();
+    items.open();
+    EXPECT_EQ(database->rowsRead(QStringLiteral("items")), 0) << "not read before it is read";
+    ASSERT_EQ(items.recordCount(), 3);
+    EXPECT_EQ(database->rowsRead(QStringLiteral("items")), 3) << "the first group's rows";
+
+    struct Case {
+        const char* walk;
+        bool controlsDisabled;
+        int announced; // record events of the detail
+    };
+    for (const Case& c : {Case{"plain", false, 999}, Case{"controls disabled", true, 1}}) {
+        SCOPED_TRACE(c.walk);
+        groups.first();
+        ASSERT_EQ(items.recordCount(), 3);
+        database->resetRowsRead();
+        central.resetRowsRead();
+        announced = 0;
+        int walked = 0;
+        {
+            std::optional<ControlsDisabled> hold;
+            if (c.controlsDisabled)
+                hold.emplace(groups);
+            for (groups.first(); !groups.eof(); groups.next())
+                ++walked;
+        }
+        EXPECT_EQ(walked, 1000);
+        EXPECT_EQ(database->rowsRead(QStringLiteral("items")), 0);
+        EXPECT_EQ(central.rowsRead(QStringLiteral("GROUPS.DAT")), 0) << "read whole at the open";
+        EXPECT_EQ(announced, c.announced);
+        // The detail reads the last group's rows when it is read.
+        EXPECT_EQ(ids(items), QList<int>({999, 1999, 2999}));
+        EXPECT_EQ(database->rowsRead(QStringLiteral("items")), 3);
+    }
+    // Back on a located master record, only its rows are read.
+    database->resetRowsRead();
+    ASSERT_TRUE(groups.locate(QStringLiteral("GroupNo"), {7}));
+    EXPECT_EQ(items.recordCount(), 3);
+    EXPECT_EQ(items[QStringLiteral("Id")].asInteger(), 6);
+    EXPECT_EQ(database->rowsRead(QStringLiteral("items")), 3);
 }
 
 // Views larger than what is read whole keep keys and read rows in pages; every
