@@ -102,15 +102,22 @@ bool ExerciseContext::locateExercise() {
     return true;
 }
 
-QStringList ExerciseContext::listWords(const QString& letterSymbols) const {
+QString ExerciseContext::listText() const {
     if (!lists_ || !exercise_.found ||
         !lists_->locate(QStringLiteral("WordListNo"), {exercise_.wordListNo}))
+        return {};
+    return lists_->fieldByName(QStringLiteral("Lines")).asMemo();
+}
+
+QStringList ExerciseContext::listWords(const QString& letterSymbols) const {
+    const QString text = listText();
+    if (text.isEmpty())
         return {};
     TStreamParser parser;
     parser.AddLetterSymbols(letterSymbols);
     QStringList words;
     QString word;
-    parser.FindFirst(lists_->fieldByName(QStringLiteral("Lines")).asMemo(), word);
+    parser.FindFirst(text, word);
     while (parser.Found) {
         words << word;
         parser.FindWord(word);
@@ -124,11 +131,11 @@ int ExerciseContext::thinkingTime(int page, const QString& fallbackField) {
     if (record.fieldByName(QStringLiteral("UseAllenDenktijd")).asBoolean()) {
         base = record.fieldByName(QStringLiteral("AllenDenktijd")).asInteger();
     } else {
+        // The name is built from a screen number out of the exercise table; a screen
+        // without a thinking time of its own has no such field, and then none is used.
         const QString field = QStringLiteral("Ex%1DenkTijd").arg(page);
-        base = record
-                   .fieldByName(record.hasField(field) || fallbackField.isEmpty() ? field
-                                                                                  : fallbackField)
-                   .asInteger();
+        const QString used = record.hasField(field) ? field : fallbackField;
+        base = !used.isEmpty() && record.hasField(used) ? record.fieldByName(used).asInteger() : 0;
     }
     if (!DoAdaptThinkingTime)
         return base;

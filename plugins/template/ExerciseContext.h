@@ -63,6 +63,8 @@ public:
     // The words of the sum list's text, found by the word scanner with the given letter
     // symbols added to its letters; empty without exercise or list.
     QStringList listWords(const QString& letterSymbols) const;
+    // The sum list's whole text; empty without exercise or list.
+    QString listText() const;
 
     // The pupil's settings record, positioned; for the plug-in's own fields.
     db::Table& settings();
@@ -70,7 +72,8 @@ public:
     QString firstName() const { return firstName_; }
 
     // The thinking time of a screen in seconds: AllenDenktijd when UseAllenDenktijd is on,
-    // else the field "Ex<page>DenkTijd" (fallbackField when the record has no such field),
+    // else the field "Ex<page>DenkTijd" (fallbackField when the record has no such field,
+    // 0 when it has neither: no thinking time),
     // adjusted by the pupil's DeltaThinkingTime when the program adapts thinking times.
     int thinkingTime(int page, const QString& fallbackField = {});
 

@@ -2,13 +2,13 @@
 // installation on a stepped clock, worked by keys and clicks through its window.
 #include "engine/cell/WordBankCell.h"
 #include "foundation/XDos.h"
-#include "platform/core/Random.h"
 #include "plugins/automation/core/StatusList.h"
 #include "plugins/automation/ui/AutomationPlugin.h"
 #include "plugins/automation/ui/DrillForm.h"
 #include "tests/pluginhost/FormDriver.h"
-#include "tests/pluginhost/TestInstallation.h"
+#include "tests/support/InstallationBuilder.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/SeededRandomSource.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -20,7 +20,7 @@
 using namespace vnt;
 using namespace vnt::automation;
 using vnt::test::FormDriver;
-using vnt::test::TestInstallation;
+using vnt::test::InstallationBuilder;
 
 namespace {
 
@@ -30,26 +30,22 @@ class DrillScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        setRandomSource(&random);
-        install = std::make_unique<TestInstallation>(dir.path());
-        install->addSumList(811, {"30 + 4 = [34]", "50 - 5 = [45]", "7 + 8 = [15]"});
-        install->addExercise(7201, 62, 1, 6, "Tot 100", 45, 811);
-        install->addExercise(7202, 62, 2, 7, "Daarna", 3, 811);
-        install->addPupil(kPupil, "Daan",
-                          {{"ExerciseMapNo", 62},
-                           {"ExerciseNo", 7201},
-                           {"Ex45PercCorrect", 80},
-                           {"Ex45SumCorrectNorm", 2},
-                           {"Ex45SkipWordCount", 2},
-                           {"Ex45DenkTijd", 5},
-                           {"UseAllenDenktijd", false},
-                           {"ShowTimer", true}});
+        install = std::make_unique<InstallationBuilder>(dir.path());
+        install->sumList(811, {"30 + 4 = [34]", "50 - 5 = [45]", "7 + 8 = [15]"});
+        install->exercise(7201, 62, 1, 6, "Tot 100", 45, 811);
+        install->exercise(7202, 62, 2, 7, "Daarna", 3, 811);
+        install->pupil(kPupil, "Daan")
+            .settings(kPupil, {{"ExerciseMapNo", 62},
+                               {"ExerciseNo", 7201},
+                               {"Ex45PercCorrect", 80},
+                               {"Ex45SumCorrectNorm", 2},
+                               {"Ex45SkipWordCount", 2},
+                               {"Ex45DenkTijd", 5},
+                               {"UseAllenDenktijd", false},
+                               {"ShowTimer", true}});
         SetMainDir(install->programFolder());
     }
-    void TearDown() override {
-        SetMainDir({});
-        setRandomSource(nullptr);
-    }
+    void TearDown() override { SetMainDir({}); }
 
     // A status list with one mastered sum and two to practise.
     void practiceAhead() {
@@ -89,9 +85,9 @@ protected:
     }
 
     QTemporaryDir dir;
-    SeededRandom random{11};
+    test::SeededRandomSource random{11};
     test::ManualClock clock{QDateTime(QDate(2026, 3, 2), QTime(10, 0))};
-    std::unique_ptr<TestInstallation> install;
+    std::unique_ptr<InstallationBuilder> install;
     TExercise45Form* form = nullptr;
     DrillSession* session = nullptr;
     std::function<void(TExercise45Form&, DrillSession&)> lookAt;
@@ -135,7 +131,7 @@ TEST_F(DrillScreenTest, APracticeScreenShowsTheMatrixScoreAndThinkingTime) {
     EXPECT_EQ(log.first(), "close:refused");
     EXPECT_TRUE(log.contains("shot:" + shot));
     EXPECT_FALSE(log.contains("forced")) << log.join(", ").toStdString();
-    const QList<QVariantMap> rows = install->results(kPupil);
+    const QList<QVariantMap> rows = install->resultsOf(kPupil);
     ASSERT_EQ(rows.size(), 1);
     // The first sum timed out, the second was answered right; Stop then closed.
     EXPECT_EQ(rows.first()["BT"].toInt(), 1);
@@ -161,7 +157,7 @@ TEST_F(DrillScreenTest, ATestHidesEverythingThatWouldJudge) {
                   EXPECT_EQ(f.statusLabel()->text(), "Toetsen  Daan");
               });
     EXPECT_EQ(log.last(), "close:closed") << log.join(", ").toStdString();
-    const QList<QVariantMap> rows = install->results(kPupil);
+    const QList<QVariantMap> rows = install->resultsOf(kPupil);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows.first()["ItemCount"].toInt(), 3);
     EXPECT_EQ(rows.first()["CorrectCount"].toInt(), 0);
@@ -173,7 +169,7 @@ TEST_F(DrillScreenTest, ATestHidesEverythingThatWouldJudge) {
 TEST_F(DrillScreenTest, EscapeAndTheWindowCloseWaitForTheResults) {
     const QStringList log = drive({"close", "type:\x1b", "close", "click:WordBankCell2"});
     EXPECT_EQ(log.mid(0, 2), QStringList({"close:refused", "close:refused"}));
-    EXPECT_EQ(install->results(kPupil).size(), 1);
+    EXPECT_EQ(install->resultsOf(kPupil).size(), 1);
 }
 
 TEST_F(DrillScreenTest, TheWindowIsBorderlessWithTheProductCaption) {

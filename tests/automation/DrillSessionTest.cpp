@@ -1,8 +1,8 @@
 #include "plugins/automation/core/DrillSession.h"
 #include "foundation/Misc.h"
 #include "foundation/lists/PList.h"
-#include "platform/core/Random.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/SeededRandomSource.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -74,14 +74,8 @@ const AutomationModule& tot100() {
 
 class DrillSessionTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        setRandomSource(&random);
-        DoSavePSums = true;
-    }
-    void TearDown() override {
-        session.reset();
-        setRandomSource(nullptr);
-    }
+    void SetUp() override { DoSavePSums = true; }
+    void TearDown() override { session.reset(); }
 
     // A session over the given items; the status list gets a record for each.
     void begin(bool testing, QStringList items, int denkTijd = 5, int skip = 2, int norm = 80,
@@ -119,7 +113,7 @@ protected:
     QStringList itemLines() const { return session->reportLines().mid(1, session->done()); }
 
     test::ManualClock clock;
-    SeededRandom random{7};
+    test::SeededRandomSource random{7};
     TStatusList statusList;
     TPList plist{"ErrorCount|SumStr|Date|UitkomstStr|CAangeboden|"};
     RecordingView view;

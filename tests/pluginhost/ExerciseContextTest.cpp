@@ -6,7 +6,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
-#include "tests/pluginhost/TestInstallation.h"
+#include "tests/support/InstallationBuilder.h"
 #include "tests/support/ManualClock.h"
 
 #include <QTemporaryDir>
@@ -14,7 +14,7 @@
 
 using namespace vnt;
 using namespace vnt::plugin;
-using vnt::test::TestInstallation;
+using vnt::test::InstallationBuilder;
 
 namespace {
 
@@ -26,16 +26,16 @@ class ExerciseContextTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        install = std::make_unique<TestInstallation>(dir.path());
-        install->addSumList(901, {"3_+_4_=_[7]", "", "{b}8 - 2 = [6]"});
-        install->addExercise(7301, 70, 1, 4, "Spel", 38, 901);
-        install->addExercise(7302, 70, 2, 5, "Nog een spel", 38, 901);
-        install->addPupil(kPupil, "Lotte",
-                          {{"ExerciseNo", 7302},
-                           {"Status", "Toetsen"},
-                           {"TestLevelCount", 2},
-                           {"Ex38DenkTijd", 9},
-                           {"UseAllenDenktijd", false}});
+        install = std::make_unique<InstallationBuilder>(dir.path());
+        install->sumList(901, {"3_+_4_=_[7]", "", "{b}8 - 2 = [6]"});
+        install->exercise(7301, 70, 1, 4, "Spel", 38, 901);
+        install->exercise(7302, 70, 2, 5, "Nog een spel", 38, 901);
+        install->pupil(kPupil, "Lotte")
+            .settings(kPupil, {{"ExerciseNo", 7302},
+                               {"Status", "Toetsen"},
+                               {"TestLevelCount", 2},
+                               {"Ex38DenkTijd", 9},
+                               {"UseAllenDenktijd", false}});
         ApplyDbLocation(session, ReadDbLocation(install->programFolder(),
                                                 DbLocationVariant::Plugin("CDBZAXO")));
         DoAdaptThinkingTime = false;
@@ -43,7 +43,7 @@ protected:
 
     QTemporaryDir dir;
     test::ManualClock clock{QDateTime(QDate(2026, 3, 2), QTime(11, 0))};
-    std::unique_ptr<TestInstallation> install;
+    std::unique_ptr<InstallationBuilder> install;
     db::Session session{"ListPlugin"};
 };
 
