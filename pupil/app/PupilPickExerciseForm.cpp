@@ -1,5 +1,6 @@
 #include "pupil/app/PupilPickExerciseForm.h"
 
+#include "platform/db/Cursor.h"
 #include "platform/db/Table.h"
 #include "pupil/app/RowGrid.h"
 
@@ -93,18 +94,11 @@ QFont TPupilPickExerciseForm::NameFont(QFont base, int tag) {
 }
 
 QList<ExerciseChoice> TPupilPickExerciseForm::ExercisesOf(db::Table& exercises) {
-    QList<ExerciseChoice> list;
-    if (exercises.isEmpty())
-        return list;
-    const db::Bookmark place = exercises.bookmark();
-    for (exercises.first(); !exercises.eof(); exercises.next())
-        list.append({exercises[QStringLiteral("ExerciseNo")].asInteger(),
-                     exercises[QStringLiteral("Page")].asInteger(),
-                     exercises[QStringLiteral("Name")].asString(),
-                     exercises[QStringLiteral("Tag")].asInteger()});
-    if (exercises.bookmarkValid(place))
-        exercises.gotoBookmark(place);
-    return list;
+    return db::readRecords<ExerciseChoice>(exercises, [](db::Table& t) {
+        return ExerciseChoice{
+            t[QStringLiteral("ExerciseNo")].asInteger(), t[QStringLiteral("Page")].asInteger(),
+            t[QStringLiteral("Name")].asString(), t[QStringLiteral("Tag")].asInteger()};
+    });
 }
 
 int TPupilPickExerciseForm::chosenExerciseNo() const {

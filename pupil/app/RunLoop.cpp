@@ -4,6 +4,7 @@
 #include "foundation/XDos.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Prompter.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
 #include "pupil/app/StartScreenModel.h"
@@ -101,15 +102,7 @@ ExerciseRow readExercise(db::Table& t) {
 
 // The exercises of the located map in route order; the cursor keeps its place.
 QList<ExerciseRow> exercisesOf(db::Table& t) {
-    QList<ExerciseRow> rows;
-    if (t.isEmpty())
-        return rows;
-    const db::Bookmark mark = t.bookmark();
-    for (t.first(); !t.eof(); t.next())
-        rows.append(readExercise(t));
-    if (t.bookmarkValid(mark))
-        t.gotoBookmark(mark);
-    return rows;
+    return db::readRecords<ExerciseRow>(t, readExercise);
 }
 
 class PluginLibraryCall final : public LoadedPlugin {

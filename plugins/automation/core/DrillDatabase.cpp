@@ -5,6 +5,7 @@
 #include "foundation/db/DbLocation.h"
 #include "foundation/lists/PList.h"
 #include "platform/core/Clock.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Table.h"
 #include "plugins/template/ResultsRow.h"
@@ -40,11 +41,11 @@ QString DrillDatabase::statusListFile() const {
 
 bool DrillDatabase::openPupil(int pupilNo) {
     pupilNo_ = pupilNo;
-    pupils_ = std::make_unique<db::Table>(session_, centralAlias_, QStringLiteral("pupils"));
-    pupils_->setReadOnly(true);
-    pupils_->setIndexName(QStringLiteral("ind_PupilNo"));
-    pupils_->setRange({pupilNo}, {pupilNo});
-    pupils_->open();
+    pupils_ = db::openTable(session_, centralAlias_, QStringLiteral("pupils"),
+                            db::OpenOptions()
+                                .forReading()
+                                .byIndex(QStringLiteral("ind_PupilNo"))
+                                .inRange({pupilNo}, {pupilNo}));
     pupils_->first();
     if (pupils_->isEmpty())
         return false;
@@ -54,23 +55,20 @@ bool DrillDatabase::openPupil(int pupilNo) {
 
 DrillSettings DrillDatabase::load(int aExerciseNo, TStatusList& statusList, TPList& personalSums) {
     aExerciseNo_ = aExerciseNo;
-    psettings_ = std::make_unique<db::Table>(session_, kProductAlias, QStringLiteral("psettings"));
-    psettings_->setIndexName(QStringLiteral("ByPupilNo"));
-    psettings_->setRange({pupilNo_}, {pupilNo_});
-    psettings_->open();
+    psettings_ = db::openTable(
+        session_, kProductAlias, QStringLiteral("psettings"),
+        db::OpenOptions().byIndex(QStringLiteral("ByPupilNo")).inRange({pupilNo_}, {pupilNo_}));
     psettings_->first();
     if (psettings_->isEmpty())
         throw db::DbError(
             db::DbError::Code::NoCurrentRecord,
             QStringLiteral("Er zijn geen instellingen voor leerling %1.").arg(pupilNo_));
-    exercises_ = std::make_unique<db::Table>(session_, kProductAlias, QStringLiteral("exer"));
-    exercises_->setReadOnly(true);
-    exercises_->setIndexName(QStringLiteral("ind_ExerciseNo"));
-    exercises_->open();
-    lists_ = std::make_unique<db::Table>(session_, kProductAlias, QStringLiteral("lists"));
-    lists_->setReadOnly(true);
-    lists_->setIndexName(QStringLiteral("ind_WordListNo"));
-    lists_->open();
+    exercises_ =
+        db::openTable(session_, kProductAlias, QStringLiteral("exer"),
+                      db::OpenOptions().forReading().byIndex(QStringLiteral("ind_ExerciseNo")));
+    lists_ =
+        db::openTable(session_, kProductAlias, QStringLiteral("lists"),
+                      db::OpenOptions().forReading().byIndex(QStringLiteral("ind_WordListNo")));
 
     ResetToetsstand();
     LocateExercise();
