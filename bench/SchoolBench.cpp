@@ -19,12 +19,13 @@
 #include "foundation/db/DbLocation.h"
 #include "platform/core/Prompter.h"
 #include "platform/db/Session.h"
-#include "pupil/app/FormRunScreen.h"
-#include "pupil/app/MainFormVNTNETPupil.h"
-#include "pupil/app/PickPupilMapForm.h"
-#include "pupil/app/PupilStartup.h"
-#include "pupil/app/StartScreenModel.h"
-#include "pupil/app/TeacherAccess.h"
+#include "platform/dbwidgets/DbGrid.h"
+#include "pupil/forms/FormRunScreen.h"
+#include "pupil/forms/MainFormVNTNETPupil.h"
+#include "pupil/forms/PickPupilMapForm.h"
+#include "pupil/presentation/PupilStartup.h"
+#include "pupil/presentation/StartScreenModel.h"
+#include "pupil/presentation/TeacherAccess.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,7 +34,6 @@
 #include <QHash>
 #include <QItemSelectionModel>
 #include <QProcess>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -111,7 +111,7 @@ struct Screen {
     }
 
     void chooseRow(int row) {
-        form->DBGrid1->selectionModel()->setCurrentIndex(form->pupilListModel()->index(row, 0),
+        form->DBGrid1->selectionModel()->setCurrentIndex(form->DBGrid1->model()->index(row, 0),
                                                          QItemSelectionModel::ClearAndSelect |
                                                              QItemSelectionModel::Rows);
         settle();
@@ -213,7 +213,7 @@ int measureHere(int runs) {
     {
         Screen screen(folder);
         QList<double> pupils, groups;
-        const int rows = screen.form->pupilListModel()->rowCount();
+        const int rows = screen.form->DBGrid1->model()->rowCount();
         for (int i = 1; i <= runs; ++i) {
             QElapsedTimer clock;
             clock.start();
@@ -238,7 +238,7 @@ int measureHere(int runs) {
         }
         PractiseTimes times;
         for (int i = 0; i < runs; ++i) {
-            screen.chooseRow(i % std::max(1, screen.form->pupilListModel()->rowCount()));
+            screen.chooseRow(i % std::max(1, screen.form->DBGrid1->model()->rowCount()));
             practiseOnce(screen, times);
         }
         out() << "pupil " << median(pupils) << "\n";

@@ -60,3 +60,48 @@ function(vnt_add_test name)
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;TZ=Europe/Amsterdam")
 endfunction()
+
+# Exercise plug-ins. A plug-in is a loadable module "exc_N.so" (no "lib" prefix) in the
+# build's program folder. It links its own copies of the project's static libraries;
+# everything is hidden but MakeForm, which its entry file exports with VNT_EXPORT_MAKEFORM.
+set(VNT_PLUGIN_DIR ${PROJECT_BINARY_DIR}/program CACHE INTERNAL "where plug-ins are built")
+
+# A family of plug-ins in plugins/<family>/: core/ becomes vnt_<family> (no widgets; it links
+# the plug-in frame), ui/ becomes vnt_<family>_widgets (the windows, on the cell control),
+# and each PLUGINS pair "exc_N Entry.cpp" one module from its entry file.
+#   vnt_add_plugin_family(automation CORE_LIBS vnt_engine PLUGINS exc_45 Exc45.cpp)
+function(vnt_add_plugin_family family)
+  cmake_parse_arguments(ARG "" "" "CORE_LIBS;UI_LIBS;PLUGINS" ${ARGN})
+  vnt_add_library(vnt_${family} DIRS core LIBS vnt_plugin_frame ${ARG_CORE_LIBS})
+  vnt_add_library(vnt_${family}_widgets DIRS ui
+    LIBS vnt_${family} vnt_engine_widgets ${ARG_UI_LIBS})
+  list(LENGTH ARG_PLUGINS count)
+  math(EXPR odd "${count} % 2")
+  if(count EQUAL 0 OR odd)
+    message(FATAL_ERROR "vnt_add_plugin_family(${family}): PLUGINS takes pairs of name and entry file")
+  endif()
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE 0 ${last} 2)
+    math(EXPR j "${i} + 1")
+    list(GET ARG_PLUGINS ${i} name)
+    list(GET ARG_PLUGINS ${j} entry)
+    vnt_add_plugin_module(${name} SOURCES ${entry} LIBS vnt_${family}_widgets)
+  endforeach()
+endfunction()
+
+# One module; vnt_add_plugin_family calls it for each plug-in of a family.
+function(vnt_add_plugin_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} MODULE ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES
+    PREFIX "" SUFFIX ".so" OUTPUT_NAME ${name}
+    LIBRARY_OUTPUT_DIRECTORY ${VNT_PLUGIN_DIR}
+    C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  # Nothing of the static libraries is exported, and a missing symbol fails the link
+  # rather than the load in the pupil program.
+  target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+  install(TARGETS ${name} LIBRARY DESTINATION vntnet3)
+  # The setup program reads this list to put the demo pupils on exercises that can run.
+  set_property(GLOBAL APPEND PROPERTY VNT_INSTALLED_PLUGINS ${name})
+endfunction()

@@ -14,6 +14,7 @@
 #include <QSaveFile>
 #include <QSysInfo>
 #include <QThread>
+#include <QtDebug>
 
 namespace vnt {
 
@@ -47,6 +48,13 @@ QString MainDir() {
     if (!mainDirOverride().isEmpty())
         return mainDirOverride();
     return programFolder();
+}
+
+QString CentralToolFile(const QString& mainDir, const QString& name) {
+    const bool demo = mainDir.toLower().contains(QLatin1String("demo"));
+    return mainDir +
+           (demo ? QStringLiteral("/../demovntnet3_cdbzaxo/") : QStringLiteral("/../cdbzaxo/")) +
+           name;
 }
 
 void SetMainDir(const QString& path) {
@@ -271,9 +279,11 @@ bool LoadMailDLL() {
     if (library.isBound())
         return true;
     const QString path = MainDir() + QLatin1Char('/') + QLatin1String(kMailLibraryFileName);
-    QString reason;
-    if (!library.load(path, &reason)) {
-        showMessage(QStringLiteral("DLL fout: %1 (%2)").arg(path, reason));
+    int code = 0;
+    QString detail;
+    if (!library.load(path, &code, &detail)) {
+        qWarning().noquote() << "mail library" << path << detail;
+        showMessage(QStringLiteral("DLL fout: %1 (%2)").arg(path).arg(code));
         return false;
     }
     return true;

@@ -90,13 +90,19 @@ int SplitStrFirst(const QString& TextStr, const QString& AtStr, QString& Left) {
 void SplitStrAtChar(const QString& TextStr, const QString& AtStr, QStringList& list) {
     if (TextStr.isEmpty() || AtStr.isEmpty())
         return;
-    QString rest = TextStr + AtStr;
+    // The parts before each separator, then what is left as the last part (the same as
+    // splitting with one separator appended, except that a separator whose start overlaps
+    // its own end, such as "aa" in "xa", cannot run into the appended one and eat the tail).
+    QString rest = TextStr;
     QString left;
     QString right;
     while (SplitStrAtChar(rest, AtStr, left, right) > 0) {
         list.append(left);
         rest = right;
     }
+    if (rest.trimmed().startsWith(u'"') && !AtStr.contains(u'"'))
+        rest.remove(u'"');
+    list.append(rest);
 }
 
 QString GetStrPartAt(const QString& TextStr, const QString& AtStr, int Index) {

@@ -21,8 +21,14 @@ int main(int argc, char** argv) {
     const QCommandLineOption overwrite(
         QStringLiteral("overwrite"),
         QStringLiteral("Bestaande tabellen vervangen (hun gegevens gaan verloren)."));
+    const QCommandLineOption group(
+        QStringLiteral("group"),
+        QStringLiteral("Alleen de leden van deze groep mogen de gegevens gebruiken (standaard: "
+                       "elke gebruiker van deze computer)."),
+        QStringLiteral("groep"));
     parser.addOption(demo);
     parser.addOption(overwrite);
+    parser.addOption(group);
     parser.addPositionalArgument(
         QStringLiteral("map"),
         QStringLiteral("De hoofdmap van de installatie (standaard: de map boven dit programma)."));
@@ -35,6 +41,7 @@ int main(int argc, char** argv) {
     options.root = QDir(options.root).absolutePath();
     options.demo = parser.isSet(demo);
     options.overwrite = parser.isSet(overwrite);
+    options.group = parser.value(group);
 
     QTextStream out(stdout);
     QTextStream err(stderr);

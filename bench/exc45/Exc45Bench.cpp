@@ -27,6 +27,7 @@
 #include <algorithm>
 
 using namespace vnt;
+using namespace vnt::automation;
 
 namespace {
 

@@ -18,6 +18,8 @@
 
 namespace vnt::bench {
 
+using namespace vnt::automation;
+
 namespace {
 
 constexpr int kDrillScreen = 45;

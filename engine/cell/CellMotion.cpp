@@ -505,8 +505,10 @@ void TWordBankCell::KeyBoard(QChar Key) {
         if (OnTextFinished)
             guardEvent([&] { OnTextFinished(this, textInput_); });
     } else if (Key == QLatin1Char('~')) {
+        // The original text with an empty slot; without a slot, the original text itself.
         textInput_.clear();
-        showInput(textWithInput(QString()));
+        showInput(orgCellText_.contains(QLatin1Char('[')) ? textWithInput(QString())
+                                                          : orgCellText_);
     } else {
         textInput_ += Key;
         showInput(textWithInput(textInput_));

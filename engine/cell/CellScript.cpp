@@ -112,9 +112,7 @@ void TWordBankCell::ExecLine(const QString& LineStr) {
     if (!line.contains(QLatin1Char('('))) {
         const qsizetype assign = line.indexOf(QLatin1String(":="));
         if (assign >= 0) {
-            const QString name = line.left(assign);
-            const QString value = line.mid(assign + 2);
-            SetVar(name, ExtractText(value));
+            assignVar(vars_, line.left(assign), line.mid(assign + 2));
         } else if (is(line, "WriteResults")) {
             if (OnWriteResults)
                 OnWriteResults(this);

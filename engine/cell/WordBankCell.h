@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/cell/Colors.h"
+#include "engine/core/Colors.h"
 #include "platform/core/Clock.h"
 
 #include <QImage>

@@ -14,6 +14,10 @@ const char* const kSyntaxError = "Syntax error";
 const char* const kDivideByZero = "Divide by zero";
 const char* const kNoCramp = "Invalid condition (no cramp)";
 const char* const kInvalidOperation = "Invalid floating operation";
+const char* const kTooDeep = "Te veel haakjes binnen elkaar";
+
+// Each bracket level costs a few stack frames; texts from elsewhere may nest without end.
+constexpr int kMaxBracketDepth = 200;
 
 [[noreturn]] void fail(const char* message) {
     throw ScriptError(QString::fromLatin1(message));
@@ -107,8 +111,12 @@ private:
     double parsePrimary() {
         const QChar c = peek();
         if (c == QLatin1Char('(')) {
+            if (depth_ >= kMaxBracketDepth)
+                fail(kTooDeep);
             ++pos_;
+            ++depth_;
             const double value = parseSum();
+            --depth_;
             if (peek() != QLatin1Char(')'))
                 fail(kSyntaxError);
             ++pos_;
@@ -158,6 +166,7 @@ private:
 
     QString text_;
     qsizetype pos_ = 0;
+    int depth_ = 0;
 };
 
 QString withoutBlanks(const QString& text) {

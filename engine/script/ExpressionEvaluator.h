@@ -13,7 +13,8 @@ namespace vnt {
 //
 // Failures raise ScriptError with the texts the user sees: "Syntax error" (also for ":" and
 // for every name), "Divide by zero", "Invalid condition (no cramp)" (brackets that do not
-// pair) and "Invalid floating operation" (a result that is no finite number).
+// pair) and "Invalid floating operation" (a result that is no finite number); brackets more
+// than 200 deep give "Te veel haakjes binnen elkaar".
 class ExpressionEvaluator {
 public:
     double evaluate(const QString& expression) const;

@@ -4,11 +4,18 @@
 
 #include <QRegularExpression>
 
+#include "engine/script/ScriptError.h"
+
 namespace vnt {
 
 namespace {
 constexpr qsizetype kMaxSectionLength = 10240;
 constexpr qsizetype kMaxElseLength = 1024;
+
+[[noreturn]] void failTooLong() {
+    throw ScriptError(QStringLiteral("Tekst in het script te lang (meer dan %1 tekens)")
+                          .arg(kMaxScriptTextLength));
+}
 
 QString varName(const QString& line) {
     const qsizetype eq = line.indexOf(QLatin1Char('='));
@@ -25,12 +32,19 @@ qsizetype indexOfVar(const QStringList& vars, const QString& name) {
 }
 
 // Every occurrence of each variable's name, in the order of the list and with case, is
-// replaced by its value.
+// replaced by its value. Values may hold names again, so each step could multiply the
+// text; its size is worked out before the step is taken.
 QString replaceVarNames(QString text, const QStringList& vars) {
     for (const QString& line : vars) {
         const QString name = varName(line);
-        if (!name.isEmpty())
-            text.replace(name, line.mid(name.size() + 1));
+        if (name.isEmpty())
+            continue;
+        const qsizetype valueSize = line.size() - name.size() - 1;
+        const qsizetype occurrences = text.count(name);
+        if (occurrences > 0 && valueSize > name.size() &&
+            (kMaxScriptTextLength - text.size()) / occurrences < valueSize - name.size())
+            failTooLong();
+        text.replace(name, line.mid(name.size() + 1));
     }
     return text;
 }
@@ -90,6 +104,13 @@ QString varValue(const QStringList& vars, const QString& name) {
 
 bool hasVar(const QStringList& vars, const QString& name) {
     return indexOfVar(vars, name) >= 0;
+}
+
+void assignVar(QStringList& vars, const QString& name, const QString& valueText) {
+    const QString value = hasVar(vars, name) ? valueText : ExtractText(valueText, vars);
+    if (value.size() > kMaxScriptTextLength)
+        failTooLong();
+    setVarValue(vars, name, value);
 }
 
 void setVarValue(QStringList& vars, const QString& name, const QString& value) {

@@ -23,10 +23,18 @@ bool IsExpression(const QString& TextStr);
 // "$" and hexadecimal digits); defaultValue when the text is none.
 int strToIntDef(const QString& text, int defaultValue);
 
+// The longest text a script may build in a variable or a line with its variables filled in;
+// longer ones end the script with a ScriptError instead of eating the memory.
+constexpr qsizetype kMaxScriptTextLength = 65536;
+
 // Variables are lines name=value; names are matched without regard to case.
 QString varValue(const QStringList& vars, const QString& name);
 bool hasVar(const QStringList& vars, const QString& name);
 void setVarValue(QStringList& vars, const QString& name, const QString& value);
+// A script's assignment name:=value: a new variable gets the value of the text (ExtractText),
+// an existing one the text as written, so x:=x+1 stores "x+1". Raises ScriptError for a
+// value longer than kMaxScriptTextLength.
+void assignVar(QStringList& vars, const QString& name, const QString& valueText);
 
 // The value of an expression text in a script: quoted texts are joined, expressions have
 // their variable names replaced and are evaluated, "#name" reads a variable, anything else

@@ -66,7 +66,18 @@ void TPList::AddSum(const QString& SumStr, const QString& ResultStr) {
     removeOldRecords();
 }
 
+void TPList::SetText(const QString& text) {
+    TXStringList::SetText(text);
+    removeEmptyLines();
+}
+
+void TPList::removeEmptyLines() {
+    removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+}
+
 void TPList::removeOldRecords() {
+    // An empty line would get a date below and become a record with an empty sum.
+    removeEmptyLines();
     const QDate today = currentClock().now().date();
     // Whole calendar days: the stored date is a day without a time, so a clock change
     // between then and now does not move a record across the limit.

@@ -23,9 +23,13 @@ public:
     // turned into blanks, double blanks made single in one pass.
     QString NormalizeSumStr(const QString& SumStr) const;
 
+    // The stored text, one record a line; empty lines are no records and are skipped.
+    void SetText(const QString& text);
+
 private:
     QString storable(const QString& text) const;
     void removeOldRecords();
+    void removeEmptyLines();
 };
 
 } // namespace vnt

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <algorithm>
+#include <climits>
 
 namespace vnt {
 
@@ -181,7 +182,9 @@ void TXStringList::SetValueByName(const QString& field, int value) {
 }
 
 void TXStringList::IncValueByName(const QString& field, int N) {
-    SetValueByName(field, QString::number(toIntOrZero(GetValueAsString(field)) + N));
+    // A count stops at the ends of the whole-number range instead of wrapping round.
+    const qint64 sum = qint64(toIntOrZero(GetValueAsString(field))) + N;
+    SetValueByName(field, qBound(qint64(INT_MIN), sum, qint64(INT_MAX)));
 }
 
 QString TXStringList::GetValueAsString(const QString& field) {

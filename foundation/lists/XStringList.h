@@ -48,7 +48,8 @@ public:
     void SetValueByName(const QString& field, const char* value);
     void SetValueByName(const QString& field, qint64 value);
     void SetValueByName(const QString& field, int value);
-    // The field read as a whole number (0 when it is not one) plus N.
+    // The field read as a whole number (0 when it is not one) plus N, held within the
+    // range of a whole number.
     void IncValueByName(const QString& field, int N);
     // One field of the current record; empty when the record has fewer fields.
     QString GetValueAsString(const QString& field);

@@ -4,6 +4,7 @@
 #include "platform/text/Win1252.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace vnt {
 
@@ -23,6 +24,15 @@ int CleanListFile(const QString& folder, const QString& name,
         if (!line.isEmpty() && !line.contains(u'{'))
             kept.append(line);
     }
+    // The copy takes the place of the original, so it gets the original's mode before any
+    // line is in it: a private list stays private (the writer keeps an existing file's mode).
+    QFile copy(copyPath);
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        !copy.setPermissions(QFileInfo(path).permissions())) {
+        QFile::remove(copyPath);
+        return -1;
+    }
+    copy.close();
     if (!writeWin1252Lines(copyPath, kept)) {
         QFile::remove(copyPath);
         return -1;

@@ -6,8 +6,12 @@
 
 #include <QAtomicInteger>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 namespace vnt::db {
 
@@ -70,6 +74,29 @@ DbError serverRefusal(const RemoteSettings& server, const QString& database,
                    detail);
 }
 
+// Every program writes in the data folder (lock files, the engine's journal), so one it may
+// not write fails at once with where and why; otherwise the engine's reads fail later and
+// look like missing tables, and a teacher would think the data gone.
+void checkFolderWritable(const QString& folder, const QString& file) {
+    const QByteArray native = QFile::encodeName(folder);
+    if (::access(native.constData(), W_OK | X_OK) != 0)
+        throw DbError(DbError::Code::Connection,
+                      QStringLiteral("In de databasemap \"%1\" kan niet geschreven worden; de "
+                                     "gegevens zelf zijn er nog. Vraag de beheerder om "
+                                     "schrijfrechten op deze map.")
+                          .arg(folder),
+                      QString::fromLocal8Bit(std::strerror(errno)));
+    const QString path = QDir(folder).filePath(file);
+    const QByteArray nativeFile = QFile::encodeName(path);
+    if (::access(nativeFile.constData(), F_OK) == 0 && ::access(nativeFile.constData(), W_OK) != 0)
+        throw DbError(DbError::Code::Connection,
+                      QStringLiteral("Het databasebestand \"%1\" kan niet beschreven worden; "
+                                     "de gegevens zelf zijn er nog. Vraag de beheerder om "
+                                     "schrijfrechten op dit bestand.")
+                          .arg(path),
+                      QString::fromLocal8Bit(std::strerror(errno)));
+}
+
 } // namespace
 
 Database::Database(Session& session, const QString& alias)
@@ -124,6 +151,8 @@ QSqlDatabase& Database::connection() {
     if (!session_.isRemote() && (folder_.isEmpty() || !QFileInfo(folder_).isDir()))
         throw DbError(DbError::Code::Connection,
                       QStringLiteral("De databasemap \"%1\" bestaat niet.").arg(folder_));
+    if (!session_.isRemote())
+        checkFolderWritable(folder_, fileName());
     if (session_.isRemote() && session_.remoteSettings().host.trimmed().isEmpty())
         throw DbError(DbError::Code::Connection,
                       QStringLiteral("Het adres van de databaseserver is niet ingesteld "

@@ -2,10 +2,38 @@
 
 #include "platform/dbwidgets/FieldText.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
 using vnt::db::FieldLink;
+using vnt::db::FieldType;
+
+namespace {
+
+// Whether a typed character can be part of a value of the field's type; text fields take
+// every character.
+bool fieldAccepts(FieldType type, QChar c) {
+    switch (type) {
+    case FieldType::Integer:
+    case FieldType::SmallInt:
+    case FieldType::AutoInc:
+        return c.isDigit() || c == u'-' || c == u'+';
+    case FieldType::Float:
+        return c.isDigit() || c == u'-' || c == u'+' || c == u',' || c == u'.' || c == u'e' ||
+               c == u'E';
+    case FieldType::Date:
+        return c.isDigit() || c == u'-';
+    case FieldType::Time:
+        return c.isDigit() || c == u':';
+    case FieldType::DateTime:
+        return c.isDigit() || c == u'-' || c == u':' || c == u' ';
+    default:
+        return true;
+    }
+}
+
+} // namespace
 
 TXDBComboBox::TXDBComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
@@ -143,6 +171,20 @@ void TXDBComboBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // A record that cannot be changed keeps its value: the arrows do not step to another
+    // entry.
+    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) && !link_.canModify()) {
+        event->accept();
+        return;
+    }
+    // A character the field cannot hold is refused at once, with a beep.
+    const QString typed = event->text();
+    if (isEditable() && link_.hasField() && typed.size() == 1 && typed[0].isPrint() &&
+        !(event->modifiers() & Qt::ControlModifier) && !fieldAccepts(link_.type(), typed[0])) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
     QComboBox::keyPressEvent(event);
 }
 
@@ -158,9 +200,15 @@ void TXDBComboBox::hidePopup() {
         showField();
 }
 
-// Leaving the box writes a typed text.
+// Leaving the box writes a typed text. A refused text (told by the link) stays selected
+// and the box keeps the focus, so the teacher can mend it.
 void TXDBComboBox::focusOutEvent(QFocusEvent* event) {
-    if (isEditable())
-        commit();
+    if (isEditable() && !commit()) {
+        if (lineEdit())
+            lineEdit()->selectAll();
+        QComboBox::focusOutEvent(event);
+        setFocus();
+        return;
+    }
     QComboBox::focusOutEvent(event);
 }

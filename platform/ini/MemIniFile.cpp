@@ -134,8 +134,10 @@ void MemIniFile::clear() {
 QStringList MemIniFile::lines() const {
     QStringList out;
     for (const Section& s : sections_) {
-        // Lines before the first section header have no header of their own.
-        if (!s.name.isEmpty())
+        // Lines before the first section header have no header of their own. A section
+        // without a name anywhere else ("[]") keeps its header, or its keys would join the
+        // section before it when the file is read again.
+        if (!s.name.isEmpty() || &s != &sections_.first())
             out.append(QLatin1Char('[') + s.name + QLatin1Char(']'));
         for (const Entry& e : s.entries)
             out.append(e.key.isEmpty() ? e.value : e.key + QLatin1Char('=') + e.value);

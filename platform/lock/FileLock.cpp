@@ -1,6 +1,7 @@
 #include "platform/lock/FileLock.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -11,6 +12,23 @@
 namespace vnt {
 
 namespace {
+
+// A lock file serves every account that may use its folder: read and write for each class
+// (owner, group, others) that may write the folder, whatever the umask of the account that
+// happened to come first.
+mode_t lockFileMode(const QString& path) {
+    struct stat folder;
+    const QByteArray native = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (::stat(native.constData(), &folder) != 0)
+        return 0600;
+    mode_t mode = 0600;
+    if (folder.st_mode & S_IWGRP)
+        mode |= 0060;
+    if (folder.st_mode & S_IWOTH)
+        mode |= 0006;
+    return mode;
+}
+
 struct flock rangeOf(std::int64_t start, short type) {
     struct flock lock;
     std::memset(&lock, 0, sizeof lock);
@@ -43,11 +61,36 @@ FileLock& FileLock::operator=(FileLock&& other) noexcept {
 bool FileLock::open(const QString& path) {
     close();
     const QByteArray native = QFile::encodeName(path);
-    fd_ = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    const mode_t mode = lockFileMode(path);
+    // Links are never followed: a link planted in a shared folder would otherwise have
+    // this account open, and change the mode of, a file of the link's choosing.
+    constexpr int kFlags = O_RDWR | O_CLOEXEC | O_NOFOLLOW;
+    bool created = false;
+    for (int attempt = 0; attempt < 3 && fd_ < 0; ++attempt) {
+        fd_ = ::open(native.constData(), kFlags | O_CREAT | O_EXCL, mode);
+        created = fd_ >= 0;
+        if (fd_ < 0 && errno == EEXIST)
+            fd_ = ::open(native.constData(), kFlags);
+        if (fd_ < 0 && errno != ENOENT) // ENOENT: removed in between, so create it again
+            break;
+    }
     if (fd_ < 0) {
-        error_ = QString::fromLocal8Bit(std::strerror(errno));
+        error_ = errno == ELOOP ? QStringLiteral("het slotbestand is een koppeling")
+                                : QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
+    struct stat file;
+    if (::fstat(fd_, &file) != 0 || !S_ISREG(file.st_mode)) {
+        close();
+        error_ = QStringLiteral("het slotbestand is geen gewoon bestand");
+        return false;
+    }
+    // A new file gets the mode above; one of this account made before with a narrower
+    // mode is widened, so the accounts it shut out may use the table again. Only a file of
+    // one name is changed: a hard link planted here may name another file of this account.
+    const bool own = file.st_uid == ::geteuid() && file.st_nlink == 1;
+    if (created || (own && (file.st_mode & mode) != mode))
+        (void)::fchmod(fd_, mode); // the account's own file: only a read-only disk refuses
     error_.clear();
     return true;
 }

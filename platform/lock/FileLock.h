@@ -23,7 +23,9 @@ public:
     FileLock(FileLock&& other) noexcept;
     FileLock& operator=(FileLock&& other) noexcept;
 
-    // Opens (creating when needed) the lock file; false with errorString() on failure.
+    // Opens the lock file, creating it when needed with read and write for every class of
+    // accounts that may write its folder (not by the umask). A link or anything but a
+    // regular file is refused. False with errorString() on failure.
     bool open(const QString& path);
     bool isOpen() const { return fd_ >= 0; }
     void close();

@@ -1,5 +1,6 @@
 #include "platform/os/MailLibrary.h"
 
+#include <QFileInfo>
 #include <QLibrary>
 
 namespace vnt {
@@ -10,22 +11,32 @@ MailLibrary::~MailLibrary() {
     unload();
 }
 
-bool MailLibrary::load(const QString& path, QString* error) {
+bool MailLibrary::load(const QString& path, int* errorCode, QString* detail) {
     unload();
+    const auto fail = [&](ErrorCode code, const QString& why) {
+        if (errorCode)
+            *errorCode = code;
+        if (detail)
+            *detail = why;
+        return false;
+    };
+    const QFileInfo file(path);
+    if (!file.exists())
+        return fail(FileNotFound, QStringLiteral("file not found"));
+    if (!file.isReadable())
+        return fail(NotReadable, QStringLiteral("file not readable"));
     library_ = std::make_unique<QLibrary>(path);
     if (!library_->load()) {
-        if (error)
-            *error = library_->errorString();
+        const QString why = library_->errorString();
         library_.reset();
-        return false;
+        return fail(NotLoadable, why);
     }
     mailThis_ = reinterpret_cast<MailThisFunction>(library_->resolve("_MailThis"));
     if (!mailThis_) {
-        if (error)
-            *error = library_->errorString();
+        const QString why = library_->errorString();
         library_->unload();
         library_.reset();
-        return false;
+        return fail(NoEntry, why);
     }
     return true;
 }

@@ -25,8 +25,18 @@ public:
     MailLibrary(const MailLibrary&) = delete;
     MailLibrary& operator=(const MailLibrary&) = delete;
 
-    // Loads the library and binds its entry; false with a reason when either fails.
-    bool load(const QString& path, QString* error = nullptr);
+    // Why a load failed, as the system's error number of the same meaning (the numbers the
+    // plug-in loader shows too).
+    enum ErrorCode : int {
+        FileNotFound = 2, // ENOENT
+        NotLoadable = 8,  // ENOEXEC: not a library, or it needs a missing symbol
+        NotReadable = 13, // EACCES
+        NoEntry = 38,     // ENOSYS: _MailThis is not exported
+    };
+
+    // Loads the library and binds its entry; false with the code (and the loader's own
+    // explanation, for a log) when either fails.
+    bool load(const QString& path, int* errorCode = nullptr, QString* detail = nullptr);
     bool isBound() const { return mailThis_ != nullptr; }
     // Calls the entry when it is bound; does nothing otherwise.
     void mailThis(const QString& subject, const QString& body, const QString& recipient,

@@ -26,32 +26,37 @@ bool isOwnPrivateFolder(const QByteArray& path) {
     return true;
 }
 
-QString createFolder() {
+QString createFolder(const QString& prefix) {
     const QString base = QDir::cleanPath(QDir::tempPath());
     const QByteArray named =
-        QFile::encodeName(base + QStringLiteral("/vennolt-%1").arg(::geteuid()));
+        QFile::encodeName(base + QStringLiteral("/%1-%2").arg(prefix).arg(::geteuid()));
     if ((::mkdir(named.constData(), 0700) == 0 || errno == EEXIST) && isOwnPrivateFolder(named))
         return QFile::decodeName(named);
     // Someone else holds the name: a folder of our own for this process instead.
     static QHash<QString, QString> unique;
-    const QString made = unique.value(base);
+    const QString key = base + QLatin1Char('/') + prefix;
+    const QString made = unique.value(key);
     if (!made.isEmpty() && isOwnPrivateFolder(QFile::encodeName(made)))
         return made;
-    QByteArray pattern = QFile::encodeName(base + QStringLiteral("/vennolt-XXXXXX"));
+    QByteArray pattern = QFile::encodeName(base + QStringLiteral("/%1-XXXXXX").arg(prefix));
     if (::mkdtemp(pattern.data())) {
-        unique.insert(base, QFile::decodeName(pattern));
-        return unique.value(base);
+        unique.insert(key, QFile::decodeName(pattern));
+        return unique.value(key);
     }
     return {};
 }
 
 } // namespace
 
-QString privateTempFolder() {
+QString privateFolderNamed(const QString& prefix) {
     static QMutex mutex;
     QMutexLocker lock(&mutex);
     // Looked up on every call: a cleaner may have removed the folder since.
-    return createFolder();
+    return createFolder(prefix);
+}
+
+QString privateTempFolder() {
+    return privateFolderNamed(QStringLiteral("vennolt"));
 }
 
 bool protectTempFile(const QString& path) {

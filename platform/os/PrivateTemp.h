@@ -11,6 +11,10 @@ namespace vnt {
 // can be made at all.
 QString privateTempFolder();
 
+// The same rule for another folder of this user under the system's temporary folder:
+// <temp>/<prefix>-<uid>, or a fresh <temp>/<prefix>-XXXXXX when that name is not ours.
+QString privateFolderNamed(const QString& prefix);
+
 // Narrows a file to its owner (0600) when it lies in the private temporary folder. The
 // system's writers call it after creating a file there. False when the rights could not
 // be set.

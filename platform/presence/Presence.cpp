@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+
+#include "platform/os/PrivateTemp.h"
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,13 +37,31 @@ QString Presence::runtimeFolder() {
         folder = qEnvironmentVariable("VNT_RUNTIME_DIR");
     if (folder.isEmpty() && !qEnvironmentVariable("XDG_RUNTIME_DIR").isEmpty())
         folder = qEnvironmentVariable("XDG_RUNTIME_DIR") + "/vennolt";
-    if (folder.isEmpty())
-        folder = QDir::tempPath() + QString("/vennolt-%1").arg(getuid());
+    // Without a session's runtime folder, one under the temporary folder that passes the
+    // owner and mode test: a folder another user made first could end or fool the programs.
+    if (folder.isEmpty()) {
+        const QString base = fallbackRuntimeBase();
+        if (base.isEmpty())
+            return {};
+        folder = base + "/vennolt";
+    }
     if (!QDir(folder).exists()) {
         QDir().mkpath(folder);
         ::chmod(QFile::encodeName(folder).constData(), 0700);
     }
     return folder;
+}
+
+QString Presence::fallbackRuntimeBase() {
+    return privateFolderNamed(QStringLiteral("vennolt-runtime"));
+}
+
+void Presence::setUpRuntimeFolder() {
+    if (!qEnvironmentVariable("XDG_RUNTIME_DIR").isEmpty())
+        return;
+    const QString base = fallbackRuntimeBase();
+    if (!base.isEmpty())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(base));
 }
 
 void Presence::setRuntimeFolderForTests(const QString& folder) {

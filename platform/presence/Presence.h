@@ -20,8 +20,16 @@ namespace vnt {
 class Presence {
 public:
     // The runtime folder: $VNT_RUNTIME_DIR, else $XDG_RUNTIME_DIR/vennolt, else
-    // <temp>/vennolt-<uid>. Created with mode 0700 on first use.
+    // fallbackRuntimeBase()/vennolt. Created with mode 0700 on first use.
     static QString runtimeFolder();
+    // The user's runtime folder where the session has none: <temp>/vennolt-runtime-<uid>
+    // when it is this user's own with mode 0700, else a fresh private folder (the same
+    // test as for the private temporary folder). Empty when none can be made.
+    static QString fallbackRuntimeBase();
+    // Called by every program before its application object: without $XDG_RUNTIME_DIR it
+    // is set to fallbackRuntimeBase(), so Qt uses that folder instead of warning at each
+    // use, and the programs of one user meet in the same place.
+    static void setUpRuntimeFolder();
     static void setRuntimeFolderForTests(const QString& folder);
 
     // True when a live program holds the presence under this title.

@@ -1,10 +1,15 @@
 // The automation module "optellen en aftrekken tot 100".
 #include "plugins/automation/ui/AutomationPlugin.h"
+#include "plugins/contract/PluginContract.h"
 #include "plugins/template/PluginEntry.h"
 
-#include <cstdint>
-
-VNT_PLUGIN_EXPORT void MakeForm(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
-    vnt::RunPluginCall(QStringLiteral("exc_45"),
-                       [&] { vnt::RunAutomationPlugin(45, aPupilNo, aExerciseNo); });
+namespace vnt::automation {
+namespace {
+void MakeExc45Form(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
+    plugin::RunPluginCall(QStringLiteral("exc_45"),
+                          [&] { RunAutomationPlugin(45, aPupilNo, aExerciseNo); });
 }
+} // namespace
+} // namespace vnt::automation
+
+VNT_EXPORT_MAKEFORM(vnt::automation::MakeExc45Form);

@@ -5,7 +5,7 @@
 #include <QtDebug>
 #include <exception>
 
-namespace vnt {
+namespace vnt::plugin {
 
 bool RunPluginCall(const QString& pluginName, const std::function<void()>& body) noexcept {
     try {
@@ -22,4 +22,4 @@ bool RunPluginCall(const QString& pluginName, const std::function<void()>& body)
     return false;
 }
 
-} // namespace vnt
+} // namespace vnt::plugin

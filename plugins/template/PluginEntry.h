@@ -3,10 +3,7 @@
 #include <QString>
 #include <functional>
 
-// The export of every exercise plug-in, with C linkage and the only symbol it shows.
-#define VNT_PLUGIN_EXPORT extern "C" __attribute__((visibility("default")))
-
-namespace vnt {
+namespace vnt::plugin {
 
 // Runs the body of MakeForm so that no exception ever crosses into the host. A failure
 // (a table that cannot be opened, a broken installation) is written to the log with the
@@ -15,4 +12,4 @@ namespace vnt {
 // ended normally.
 bool RunPluginCall(const QString& pluginName, const std::function<void()>& body) noexcept;
 
-} // namespace vnt
+} // namespace vnt::plugin

@@ -4,7 +4,7 @@
 #include "platform/db/Cursor.h"
 #include "platform/db/Table.h"
 
-namespace vnt {
+namespace vnt::plugin {
 
 QString ResultsExerciseName(int page, const QString& name) {
     return QString::number(page) + QStringLiteral(". ") + name;
@@ -51,4 +51,15 @@ int AppendResultsRow(db::Session& session, const ResultsRow& row) {
     return resultNo;
 }
 
-} // namespace vnt
+bool RemoveResultsRow(db::Session& session, int pupilNo, int resultNo) {
+    db::Table results(session, kProductAlias, QStringLiteral("results"));
+    results.setIndexName(QStringLiteral("ByPupilNo_ResultNo"));
+    results.setRange({pupilNo}, {pupilNo});
+    results.open();
+    if (!results.locate(QStringLiteral("ResultNo"), {resultNo}))
+        return false;
+    results.deleteRecord();
+    return true;
+}
+
+} // namespace vnt::plugin

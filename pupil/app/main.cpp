@@ -5,14 +5,16 @@
 #include "platform/core/Prompter.h"
 #include "platform/db/Session.h"
 #include "platform/os/Shell.h"
+#include "platform/presence/Presence.h"
 #include "platform/ui/DialogPrompter.h"
-#include "pupil/app/FormRunScreen.h"
-#include "pupil/app/MainFormVNTNETPupil.h"
-#include "pupil/app/PupilProgram.h"
-#include "pupil/app/PupilStartup.h"
-#include "pupil/app/SingleInstance.h"
-#include "pupil/app/StartScreenModel.h"
-#include "pupil/app/TeacherAccess.h"
+#include "pupil/forms/FormRunScreen.h"
+#include "pupil/forms/MainFormVNTNETPupil.h"
+#include "pupil/presentation/PupilProgram.h"
+#include "pupil/presentation/PupilStartup.h"
+#include "pupil/presentation/PupilTexts.h"
+#include "pupil/presentation/SingleInstance.h"
+#include "pupil/presentation/StartScreenModel.h"
+#include "pupil/presentation/TeacherAccess.h"
 
 #include <QApplication>
 
@@ -20,6 +22,7 @@ using namespace vnt;
 using namespace vnt::pupil;
 
 int main(int argc, char** argv) {
+    Presence::setUpRuntimeFolder();
     QApplication app(argc, argv);
     SingleInstance instance;
     if (!instance.claim())
@@ -55,7 +58,7 @@ int main(int argc, char** argv) {
     if (!programAfterClose.isEmpty()) {
         instance.release();
         if (!startProgram(programAfterClose))
-            messageDlg(TeacherAccess::kNotStartedText, MessageKind::Error, Button::Ok);
+            messageDlg(kTeacherNotStartedText, MessageKind::Error, Button::Ok);
     }
     setPrompter(nullptr);
     return 0;

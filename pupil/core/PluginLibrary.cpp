@@ -48,10 +48,12 @@ bool PluginLibrary::load() {
     dlerror();
     makeForm_ = reinterpret_cast<MakeFormProc>(dlsym(handle_, MakeFormSymbol));
     if (!makeForm_) {
-        const char* why = dlerror();
+        // The loader's text lives in its own buffer, which the unload may free: copy it first.
+        const char* error = dlerror();
+        const QString why =
+            error ? QString::fromLocal8Bit(error) : QStringLiteral("MakeForm is null");
         unload();
-        return fail(PluginErrorCode::NoMakeForm,
-                    why ? QString::fromLocal8Bit(why) : QStringLiteral("MakeForm is null"));
+        return fail(PluginErrorCode::NoMakeForm, why);
     }
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pupil/core/PluginContract.h"
+#include "plugins/contract/PluginContract.h"
 
 #include <QString>
 

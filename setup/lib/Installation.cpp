@@ -6,6 +6,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
+#include "setup/lib/FolderSharing.h"
 #include "setup/lib/SeedContent.h"
 
 #include <QDir>
@@ -99,13 +100,14 @@ struct MapStart {
     int firstExerciseNo = 0;
 };
 
-QList<MapStart> seedMaps(Database& product, const QHash<QString, ListRef>& lists) {
+QList<MapStart> seedMaps(Database& product, const QHash<QString, ListRef>& lists,
+                         const QList<StarterMap>& content) {
     QList<MapStart> starts;
     Table maps(product, QStringLiteral("emaps"));
     Table exercises(product, QStringLiteral("exer"));
     maps.open();
     exercises.open();
-    for (const StarterMap& map : starterMaps()) {
+    for (const StarterMap& map : content) {
         MapStart start;
         start.mapNo = GetNextNo(product);
         maps.append();
@@ -142,21 +144,29 @@ QList<MapStart> seedMaps(Database& product, const QHash<QString, ListRef>& lists
     return starts;
 }
 
-int seedDemo(Database& product, Database& central, const MapStart& route) {
+struct DemoCount {
+    int groups = 0;
+    int pupils = 0;
+};
+
+DemoCount seedDemo(Database& product, Database& central, const QHash<QString, ListRef>& lists,
+                   const QStringList& builtPlugins) {
     Table groups(central, QStringLiteral("pmaps"));
     Table pupils(central, QStringLiteral("pupils"));
     Table settings(product, QStringLiteral("psettings"));
     groups.open();
     pupils.open();
     settings.open();
-    int count = 0;
-    for (const DemoGroup& group : demoGroups()) {
+    DemoCount count;
+    for (const DemoGroup& group : demoGroups(builtPlugins)) {
+        const QList<MapStart> maps = seedMaps(product, lists, {group.route, group.choice});
         const int groupNo = GetNextNo(central);
         groups.append();
         groups[QStringLiteral("PupilMapNo")].setInteger(groupNo);
         groups[QStringLiteral("OrderNo")].setInteger(GetNextNo(central));
-        groups[QStringLiteral("Name")].setString(QString::fromUtf8(group.name));
+        groups[QStringLiteral("Name")].setString(group.name);
         groups.post();
+        ++count.groups;
         for (const DemoPupil& pupil : group.pupils) {
             const int pupilNo = GetNextNo(central);
             pupils.append();
@@ -166,15 +176,16 @@ int seedDemo(Database& product, Database& central, const MapStart& route) {
             pupils[QStringLiteral("InBetween")].setString(QString::fromUtf8(pupil.between));
             pupils[QStringLiteral("LastName")].setString(QString::fromUtf8(pupil.last));
             pupils.post();
-            // Admitted to the product on the first route, as the teacher program does.
+            // Admitted to the product at the start of a map, as the teacher program does.
+            const MapStart& start = maps.at(pupil.freeChoice ? 1 : 0);
             settings.append();
             settings[QStringLiteral("PupilNo")].setInteger(pupilNo);
-            settings[QStringLiteral("ExerciseMapNo")].setInteger(route.mapNo);
-            settings[QStringLiteral("ExerciseNo")].setInteger(route.firstExerciseNo);
+            settings[QStringLiteral("ExerciseMapNo")].setInteger(start.mapNo);
+            settings[QStringLiteral("ExerciseNo")].setInteger(start.firstExerciseNo);
             settings[QStringLiteral("Tag")].setInteger(0);
             settings[QStringLiteral("Status")].setString(QStringLiteral("Oefenen"));
             settings.post();
-            ++count;
+            ++count.pupils;
         }
     }
     return count;
@@ -190,14 +201,19 @@ QString ProgramFolder(const InstallOptions& options) {
 InstallResult CreateInstallation(const InstallOptions& options, db::Session& session) {
     InstallResult result;
     result.programFolder = ProgramFolder(options);
+    const FolderSharing sharing(options.group); // an unknown group refuses before anything
     const DbLocation location = ReadDbLocation(result.programFolder, DbLocationVariant::Vntadmin());
+    // The folders the programs write: the status lists, and the data folders when local.
+    QStringList shared{result.programFolder + QStringLiteral("/lst")};
+    QDir().mkpath(shared.first());
     if (!location.remote) {
-        QDir().mkpath(result.programFolder + QStringLiteral("/lst"));
-        for (const BoundDatabase& bound : location.databases)
+        for (const BoundDatabase& bound : location.databases) {
             if (!QDir().mkpath(bound.folder))
                 throw DbError(
                     DbError::Code::Connection,
                     QStringLiteral("De map \"%1\" kan niet gemaakt worden.").arg(bound.folder));
+            shared << bound.folder;
+        }
     }
     ApplyDbLocation(session, location);
     Database& product = session.database(kProductAlias);
@@ -211,6 +227,11 @@ InstallResult CreateInstallation(const InstallOptions& options, db::Session& ses
         refuseExistingTables(product, ProductTables());
         refuseExistingTables(central, CentralTables());
     }
+    // Before the first table is opened, so the lock files take the folders' sharing.
+    for (const QString& folder : shared) {
+        sharing.openPath(options.root, folder);
+        sharing.shareFolder(folder);
+    }
     createTables(product, ProductTables(), options.overwrite, result.messages);
     createTables(central, CentralTables(), options.overwrite, result.messages);
     startCounter(product);
@@ -219,16 +240,31 @@ InstallResult CreateInstallation(const InstallOptions& options, db::Session& ses
     seedScreens(product);
     result.messages << QStringLiteral("%1 schermen vastgelegd.").arg(screens().size());
     const QHash<QString, ListRef> lists = seedSumLists(product);
-    const QList<MapStart> maps = seedMaps(product, lists);
+    const QList<MapStart> maps = seedMaps(product, lists, starterMaps());
     result.messages << QStringLiteral("%1 sommenlijsten en %2 oefenmappen aangemaakt.")
                            .arg(lists.size())
                            .arg(maps.size());
     if (options.demo) {
-        const int pupils = seedDemo(product, central, maps.first());
-        result.messages << QStringLiteral("%1 groepen met samen %2 leerlingen aangemaakt.")
-                               .arg(demoGroups().size())
-                               .arg(pupils);
+        const DemoCount demo = seedDemo(product, central, lists, options.plugins);
+        if (demo.groups == 0)
+            result.messages << QStringLiteral("Er is geen oefening gebouwd, dus de demo heeft "
+                                              "geen groepen en leerlingen.");
+        else
+            result.messages << QStringLiteral("%1 met samen %2 leerlingen aangemaakt.")
+                                   .arg(demo.groups == 1
+                                            ? QStringLiteral("1 groep")
+                                            : QStringLiteral("%1 groepen").arg(demo.groups))
+                                   .arg(demo.pupils);
     }
+    for (const QString& folder : shared)
+        sharing.shareFiles(folder);
+    result.messages << (sharing.forGroup()
+                            ? QStringLiteral("Alleen de leden van de groep \"%1\" kunnen met "
+                                             "Vennolt werken.")
+                                  .arg(options.group)
+                            : QStringLiteral("Elke gebruiker van deze computer kan met Vennolt "
+                                             "werken; met --group NAAM alleen de leden van die "
+                                             "groep."));
     return result;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "setup/lib/BuiltPlugins.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +15,10 @@ struct InstallOptions {
     QString root;           // the installation tree's root folder
     bool demo = false;      // demo folders and a few groups and pupils
     bool overwrite = false; // replace tables that exist (their data is lost)
+    // The group whose members may use the data; empty: every account (see FolderSharing).
+    QString group;
+    // The plug-in files the demo pupils may practise with: those of this build.
+    QStringList plugins = BuiltPluginFiles();
 };
 
 struct InstallResult {

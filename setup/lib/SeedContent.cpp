@@ -1,6 +1,9 @@
 #include "setup/lib/SeedContent.h"
 
 #include "plugins/automation/core/AutomationModule.h"
+#include "pupil/core/PluginFileName.h"
+
+#include <iterator>
 
 namespace vnt::setup {
 
@@ -115,11 +118,11 @@ QList<SumListMap> starterSumLists() {
           {QStringLiteral("tafel34"), QStringLiteral("Tafels van 3 en 4"), tables({3, 4})}}},
         {QStringLiteral("Automatiseren"),
          {{QStringLiteral("tot100plus"), QStringLiteral("Optellen tot 100"),
-           defaultSumSet(45).mid(0, 50)},
+           automation::defaultSumSet(45).mid(0, 50)},
           {QStringLiteral("tot100min"), QStringLiteral("Aftrekken tot 100"),
-           defaultSumSet(45).mid(50)},
+           automation::defaultSumSet(45).mid(50)},
           {QStringLiteral("tot100"), QStringLiteral("Optellen en aftrekken tot 100"),
-           defaultSumSet(45)}}},
+           automation::defaultSumSet(45)}}},
     };
 }
 
@@ -165,12 +168,71 @@ QList<StarterMap> starterMaps() {
     };
 }
 
-QList<DemoGroup> demoGroups() {
-    return {
-        {"Groep 3", {{"Anna", "", "Bakker"}, {"Daan", "de", "Vries"}, {"Sophie", "", "Jansen"}}},
-        {"Groep 4",
-         {{"Lucas", "van der", "Berg"}, {"Emma", "", "Visser"}, {"Noah", "van", "Dijk"}}},
-    };
+namespace {
+
+// Exercises of a kind that no starter map has get a sum list when the kind works on one.
+QString defaultListKey(int kind) {
+    return kind == kSums || kind == kGames ? QStringLiteral("plus10") : QString();
+}
+
+// The exercises of the starter maps on the built screens of one kind, in the order of the
+// screens; a built screen that no starter map uses gets one exercise of its own.
+QList<StarterExercise> builtExercisesOfKind(int kind, const QStringList& builtPlugins) {
+    const QList<StarterMap> starters = starterMaps();
+    QList<StarterExercise> exercises;
+    for (const Screen& screen : screens()) {
+        if (screen.type != kind || !builtPlugins.contains(PluginFileName(screen.number)))
+            continue;
+        const qsizetype before = exercises.size();
+        for (const StarterMap& map : starters)
+            for (const StarterExercise& exercise : map.exercises)
+                if (exercise.screen == screen.number)
+                    exercises << exercise;
+        if (exercises.size() == before)
+            exercises << StarterExercise{0, QString::fromUtf8(screen.name), screen.number,
+                                         defaultListKey(kind)};
+    }
+    for (qsizetype i = 0; i < exercises.size(); ++i)
+        exercises[i].page = int(i) + 1;
+    return exercises;
+}
+
+constexpr DemoPupil kDemoNames[] = {
+    {"Anna", "", "Bakker"},       {"Daan", "de", "Vries"},   {"Sophie", "", "Jansen"},
+    {"Lucas", "van der", "Berg"}, {"Emma", "", "Visser"},    {"Noah", "van", "Dijk"},
+    {"Fleur", "", "Smit"},        {"Sem", "de", "Jong"},     {"Julia", "", "Mulder"},
+    {"Liam", "", "Bos"},          {"Tess", "", "Meijer"},    {"Finn", "de", "Boer"},
+    {"Sara", "", "Peters"},       {"Milan", "", "Hendriks"}, {"Lotte", "", "Dekker"},
+};
+constexpr int kPupilsPerGroup = 3;
+constexpr int kDemoChoices = 99;
+
+} // namespace
+
+QList<DemoGroup> demoGroups(const QStringList& builtPlugins) {
+    QList<DemoGroup> groups;
+    int nextName = 0;
+    for (int kind : {kAutomation, kSums, kGames, kClock, kMoney, kWeb}) {
+        const QList<StarterExercise> exercises = builtExercisesOfKind(kind, builtPlugins);
+        if (exercises.isEmpty())
+            continue;
+        DemoGroup group;
+        group.name = screenTypeName(kind);
+        group.route = {QStringLiteral("Demo %1").arg(group.name.toLower()),
+                       QStringLiteral("Alle oefeningen van deze soort na elkaar."), false, 0,
+                       exercises};
+        group.choice = {QStringLiteral("Demo %1, vrije keuze").arg(group.name.toLower()),
+                        QStringLiteral("De leerling kiest zelf uit alle oefeningen van deze "
+                                       "soort."),
+                        true, kDemoChoices, exercises};
+        for (int i = 0; i < kPupilsPerGroup; ++i) {
+            DemoPupil pupil = kDemoNames[nextName++ % std::size(kDemoNames)];
+            pupil.freeChoice = i == kPupilsPerGroup - 1;
+            group.pupils << pupil;
+        }
+        groups << group;
+    }
+    return groups;
 }
 
 } // namespace vnt::setup

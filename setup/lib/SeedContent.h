@@ -56,16 +56,23 @@ struct StarterMap {
 };
 QList<StarterMap> starterMaps();
 
-// Demo groups with their pupils (first name, in-between, last name).
+// The demo school: one group per kind of exercise (ScreenType) of which a plug-in is
+// built, so every pupil stands on exercises that run and every built exercise can be
+// practised. Each group has a planned route through the built exercises of its kind and
+// a free-choice map of the same exercises; most pupils follow the route, one chooses.
 struct DemoPupil {
     const char* first;
     const char* between;
     const char* last;
+    bool freeChoice = false;
 };
 struct DemoGroup {
-    const char* name;
+    QString name;
+    StarterMap route;
+    StarterMap choice;
     QList<DemoPupil> pupils;
 };
-QList<DemoGroup> demoGroups();
+// builtPlugins: the plug-in file names that are there, as BuiltPluginFiles() gives them.
+QList<DemoGroup> demoGroups(const QStringList& builtPlugins);
 
 } // namespace vnt::setup

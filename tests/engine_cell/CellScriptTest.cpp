@@ -1,4 +1,5 @@
 #include "engine/script/ScriptError.h"
+#include "engine/script/ScriptText.h"
 #include "tests/engine_cell/CellTestSupport.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -117,18 +118,29 @@ TEST_F(CellScript, IfStatements) {
 TEST_F(CellScript, VariablesIncAndDec) {
     run({"x:=1+2"});
     EXPECT_EQ(cell_->GetVar("x"), "3");
-    // A second assignment is evaluated too, so a counter counts.
+    // An existing variable takes the text as written; a time stays a time.
     run({"x:=x+1"});
-    EXPECT_EQ(cell_->GetVar("x"), "4");
+    EXPECT_EQ(cell_->GetVar("x"), "x+1");
+    run({"t:=1", "t:=10:30", "ShowStr(na)"});
+    EXPECT_EQ(cell_->GetVar("t"), "10:30");
+    EXPECT_EQ(prompter_.messageTexts().last(), "na");
     run({"x:=3", "inc(x)"});
     EXPECT_EQ(cell_->GetVar("x"), "4");
     run({"inc(x, 10)", "dec(x)", "dec(x,5)"});
     EXPECT_EQ(cell_->GetVar("x"), "8");
     run({"#naam:=Piet", "ShowStr(#naam)", "ShowStr('Hallo '+#naam)"});
-    EXPECT_EQ(prompter_.messageTexts(), (QStringList{"Piet", "Hallo Piet"}));
+    EXPECT_EQ(prompter_.messageTexts(), (QStringList{"na", "Piet", "Hallo Piet"}));
     // Blanks around ":=" belong to the name and the value.
     run({"y := 5"});
     EXPECT_EQ(cell_->Vars().last(), "y =5");
+}
+
+TEST_F(CellScript, AScriptThatDoublesATextStopsWithAnError) {
+    QStringList lines{"x:=aaaaaaaaaaaaaaaa"};
+    for (int i = 0; i < 34; ++i)
+        lines << "inc(x,'x')";
+    EXPECT_THROW(run(lines), ScriptError);
+    EXPECT_LE(cell_->GetVar("x").size(), kMaxScriptTextLength);
 }
 
 TEST_F(CellScript, PlugInEvents) {

@@ -196,6 +196,23 @@ TEST_F(CellTimers, KeysGoToTheCellThatIsEnteringText) {
     input->KeyBoard('7');
     input->ResetInput();
     EXPECT_EQ(input->CellText(), "");
+    // "~" shows the original text again: with an empty slot, or as it was without one.
+    const struct {
+        const char* text;
+        const char* afterTilde;
+    } tildeCases[] = {{"Typ hier", "Typ hier"}, {"7 + 5 = [12]", "7 + 5 ="}};
+    for (const auto& c : tildeCases) {
+        auto* cell = addCell(host_.get(), "tilde", {10, 300, 200, 40});
+        cell->SetTextInputCell(true);
+        cell->SetCellText(c.text);
+        cell->PrepareInputCell();
+        cell->KeyBoard('4');
+        cell->KeyBoard('~');
+        EXPECT_EQ(cell->CellText(), c.afterTilde) << c.text;
+        EXPECT_EQ(cell->TextInput(), "");
+        delete cell;
+    }
+    input->PrepareInputCell();
     // A disabled cell does not start input.
     auto* off = addCell(host_.get(), "uit", {10, 200, 50, 30});
     off->SetTextInputCell(true);

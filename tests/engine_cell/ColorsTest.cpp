@@ -1,4 +1,4 @@
-#include "engine/cell/Colors.h"
+#include "engine/core/Colors.h"
 #include "engine/script/ScriptError.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +35,22 @@ TEST(Colors, NamesAndNumbersAsScriptsWriteThem) {
     EXPECT_FALSE(IdentToColor("clGroen", color));
     EXPECT_TRUE(IdentToColor("clyellow", color));
     EXPECT_EQ(color, clYellow);
+}
+
+TEST(Colors, TextTakesTheColourThatReadsBetterOnItsBackground) {
+    EXPECT_NEAR(ContrastRatio(clBlack, clWhite), 21.0, 0.01);
+    EXPECT_NEAR(ContrastRatio(clGreen, clBlack), ContrastRatio(clBlack, clGreen), 1e-9);
+    const struct {
+        TColor back;
+        TColor text;
+    } cases[] = {
+        {clWhite, clBlack}, {clYellow, clBlack}, {clSilver, clBlack},
+        {clGreen, clWhite}, {clNavy, clWhite},   {clRed, clBlack},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadableTextColour(c.back), c.text) << std::hex << c.back;
+        EXPECT_GE(ContrastRatio(c.back, ReadableTextColour(c.back)), 4.5) << std::hex << c.back;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/core/StreamParser.h"
 #include "foundation/XStr.h"
 #include "platform/core/Random.h"
+#include "tests/support/SeededRandomSource.h"
 
 #include <gtest/gtest.h>
 
@@ -122,15 +123,16 @@ TEST(RandomizeList, ShufflesWithTheInstalledSourceAndKeepsEveryItem) {
     EXPECT_EQ(one, QStringList({"a"}));
 
     const QStringList items = {"1", "2", "3", "4", "5", "6", "7", "8"};
-    SeededRandom first(7);
-    setRandomSource(&first);
     QStringList a = items;
-    RandomizeList(a);
-    SeededRandom second(7);
-    setRandomSource(&second);
     QStringList b = items;
-    RandomizeList(b);
-    setRandomSource(nullptr);
+    {
+        test::SeededRandomSource first(7);
+        RandomizeList(a);
+    }
+    {
+        test::SeededRandomSource second(7);
+        RandomizeList(b);
+    }
     EXPECT_EQ(a, b);
     EXPECT_NE(a, items);
     std::sort(a.begin(), a.end());

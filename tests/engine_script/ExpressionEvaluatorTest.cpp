@@ -85,6 +85,21 @@ TEST(ExpressionEvaluator, ValuesAndErrors) {
         EXPECT_EQ(evaluated(c.expression), QString::fromLatin1(c.expected)) << c.expression;
 }
 
+TEST(ExpressionEvaluator, BracketDepthIsBounded) {
+    const auto nested = [](int depth) {
+        return QString(depth, QLatin1Char('(')) + "1" + QString(depth, QLatin1Char(')'));
+    };
+    EXPECT_EQ(ExpressionEvaluator().evaluate(nested(200)), 1.0);
+    for (int depth : {201, 100000}) {
+        try {
+            ExpressionEvaluator().evaluate(nested(depth));
+            ADD_FAILURE() << depth;
+        } catch (const vnt::ScriptError& e) {
+            EXPECT_EQ(e.message(), "Te veel haakjes binnen elkaar") << depth;
+        }
+    }
+}
+
 TEST(FormatGeneral, FifteenSignificantDigitsAndTheSeparator) {
     EXPECT_EQ(formatGeneral(0), "0");
     EXPECT_EQ(formatGeneral(-0.0), "0");

@@ -114,4 +114,45 @@ TEST(ScriptText, ConditionsCompareNumbersOrTexts) {
     EXPECT_TRUE(conditionHolds("<>", "abc", "ABC"));
 }
 
+TEST(ScriptText, AssignmentsEvaluateOnlyNewVariables) {
+    QStringList vars;
+    assignVar(vars, "x", "1+2");
+    assignVar(vars, "x", "x+1");
+    assignVar(vars, "t", "'10:30'");
+    assignVar(vars, "t", "10:30");
+    EXPECT_EQ(vars, (QStringList{"x=x+1", "t=10:30"}));
+}
+
+TEST(ScriptText, TextsAScriptBuildsAreBounded) {
+    const QString tooLong = QStringLiteral("Tekst in het script te lang (meer dan 65536 tekens)");
+    const QStringList doubled{"x=" + QString(40000, QLatin1Char('a'))};
+    // Each variable's value holds the next name ten times: every step multiplies by ten.
+    const QStringList chain{"a=bbbbbbbbbb", "b=cccccccccc", "c=dddddddddd", "d=eeeeeeeeee",
+                            "e=ffffffffff"};
+    struct Case {
+        QStringList vars;
+        QString text;
+    } cases[] = {
+        {doubled, "'x+x'"},
+        {chain, "'a+a'"},
+        {chain, "a*a"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ExtractText(c.text, c.vars);
+            ADD_FAILURE() << qPrintable(c.text);
+        } catch (const ScriptError& e) {
+            EXPECT_EQ(e.message(), tooLong);
+        }
+    }
+    // Just within the bound (the line "x+x" filled in, the "+" still there) still works.
+    EXPECT_EQ(ExtractText("'x+x'", {"x=" + QString(32767, QLatin1Char('a'))}).size(), 65534);
+
+    QStringList vars;
+    EXPECT_THROW(assignVar(vars, "y", "'" + QString(70000, QLatin1Char('z')) + "'"), ScriptError);
+    assignVar(vars, "y", "kort");
+    EXPECT_THROW(assignVar(vars, "y", QString(70000, QLatin1Char('z'))), ScriptError);
+    EXPECT_EQ(vars, QStringList{"y=kort"});
+}
+
 } // namespace

@@ -145,6 +145,13 @@ TEST(XDos, ChecksumDatesAndCentury) {
     EXPECT_EQ(ExtractYear(QDate(2026, 3, 2)), 2026);
 }
 
+TEST(XDos, TheCentralToolsFilesLieBesideTheProgramFolder) {
+    EXPECT_EQ(CentralToolFile("/school/vntnet3", "options.ini"),
+              "/school/vntnet3/../cdbzaxo/options.ini");
+    EXPECT_EQ(CentralToolFile("/home/juf/Demo/demovntnet3", "options.ini"),
+              "/home/juf/Demo/demovntnet3/../demovntnet3_cdbzaxo/options.ini");
+}
+
 TEST(XDos, SearchFiles) {
     QTemporaryDir dir;
     QDir root(dir.path());
@@ -213,10 +220,18 @@ TEST(XDosMail, MissingLibrarySaysSoAndMailThisDoesNothing) {
     EXPECT_FALSE(LoadMailDLL());
     EXPECT_FALSE(MailDLLBound());
     ASSERT_EQ(prompter.messageTexts().size(), 1);
-    EXPECT_TRUE(
-        prompter.messageTexts().first().startsWith("DLL fout: " + dir.path() + "/mailit.so ("));
+    EXPECT_EQ(prompter.messageTexts().first(), "DLL fout: " + dir.path() + "/mailit.so (2)");
     MailThis("s", "b", "r", "r", 0, dir.filePath("mail.ini"));
     EXPECT_FALSE(QFile::exists(dir.filePath("mail.ini.sent")));
+
+    // A file that is no library gives a code too, not the loader's own words.
+    QFile notALibrary(dir.filePath("mailit.so"));
+    ASSERT_TRUE(notALibrary.open(QIODevice::WriteOnly));
+    notALibrary.write("geen bibliotheek\n");
+    notALibrary.close();
+    EXPECT_FALSE(LoadMailDLL());
+    ASSERT_EQ(prompter.messageTexts().size(), 2);
+    EXPECT_EQ(prompter.messageTexts().last(), "DLL fout: " + dir.path() + "/mailit.so (8)");
     SetMainDir({});
 }
 

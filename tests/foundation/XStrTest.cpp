@@ -85,6 +85,24 @@ TEST(XStr, SplitStrAtCharIntoList) {
     list.clear();
     SplitStrAtChar("\"Tafel van 3|4\"|\"Sommen\"|x", "|", list);
     EXPECT_EQ(list, QStringList({"Tafel van 3|4", "Sommen", "x"}));
+
+    // Separators that overlap themselves keep the tail.
+    struct Case {
+        QString text;
+        QString at;
+        QStringList parts;
+    } cases[] = {
+        {"ab", "bb", {"ab"}},         {"xa", "aa", {"xa"}},
+        {"xaaay", "aa", {"x", "ay"}}, {"1aba2ab", "aba", {"1", "2ab"}},
+        {"a\"", "\"\"", {"a\""}},
+    };
+    for (const auto& c : cases) {
+        list.clear();
+        SplitStrAtChar(c.text, c.at, list);
+        EXPECT_EQ(list, c.parts) << qPrintable(c.text);
+    }
+    EXPECT_EQ(GetStrPartAt("3+4=7", "==", 0), "3+4=7");
+    EXPECT_EQ(SetStrPartAt("ab", "bb", 0, "c"), "c");
 }
 
 TEST(XStr, GetAndSetStrPartAt) {

@@ -44,6 +44,18 @@ TEST_F(PListTest, RecordsWrongAnswersPerSum) {
     EXPECT_EQ(list, QStringList({"1|5 + 5 = |5-3-2026|11|1|"}));
 }
 
+TEST_F(PListTest, EmptyLinesAreNoRecords) {
+    TPList list(Schema);
+    list.SetText("1|3 + 4 = |2-3-2026|8|1|\r\n\r\n  \r\n1|5 + 5 = |2-3-2026|11|1|\r\n\r\n");
+    EXPECT_EQ(list, QStringList({"1|3 + 4 = |2-3-2026|8|1|", "1|5 + 5 = |2-3-2026|11|1|"}));
+
+    // Lines put in another way are skipped when the list ages.
+    list.append("");
+    list.AddSum("6 + 6 = [12]", "13");
+    EXPECT_EQ(list, QStringList({"1|3 + 4 = |2-3-2026|8|1|", "1|5 + 5 = |2-3-2026|11|1|",
+                                 "1|6 + 6 = |2-3-2026|13|1|"}));
+}
+
 TEST_F(PListTest, KeepsWhatARecordCannotHoldOutOfTheRecord) {
     TPList list(Schema);
     list.AddSum("een|twee\r\ndrie = [x]", "a|b");

@@ -77,6 +77,26 @@ TEST(XStringList, WritingAFieldKeepsTheOthersAndTheTrailingSeparator) {
     EXPECT_EQ(list.at(1), "2|5 - 1 = ||6|");
 }
 
+TEST(XStringList, CountsStopAtTheEndsOfTheRange) {
+    TXStringList list(MistakesSchema);
+    list.AddRecord();
+    struct Case {
+        const char* before;
+        int step;
+        const char* after;
+    } cases[] = {
+        {"2147483647", 1, "2147483647"},
+        {"2147483646", 1, "2147483647"},
+        {"-2147483648", -1, "-2147483648"},
+        {"5", -2147483647 - 1, "-2147483643"},
+    };
+    for (const auto& c : cases) {
+        list.SetValueByName("ErrorCount", c.before);
+        list.IncValueByName("ErrorCount", c.step);
+        EXPECT_EQ(list.GetValueAsString("ErrorCount"), c.after) << c.before;
+    }
+}
+
 TEST(XStringList, QuotedFieldsSurviveWriteAndRead) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -88,4 +92,35 @@ TEST(DialogPrompter, InputBoxGivesTheTextOrCancel) {
     value = "ongewijzigd";
     EXPECT_FALSE(dialogs.input({"Naam", "Naam:", "Piet", false}, value));
     EXPECT_EQ(value, "ongewijzigd");
+}
+
+TEST(DialogPrompter, AFolderChoiceShowsItsPromptAboveTheChoice) {
+    DialogPrompter dialogs;
+    QTemporaryDir stick;
+    ASSERT_TRUE(stick.isValid());
+    QString title;
+    QString prompt;
+    bool above = false;
+    whenShown([&](QWidget* dialog) {
+        title = dialog->windowTitle();
+        auto* label = dialog->findChild<QLabel*>("promptLabel");
+        auto* list = dialog->findChild<QListView*>();
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(list, nullptr);
+        prompt = label->isVisible() ? label->text() : QString();
+        above = label->mapTo(dialog, QPoint(0, label->height())).y() <=
+                list->mapTo(dialog, QPoint(0, 0)).y();
+        auto* files = static_cast<QFileDialog*>(dialog);
+        files->selectFile(stick.path());
+        QMetaObject::invokeMethod(files, "accept");
+    });
+    FileRequest request;
+    request.mode = FileRequest::Folder;
+    request.caption = "Huiswerk usb-stick";
+    request.directory = stick.path();
+    request.prompt = "Ik zet je huiswerk op:";
+    EXPECT_EQ(dialogs.chooseFile(request), stick.path());
+    EXPECT_EQ(title, "Huiswerk usb-stick");
+    EXPECT_EQ(prompt, "Ik zet je huiswerk op:");
+    EXPECT_TRUE(above);
 }

@@ -1,8 +1,12 @@
 #include "platform/lock/FileLock.h"
 
+#include "tests/support/OtherAccount.h"
+
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,4 +84,105 @@ TEST(FileLock, KilledProcessReleasesItsLocks) {
     EXPECT_FALSE(mine.isRowLockedByOther(7));
     close(ready[0]);
     close(ready[1]);
+}
+
+namespace {
+
+mode_t modeOf(const QString& path) {
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    return st.st_mode & 07777;
+}
+
+// Sets the umask for the life of the object.
+struct Umask {
+    explicit Umask(mode_t mask) : old(::umask(mask)) {}
+    ~Umask() { ::umask(old); }
+    mode_t old;
+};
+
+} // namespace
+
+TEST(FileLock, ANewLockFileServesEveryAccountThatMayWriteItsFolderWhateverTheUmask) {
+    const Umask narrow(077);
+    struct Case {
+        mode_t folder, file;
+    } cases[] = {{0700, 0600}, {0755, 0600},  {0770, 0660}, {02770, 0660},
+                 {0777, 0666}, {01777, 0666}, {0703, 0606}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        QTemporaryDir dir;
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), c.folder), 0);
+        FileLock lock;
+        ASSERT_TRUE(lock.open(dir.filePath("gp.lck"))) << lock.errorString().toStdString();
+        EXPECT_EQ(modeOf(dir.filePath("gp.lck")), c.file);
+    }
+}
+
+TEST(FileLock, AnOwnLockFileMadeWithANarrowModeIsWidened) {
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0770), 0);
+    QFile old(dir.filePath("exer.lck"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.close();
+    ASSERT_EQ(::chmod(QFile::encodeName(old.fileName()).constData(), 0600), 0);
+    FileLock lock;
+    ASSERT_TRUE(lock.open(old.fileName()));
+    EXPECT_EQ(modeOf(old.fileName()), 0660u);
+}
+
+TEST(FileLock, AnotherAccountSharesALockFileMadeUnderANarrowUmask) {
+    if (!test::canActAsOtherAccount())
+        GTEST_SKIP() << "switching to another account needs root";
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    const QString path = dir.filePath("psettings.lck");
+    FileLock mine;
+    {
+        const Umask narrow(077);
+        ASSERT_TRUE(mine.open(path));
+    }
+    ASSERT_TRUE(mine.tryLockTable(Mode::Shared));
+    const std::string other = test::asOtherAccount([path] {
+        FileLock theirs;
+        if (!theirs.open(path))
+            return "refused: " + theirs.errorString().toStdString();
+        return std::string(theirs.tryLockTable(Mode::Shared) ? "shared" : "no shared") +
+               (theirs.tryLockTable(Mode::Exclusive) ? " exclusive" : " no exclusive");
+    });
+    EXPECT_EQ(other, "shared no exclusive");
+}
+
+TEST(FileLock, ALinkPlantedAsLockFileIsNeitherFollowedNorChanged) {
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    QFile victim(dir.filePath("victim"));
+    ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+    victim.write("keep");
+    victim.close();
+    ASSERT_EQ(::chmod(QFile::encodeName(victim.fileName()).constData(), 0600), 0);
+    struct Case {
+        const char* link;
+        QString target;
+    } cases[] = {{"gp.lck", victim.fileName()}, {"nextno.lck", dir.filePath("planted")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        ASSERT_TRUE(QFile::link(c.target, dir.filePath(c.link)));
+        FileLock lock;
+        EXPECT_FALSE(lock.open(dir.filePath(c.link)));
+        EXPECT_EQ(lock.errorString(), QStringLiteral("het slotbestand is een koppeling"));
+    }
+    EXPECT_EQ(modeOf(victim.fileName()), 0600u);
+    ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
+    EXPECT_EQ(victim.readAll(), QByteArray("keep"));
+    EXPECT_FALSE(QFile::exists(dir.filePath("planted"))) << "a dangling link creates nothing";
+}
+
+TEST(FileLock, OnlyARegularFileServesAsLockFile) {
+    QTemporaryDir dir;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("gp.lck")).constData(), 0666), 0);
+    FileLock lock;
+    EXPECT_FALSE(lock.open(dir.filePath("gp.lck")));
+    EXPECT_EQ(lock.errorString(), QStringLiteral("het slotbestand is geen gewoon bestand"));
 }

@@ -75,6 +75,21 @@ TEST(MemIniFile, MissingFileReadsEmptyAndUnwritableFileReportsFailure) {
     EXPECT_FALSE(nowhere.updateFile());
 }
 
+TEST(MemIniFile, ASectionWithoutANameKeepsItsKeys) {
+    MemIniFile ini;
+    ini.setLines({"[a]", "k=1", "[]", "x=2"});
+    EXPECT_EQ(ini.lines(), QStringList({"[a]", "k=1", "", "[]", "x=2", ""}));
+    MemIniFile again;
+    again.setLines(ini.lines());
+    EXPECT_EQ(again.readString("a", "x", "-"), "-");
+    EXPECT_EQ(again.readString("", "x", "-"), "2");
+
+    MemIniFile written;
+    written.setLines({"[a]", "k=1"});
+    written.writeString("", "y", "3");
+    EXPECT_EQ(written.lines(), QStringList({"[a]", "k=1", "", "[]", "y=3", ""}));
+}
+
 TEST(MemIniFile, EditsAndDuplicates) {
     MemIniFile ini;
     ini.setLines({"top=1", "[a]", "k=1", "K=2", "other=3", "[b]", "x=y"});

@@ -16,9 +16,10 @@ private:
     std::int32_t exerciseNo_;
 };
 
-} // namespace
-
-VNT_STUB_EXPORT void MakeForm(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
+void makeForm(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
     logStubCall(aPupilNo, aExerciseNo, "row");
     (new Leftover(aPupilNo, aExerciseNo))->deleteLater();
 }
+} // namespace
+
+VNT_EXPORT_MAKEFORM(makeForm);

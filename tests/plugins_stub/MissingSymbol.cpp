@@ -4,6 +4,10 @@
 // at load time even where functions are bound lazily).
 extern "C" int vnt_stub_value_that_nothing_defines;
 
-VNT_STUB_EXPORT void MakeForm(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
+namespace {
+void makeForm(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
     logStubCall(aPupilNo, aExerciseNo + vnt_stub_value_that_nothing_defines, "row");
 }
+} // namespace
+
+VNT_EXPORT_MAKEFORM(makeForm);

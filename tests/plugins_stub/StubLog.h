@@ -1,11 +1,10 @@
 #pragma once
 
+#include "plugins/contract/PluginContract.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-
-// The one export, marked explicitly: the project builds with hidden visibility.
-#define VNT_STUB_EXPORT extern "C" __attribute__((visibility("default")))
 
 // Appends one line about this call to the file named by VNT_STUB_PLUGIN_LOG.
 inline void logStubCall(std::int32_t aPupilNo, std::int32_t aExerciseNo, const char* what) {

@@ -2,7 +2,11 @@
 
 #include <stdexcept>
 
-VNT_STUB_EXPORT void MakeForm(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
+namespace {
+void makeForm(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
     logStubCall(aPupilNo, aExerciseNo, "norow");
     throw std::runtime_error("tabel niet gevonden");
 }
+} // namespace
+
+VNT_EXPORT_MAKEFORM(makeForm);

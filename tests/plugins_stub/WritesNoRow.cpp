@@ -1,5 +1,9 @@
 #include "StubLog.h"
 
-VNT_STUB_EXPORT void MakeForm(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
+namespace {
+void makeForm(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
     logStubCall(aPupilNo, aExerciseNo, "norow");
 }
+} // namespace
+
+VNT_EXPORT_MAKEFORM(makeForm);

@@ -11,7 +11,8 @@
 // of its own, found by the plug-ins' location rule below the program folder. The folder
 // is VNT_STUB_PROGRAM_DIR (a test's installation); without it the stub only logs the call.
 // VNT_STUB_RESULTS_OK=0 makes the turn a failed one.
-VNT_STUB_EXPORT void MakeForm(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
+namespace {
+void makeForm(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
     logStubCall(aPupilNo, aExerciseNo, "row");
     const QString programDir = qEnvironmentVariable("VNT_STUB_PROGRAM_DIR");
     if (programDir.isEmpty())
@@ -44,3 +45,6 @@ VNT_STUB_EXPORT void MakeForm(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
         std::fprintf(stderr, "stub exc_2: %s\n", e.what());
     }
 }
+} // namespace
+
+VNT_EXPORT_MAKEFORM(makeForm);

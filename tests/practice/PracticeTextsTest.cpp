@@ -1,5 +1,6 @@
 #include "foundation/practice/PracticeTexts.h"
 #include "platform/core/Random.h"
+#include "tests/support/SeededRandomSource.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -17,12 +18,12 @@ TEST(NormalizeUitkomst, GivesExactlyThreeDecimals) {
 }
 
 TEST(GetPraiseStr, DrawsEachOfTheSixTexts) {
-    SeededRandom seeded(3);
-    setRandomSource(&seeded);
     QSet<QString> seen;
-    for (int i = 0; i < 200; ++i)
-        seen.insert(GetPraiseStr());
-    setRandomSource(nullptr);
+    {
+        test::SeededRandomSource seeded(3);
+        for (int i = 0; i < 200; ++i)
+            seen.insert(GetPraiseStr());
+    }
     EXPECT_EQ(seen, QSet<QString>({"Top!", "Dat is goed.", "Geweldig.", "Klassewerk.", "Mooi werk.",
                                    "Prima gedaan."}));
 }

@@ -1,5 +1,6 @@
 #include "foundation/practice/Shuffle.h"
 #include "platform/core/Random.h"
+#include "tests/support/SeededRandomSource.h"
 
 #include <QHash>
 #include <QSet>
@@ -15,31 +16,29 @@ TEST(MixList, ShortListsStayAndTwoLinesComeInEitherOrder) {
     MixList(one);
     EXPECT_EQ(one, QStringList({"3 + 4 = [7]"}));
 
-    SeededRandom seeded(1);
-    setRandomSource(&seeded);
+    test::SeededRandomSource seeded(1);
     QSet<QString> orders;
     for (int i = 0; i < 50; ++i) {
         QStringList two = {"a", "b"};
         MixList(two);
         orders.insert(two.join(""));
     }
-    setRandomSource(nullptr);
     EXPECT_EQ(orders, QSet<QString>({"ab", "ba"}));
 }
 
 TEST(MixList, EveryOrderIsEquallyLikely) {
     // Swapping each line with one drawn from the whole list makes "bca" about 1.5 times as
     // likely as "cba" for three lines; an even shuffle gives each order a sixth.
-    SeededRandom seeded(42);
-    setRandomSource(&seeded);
     QHash<QString, int> counts;
     const int rounds = 60000;
-    for (int i = 0; i < rounds; ++i) {
-        QStringList lines = {"a", "b", "c"};
-        MixList(lines);
-        ++counts[lines.join("")];
+    {
+        test::SeededRandomSource seeded(42);
+        for (int i = 0; i < rounds; ++i) {
+            QStringList lines = {"a", "b", "c"};
+            MixList(lines);
+            ++counts[lines.join("")];
+        }
     }
-    setRandomSource(nullptr);
     ASSERT_EQ(counts.size(), 6);
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
         SCOPED_TRACE(it.key().toStdString());

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -33,6 +34,18 @@ TEST(CleanListFile, LeavesOutEmptyLinesAndLinesWithABrace) {
     ASSERT_TRUE(writeWin1252Lines(path, {"{a}", ""}));
     EXPECT_EQ(CleanListFile(dir.path(), "sheet.tmp"), 0);
     EXPECT_TRUE(linesOf(path).isEmpty());
+}
+
+TEST(CleanListFile, ACleanedFileKeepsItsMode) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("sheet.tmp");
+    ASSERT_TRUE(writeWin1252Lines(path, sheet));
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    ASSERT_TRUE(QFile::setPermissions(path, ownerOnly));
+    EXPECT_EQ(CleanListFile(dir.path(), "sheet.tmp"), 4);
+    EXPECT_EQ(QFileInfo(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              ownerOnly);
 }
 
 TEST(CleanListFile, AFailedDeleteIsAFailureAndLeavesTheFileAsItWas) {

@@ -1,17 +1,20 @@
 // One copy per user and the programs that must not run beside the pupil program.
 #include "foundation/Misc.h"
 #include "platform/presence/Presence.h"
-#include "pupil/app/MainFormVNTNETPupil.h"
-#include "pupil/app/PupilProgram.h"
-#include "pupil/app/SingleInstance.h"
-#include "pupil/app/StartScreenModel.h"
-#include "pupil/app/TeacherAccess.h"
-#include "tests/pupil_app/PupilInstallation.h"
+#include "pupil/forms/MainFormVNTNETPupil.h"
+#include "pupil/presentation/PupilProgram.h"
+#include "pupil/presentation/SingleInstance.h"
+#include "pupil/presentation/StartScreenModel.h"
+#include "pupil/presentation/TeacherAccess.h"
+#include "tests/support/InstallationBuilder.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScriptedPrompter.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace vnt;
@@ -30,9 +33,9 @@ protected:
 
     test::ManualClock clock;
     test::ScriptedPrompter prompts;
-    test::PupilInstallation install;
+    test::InstallationBuilder install;
     StartScreenModel model{install.session()};
-    TeacherAccess access{install.mainDir()};
+    TeacherAccess access{install.programFolder()};
     std::unique_ptr<TMainFormVNTNETPupil> form;
 };
 
@@ -59,6 +62,29 @@ TEST_F(PresenceStartTest, SecondStartRestoresTheRunningCopyAndEnds) {
     EXPECT_FALSE(Presence::isPresent(kPupilTitle));
     SingleInstance third;
     EXPECT_TRUE(third.claim());
+}
+
+TEST_F(PresenceStartTest, ASecondStartDuringAnExerciseRaisesTheExerciseNotTheStartScreen) {
+    // The run loop hides the start screen while a free-choice exercise runs; a plug-in's
+    // window or the picker is then the modal window the child works in.
+    for (const bool startScreenShown : {false, true}) {
+        SCOPED_TRACE(startScreenShown);
+        form->show();
+        form->setVisible(startScreenShown);
+        QDialog exercise;
+        bool raised = false;
+        bool startScreenStayed = false;
+        QTimer::singleShot(0, [&] {
+            form->restoreWindow();
+            QApplication::processEvents();
+            raised = exercise.isVisible() && QApplication::activeWindow() == &exercise;
+            startScreenStayed = form->isVisible() == startScreenShown;
+            exercise.accept();
+        });
+        exercise.exec();
+        EXPECT_TRUE(raised);
+        EXPECT_TRUE(startScreenStayed);
+    }
 }
 
 TEST_F(PresenceStartTest, ProgressMessageAdvancesTheProgressBar) {

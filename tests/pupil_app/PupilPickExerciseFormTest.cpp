@@ -1,4 +1,4 @@
-#include "pupil/app/PupilPickExerciseForm.h"
+#include "pupil/forms/PupilPickExerciseForm.h"
 
 #include <QLabel>
 #include <QTableView>

@@ -3,11 +3,13 @@
 // the menu cells.
 #include "engine/cell/WordBankCell.h"
 #include "foundation/Misc.h"
-#include "pupil/app/MainFormVNTNETPupil.h"
-#include "pupil/app/PickPupilMapForm.h"
-#include "pupil/app/StartScreenModel.h"
-#include "pupil/app/TeacherAccess.h"
-#include "tests/pupil_app/PupilInstallation.h"
+#include "platform/dbwidgets/DbGrid.h"
+#include "pupil/forms/MainFormVNTNETPupil.h"
+#include "pupil/forms/PickPupilMapForm.h"
+#include "pupil/presentation/PupilTexts.h"
+#include "pupil/presentation/StartScreenModel.h"
+#include "pupil/presentation/TeacherAccess.h"
+#include "tests/support/InstallationBuilder.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScriptedPrompter.h"
 
@@ -32,39 +34,50 @@ protected:
         CFG = TCFG{};
         FlyingInfo = true;
         DoHideDesktop = false;
-        install.addGroup(10, 1, "Groep 5");
-        install.addGroup(20, 2, "Groep 6");
-        install.addPupil(1, 10, "Anna", "Bakker");
-        install.addSettings(1, {false, true, false, true});
-        install.addPupil(2, 10, "Bram", "Vries", "de");
-        install.addPupil(3, 20, "Cees", "Jansen");
-        install.addSettings(3, {true, true, true, true});
-        install.addPupil(4, 20, "Daan", "Smit");
-        install.addSettings(4, {});
+        install.group(10, "Groep 5", 1)
+            .group(20, "Groep 6", 2)
+            .pupil(1, "Anna", {.group = 10, .lastName = "Bakker"})
+            .settings(1, rights(false, true, false, true))
+            .pupil(2, "Bram", {.group = 10, .lastName = "Vries", .inBetween = "de"})
+            .pupil(3, "Cees", {.group = 20, .lastName = "Jansen"})
+            .settings(3, rights(true, true, true, true))
+            .pupil(4, "Daan", {.group = 20, .lastName = "Smit"})
+            .settings(4, rights(false, false, false, false));
+    }
+
+    // A settings record in practice mode with the rights that place the optional cells.
+    static QVariantMap rights(bool disk, bool paper, bool progress, bool diplomas) {
+        return {{"Status", "Oefenen"},
+                {"CanCreateDisk", disk},
+                {"CanPrintPaper", paper},
+                {"CanSeeProgress", progress},
+                {"CanPrintDiplomas", diplomas}};
     }
 
     // Opens the tables with the user's record as it stands and builds the screen.
     TMainFormVNTNETPupil& openScreen() {
         model = std::make_unique<StartScreenModel>(install.session());
         model->open(CFG);
-        access = std::make_unique<TeacherAccess>(install.mainDir());
+        access = std::make_unique<TeacherAccess>(install.programFolder());
         form = std::make_unique<TMainFormVNTNETPupil>(*model, *access);
         return *form;
     }
 
     QStringList listedNames() const {
         QStringList names;
-        for (int row = 0; row < form->pupilListModel()->rowCount(); ++row)
-            names << form->pupilListModel()->item(row)->text();
+        const QAbstractItemModel* list = form->DBGrid1->model();
+        for (int row = 0; row < list->rowCount(); ++row)
+            names << list->index(row, 0).data().toString();
         return names;
     }
 
     void choosePupilRow(const QString& fullName) {
-        const auto found = form->pupilListModel()->findItems(fullName);
+        const QAbstractItemModel* list = form->DBGrid1->model();
+        const auto found =
+            list->match(list->index(0, 0), Qt::DisplayRole, fullName, -1, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << fullName.toStdString();
-        form->DBGrid1->selectionModel()->setCurrentIndex(found.first()->index(),
-                                                         QItemSelectionModel::ClearAndSelect |
-                                                             QItemSelectionModel::Rows);
+        form->DBGrid1->selectionModel()->setCurrentIndex(
+            found.first(), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
 
     // Where each optional cell stands (-1 when hidden) and the stop cell's top.
@@ -88,7 +101,7 @@ protected:
 
     test::ManualClock clock;
     test::ScriptedPrompter prompts;
-    test::PupilInstallation install;
+    test::InstallationBuilder install;
     std::unique_ptr<StartScreenModel> model;
     std::unique_ptr<TeacherAccess> access;
     std::unique_ptr<TMainFormVNTNETPupil> form;
@@ -160,7 +173,7 @@ TEST_F(StartScreenTest, MenuCellsTurnGreenUnderTheMouseAndSinkWhilePressed) {
     EXPECT_EQ(cell->pos(), home + QPoint(1, 1));
     QTest::mouseRelease(cell, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(cell->pos(), home);
-    EXPECT_EQ(form->InfoCell->CellText(), TMainFormVNTNETPupil::kPractiseNotYetText)
+    EXPECT_EQ(form->InfoCell->CellText(), kPractiseNotYetText)
         << "the release was a click on \"Oefenen.\"";
 }
 
@@ -180,7 +193,7 @@ TEST_F(StartScreenTest, CellsThatNeedASettingsRecordSayThatNoLevelIsSet) {
     // The worksheet needs no settings record; its form is not there yet.
     form->cellSheet->OnClick(form->cellSheet);
     EXPECT_EQ(prompts.messages().size(), 3);
-    EXPECT_EQ(form->InfoCell->CellText(), TMainFormVNTNETPupil::kNotYetText);
+    EXPECT_EQ(form->InfoCell->CellText(), kNotYetText);
 
     // The title shows where the data is: the remote database name, empty in local mode.
     prompts.clear();
@@ -233,7 +246,7 @@ TEST_F(StartScreenTest, BalloonIsShownAndHiddenInPlaceWhenFlyingInfoIsOff) {
 TEST_F(StartScreenTest, PractiseRunsTheInstalledRunLoopOrTellsItIsNotThereYet) {
     openScreen();
     form->OKButtonClick();
-    EXPECT_EQ(form->InfoCell->CellText(), TMainFormVNTNETPupil::kPractiseNotYetText);
+    EXPECT_EQ(form->InfoCell->CellText(), kPractiseNotYetText);
 
     int pupilSeen = 0;
     form->setPracticeHandler([&pupilSeen](TMainFormVNTNETPupil& screen) {

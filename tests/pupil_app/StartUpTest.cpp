@@ -6,10 +6,9 @@
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
 #include "platform/os/UserRegistry.h"
-#include "pupil/app/PupilStartup.h"
-#include "pupil/app/StartScreenModel.h"
+#include "pupil/presentation/PupilStartup.h"
+#include "pupil/presentation/StartScreenModel.h"
 #include "setup/lib/Installation.h"
-#include "tests/pupil_app/PupilInstallation.h"
 #include "tests/support/ScriptedPrompter.h"
 
 #include <QTemporaryDir>
@@ -19,7 +18,6 @@ using namespace vnt;
 using namespace vnt::pupil;
 
 TEST(StartUpTest, OpensTheDemoInstallationAndHoldsTheSentinelShared) {
-    test::IsolateUserRegistry();
     {
         RegistryKey key(QString::fromLatin1(kCFGKeyPath));
         key.writeInteger("LastPupilWorked", 0);
@@ -30,6 +28,7 @@ TEST(StartUpTest, OpensTheDemoInstallationAndHoldsTheSentinelShared) {
     setup::InstallOptions options;
     options.root = root.path();
     options.demo = true;
+    options.plugins = {QStringLiteral("exc_45.so")};
     QString programFolder;
     {
         db::Session setupSession(QStringLiteral("setup"));
@@ -41,7 +40,7 @@ TEST(StartUpTest, OpensTheDemoInstallationAndHoldsTheSentinelShared) {
     StartScreenModel model(db::defaultSession());
     ASSERT_TRUE(OpenStartScreenData(model));
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messageTexts().join("\n").toStdString();
-    EXPECT_EQ(model.pupils().size(), 6) << "no group chosen: every pupil";
+    EXPECT_EQ(model.pupils().size(), 3) << "no group chosen: every pupil";
     EXPECT_TRUE(model.tbPupilSettings().hasField("UseAllenDenktijd"));
 
     // While the pupil program holds the sentinel, the teacher program's exclusive open fails.

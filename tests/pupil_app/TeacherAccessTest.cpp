@@ -1,10 +1,11 @@
 // The way from the start screen to the teacher program.
-#include "pupil/app/TeacherAccess.h"
+#include "pupil//presentation/TeacherAccess.h"
 #include "foundation/Misc.h"
 #include "foundation/password/TeacherPassword.h"
-#include "pupil/app/MainFormVNTNETPupil.h"
-#include "pupil/app/StartScreenModel.h"
-#include "tests/pupil_app/PupilInstallation.h"
+#include "pupil/forms/MainFormVNTNETPupil.h"
+#include "pupil/presentation/PupilTexts.h"
+#include "pupil/presentation/StartScreenModel.h"
+#include "tests/support/InstallationBuilder.h"
 #include "tests/support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
@@ -23,14 +24,14 @@ protected:
     }
 
     TMainFormVNTNETPupil& openScreen() {
-        access = std::make_unique<TeacherAccess>(install.mainDir());
+        access = std::make_unique<TeacherAccess>(install.programFolder());
         form = std::make_unique<TMainFormVNTNETPupil>(model, *access);
         form->show();
         return *form;
     }
 
     test::ScriptedPrompter prompts;
-    test::PupilInstallation install;
+    test::InstallationBuilder install;
     StartScreenModel model{install.session()};
     std::unique_ptr<TeacherAccess> access;
     std::unique_ptr<TMainFormVNTNETPupil> form;
@@ -43,8 +44,8 @@ TEST_F(TeacherAccessTest, WithoutAStoredPasswordThereIsNoWayToTheTeacherProgram)
 }
 
 TEST_F(TeacherAccessTest, WrongPasswordKeepsThePupilProgramRunning) {
-    install.setTeacherPasswordHash(HashTeacherPassword("Geheim"));
-    install.installTeacherProgram();
+    install.teacherPasswordHash(HashTeacherPassword("Geheim"));
+    install.teacherProgram();
     openScreen();
     EXPECT_FALSE(form->btToTeacherApp->isHidden());
     EXPECT_EQ(form->btToTeacherApp->toolTip(), "Lerarenmodule (wachtwoord vereist)");
@@ -70,22 +71,22 @@ TEST_F(TeacherAccessTest, WrongPasswordKeepsThePupilProgramRunning) {
 }
 
 TEST_F(TeacherAccessTest, RightPasswordClosesThePupilProgramForTheTeacherProgram) {
-    install.setTeacherPasswordHash(HashTeacherPassword("Geheim"));
-    install.installTeacherProgram();
+    install.teacherPasswordHash(HashTeacherPassword("Geheim"));
+    install.teacherProgram();
     openScreen();
     prompts.answerInput("Geheim");
     form->ToTeacherAppClick();
     EXPECT_TRUE(prompts.messages().isEmpty());
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(form->programToStartAfterClose(), install.mainDir() + "/vntadmin");
+    EXPECT_EQ(form->programToStartAfterClose(), install.programFolder() + "/vntadmin");
 }
 
 TEST_F(TeacherAccessTest, RightPasswordWithoutTheTeacherProgramSaysSoAndStays) {
-    install.setTeacherPasswordHash(HashTeacherPassword("Geheim"));
+    install.teacherPasswordHash(HashTeacherPassword("Geheim"));
     openScreen();
     prompts.answerInput("Geheim");
     form->ToTeacherAppClick();
-    EXPECT_EQ(prompts.messageTexts(), QStringList({TeacherAccess::kNotInstalledText}));
+    EXPECT_EQ(prompts.messageTexts(), QStringList({kTeacherNotInstalledText}));
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->programToStartAfterClose().isEmpty());
 }

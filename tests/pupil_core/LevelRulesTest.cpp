@@ -1,6 +1,7 @@
 #include "pupil/core/LevelRules.h"
 #include "foundation/Misc.h"
 #include "platform/core/Random.h"
+#include "tests/support/SeededRandomSource.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -536,10 +537,11 @@ TEST(LevelRules, TheProgramOptionsComeFromTheSettingsAndTheRealPraise) {
     MaxCorrectThinkingTime = savedMax;
     EXPECT_EQ(options.minSpeedCorrect, 3);
     EXPECT_EQ(options.maxCorrectThinkingTime, 4);
-    SeededRandom seeded(7);
-    setRandomSource(&seeded);
-    const QString praise = options.praise();
-    setRandomSource(nullptr);
+    QString praise;
+    {
+        test::SeededRandomSource seeded(7);
+        praise = options.praise();
+    }
     EXPECT_TRUE(QStringList({"Top!", "Dat is goed.", "Geweldig.", "Klassewerk.", "Mooi werk.",
                              "Prima gedaan."})
                     .contains(praise))

@@ -96,6 +96,10 @@ TEST_F(PluginLibraryTest, LoadFailuresComeBackAsCodeAndFullFileName) {
         EXPECT_EQ(plugin.error().message(),
                   QString("DLL fout: %1 %2").arg(static_cast<int>(c.code)).arg(path));
         EXPECT_FALSE(plugin.makeForm(1, -1));
+        if (c.code == PluginErrorCode::NoMakeForm) {
+            EXPECT_TRUE(plugin.error().detail.contains("MakeForm"))
+                << plugin.error().detail.toStdString();
+        }
     }
     EXPECT_TRUE(calls().isEmpty());
 }
@@ -144,7 +148,7 @@ TEST_F(PluginLibraryTest, ATestClickCallsThePluginFourTimesAtMost) {
         PluginLibrary plugin(PluginFilePath(StubDir, 2));
         ASSERT_TRUE(plugin.load());
         plugin.makeForm(5, -1);
-    } while (click.anotherPass(StatusToetsen));
+    } while (click.anotherPass(StatusToetsen, false));
     EXPECT_EQ(calls().size(), 4);
 }
 

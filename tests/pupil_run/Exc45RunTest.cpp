@@ -3,7 +3,7 @@
 // runs there.
 #include "foundation/db/DbLocation.h"
 #include "platform/db/Table.h"
-#include "tests/pluginhost/TestInstallation.h"
+#include "tests/support/InstallationBuilder.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using vnt::test::TestInstallation;
+using vnt::test::InstallationBuilder;
 
 namespace {
 
@@ -22,18 +22,13 @@ class Exc45RunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        install = std::make_unique<TestInstallation>(dir.path());
-        install->addSumList(901, kSums);
-        vnt::db::Table maps(install->session(), vnt::kProductAlias, "emaps");
-        maps.open();
-        maps.append();
-        maps["ExerciseMapNo"].setInteger(77);
-        maps["Name"].setString("Tot 100");
-        maps.post();
-        install->addExercise(9000, 77, 1, 3, "Tot 100", 0, 0, 2);
-        install->addExercise(9001, 77, 2, 3, "Tot 100 deel 1", 45, 901);
-        install->addExercise(9002, 77, 3, 4, "Tot 100 deel 2", 45, 901);
-        install->addExercise(9003, 77, 4, 5, "Verder", 3, 901);
+        install = std::make_unique<InstallationBuilder>(dir.path());
+        install->sumList(901, kSums)
+            .map(77, "Tot 100")
+            .exercise(9000, 77, 1, 3, "Tot 100", 0, 0, 2)
+            .exercise(9001, 77, 2, 3, "Tot 100 deel 1", 45, 901)
+            .exercise(9002, 77, 3, 4, "Tot 100 deel 2", 45, 901)
+            .exercise(9003, 77, 4, 5, "Verder", 3, 901);
         const QString program = install->programFolder();
         for (const char* file : {"vnt_runloophost", "exc_45.so"})
             ASSERT_TRUE(QFile::copy(QString(VNT_PROGRAM_DIR) + "/" + file, program + "/" + file))
@@ -41,16 +36,16 @@ protected:
     }
 
     void addPupil(const QString& status, int exerciseNo) {
-        install->addPupil(kPupil, "Sanne",
-                          {{"Status", status},
-                           {"ExerciseMapNo", 77},
-                           {"ExerciseNo", exerciseNo},
-                           {"DeltaThinkingTime", 0},
-                           {"Ex45PercCorrect", 80},
-                           {"Ex45SumCorrectNorm", 1},
-                           {"Ex45SkipWordCount", 2},
-                           {"Ex45DenkTijd", 10},
-                           {"UseAllenDenktijd", false}});
+        install->pupil(kPupil, "Sanne")
+            .settings(kPupil, {{"Status", status},
+                               {"ExerciseMapNo", 77},
+                               {"ExerciseNo", exerciseNo},
+                               {"DeltaThinkingTime", 0},
+                               {"Ex45PercCorrect", 80},
+                               {"Ex45SumCorrectNorm", 1},
+                               {"Ex45SkipWordCount", 2},
+                               {"Ex45DenkTijd", 10},
+                               {"UseAllenDenktijd", false}});
     }
 
     QStringList click(const QStringList& steps) {
@@ -67,7 +62,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    std::unique_ptr<TestInstallation> install;
+    std::unique_ptr<InstallationBuilder> install;
 };
 
 // A practice turn stopped at once: the plug-in writes a failed row, keeps the route, and
@@ -81,12 +76,12 @@ TEST_F(Exc45RunTest, APracticeTurnGetsTheThinkingTimeStep) {
     list.write("3 + 1 = [4]|0|||\r\n2 + 4 = [6]|1|6||1|\r\n3 - 1 = [2]|2|2, 2||2|\r\n");
     list.close();
     const QStringList out = click({"click:WordBankCell2"});
-    const QList<QVariantMap> rows = install->results(kPupil);
+    const QList<QVariantMap> rows = install->resultsOf(kPupil);
     ASSERT_EQ(rows.size(), 1) << out.join('\n').toStdString();
     EXPECT_EQ(rows[0]["ExerciseNo"].toInt(), 9001);
     EXPECT_EQ(rows[0]["Status"].toString(), "Oefenen");
     EXPECT_FALSE(rows[0]["ResultsOK"].toBool());
-    const QVariantMap settings = install->settings(kPupil);
+    const QVariantMap settings = install->settingsOf(kPupil);
     EXPECT_EQ(settings["DeltaThinkingTime"].toInt(), 1);
     EXPECT_EQ(settings["ExerciseNo"].toInt(), 9001); // moved past the heading
     EXPECT_EQ(settings["Tag"].toInt(), 0);
@@ -99,11 +94,11 @@ TEST_F(Exc45RunTest, AWholeTestEndsTheClickWithThePluginsRoute) {
     addPupil("Toetsen", 9002);
     const QStringList out =
         click({"space", "answer:10", "answer:10", "answer:10", "answer:10", "close"});
-    const QList<QVariantMap> rows = install->results(kPupil);
+    const QList<QVariantMap> rows = install->resultsOf(kPupil);
     ASSERT_EQ(rows.size(), 1) << out.join('\n').toStdString();
     EXPECT_TRUE(rows[0]["ResultsOK"].toBool());
     EXPECT_EQ(rows[0]["Status"].toString(), "Toetsen");
-    const QVariantMap settings = install->settings(kPupil);
+    const QVariantMap settings = install->settingsOf(kPupil);
     EXPECT_EQ(settings["Status"].toString(), "Oefenen");
     EXPECT_EQ(settings["ExerciseNo"].toInt(), 9003);
     EXPECT_EQ(settings["DeltaThinkingTime"].toInt(), 0);

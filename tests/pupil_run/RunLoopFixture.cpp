@@ -4,6 +4,7 @@
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
 #include "platform/db/Table.h"
+#include "pupil/presentation/TableRunRepository.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -49,15 +50,14 @@ std::unique_ptr<pupil::LoadedPlugin> FunctionLoader::load(const QString& filePat
 }
 
 RunLoopFixture::RunLoopFixture() {
-    install_ = std::make_unique<TestInstallation>(dir_.path());
+    install_ = std::make_unique<InstallationBuilder>(dir_.path());
     SetMainDir(install_->programFolder());
     CFG = TCFG{};
     // What a plug-in writes goes through a session of its own, as in the program.
     pluginSession_ = std::make_unique<db::Session>(QStringLiteral("TestPlugin"));
     ApplyDbLocation(*pluginSession_,
                     ReadDbLocation(install_->programFolder(), DbLocationVariant::Plugin()));
-    addMap(kPlannedMap, "Tot 100");
-    addMap(kChoiceMap, "Kies zelf", true, 5);
+    install_->map(kPlannedMap, "Tot 100").map(kChoiceMap, "Kies zelf", true, 5);
 }
 
 RunLoopFixture::~RunLoopFixture() {
@@ -73,29 +73,8 @@ void RunLoopFixture::openScreen(int pupilNo) {
     model_->open(cfg);
 }
 
-void RunLoopFixture::addMap(int mapNo, const QString& name, bool userChoice, int maxChoices) {
-    db::Table maps(install_->session(), kProductAlias, "emaps");
-    maps.open();
-    maps.append();
-    maps["ExerciseMapNo"].setInteger(mapNo);
-    maps["OrderNo"].setInteger(mapNo);
-    maps["Name"].setString(name);
-    maps["UserChoice"].setBoolean(userChoice);
-    maps["MaxChoices"].setInteger(maxChoices);
-    maps.post();
-}
-
 int RunLoopFixture::addResult(int exerciseNo, bool passed, const QString& status) {
-    db::Table results(install_->session(), kProductAlias, "results");
-    results.open();
-    results.append();
-    results["PupilNo"].setInteger(kPupil);
-    results["ExerciseNo"].setInteger(exerciseNo);
-    results["ExerciseMapNo"].setInteger(kPlannedMap);
-    results["ResultsOK"].setBoolean(passed);
-    results["Status"].setString(status);
-    results.post();
-    return results["ResultNo"].asInteger();
+    return install_->result({kPupil, exerciseNo, kPlannedMap, passed, status}).lastResultNo();
 }
 
 void RunLoopFixture::writeResultAsPlugin(int pupilNo, int exerciseNo, bool passed, int screen) {
@@ -125,7 +104,8 @@ LevelRuleOptions RunLoopFixture::testOptions() {
 }
 
 void RunLoopFixture::click(pupil::PluginLoader& loader, LevelRuleOptions options) {
-    pupil::RunLoop(*model_, screen, loader, std::move(options)).OKButtonClick();
+    pupil::TableRunRepository repository(*model_);
+    pupil::RunLoop(repository, screen, loader, std::move(options)).OKButtonClick();
 }
 
 } // namespace vnt::test

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "pupil/app/RunLoop.h"
-#include "pupil/app/StartScreenModel.h"
-#include "tests/pluginhost/TestInstallation.h"
+#include "pupil/presentation/RunLoop.h"
+#include "pupil/presentation/StartScreenModel.h"
+#include "tests/support/InstallationBuilder.h"
 #include "tests/support/ScriptedPrompter.h"
 
 #include <QMap>
@@ -25,8 +25,8 @@ public:
                                     int lastChoice) override;
     void showWait(const QString& prompt) override { waits << prompt; }
     void closeWait() override { log << "wait closed"; }
-    bool openDocument(const QString& target) override {
-        opened << target;
+    bool openPage(const QUrl& address) override {
+        opened << address.toString();
         return true;
     }
 
@@ -69,12 +69,11 @@ public:
     RunLoopFixture();
     ~RunLoopFixture();
 
-    TestInstallation& install() { return *install_; }
+    InstallationBuilder& install() { return *install_; }
     pupil::StartScreenModel& model() { return *model_; }
     // Opens the start screen's tables and selects the pupil.
     void openScreen(int pupilNo = kPupil);
 
-    void addMap(int mapNo, const QString& name, bool userChoice = false, int maxChoices = 0);
     // A results row of the pupil written before the click.
     int addResult(int exerciseNo, bool passed, const QString& status = "Oefenen");
     // A results row as a plug-in writes it, through a session of its own.
@@ -89,7 +88,7 @@ public:
 
 private:
     QTemporaryDir dir_;
-    std::unique_ptr<TestInstallation> install_;
+    std::unique_ptr<InstallationBuilder> install_;
     std::unique_ptr<db::Session> pluginSession_;
     std::unique_ptr<pupil::StartScreenModel> model_;
 };

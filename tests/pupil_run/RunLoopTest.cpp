@@ -7,7 +7,8 @@
 #include "foundation/db/DbLocation.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
-#include "pupil/app/SplashPPForm.h"
+#include "pupil/forms/SplashPPForm.h"
+#include "pupil/presentation/PupilTexts.h"
 #include "tests/pupil_run/RunLoopFixture.h"
 
 #include <QDir>
@@ -28,13 +29,13 @@ protected:
     // Map 77: a heading, then five exercises on screen 2 (levels 3 to 7); exercise 9003
     // sets back to 9001.
     void SetUp() override {
-        install().addExercise(9000, kPlannedMap, 1, 3, "Tot 100", 0, 0, 2);
-        install().addExercise(9001, kPlannedMap, 2, 3, "Deel 1", 2, 0);
-        install().addExercise(9002, kPlannedMap, 3, 4, "Deel 2", 2, 0);
-        install().addExercise(9003, kPlannedMap, 4, 5, "Deel 3", 2, 0);
-        install().addExercise(9004, kPlannedMap, 5, 6, "Deel 4", 2, 0);
-        install().addExercise(9005, kPlannedMap, 6, 7, "Deel 5", 2, 0);
-        install().addExercise(9006, kPlannedMap, 7, 8, "Deel 6", 2, 0);
+        install().exercise(9000, kPlannedMap, 1, 3, "Tot 100", 0, 0, 2);
+        install().exercise(9001, kPlannedMap, 2, 3, "Deel 1", 2, 0);
+        install().exercise(9002, kPlannedMap, 3, 4, "Deel 2", 2, 0);
+        install().exercise(9003, kPlannedMap, 4, 5, "Deel 3", 2, 0);
+        install().exercise(9004, kPlannedMap, 5, 6, "Deel 4", 2, 0);
+        install().exercise(9005, kPlannedMap, 6, 7, "Deel 5", 2, 0);
+        install().exercise(9006, kPlannedMap, 7, 8, "Deel 6", 2, 0);
         setBack(9003, 9001);
     }
 
@@ -51,7 +52,7 @@ protected:
         QVariantMap fields{
             {"Status", "Oefenen"}, {"ExerciseMapNo", kPlannedMap}, {"ExerciseNo", exerciseNo}};
         fields.insert(more);
-        install().addPupil(kPupil, "Sanne", fields);
+        install().pupil(kPupil, "Sanne").settings(kPupil, fields);
     }
 
     // exc_2.so as a function that writes a row through its own session.
@@ -61,7 +62,7 @@ protected:
         };
     }
 
-    QVariantMap settings() { return install().settings(kPupil); }
+    QVariantMap settings() { return install().settingsOf(kPupil); }
 
     FunctionLoader loader;
 };
@@ -78,21 +79,24 @@ TEST_F(RunLoopTest, RefusalsComeInTheirOrderAndChangeNothing) {
         MessageKind kind;
     };
     const QList<Case> cases = {
-        {"no settings record, locked too", false, true, 1, RunLoop::kNoSettingsText,
+        {"no settings record, locked too", false, true, 1, pupil::kNoSettingsText,
          MessageKind::Information},
-        {"admin.ini locked, finished too", true, true, 1, RunLoop::kAdminLockText,
+        {"admin.ini locked, finished too", true, true, 1, pupil::kAdminLockText,
          MessageKind::Error},
-        {"map finished", true, false, 1, RunLoop::kFinishedText, MessageKind::Information},
+        {"map finished", true, false, 1, pupil::kFinishedText, MessageKind::Information},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RunLoopFixture fresh;
         if (c.settingsRecord)
-            fresh.install().addPupil(
-                kPupil, "Sanne",
-                {{"ExerciseMapNo", kPlannedMap}, {"ExerciseNo", 9001}, {"Tag", c.tag}});
+            fresh.install()
+                .pupil(kPupil, "Sanne")
+                .settings(kPupil,
+                          {{"ExerciseMapNo", kPlannedMap}, {"ExerciseNo", 9001}, {"Tag", c.tag}});
         else
-            fresh.install().addPupil(kPupil + 1, "Bram"); // the settings record is Bram's
+            fresh.install()
+                .pupil(kPupil + 1, "Bram")
+                .settings(kPupil + 1); // the settings record is Bram's
         if (!c.settingsRecord) {
             db::Table pupils(fresh.install().session(), kCentralAlias, "pupils");
             pupils.open();
@@ -105,14 +109,14 @@ TEST_F(RunLoopTest, RefusalsComeInTheirOrderAndChangeNothing) {
             WriteToIni(fresh.install().programFolder() + "/data/admin.ini", "LockStatus", "Status",
                        "1");
         fresh.openScreen();
-        const QVariantMap before = fresh.install().settings(kPupil);
+        const QVariantMap before = fresh.install().settingsOf(kPupil);
         FunctionLoader any;
         fresh.click(any);
         ASSERT_EQ(fresh.prompter.messages().size(), 1);
         EXPECT_EQ(fresh.prompter.messages()[0].text, c.text);
         EXPECT_EQ(fresh.prompter.messages()[0].kind, c.kind);
         EXPECT_TRUE(any.loaded.isEmpty());
-        EXPECT_EQ(fresh.install().settings(kPupil), before);
+        EXPECT_EQ(fresh.install().settingsOf(kPupil), before);
         EXPECT_EQ(fresh.install().resultCount(), 0);
         EXPECT_EQ(CFG.LastPupilWorked, 0);
     }
@@ -130,7 +134,7 @@ TEST_F(RunLoopTest, APupilWhoseRecordAnotherUserEditsIsRefused) {
     pupils.edit();
     writesRows();
     click(loader);
-    EXPECT_EQ(prompter.messageTexts(), QStringList{RunLoop::kPupilLockedText});
+    EXPECT_EQ(prompter.messageTexts(), QStringList{pupil::kPupilLockedText});
     EXPECT_TRUE(loader.loaded.isEmpty());
     pupils.cancel();
 }
@@ -151,7 +155,7 @@ TEST_F(RunLoopTest, AHeadingIsSkippedAndTheRulesMoveThePupilOnFromTheNewRow) {
 
     EXPECT_EQ(loader.calls, QStringList{"exc_2.so 1001 -1"});
     EXPECT_EQ(loader.unloaded, 1);
-    EXPECT_EQ(screen.waits, QStringList{RunLoop::kFetchExerciseText});
+    EXPECT_EQ(screen.waits, QStringList{pupil::kFetchExerciseText});
     EXPECT_TRUE(screen.log.contains("wait closed"));
     EXPECT_EQ(screen.balloon.last(), "Goed zo! Volgende keer doen we niveau 4.");
     EXPECT_TRUE(prompter.messages().isEmpty());
@@ -161,7 +165,7 @@ TEST_F(RunLoopTest, AHeadingIsSkippedAndTheRulesMoveThePupilOnFromTheNewRow) {
     EXPECT_EQ(s["ExerciseNo"].toInt(), 9002);
     EXPECT_EQ(s["DeltaThinkingTime"].toInt(), -1); // screen 2 adapts the thinking time
     EXPECT_EQ(s["Tag"].toInt(), 0);
-    const auto rows = install().results(kPupil);
+    const auto rows = install().resultsOf(kPupil);
     ASSERT_EQ(rows.size(), 1);
     // The record was moved past the heading before the call, so the plug-in ran 9001.
     EXPECT_EQ(rows[0]["ExerciseNo"].toInt(), 9001);
@@ -180,7 +184,7 @@ TEST_F(RunLoopTest, ThreeFailuresSetThePupilBackAndMarkTheNewestRow) {
     EXPECT_EQ(s["Teruggezet"].toInt(), 1);
     EXPECT_EQ(s["Teruggezet1VanExerciseNo"].toInt(), 9003);
     EXPECT_EQ(s["DeltaThinkingTime"].toInt(), 1);
-    const auto rows = install().results(kPupil);
+    const auto rows = install().resultsOf(kPupil);
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[2]["TerugGezet"].toString(), "Ja");
     EXPECT_EQ(rows[0]["TerugGezet"].toString(), "");
@@ -196,7 +200,7 @@ TEST_F(RunLoopTest, PassingTheLastExerciseFinishesTheMapAndTheNextClickIsRefused
     EXPECT_EQ(settings()["Tag"].toInt(), 1);
     EXPECT_EQ(screen.balloon.last(), "Je bent klaar met dit programma.");
     click(loader);
-    EXPECT_EQ(prompter.messageTexts(), QStringList{RunLoop::kFinishedText});
+    EXPECT_EQ(prompter.messageTexts(), QStringList{pupil::kFinishedText});
     EXPECT_EQ(loader.calls.size(), 1);
 }
 
@@ -214,7 +218,7 @@ TEST_F(RunLoopTest, NoNewRowMeansNothingHappened) {
     EXPECT_EQ(loader.calls.size(), 1);
     EXPECT_EQ(screen.balloon.last(), NothingHappenedText);
     EXPECT_EQ(settings(), before);
-    for (const QVariantMap& row : install().results(kPupil))
+    for (const QVariantMap& row : install().resultsOf(kPupil))
         EXPECT_EQ(row["TerugGezet"].toString(), "");
 }
 
@@ -223,12 +227,12 @@ TEST_F(RunLoopTest, APlannedExerciseThatIsGoneIsReported) {
     openScreen();
     writesRows();
     click(loader);
-    EXPECT_EQ(prompter.messageTexts(), QStringList{RunLoop::kNotFoundText});
+    EXPECT_EQ(prompter.messageTexts(), QStringList{pupil::kNotFoundText});
     EXPECT_TRUE(loader.loaded.isEmpty());
 }
 
 TEST_F(RunLoopTest, AnAutomationScreenKeepsItsRouteOnlyTheThinkingTimeMoves) {
-    install().addExercise(9101, kPlannedMap, 20, 9, "Automatiseren", 45, 0);
+    install().exercise(9101, kPlannedMap, 20, 9, "Automatiseren", 45, 0);
     addPlannedPupil(9101, {{"DeltaThinkingTime", 1}});
     openScreen();
     writesRows(true, 45);
@@ -250,14 +254,14 @@ TEST_F(RunLoopTest, ATestRunsFourPassesInOneClick) {
     click(loader);
     EXPECT_EQ(loader.calls.size(), 4);
     EXPECT_EQ(loader.unloaded, 4);
-    EXPECT_EQ(screen.waits, QStringList(4, RunLoop::kFetchExerciseText));
+    EXPECT_EQ(screen.waits, QStringList(4, pupil::kFetchExerciseText));
     EXPECT_EQ(screen.log.count("wait closed"), 4);
     const QVariantMap s = settings();
     EXPECT_EQ(s["Status"].toString(), "Toetsen");
     EXPECT_EQ(s["ExerciseNo"].toInt(), 9005);
     EXPECT_EQ(s["TestLevelCount"].toInt(), 5);
     EXPECT_EQ(s["DeltaThinkingTime"].toInt(), 0); // test turns leave the thinking time
-    EXPECT_EQ(install().results(kPupil).size(), 4);
+    EXPECT_EQ(install().resultsOf(kPupil).size(), 4);
     EXPECT_EQ(screen.balloon.last(), "Goed zo!");
 }
 
@@ -296,14 +300,15 @@ TEST_F(RunLoopTest, EnoughPassedExercisesStartATestThatBeginsAtTheNextClick) {
 // --- free choice --------------------------------------------------------------------------
 
 TEST_F(RunLoopTest, AFreeChoiceMapCallsTheChosenExerciseAndCountsTheChoice) {
-    install().addExercise(9201, kChoiceMap, 1, 1, "Kop", 0, 0, 1);
-    install().addExercise(9202, kChoiceMap, 2, 2, "Tafels", 2, 0);
-    install().addExercise(9203, kChoiceMap, 3, 3, "Klok", 15, 0);
-    install().addPupil(kPupil, "Sanne",
-                       {{"ExerciseMapNo", kChoiceMap},
-                        {"ExerciseNo", 9202},
-                        {"ChoiceCount", 2},
-                        {"LastChoice", 9202}});
+    install().exercise(9201, kChoiceMap, 1, 1, "Kop", 0, 0, 1);
+    install().exercise(9202, kChoiceMap, 2, 2, "Tafels", 2, 0);
+    install().exercise(9203, kChoiceMap, 3, 3, "Klok", 15, 0);
+    install()
+        .pupil(kPupil, "Sanne")
+        .settings(kPupil, {{"ExerciseMapNo", kChoiceMap},
+                           {"ExerciseNo", 9202},
+                           {"ChoiceCount", 2},
+                           {"LastChoice", 9202}});
     openScreen();
     loader.plugins["exc_13.so"] = [this](int pupil, int ex) {
         writeResultAsPlugin(pupil, ex, false, 15);
@@ -337,14 +342,16 @@ TEST_F(RunLoopTest, AFreeChoiceMapCallsTheChosenExerciseAndCountsTheChoice) {
 }
 
 TEST_F(RunLoopTest, UsedUpChoicesAndOepsRunNothing) {
-    install().addExercise(9202, kChoiceMap, 2, 2, "Tafels", 2, 0);
-    install().addPupil(kPupil, "Sanne",
-                       {{"ExerciseMapNo", kChoiceMap}, {"ExerciseNo", 9202}, {"ChoiceCount", 5}});
+    install().exercise(9202, kChoiceMap, 2, 2, "Tafels", 2, 0);
+    install()
+        .pupil(kPupil, "Sanne")
+        .settings(kPupil,
+                  {{"ExerciseMapNo", kChoiceMap}, {"ExerciseNo", 9202}, {"ChoiceCount", 5}});
     openScreen();
     writesRows();
     click(loader);
     EXPECT_TRUE(screen.picks.isEmpty());
-    EXPECT_EQ(screen.balloon, QStringList{RunLoop::kChoicesUsedUpText});
+    EXPECT_EQ(screen.balloon, QStringList{pupil::kChoicesUsedUpText});
 
     install().updateSettings(kPupil, {{"ChoiceCount", 4}});
     model().tbPupilSettings().refresh();
@@ -359,9 +366,9 @@ TEST_F(RunLoopTest, UsedUpChoicesAndOepsRunNothing) {
 // --- the web page screen ------------------------------------------------------------------
 
 TEST_F(RunLoopTest, AWebPageIsOpenedByTheDesktopAndCountsAsAPassedTurn) {
-    install().addSumList(950, {"https://rekenen.example.org/sommen"});
-    install().addExercise(9301, kPlannedMap, 30, 9, "Op internet", 33, 950);
-    install().addExercise(9302, kPlannedMap, 31, 10, "Daarna", 2, 0);
+    install().sumList(950, {"https://rekenen.example.org/sommen"});
+    install().exercise(9301, kPlannedMap, 30, 9, "Op internet", 33, 950);
+    install().exercise(9302, kPlannedMap, 31, 10, "Daarna", 2, 0);
     addPlannedPupil(9301);
     openScreen();
     loader.plugins["exc_33.so"] = [](int, int) { FAIL() << "screen 33 is never called"; };
@@ -370,9 +377,9 @@ TEST_F(RunLoopTest, AWebPageIsOpenedByTheDesktopAndCountsAsAPassedTurn) {
     EXPECT_EQ(loader.loaded, QStringList{"exc_33.so"});
     EXPECT_TRUE(loader.calls.isEmpty());
     EXPECT_EQ(loader.unloaded, 1);
-    EXPECT_EQ(screen.waits, QStringList{RunLoop::kFetchPageText});
+    EXPECT_EQ(screen.waits, QStringList{pupil::kFetchPageText});
     EXPECT_EQ(screen.opened, QStringList{"https://rekenen.example.org/sommen"});
-    const auto rows = install().results(kPupil);
+    const auto rows = install().resultsOf(kPupil);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_TRUE(rows[0]["ResultsOK"].toBool());
     EXPECT_EQ(rows[0]["ExerciseName"].toString(), "9. Op internet");
@@ -384,14 +391,14 @@ TEST_F(RunLoopTest, AWebPageIsOpenedByTheDesktopAndCountsAsAPassedTurn) {
 }
 
 TEST_F(RunLoopTest, APageTextThatIsNoWebAddressIsNotHandedToTheDesktop) {
-    install().addSumList(951, {"/bin/sh"});
-    install().addExercise(9301, kPlannedMap, 30, 9, "Op internet", 33, 951);
+    install().sumList(951, {"/bin/sh"});
+    install().exercise(9301, kPlannedMap, 30, 9, "Op internet", 33, 951);
     addPlannedPupil(9301);
     openScreen();
     loader.plugins["exc_33.so"] = [](int, int) {};
     click(loader);
     EXPECT_TRUE(screen.opened.isEmpty());
-    EXPECT_EQ(prompter.messageTexts(), QStringList{RunLoop::kPageNotOpenedText});
+    EXPECT_EQ(prompter.messageTexts(), QStringList{pupil::kPageNotOpenedText});
     EXPECT_EQ(install().resultCount(), 0);
     EXPECT_EQ(settings()["ExerciseNo"].toInt(), 9301);
 }
@@ -399,27 +406,57 @@ TEST_F(RunLoopTest, APageTextThatIsNoWebAddressIsNotHandedToTheDesktop) {
 TEST(RunLoopPage, OnlyWebAddressesAndFilesOfTheProgramFolderMayOpen) {
     QTemporaryDir dir;
     QDir().mkpath(dir.filePath("vntnet3/pages"));
+    QDir().mkpath(dir.filePath("vntnet3/lst"));
     QFile(dir.filePath("vntnet3/pages/uitleg.html")).open(QIODevice::WriteOnly);
     QFile(dir.filePath("elders.html")).open(QIODevice::WriteOnly);
+    QFile script(dir.filePath("vntnet3/lst/start.sh"));
+    script.open(QIODevice::WriteOnly);
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::link(dir.filePath("elders.html"), dir.filePath("vntnet3/pages/link.html"));
     const QString program = dir.filePath("vntnet3");
-    const QList<QPair<QString, bool>> cases = {
-        {"https://rekenen.example.org/sommen", true},
-        {"  HTTP://school.example.nl/a?b=1  ", true},
-        {"http://", false},
-        {"file:///etc/passwd", false},
-        {"ftp://example.org/x", false},
-        {"javascript:alert(1)", false},
-        {"/bin/sh", false},
-        {"", false},
-        {"pages/uitleg.html", true},
-        {program + "/pages/uitleg.html", true},
-        {"../elders.html", false},
-        {program + "/../elders.html", false},
-        {"pages/ontbreekt.html", false},
-        {"pages", false},
+    const QString page = "file://" + QFileInfo(program).canonicalFilePath() + "/pages/uitleg.html";
+    const QList<QPair<QString, QString>> cases = {
+        {"https://rekenen.example.org/sommen", "https://rekenen.example.org/sommen"},
+        {"  HTTP://school.example.nl/a?b=1  ", "http://school.example.nl/a?b=1"},
+        {"http://", ""},
+        {"file:///etc/passwd", ""},
+        {"ftp://example.org/x", ""},
+        {"javascript:alert(1)", ""},
+        {"/bin/sh", ""},
+        {"", ""},
+        {"pages/uitleg.html", page},
+        {program + "/pages/uitleg.html", page},
+        {program + "/pages/../pages/uitleg.html", page},
+        {"../elders.html", ""},
+        {program + "/../elders.html", ""},
+        {"pages/link.html", ""},
+        {"pages/ontbreekt.html", ""},
+        {"pages", ""},
+        {"lst/start.sh", ""},
     };
-    for (const auto& [text, allowed] : cases)
-        EXPECT_EQ(RunLoop::mayOpenPage(text, program), allowed) << text.toStdString();
+    for (const auto& [text, address] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        const std::optional<QUrl> opened = RunLoop::PageAddress(text, program);
+        EXPECT_EQ(opened ? opened->toString() : QString(), address);
+    }
+}
+
+TEST_F(RunLoopTest, APageOfTheProgramFolderOpensAsThatFileWhateverTheCurrentFolder) {
+    QDir().mkpath(install().programFolder() + "/pages");
+    QFile(install().programFolder() + "/pages/uitleg.html").open(QIODevice::WriteOnly);
+    install().sumList(952, {"pages/uitleg.html"});
+    install().exercise(9301, kPlannedMap, 30, 9, "Uitleg", 33, 952);
+    addPlannedPupil(9301);
+    openScreen();
+    loader.plugins["exc_33.so"] = [](int, int) {};
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QDir::tempPath()));
+    click(loader);
+    QDir::setCurrent(before);
+    EXPECT_EQ(screen.opened,
+              QStringList{"file://" + QFileInfo(install().programFolder()).canonicalFilePath() +
+                          "/pages/uitleg.html"});
+    EXPECT_EQ(install().resultCount(), 1);
 }
 
 // --- plug-in libraries ----------------------------------------------------------------------
@@ -450,7 +487,7 @@ TEST_F(RunLoopLibraryTest, ALibraryThatWritesItsRowGetsTheRulesApplied) {
     addPlannedPupil(9001);
     openScreen();
     click(libraries);
-    ASSERT_EQ(install().results(kPupil).size(), 1);
+    ASSERT_EQ(install().resultsOf(kPupil).size(), 1);
     EXPECT_EQ(settings()["ExerciseNo"].toInt(), 9002);
     EXPECT_EQ(settings()["DeltaThinkingTime"].toInt(), -1);
     EXPECT_EQ(screen.balloon.last(), "Goed zo! Volgende keer doen we niveau 4.");
@@ -498,7 +535,7 @@ TEST_F(RunLoopLibraryTest, InATestALibraryThatFailsIsTriedFourTimes) {
 }
 
 TEST(SplashPPForm, TellsWhatIsFetched) {
-    pupil::TSplashPPForm wait(pupil::RunLoop::kFetchPageText);
+    pupil::TSplashPPForm wait(pupil::kFetchPageText);
     EXPECT_EQ(wait.lbTitle->text(), "Vennolt 3");
     EXPECT_EQ(wait.lbWait->text(), "Even geduld.");
     EXPECT_EQ(wait.lbPrompt->text(), "Ik haal de pagina op.");

@@ -4,13 +4,17 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
+#include "pupil/core/PluginFileName.h"
 #include "setup/lib/Installation.h"
 #include "setup/lib/SeedContent.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace vnt;
 using namespace vnt::db;
@@ -22,6 +26,7 @@ protected:
     void SetUp() override {
         options.root = dir.path();
         options.demo = true;
+        options.plugins = {QStringLiteral("exc_45.so")};
         Session session(QStringLiteral("setup"));
         setup::CreateInstallation(options, session);
         SetMainDir(setup::ProgramFolder(options));
@@ -64,13 +69,12 @@ TEST_F(SetupTest, ProgramsAndPluginsFindTheDemoTablesByTheLocationRule) {
         pupils.open();
         settings.open();
         exercises.open();
-        EXPECT_EQ(groups.recordCount(), 2);
-        EXPECT_EQ(groups[QStringLiteral("Name")].asString(), QStringLiteral("Groep 3"));
+        EXPECT_EQ(groups.recordCount(), 1) << "one kind of exercise is built";
+        EXPECT_EQ(groups[QStringLiteral("Name")].asString(), QStringLiteral("Automatiseren"));
         EXPECT_EQ(pupils.recordCount(), 3);
         EXPECT_EQ(pupils[QStringLiteral("FullName")].asString(), QStringLiteral("Anna Bakker"));
-        groups.next();
         pupils.last();
-        EXPECT_EQ(pupils[QStringLiteral("FullName")].asString(), QStringLiteral("Noah van Dijk"));
+        EXPECT_EQ(pupils[QStringLiteral("FullName")].asString(), QStringLiteral("Sophie Jansen"));
         ASSERT_EQ(settings.recordCount(), 1) << "every demo pupil has a settings record";
         EXPECT_EQ(settings[QStringLiteral("Status")].asString(), QStringLiteral("Oefenen"));
         ASSERT_TRUE(exercises.findKey({settings[QStringLiteral("ExerciseNo")].asInteger()}));
@@ -136,7 +140,98 @@ TEST_F(SetupTest, ExistingTablesAreKeptUnlessOverwriteIsGiven) {
     setup::CreateInstallation(options, session);
     Table pupils(session, kCentralAlias, QStringLiteral("pupils"));
     pupils.open();
-    EXPECT_EQ(pupils.recordCount(), 6) << "replaced, not added to";
+    EXPECT_EQ(pupils.recordCount(), 3) << "replaced, not added to";
+}
+
+TEST(DemoSchool, OneGroupPerKindOfBuiltExercise) {
+    struct Case {
+        QStringList plugins;
+        QStringList groups;
+        QList<int> firstRouteScreens; // the route of the first group
+    };
+    const Case cases[] = {
+        {{}, {}, {}},
+        {{"exc_45.so"}, {"Automatiseren"}, {45, 45, 45}},
+        {{"exc_13.so", "exc_45.so", "exc_3.so", "exc_56.so", "exc_5.so"},
+         {"Automatiseren", "Sommen oefenen", "Rekenspelletjes", "Klokkijken"},
+         {5, 45, 45, 45}},
+        {{"exc_13.so"}, {"Klokkijken"}, {13, 14, 15, 16, 17}},
+        {{"exc_14.so", "exc_99.so"}, {"Rekenen met geld"}, {18, 19, 20, 21, 22}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plugins.join(' ').toStdString());
+        const QList<setup::DemoGroup> groups = setup::demoGroups(c.plugins);
+        QStringList names;
+        for (const setup::DemoGroup& group : groups) {
+            names << group.name;
+            EXPECT_FALSE(group.route.userChoice);
+            EXPECT_TRUE(group.choice.userChoice);
+            EXPECT_GT(group.choice.maxChoices, 0);
+            ASSERT_EQ(group.pupils.size(), 3);
+            EXPECT_EQ(std::count_if(group.pupils.begin(), group.pupils.end(),
+                                    [](const setup::DemoPupil& p) { return p.freeChoice; }),
+                      1);
+            for (const setup::StarterExercise& exercise : group.route.exercises)
+                EXPECT_TRUE(c.plugins.contains(PluginFileName(exercise.screen))) << exercise.screen;
+        }
+        EXPECT_EQ(names, c.groups);
+        if (!groups.isEmpty()) {
+            QList<int> screens;
+            for (const setup::StarterExercise& exercise : groups.first().route.exercises)
+                screens << exercise.screen;
+            EXPECT_EQ(screens, c.firstRouteScreens);
+        }
+    }
+}
+
+TEST(DemoSchool, EveryPupilStandsOnAMapOfBuiltExercisesAndEveryOneCanBePractised) {
+    QTemporaryDir dir;
+    setup::InstallOptions options;
+    options.root = dir.path();
+    options.demo = true;
+    options.plugins = {"exc_45.so", "exc_3.so", "exc_14.so"};
+    {
+        Session session(QStringLiteral("setup"));
+        setup::CreateInstallation(options, session);
+    }
+    Session session;
+    ApplyDbLocation(session,
+                    ReadDbLocation(setup::ProgramFolder(options), DbLocationVariant::Vntpupil()));
+    Table settings(session, kProductAlias, QStringLiteral("psettings"));
+    Table maps(session, kProductAlias, QStringLiteral("emaps"));
+    Table exercises(session, kProductAlias, QStringLiteral("exer"));
+    settings.open();
+    maps.open();
+    exercises.open();
+    EXPECT_EQ(settings.recordCount(), 9);
+    QSet<int> practised;
+    int choosers = 0;
+    for (settings.first(); !settings.eof(); settings.next()) {
+        const int mapNo = settings[QStringLiteral("ExerciseMapNo")].asInteger();
+        ASSERT_TRUE(maps.locate("ExerciseMapNo", {mapNo}));
+        choosers += maps[QStringLiteral("UserChoice")].asBoolean() ? 1 : 0;
+        ASSERT_TRUE(
+            exercises.locate("ExerciseNo", {settings[QStringLiteral("ExerciseNo")].asInteger()}));
+        EXPECT_EQ(exercises[QStringLiteral("ExerciseMapNo")].asInteger(), mapNo);
+        EXPECT_EQ(exercises[QStringLiteral("Tag")].asInteger(), 0);
+        for (exercises.first(); !exercises.eof(); exercises.next()) {
+            if (exercises[QStringLiteral("ExerciseMapNo")].asInteger() != mapNo)
+                continue;
+            const int screen = exercises[QStringLiteral("ExercisePageNo")].asInteger();
+            EXPECT_TRUE(options.plugins.contains(PluginFileName(screen))) << screen;
+            practised << screen;
+        }
+    }
+    EXPECT_EQ(choosers, 3) << "one pupil a group chooses freely";
+    EXPECT_EQ(practised, QSet<int>({3, 18, 19, 20, 21, 22, 45}));
+}
+
+TEST(DemoSchool, TheTableOfBuiltPluginsNamesTheFilesOfThisBuild) {
+    EXPECT_TRUE(setup::BuiltPluginFiles().contains(QStringLiteral("exc_45.so")));
+    for (const QString& file : setup::BuiltPluginFiles())
+        EXPECT_TRUE(QFileInfo::exists(QStringLiteral(VNT_BINARY_DIR "/program/") + file))
+            << file.toStdString();
+    EXPECT_EQ(setup::InstallOptions().plugins, setup::BuiltPluginFiles());
 }
 
 TEST(VntSetupProgram, CreatesAndThenRefusesWithAClearMessage) {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace vnt {
+namespace vnt::automation {
 
 const QString PracticeStartText =
     QStringLiteral("Vul het antwoord in en druk dan op Enter. \r\nKlik hier om te beginnen.");
@@ -136,4 +136,4 @@ QStringList defaultSumSet(int page) {
     }
 }
 
-} // namespace vnt
+} // namespace vnt::automation

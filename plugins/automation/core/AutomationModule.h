@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace vnt {
+namespace vnt::automation {
 
 // What makes one automation module: its screen, its texts, the set of sums it drills and
 // the names of its settings in the pupil's settings record. One frame serves every
@@ -37,4 +37,4 @@ QString statusListFileName(const QString& programFolder, const AutomationModule&
 // Empty for a module whose matrix is not a fixed set of addition and subtraction sums.
 QStringList defaultSumSet(int page);
 
-} // namespace vnt
+} // namespace vnt::automation

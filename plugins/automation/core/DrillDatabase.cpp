@@ -2,22 +2,25 @@
 
 #include "engine/core/StreamParser.h"
 #include "foundation/Misc.h"
-#include "foundation/db/DbLocation.h"
 #include "foundation/lists/PList.h"
 #include "platform/core/Clock.h"
-#include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Table.h"
 #include "plugins/template/ResultsRow.h"
 
+#include <QFile>
 #include <QtDebug>
-#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
-namespace vnt {
+namespace vnt::automation {
 
 namespace {
-constexpr int MinThinkingTime = 7;
-constexpr int MaxThinkingTime = 300;
+// The letters of a sum line besides the scanner's own, so a whole line with its answer slot
+// is one word. The status list's separator "|" is one of them: a line holding it stays one
+// sum, and normalizeSumLine makes it a blank, instead of the line being cut in two.
+const QString kSumLetters = QStringLiteral("0123456789%()f,><+-x =:*?[]|");
 } // namespace
 
 QString DrillHeader(bool testing, const AutomationModule& module, const QString& exerciseName,
@@ -29,58 +32,35 @@ QString DrillHeader(bool testing, const AutomationModule& module, const QString&
 
 DrillDatabase::DrillDatabase(db::Session& session, const AutomationModule& module,
                              QString programFolder, QString centralAlias)
-    : session_(session), module_(module), programFolder_(std::move(programFolder)),
-      centralAlias_(std::move(centralAlias)) {
+    : context_(session, std::move(centralAlias)), module_(module),
+      programFolder_(std::move(programFolder)) {
 }
 
 DrillDatabase::~DrillDatabase() = default;
 
 QString DrillDatabase::statusListFile() const {
-    return statusListFileName(programFolder_, module_, pupilNo_);
+    return statusListFileName(programFolder_, module_, context_.pupilNo());
 }
 
 bool DrillDatabase::openPupil(int pupilNo) {
-    pupilNo_ = pupilNo;
-    pupils_ = db::openTable(session_, centralAlias_, QStringLiteral("pupils"),
-                            db::OpenOptions()
-                                .forReading()
-                                .byIndex(QStringLiteral("ind_PupilNo"))
-                                .inRange({pupilNo}, {pupilNo}));
-    pupils_->first();
-    if (pupils_->isEmpty())
-        return false;
-    firstName_ = pupils_->fieldByName(QStringLiteral("FirstName")).asString().left(100);
-    return true;
+    return context_.openPupil(pupilNo);
 }
 
 DrillSettings DrillDatabase::load(int aExerciseNo, TStatusList& statusList, TPList& personalSums) {
-    aExerciseNo_ = aExerciseNo;
-    psettings_ = db::openTable(
-        session_, kProductAlias, QStringLiteral("psettings"),
-        db::OpenOptions().byIndex(QStringLiteral("ByPupilNo")).inRange({pupilNo_}, {pupilNo_}));
-    psettings_->first();
-    if (psettings_->isEmpty())
-        throw db::DbError(
-            db::DbError::Code::NoCurrentRecord,
-            QStringLiteral("Er zijn geen instellingen voor leerling %1.").arg(pupilNo_));
-    exercises_ =
-        db::openTable(session_, kProductAlias, QStringLiteral("exer"),
-                      db::OpenOptions().forReading().byIndex(QStringLiteral("ind_ExerciseNo")));
-    lists_ =
-        db::openTable(session_, kProductAlias, QStringLiteral("lists"),
-                      db::OpenOptions().forReading().byIndex(QStringLiteral("ind_WordListNo")));
+    context_.openExercise(aExerciseNo);
+    // An automation module decides test or practice itself from its status list.
+    context_.resetTestState();
+    context_.locateExercise();
 
-    ResetToetsstand();
-    LocateExercise();
-
+    db::Table& record = context_.settings();
     DrillSettings settings;
     settings.module = &module_;
-    settings.firstName = firstName_;
-    settings.percCorrect = psettings_->fieldByName(module_.percCorrectField).asInteger();
-    settings.skipWordCount = psettings_->fieldByName(module_.skipWordCountField).asInteger();
-    statusList.SetSumCorrectNorm(psettings_->fieldByName(module_.sumCorrectNormField).asInteger());
-    personalSums.SetText(psettings_->fieldByName(QStringLiteral("PersonalSums")).asMemo());
-    settings.showTimer = psettings_->fieldByName(QStringLiteral("ShowTimer")).asBoolean();
+    settings.firstName = context_.firstName();
+    settings.percCorrect = record.fieldByName(module_.percCorrectField).asInteger();
+    settings.skipWordCount = record.fieldByName(module_.skipWordCountField).asInteger();
+    statusList.SetSumCorrectNorm(record.fieldByName(module_.sumCorrectNormField).asInteger());
+    personalSums.SetText(record.fieldByName(QStringLiteral("PersonalSums")).asMemo());
+    settings.showTimer = record.fieldByName(QStringLiteral("ShowTimer")).asBoolean();
 
     // Test or practice: a pupil meets the module with a test, practises while less than
     // the norm of the sums seen is mastered, and is tested again once it is.
@@ -88,176 +68,161 @@ DrillSettings DrillDatabase::load(int aExerciseNo, TStatusList& statusList, TPLi
     settings.testing =
         statusList.RecordCount() == 0 || statusList.CheckStatusList() >= settings.percCorrect;
     if (settings.testing) {
-        if (LocateExercise())
+        if (context_.locateExercise())
             settings.items = statusList.PrepareTest(readListLines());
     } else {
         settings.items = statusList.PracticeItems();
     }
     RandomizeList(settings.items);
 
-    settings.denkTijd = GetDenktijd(exercise_.found ? exercise_.exercisePageNo : module_.page);
+    const plugin::ExerciseRecord& exercise = context_.exercise();
+    settings.denkTijd = GetDenktijd(exercise.found ? exercise.exercisePageNo : module_.page);
     settings.canAbort = CanAbortExercises;
     settings.saveWorkReports = DoSaveWorkReports;
     settings.header =
-        DrillHeader(settings.testing, module_, exercise_.name, currentClock().now().date());
-    startTime_ = currentClock().now().time();
+        DrillHeader(settings.testing, module_, exercise.name, currentClock().now().date());
+    context_.markStart();
     return settings;
-}
-
-void DrillDatabase::ResetToetsstand() {
-    if (psettings_->fieldByName(QStringLiteral("Status")).asString() != QLatin1String("Toetsen"))
-        return;
-    psettings_->edit();
-    psettings_->fieldByName(QStringLiteral("LevelsCorrectCount")).setInteger(0);
-    psettings_->fieldByName(QStringLiteral("TestLevelCount")).setInteger(0);
-    psettings_->fieldByName(QStringLiteral("Status")).setString(QStringLiteral("Oefenen"));
-    psettings_->post();
-}
-
-bool DrillDatabase::LocateExercise() {
-    const int wanted = aExerciseNo_ < 0
-                           ? psettings_->fieldByName(QStringLiteral("ExerciseNo")).asInteger()
-                           : aExerciseNo_;
-    exercise_ = DrillExercise{};
-    exercise_.exerciseNo = wanted;
-    if (!exercises_->locate(QStringLiteral("ExerciseNo"), {wanted}))
-        return false;
-    exercise_.found = true;
-    exercise_.exerciseMapNo = exercises_->fieldByName(QStringLiteral("ExerciseMapNo")).asInteger();
-    exercise_.exercisePageNo =
-        exercises_->fieldByName(QStringLiteral("ExercisePageNo")).asInteger();
-    exercise_.page = exercises_->fieldByName(QStringLiteral("Page")).asInteger();
-    exercise_.name = exercises_->fieldByName(QStringLiteral("Name")).asString();
-    exercise_.willekeurigeVolgorde =
-        exercises_->fieldByName(QStringLiteral("WillekeurigeVolgorde")).asBoolean();
-    exercise_.wordListNo = exercises_->fieldByName(QStringLiteral("WordListNo")).asInteger();
-    if (lists_->locate(QStringLiteral("WordListNo"), {exercise_.wordListNo}))
-        exercise_.listLines = readListLines();
-    return true;
 }
 
 // The words of the list's text, a whole sum line with its answer slot being one word.
 QStringList DrillDatabase::readListLines() const {
-    if (!lists_->locate(QStringLiteral("WordListNo"), {exercise_.wordListNo}))
-        return {};
-    TStreamParser parser;
-    parser.AddLetterSymbols(QStringLiteral("0123456789%()f,><+-x =:*?[]"));
-    QStringList words;
-    QString word;
-    parser.FindFirst(lists_->fieldByName(QStringLiteral("Lines")).asMemo(), word);
-    while (parser.Found) {
-        words << word;
-        parser.FindWord(word);
-    }
-    return words;
+    return context_.listWords(kSumLetters);
 }
 
 int DrillDatabase::GetDenktijd(int page) {
-    int base = 0;
-    if (psettings_->fieldByName(QStringLiteral("UseAllenDenktijd")).asBoolean()) {
-        base = psettings_->fieldByName(QStringLiteral("AllenDenktijd")).asInteger();
-    } else {
-        const QString field = QStringLiteral("Ex%1DenkTijd").arg(page);
-        base = psettings_->fieldByName(psettings_->hasField(field) ? field : module_.denkTijdField)
-                   .asInteger();
-    }
-    if (!DoAdaptThinkingTime)
-        return base;
-    const int delta = psettings_->fieldByName(QStringLiteral("DeltaThinkingTime")).asInteger();
-    const int step = CorrectThinkingTimeStep;
-    if (delta < 0)
-        return std::max(base - (-delta) * step, MinThinkingTime);
-    if (delta > 0)
-        return std::min(base + delta * step, MaxThinkingTime);
-    return base;
+    return context_.thinkingTime(page, module_.denkTijdField);
 }
 
-void DrillDatabase::SetNextExercise() {
-    if (!exercise_.found)
-        return;
-    exercises_->setIndexFieldNames(QStringLiteral("ExerciseMapNo;OrderNo"));
-    if (!exercises_->locate(QStringLiteral("ExerciseNo"), {exercise_.exerciseNo}))
-        return;
-    psettings_->edit();
-    exercises_->next();
-    while (!exercises_->eof() && exercises_->fieldByName(QStringLiteral("Tag")).asInteger() > 0)
-        exercises_->next();
-    if (exercises_->eof())
-        psettings_->fieldByName(QStringLiteral("Tag")).setInteger(1);
-    else if (exercises_->fieldByName(QStringLiteral("ExerciseMapNo")).asInteger() ==
-             exercise_.exerciseMapNo)
-        psettings_->fieldByName(QStringLiteral("ExerciseNo"))
-            .setInteger(exercises_->fieldByName(QStringLiteral("ExerciseNo")).asInteger());
-    else
-        psettings_->fieldByName(QStringLiteral("Tag")).setInteger(1);
-    psettings_->post();
+DrillDatabase::SettingsFields DrillDatabase::readSettingsFields() {
+    db::Table& record = context_.settings();
+    record.refresh();
+    SettingsFields fields;
+    fields.passed = record.fieldByName(module_.passedField).asBoolean();
+    fields.personalSums = record.fieldByName(QStringLiteral("PersonalSums")).asMemo();
+    fields.showTimer = record.fieldByName(QStringLiteral("ShowTimer")).asBoolean();
+    fields.exerciseNo = record.fieldByName(QStringLiteral("ExerciseNo")).asInteger();
+    fields.tag = record.fieldByName(QStringLiteral("Tag")).asInteger();
+    return fields;
 }
 
+// Everything the turn changes in the settings record, in one post.
 void DrillDatabase::writeSettings(const DrillOutcome& outcome) {
-    psettings_->edit();
+    std::optional<plugin::ExerciseContext::NextExercise> next;
+    if (outcome.moveToNextExercise)
+        next = context_.nextExercise();
+    db::Table& record = context_.settings();
+    record.edit();
     try {
         if (outcome.setPassedFlag)
-            psettings_->fieldByName(module_.passedField).setBoolean(true);
-        psettings_->fieldByName(QStringLiteral("PersonalSums")).setMemo(outcome.personalSums);
+            record.fieldByName(module_.passedField).setBoolean(true);
+        record.fieldByName(QStringLiteral("PersonalSums")).setMemo(outcome.personalSums);
         if (outcome.storeShowTimer)
-            psettings_->fieldByName(QStringLiteral("ShowTimer")).setBoolean(outcome.showTimer);
-        psettings_->post();
+            record.fieldByName(QStringLiteral("ShowTimer")).setBoolean(outcome.showTimer);
+        if (next)
+            context_.writeNextExercise(*next);
+        record.post();
     } catch (...) {
-        psettings_->cancel();
+        record.cancel();
         throw;
     }
-    if (outcome.moveToNextExercise)
-        SetNextExercise();
 }
 
-// Each part is kept on its own, so a failure of one never costs the others.
+void DrillDatabase::restoreSettings(const SettingsFields& fields) {
+    db::Table& record = context_.settings();
+    record.edit();
+    try {
+        record.fieldByName(module_.passedField).setBoolean(fields.passed);
+        record.fieldByName(QStringLiteral("PersonalSums")).setMemo(fields.personalSums);
+        record.fieldByName(QStringLiteral("ShowTimer")).setBoolean(fields.showTimer);
+        record.fieldByName(QStringLiteral("ExerciseNo")).setInteger(fields.exerciseNo);
+        record.fieldByName(QStringLiteral("Tag")).setInteger(fields.tag);
+        record.post();
+    } catch (...) {
+        record.cancel();
+        throw;
+    }
+}
+
+// The results row, the settings record and the status list of one turn are kept together
+// or not at all: the pupil program moves a pupil on by the row, and a status list or a
+// planned exercise without its row would tell another story than the results. The status
+// list is written beside its file first, the row and the record follow, and the list takes
+// its place last; what was done is taken back when a later step fails.
 QString DrillDatabase::write(const DrillOutcome& outcome, const TStatusList& statusList) {
-    QStringList failures;
-    const auto guarded = [&failures](const QString& what, const auto& step) {
-        try {
-            step();
-        } catch (const db::DbError& e) {
-            failures << what + QStringLiteral(": ") + e.message() + QLatin1Char(' ') + e.detail();
-        } catch (const std::exception& e) {
-            failures << what + QStringLiteral(": ") + QString::fromLocal8Bit(e.what());
-        }
+    const QString listFile = statusListFile();
+    const QString staged = listFile + QStringLiteral(".new");
+    const auto failed = [&](const QString& what) {
+        if (outcome.saveStatusList)
+            QFile::remove(staged);
+        qWarning().noquote() << module_.statusFilePrefix << "pupil" << context_.pupilNo() << what;
+        return what;
     };
-    guarded(QStringLiteral("results row"), [&] {
-        if (exercises_)
-            LocateExercise();
-        ResultsRow row;
-        row.pupilNo = pupilNo_;
-        row.exerciseNo = exercise_.exerciseNo;
-        row.exerciseMapNo = exercise_.exerciseMapNo;
-        row.exercisePageNo = exercise_.found ? exercise_.exercisePageNo : module_.page;
-        row.exerciseName = ResultsExerciseName(exercise_.page, exercise_.name);
-        const QDateTime now = currentClock().now();
-        row.date = now.date();
-        row.workedTime = WorkedTimeBetween(startTime_, now.time());
+    const auto reason = [](const std::exception& e) {
+        if (const auto* dbError = dynamic_cast<const db::DbError*>(&e))
+            return dbError->message() + QLatin1Char(' ') + dbError->detail();
+        return QString::fromLocal8Bit(e.what());
+    };
+
+    if (!context_.isOpen())
+        return failed(QStringLiteral("settings record: not open"));
+    if (outcome.saveStatusList && !statusList.Save(staged))
+        return failed(QStringLiteral("status list: cannot write ") + staged);
+
+    int resultNo = 0;
+    try {
+        plugin::ResultsRow row = context_.resultsRow(module_.page);
         row.itemCount = outcome.itemCount;
         row.correctCount = outcome.correctCount;
         row.percCorrect = outcome.percCorrect;
         row.resultsOK = outcome.resultsOK;
         row.status = outcome.status;
-        row.willekeurigeVolgorde =
-            exercise_.willekeurigeVolgorde ? QStringLiteral("ja") : QStringLiteral("nee");
         row.herkansingen = outcome.herkansingen;
         row.denkTijd = outcome.denkTijd;
         row.bt = outcome.bt;
         row.afgebroken = outcome.afgebroken;
         row.report = outcome.report;
-        AppendResultsRow(session_, row);
-    });
-    if (outcome.saveStatusList && !statusList.Save(statusListFile()))
-        failures << QStringLiteral("status list: cannot write ") + statusListFile();
-    guarded(QStringLiteral("settings record"), [&] {
-        if (!psettings_)
-            return;
+        resultNo = plugin::AppendResultsRow(context_.session(), row);
+    } catch (const std::exception& e) {
+        return failed(QStringLiteral("results row: ") + reason(e));
+    }
+
+    const auto takeBackRow = [&] {
+        try {
+            plugin::RemoveResultsRow(context_.session(), context_.pupilNo(), resultNo);
+        } catch (const std::exception& e) {
+            qWarning().noquote() << module_.statusFilePrefix << "pupil" << context_.pupilNo()
+                                 << "results row" << resultNo
+                                 << "could not be taken back:" << reason(e);
+        }
+    };
+
+    SettingsFields before;
+    try {
+        before = readSettingsFields();
         writeSettings(outcome);
-    });
-    for (const QString& failure : failures)
-        qWarning().noquote() << module_.statusFilePrefix << "pupil" << pupilNo_ << failure;
-    return failures.join(QStringLiteral("; "));
+    } catch (const std::exception& e) {
+        takeBackRow();
+        return failed(QStringLiteral("settings record: ") + reason(e));
+    }
+
+    if (outcome.saveStatusList) {
+        std::error_code error;
+        std::filesystem::rename(QFile::encodeName(staged).toStdString(),
+                                QFile::encodeName(listFile).toStdString(), error);
+        if (error) {
+            try {
+                restoreSettings(before);
+            } catch (const std::exception& e) {
+                qWarning().noquote() << module_.statusFilePrefix << "pupil" << context_.pupilNo()
+                                     << "settings record could not be restored:" << reason(e);
+            }
+            takeBackRow();
+            return failed(QStringLiteral("status list: cannot replace ") + listFile +
+                          QStringLiteral(": ") + QString::fromStdString(error.message()));
+        }
+    }
+    return {};
 }
 
-} // namespace vnt
+} // namespace vnt::automation

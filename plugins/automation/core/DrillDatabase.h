@@ -1,37 +1,25 @@
 #pragma once
 
 #include "plugins/automation/core/DrillSession.h"
+#include "plugins/template/ExerciseContext.h"
 
-#include <QDateTime>
+#include <QDate>
 #include <QString>
 #include <QStringList>
-#include <memory>
 
 namespace vnt {
-
 class TPList;
-
 namespace db {
 class Session;
-class Table;
 } // namespace db
+} // namespace vnt
 
-// The exercise a session runs, as the exercise table gives it.
-struct DrillExercise {
-    bool found = false;
-    int exerciseNo = 0;
-    int exerciseMapNo = 0;
-    int exercisePageNo = 0;
-    int page = 0; // the level
-    QString name;
-    bool willekeurigeVolgorde = false;
-    int wordListNo = 0;
-    QStringList listLines; // the sum list's Lines memo, one item a line
-};
+namespace vnt::automation {
 
-// The drill's tables in the plug-in's own session: the pupil, the pupil's settings record,
-// the exercise and its sum list, and the results. Loading reads what the session needs;
-// writing keeps its outcome. Tables are opened here and closed when the object goes.
+// The drill's data in the plug-in's own session: the exercise context of the frame (pupil,
+// settings record, exercise, sum list and results) plus what only the automation modules
+// keep: their settings fields, the status list file and the move to the next exercise.
+// Loading reads what the session needs; writing keeps its outcome.
 class DrillDatabase final : public DrillStore {
 public:
     // The central alias is the module's own name for the pupils database.
@@ -46,39 +34,39 @@ public:
     // or practice and the items. aExerciseNo < 0 takes the planned exercise.
     DrillSettings load(int aExerciseNo, TStatusList& statusList, TPList& personalSums);
 
-    const DrillExercise& exercise() const { return exercise_; }
-    QString firstName() const { return firstName_; }
-    int pupilNo() const { return pupilNo_; }
+    const plugin::ExerciseRecord& exercise() const { return context_.exercise(); }
+    QString firstName() const { return context_.firstName(); }
+    int pupilNo() const { return context_.pupilNo(); }
     QString statusListFile() const;
     // The level shown on the screen.
-    int level() const { return exercise_.page; }
+    int level() const { return context_.exercise().page; }
 
     // The thinking time of a screen from the settings record (with the pupil program's
     // adjustment when that is switched on).
     int GetDenktijd(int page);
 
+    // Keeps the row, the settings record and the status list of the turn together, or
+    // nothing of them; returns why not (for the log), empty when all was kept.
     QString write(const DrillOutcome& outcome, const TStatusList& statusList) override;
 
 private:
-    void ResetToetsstand();
-    bool LocateExercise();
+    // The fields a turn may change in the settings record, to put back when the turn
+    // cannot be kept whole.
+    struct SettingsFields {
+        bool passed = false;
+        QString personalSums;
+        bool showTimer = false;
+        int exerciseNo = 0;
+        int tag = 0;
+    };
     QStringList readListLines() const;
-    void SetNextExercise();
+    SettingsFields readSettingsFields();
     void writeSettings(const DrillOutcome& outcome);
+    void restoreSettings(const SettingsFields& fields);
 
-    db::Session& session_;
+    plugin::ExerciseContext context_;
     const AutomationModule& module_;
     QString programFolder_;
-    QString centralAlias_;
-    std::unique_ptr<db::Table> pupils_;
-    std::unique_ptr<db::Table> psettings_;
-    std::unique_ptr<db::Table> exercises_;
-    std::unique_ptr<db::Table> lists_;
-    int pupilNo_ = 0;
-    int aExerciseNo_ = -1;
-    QString firstName_;
-    DrillExercise exercise_;
-    QTime startTime_;
 };
 
 // The report heading of a session: "{h}Toetsen " or "{h}Oefenen ", the module title, the
@@ -86,4 +74,4 @@ private:
 QString DrillHeader(bool testing, const AutomationModule& module, const QString& exerciseName,
                     const QDate& date);
 
-} // namespace vnt
+} // namespace vnt::automation

@@ -7,44 +7,27 @@
 #include "platform/db/Session.h"
 #include "plugins/automation/core/DrillDatabase.h"
 #include "plugins/automation/ui/DrillForm.h"
+#include "plugins/template/PluginCall.h"
+#include "plugins/template/WaitCursor.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QtDebug>
 #include <stdexcept>
 
-namespace vnt {
+namespace vnt::automation {
 
 namespace {
 // The automation modules name their pupils database so; the name is private to the module.
 const QString kCentralAliasOfDrills = QStringLiteral("CDZAXO");
-
-// The hourglass while the drill loads; gone again whatever happens.
-class LoadingCursor {
-public:
-    LoadingCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~LoadingCursor() { release(); }
-    void release() {
-        if (shown_)
-            QGuiApplication::restoreOverrideCursor();
-        shown_ = false;
-    }
-
-private:
-    bool shown_ = true;
-};
 } // namespace
 
 void RunAutomationPlugin(int page, int aPupilNo, int aExerciseNo, const DrillFormShown& shown) {
     const AutomationModule* module = findAutomationModule(page);
     if (!module)
         throw std::invalid_argument("no automation module for this screen");
-    InitMisc();
-    LoadingCursor hourglass;
-
+    plugin::WaitCursor hourglass;
     db::Session session(QStringLiteral("Default"));
-    ApplyDbLocation(session,
-                    ReadDbLocation(MainDir(), DbLocationVariant::Plugin(kCentralAliasOfDrills)));
+    plugin::BeginPluginCall(session, kCentralAliasOfDrills);
     DrillDatabase data(session, *module, MainDir(), kCentralAliasOfDrills);
     if (!data.openPupil(aPupilNo)) {
         qWarning().noquote() << "exc_" + QString::number(page) << "no pupil" << aPupilNo;
@@ -66,9 +49,8 @@ void RunAutomationPlugin(int page, int aPupilNo, int aExerciseNo, const DrillFor
             shown(form, drill);
         form.exec();
     }
-    // The cells hand their timers to the event loop for deletion; their code lives in this
-    // library, so they go now, before the host may unload it.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The cells hand their timers to the event loop for deletion.
+    plugin::EndPluginCall();
 }
 
-} // namespace vnt
+} // namespace vnt::automation

@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-namespace vnt {
+namespace vnt::automation {
 
 class TExercise45Form;
 class DrillSession;
@@ -19,4 +19,4 @@ using DrillFormShown = std::function<void(TExercise45Form& form, DrillSession& s
 // Errors while loading reach the caller as exceptions.
 void RunAutomationPlugin(int page, int aPupilNo, int aExerciseNo, const DrillFormShown& shown = {});
 
-} // namespace vnt
+} // namespace vnt::automation

@@ -10,8 +10,11 @@ class QLabel;
 class QProgressBar;
 
 namespace vnt {
-
 class TWordBankCell;
+} // namespace vnt
+
+namespace vnt::automation {
+
 class ScoreStrip;
 
 // The screen of an automation module: the talking balloon, the sum with its answer slot,
@@ -60,6 +63,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // Escape and the window system's close both arrive here: refused until the results
     // are written.
     void reject() override;
@@ -67,7 +71,9 @@ protected:
 private:
     void buildScreen();
     void buildMatrix();
-    TWordBankCell* makeButton(const QString& caption, int x, const QString& name);
+    // The width the sum's text may take: the box less the cross's room at both ends.
+    int sumTextRoom() const;
+    bool sumHasRoomFor(QChar key) const;
 
     const AutomationModule& module_;
     const TStatusList& statusList_;
@@ -92,4 +98,4 @@ private:
     QHash<QString, TWordBankCell*> matrixCells_;
 };
 
-} // namespace vnt
+} // namespace vnt::automation

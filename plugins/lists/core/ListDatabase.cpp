@@ -1,0 +1,161 @@
+#include "plugins/lists/core/ListDatabase.h"
+
+#include "engine/core/StreamParser.h"
+#include "foundation/Misc.h"
+#include "foundation/lists/PList.h"
+#include "platform/core/Clock.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Table.h"
+#include "plugins/lists/core/ListRules.h"
+#include "plugins/template/ResultsRow.h"
+
+#include <QtDebug>
+
+namespace vnt::lists {
+
+ListDatabase::ListDatabase(db::Session& session, QString centralAlias)
+    : context_(session, std::move(centralAlias)) {
+}
+
+ListDatabase::~ListDatabase() = default;
+
+Missing ListDatabase::openRun(int aPupilNo, int aExerciseNo) {
+    if (!context_.openPupil(aPupilNo))
+        return Missing::Pupil;
+    try {
+        context_.openExercise(aExerciseNo);
+    } catch (const db::DbError& e) {
+        if (e.code() != db::DbError::Code::NoCurrentRecord)
+            throw;
+        // A pupil without a settings record has nowhere to keep a run.
+        return Missing::Pupil;
+    }
+    return Missing::Nothing;
+}
+
+int ListDatabase::settingOrZero(const QString& field) {
+    db::Table& record = context_.settings();
+    if (!record.hasField(field)) {
+        qWarning().noquote() << "exc_" + QString::number(screen_) << "no settings field" << field;
+        return 0;
+    }
+    return record.fieldByName(field).asInteger();
+}
+
+ListSettings ListDatabase::load(const ListScreen& screen, int aPupilNo, int aExerciseNo,
+                                TPList& personalSums) {
+    screen_ = screen.screen;
+    ListSettings settings;
+    settings.screen = screen.screen;
+    settings.canAbort = CanAbortExercises;
+    settings.saveWorkReports = DoSaveWorkReports;
+    settings.missing = MissingText(openRun(aPupilNo, aExerciseNo));
+    settings.firstName = context_.firstName();
+    if (!context_.isOpen())
+        return settings;
+    db::Table& record = context_.settings();
+    personalSums.SetText(record.fieldByName(QStringLiteral("PersonalSums")).asMemo());
+    settings.testing = IsTestStatus(record.fieldByName(QStringLiteral("Status")).asString());
+    const ModeFields fields = ModeSettingFields(screen.screen, settings.testing);
+    const int maxItems = settingOrZero(fields.maxItems);
+    settings.percCorrect = settingOrZero(fields.percCorrect);
+    settings.skipWordCount = settingOrZero(fields.skipWordCount);
+    settings.showTimer = record.fieldByName(QStringLiteral("ShowTimer")).asBoolean();
+
+    const plugin::ExerciseRecord& exercise = context_.exercise();
+    if (!exercise.found) {
+        settings.missing = MissingText(Missing::Exercise);
+        return settings;
+    }
+    settings.header = ReportHeader(exercise.name, currentClock().now().date());
+    if (screen.timed)
+        settings.denkTijd = context_.thinkingTime(exercise.exercisePageNo);
+    settings.items =
+        SumItems(context_.listWords(ListLetterSymbols(screen.letterSymbols)), screen.euroForF);
+    if (exercise.willekeurigeVolgorde)
+        RandomizeList(settings.items);
+    settings.itemCount = RunItemCount(maxItems, int(settings.items.size()), screen.maxItemsCap);
+    if (settings.items.isEmpty())
+        settings.missing = MissingText(Missing::Sums);
+    else if (settings.itemCount == 0)
+        settings.missing = MissingText(Missing::ItemCount);
+    context_.markStart();
+    return settings;
+}
+
+ListDatabase::PageRun ListDatabase::loadPage(int screen, int aPupilNo, int aExerciseNo) {
+    screen_ = screen;
+    PageRun run;
+    run.missing = MissingText(openRun(aPupilNo, aExerciseNo));
+    run.firstName = context_.firstName();
+    if (!context_.isOpen())
+        return run;
+    if (!context_.exercise().found) {
+        run.missing = MissingText(Missing::Exercise);
+        return run;
+    }
+    run.page = context_.exercise().page;
+    run.listText = context_.listText();
+    context_.markStart();
+    return run;
+}
+
+QString ListDatabase::writeVisit() {
+    try {
+        plugin::ResultsRow row = context_.resultsRow(screen_);
+        row.willekeurigeVolgorde.clear();
+        plugin::AppendResultsRow(context_.session(), row);
+    } catch (const std::exception& e) {
+        const QString failure = QStringLiteral("results row: ") + QString::fromLocal8Bit(e.what());
+        qWarning().noquote() << "exc_" + QString::number(screen_) << "pupil" << context_.pupilNo()
+                             << failure;
+        return failure;
+    }
+    return {};
+}
+
+QString ListDatabase::listText() const {
+    return context_.listText();
+}
+
+QString ListDatabase::write(const ListOutcome& outcome) {
+    try {
+        plugin::ResultsRow row = context_.resultsRow(screen_);
+        row.itemCount = outcome.itemCount;
+        row.correctCount = outcome.correctCount;
+        row.percCorrect = outcome.percCorrect;
+        row.resultsOK = outcome.resultsOK;
+        row.afgebroken = outcome.afgebroken;
+        row.bt = outcome.bt;
+        row.status = outcome.status;
+        row.denkTijd = outcome.denkTijd;
+        row.herkansingen = outcome.herkansingen;
+        row.report = outcome.report;
+        plugin::AppendResultsRow(context_.session(), row);
+    } catch (const std::exception& e) {
+        const QString failure = QStringLiteral("results row: ") + QString::fromLocal8Bit(e.what());
+        qWarning().noquote() << "exc_" + QString::number(screen_) << "pupil" << context_.pupilNo()
+                             << failure;
+        return failure;
+    }
+    try {
+        db::Table& record = context_.settings();
+        record.edit();
+        try {
+            record.fieldByName(QStringLiteral("PersonalSums")).setMemo(outcome.personalSums);
+            if (outcome.storeShowTimer)
+                record.fieldByName(QStringLiteral("ShowTimer")).setBoolean(outcome.showTimer);
+            record.post();
+        } catch (...) {
+            record.cancel();
+            throw;
+        }
+    } catch (const std::exception& e) {
+        // The row is kept; the personal sums of this run are lost, and the log says so.
+        qWarning().noquote() << "exc_" + QString::number(screen_) << "pupil" << context_.pupilNo()
+                             << "settings record:" << QString::fromLocal8Bit(e.what());
+    }
+    return {};
+}
+
+} // namespace vnt::lists

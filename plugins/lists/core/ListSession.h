@@ -1,0 +1,172 @@
+#pragma once
+
+#include "engine/core/Colors.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace vnt {
+class TPList;
+}
+
+namespace vnt::lists {
+
+// What the screen of a list exercise shows for the frame. Every call does nothing by
+// default, so a test view records only what it looks at.
+class ListView {
+public:
+    virtual ~ListView() = default;
+    virtual void showBalloon(const QString& text) {}
+    virtual void hideBalloon() {}
+    virtual void setScoreColumn(int index, TColor colour) {}
+    // The hardest-sums window, modal; true when it was shown (and closed with OK).
+    virtual bool showHardestSums() { return false; }
+    virtual void closeWindow() {}
+};
+
+// Everything the end of a run leaves in the databases.
+struct ListOutcome {
+    int itemCount = 0;    // cDone
+    int correctCount = 0; // cCorrect
+    int percCorrect = 0;
+    bool resultsOK = false;
+    int afgebroken = 0;
+    int bt = 0;
+    QString status;
+    QString denkTijd;
+    int herkansingen = 0;
+    QString report;
+    QString personalSums;
+    bool storeShowTimer = false;
+    bool showTimer = false;
+};
+
+// Keeps a run's outcome. Returns an empty text when everything was kept, otherwise what
+// could not be written (for the log); a results row that failed is never half there.
+class ListStore {
+public:
+    virtual ~ListStore() = default;
+    virtual QString write(const ListOutcome& outcome) = 0;
+};
+
+// A run as it was loaded.
+struct ListSettings {
+    int screen = 0;
+    bool testing = false;
+    QStringList items;     // WordList, in presentation order
+    int itemCount = 0;     // GetItemCount
+    int percCorrect = 0;   // the norm
+    int skipWordCount = 0; // wrong tries before an item is skipped
+    int denkTijd = 0;      // seconds; 0: no time limit
+    bool showTimer = false;
+    QString firstName;
+    QString header; // the report's first line
+    bool canAbort = false;
+    bool saveWorkReports = true;
+    // Why the run has nothing to practise (no pupil, no exercise, no sums, no items set);
+    // empty when it has items. Such a run writes no row.
+    QString missing;
+};
+
+// The frame of a list exercise without widgets: counters, balloon action, Help, Stop,
+// the hardest-sums offer, the personal sums and the results. A game derives from it and
+// adds how an item is shown and answered.
+class ListSession {
+public:
+    ListSession(ListSettings settings, TPList& personalSums, ListView& view, ListStore& store);
+    virtual ~ListSession();
+    ListSession(const ListSession&) = delete;
+    ListSession& operator=(const ListSession&) = delete;
+
+    // Shows the opening text (or what is missing).
+    void start();
+    // The form became active: the hardest-sums window, once per run; after it the run
+    // starts as if the balloon was clicked.
+    void offerHardestSums();
+    virtual void balloonClicked() = 0;
+    virtual void keyPressed(QChar key) = 0;
+    void helpClicked();
+    void stopClicked();
+
+    // --- state ------------------------------------------------------------------------
+    const ListSettings& settings() const { return settings_; }
+    int itemCount() const { return settings_.itemCount; }
+    bool isEndOfSession() const { return cDone_ >= itemCount(); }
+    int done() const { return cDone_; }
+    int correct() const { return cCorrect_; }
+    int outOfTime() const { return cBT_; }
+    int tries() const { return cTries_; }
+    QString action() const { return action_; }
+    QString balloonText() const { return balloonText_; }
+    bool balloonShown() const { return balloonShown_; }
+    const QStringList& reportLines() const { return report_; }
+    bool resultsWritten() const { return resultsWritten_; }
+    // The window may close once the row was written (or could not be), and at once when
+    // the run had nothing to practise.
+    bool canClose() const { return resultsWritten_ || !settings_.missing.isEmpty(); }
+    const ListOutcome& outcome() const { return outcome_; }
+    const QString& writeFailure() const { return writeFailure_; }
+    bool hardestSumsOffered() const { return hardestSumsOffered_; }
+    QString currentItem() const;
+
+    static const QString ActionSetNewSum;
+    static const QString ActionRetry;
+
+protected:
+    void talk(const QString& text);
+    void hideBalloon();
+    void addToPersonalSums(const QString& item, const QString& answer);
+    void removeFromPersonalSums(const QString& item);
+    bool isPersonalSum(const QString& item);
+    void report(const QString& line) { report_ << line; }
+    // The space bar: a balloon click while the balloon waits for one, else the balloon
+    // goes. True when the key was the space bar.
+    bool spaceKey(QChar key);
+
+    // The game's texts and its part of the end.
+    virtual QString openingText() const = 0;
+    virtual QString helpText() const = 0;
+    virtual QString stopAdviceSuffix() const { return {}; }
+    // Before the hardest-sums window: the opening text may change.
+    virtual void beforeHardestSums() {}
+    // The run is aborted: stop the game's timers and input.
+    virtual void aborted() {}
+    // The game's fields of the results row.
+    virtual void completeOutcome(ListOutcome& outcome) const = 0;
+
+    ListSettings settings_;
+    TPList& personalSums_;
+    ListView& view_;
+    int cDone_ = 0;
+    int cCorrect_ = 0;
+    int cTries_ = 0;
+    int cBT_ = 0;
+    int afgebroken_ = 0;
+    QString errorStr_;
+    QString action_;
+
+private:
+    void writeResults();
+
+    ListStore& store_;
+    QString balloonText_;
+    bool balloonShown_ = false;
+    bool resultsWritten_ = false;
+    bool hardestSumsOffered_ = false;
+    QStringList report_;
+    ListOutcome outcome_;
+    QString writeFailure_;
+};
+
+// What the pupil reads when the results could not be kept.
+extern const QString ResultsNotWrittenText;
+// The end of every text that sends the pupil to Stop.
+extern const QString PressStopText;
+
+} // namespace vnt::lists
+
+namespace vnt::lists {
+// Why a run has nothing to practise, as the pupil reads it.
+enum class Missing { Nothing, Pupil, Exercise, Sums, ItemCount };
+QString MissingText(Missing what);
+} // namespace vnt::lists

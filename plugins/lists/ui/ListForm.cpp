@@ -1,0 +1,334 @@
+#include "plugins/lists/ui/ListForm.h"
+
+#include "engine/cell/WordBankCell.h"
+#include "foundation/Misc.h"
+#include "plugins/lists/core/HardestSums.h"
+#include "plugins/lists/core/ListRules.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QTimer>
+
+namespace vnt::lists {
+
+namespace {
+constexpr TColor kBackground = 0x00F0E0C8; // a soft blue behind the screen
+constexpr TColor kButtonLine = 0x00A05000;
+constexpr TColor kButtonHover = 0x00602000;
+constexpr int kScoreColumnWidth = 15;
+} // namespace
+
+// The score bar: one column per item, green for right, red for skipped or late.
+class ScoreBar final : public QWidget {
+public:
+    using QWidget::QWidget;
+    void setColumns(int count) {
+        colours_ = QList<TColor>(count, clWhite);
+        setFixedSize(std::max(1, count * (kScoreColumnWidth + 1) + 1), kScoreColumnWidth + 2);
+        update();
+    }
+    void setColumn(int index, TColor colour) {
+        if (index < 0 || index >= colours_.size())
+            return;
+        colours_[index] = colour;
+        update();
+    }
+    TColor column(int index) const { return colours_.value(index, clWhite); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        for (int i = 0; i < colours_.size(); ++i) {
+            const QRect cell(i * (kScoreColumnWidth + 1), 0, kScoreColumnWidth, kScoreColumnWidth);
+            painter.fillRect(cell, colorFromBgr(colours_[i]));
+            painter.setPen(colorFromBgr(clGray));
+            painter.drawRect(cell);
+        }
+    }
+
+private:
+    QList<TColor> colours_;
+};
+
+QFont ListForm::screenFont(int pixelSize, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QString ListForm::displayText(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+QImage ListForm::crossPicture() {
+    QImage image(40, 40, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(Qt::red), 6, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(6, 6, 34, 34);
+    painter.drawLine(34, 6, 6, 34);
+    return image;
+}
+
+QImage ListForm::pencilPicture() {
+    QImage image(48, 48, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(24, 24);
+    painter.rotate(-45);
+    painter.setPen(QPen(QColor(60, 40, 20), 1.5));
+    painter.setBrush(QColor(250, 200, 40));
+    painter.drawRect(QRectF(-14, -5, 26, 10));
+    painter.setBrush(QColor(240, 150, 150));
+    painter.drawRect(QRectF(12, -5, 6, 10));
+    QPainterPath tip;
+    tip.moveTo(-14, -5);
+    tip.lineTo(-22, 0);
+    tip.lineTo(-14, 5);
+    tip.closeSubpath();
+    painter.setBrush(QColor(230, 200, 160));
+    painter.drawPath(tip);
+    painter.setBrush(QColor(40, 40, 40));
+    painter.drawEllipse(QPointF(-20.5, 0), 1.5, 1.5);
+    return image;
+}
+
+ListForm::ListForm(const QString& objectName, QSize clientSize, const BalloonPlace& balloon,
+                   QWidget* parent)
+    : QDialog(parent), balloon_(balloon) {
+    setObjectName(objectName);
+    setWindowTitle(QStringLiteral("Vennolt 3"));
+    setWindowFlag(Qt::FramelessWindowHint, true);
+    setFixedSize(clientSize);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, colorFromBgr(kBackground));
+    setPalette(palette);
+    buildFrame();
+}
+
+ListForm::~ListForm() = default;
+
+TWordBankCell* ListForm::makeButton(const QString& caption, QRect place, const QString& name) {
+    auto* cell = new TWordBankCell(this);
+    cell->setObjectName(name);
+    cell->setGeometry(place);
+    cell->SetCellText(caption);
+    cell->SetTextAlign(taCenterCenter);
+    cell->setFont(screenFont(19));
+    cell->SetBackColor(clWhite);
+    cell->SetLineColor(kButtonLine);
+    cell->SetLineWidth(3);
+    cell->SetRoundedCorners(true);
+    cell->SetRoundCornerWidth(12);
+    cell->SetRoundCornerHeight(12);
+    cell->OnMouseEnter = [](TWordBankCell* c) { c->SetLineColor(kButtonHover); };
+    cell->OnMouseLeave = [](TWordBankCell* c) { c->SetLineColor(kButtonLine); };
+    return cell;
+}
+
+void ListForm::buildFrame() {
+    stopCell_ = makeButton(QStringLiteral("Stop"), QRect(9, height() - 59, 100, 49),
+                           QStringLiteral("WordBankCell2"));
+    helpCell_ = makeButton(QStringLiteral("Help"), QRect(113, height() - 59, 100, 49),
+                           QStringLiteral("WordBankCell1"));
+    stopCell_->OnClick = [this](TWordBankCell*) {
+        if (session_)
+            session_->stopClicked();
+    };
+    helpCell_->OnClick = [this](TWordBankCell*) {
+        if (session_)
+            session_->helpClicked();
+    };
+
+    pnScore_ = new QWidget(this);
+    pnScore_->setObjectName(QStringLiteral("pnScore"));
+    pnScore_->move(12, height() - 88);
+    score_ = new ScoreBar(pnScore_);
+    score_->setObjectName(QStringLiteral("DrawGrid1"));
+
+    statusLabel_ = new QLabel(this);
+    statusLabel_->setObjectName(QStringLiteral("StatusLabel"));
+    statusLabel_->setGeometry(14, height() - 112, 420, 22);
+    statusLabel_->setFont(screenFont(15));
+
+    pnPageNum_ = new QWidget(this);
+    pnPageNum_->setObjectName(QStringLiteral("pnPageNum"));
+    pnPageNum_->setGeometry(width() - 51, height() - 97, 40, 30);
+    pnPageNum_->setAutoFillBackground(true);
+    QPalette red = pnPageNum_->palette();
+    red.setColor(QPalette::Window, colorFromBgr(clRed));
+    pnPageNum_->setPalette(red);
+    lbPageNum_ = new QLabel(pnPageNum_);
+    lbPageNum_->setObjectName(QStringLiteral("lbPageNum"));
+    lbPageNum_->setGeometry(0, 0, 40, 30);
+    lbPageNum_->setAlignment(Qt::AlignCenter);
+    lbPageNum_->setFont(screenFont(16));
+    lbPageNum_->setStyleSheet(QStringLiteral("color: white"));
+
+    infoCell_ = new TWordBankCell(this);
+    infoCell_->setObjectName(QStringLiteral("InfoCell"));
+    infoCell_->SetCellID(QStringLiteral("1004"));
+    infoCell_->setGeometry(balloon_.home);
+    infoCell_->SetBackColor(clInfoBk);
+    infoCell_->SetLineColor(clNavy);
+    infoCell_->SetLineWidth(2);
+    infoCell_->SetRoundedCorners(true);
+    infoCell_->SetRoundCornerWidth(30);
+    infoCell_->SetRoundCornerHeight(30);
+    infoCell_->SetTextAlign(taTopLeft);
+    infoCell_->SetCellTextHMarge(12);
+    infoCell_->SetCellTextVMarge(10);
+    infoCell_->setFont(screenFont(16));
+    infoCell_->SetMoveSpeed(16);
+    infoCell_->SetMoveStep(18);
+    infoCell_->hide();
+    infoCell_->OnClick = [this](TWordBankCell*) {
+        if (session_)
+            session_->balloonClicked();
+    };
+}
+
+void ListForm::bindSession(ListSession& session, int page) {
+    session_ = &session;
+    score_->setColumns(session.itemCount());
+    pnScore_->setFixedSize(score_->size());
+    statusLabel_->setText(
+        StatusLabelText(session.settings().testing, session.settings().firstName));
+    lbPageNum_->setText(QString::number(page));
+    infoCell_->raise();
+}
+
+QWidget* ListForm::scoreBar() const {
+    return score_;
+}
+
+TColor ListForm::scoreColumn(int index) const {
+    return score_->column(index);
+}
+
+void ListForm::showBalloon(const QString& text) {
+    // The text is set before the balloon moves, so it never flashes the old one.
+    infoCell_->SetCellText(displayText(text));
+    infoCell_->StopMoving();
+    infoCell_->show();
+    infoCell_->raise();
+    if (FlyingInfo && isVisible())
+        infoCell_->MoveTo(balloon_.home.x(), infoCell_->y());
+    else
+        infoCell_->move(balloon_.home.topLeft());
+}
+
+void ListForm::hideBalloon() {
+    if (FlyingInfo && isVisible() && infoCell_->isVisible())
+        infoCell_->MoveTo(balloon_.away.x(), balloon_.away.y());
+    else
+        infoCell_->hide();
+}
+
+void ListForm::setScoreColumn(int index, TColor colour) {
+    score_->setColumn(index, colour);
+}
+
+bool ListForm::showHardestSums() {
+    TShowTopPForm window(this);
+    // Beside the centre of the exercise window, a little to the right and up.
+    const QPoint centre = mapToGlobal(rect().center());
+    window.move(centre.x() - window.width() / 2 + 80, centre.y() - window.height() / 2 - 20);
+    ++hardestSumsShown_;
+    window.exec();
+    return true;
+}
+
+void ListForm::closeWindow() {
+    accept();
+}
+
+void ListForm::keyPressEvent(QKeyEvent* event) {
+    QChar key;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        key = QChar(13);
+    else if (event->key() == Qt::Key_Backspace)
+        key = QChar(8);
+    else if (!event->text().isEmpty())
+        key = event->text().at(0);
+    if (session_ && !key.isNull())
+        session_->keyPressed(key);
+    event->accept();
+}
+
+void ListForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (activated_)
+        return;
+    activated_ = true;
+    // Once the window is up, as its activation: the hardest sums of this run.
+    QTimer::singleShot(0, this, [this] {
+        if (session_)
+            session_->offerHardestSums();
+    });
+}
+
+void ListForm::closeEvent(QCloseEvent* event) {
+    if (session_ && session_->canClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void ListForm::reject() {
+    if (session_ && session_->canClose())
+        QDialog::reject();
+}
+
+// --- the hardest-sums window ---------------------------------------------------------------
+
+TShowTopPForm::TShowTopPForm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("ShowTopPForm"));
+    setWindowFlag(Qt::FramelessWindowHint, true);
+    setFixedSize(521, 150);
+    auto* outer = new QWidget(this);
+    outer->setObjectName(QStringLiteral("pnTopPSum"));
+    outer->setGeometry(rect());
+    outer->setAutoFillBackground(true);
+    QPalette palette = outer->palette();
+    palette.setColor(QPalette::Window, colorFromBgr(0x00FFB111));
+    outer->setPalette(palette);
+    auto* inner = new QWidget(outer);
+    inner->setObjectName(QStringLiteral("Panel2"));
+    inner->setGeometry(3, 3, width() - 6, height() - 6);
+    inner->setAutoFillBackground(true);
+    palette.setColor(QPalette::Window, colorFromBgr(0x00C08000));
+    inner->setPalette(palette);
+    auto* picture = new QLabel(inner);
+    picture->setObjectName(QStringLiteral("Image3"));
+    picture->setGeometry(20, 16, 48, 46);
+    picture->setPixmap(QPixmap::fromImage(ListForm::pencilPicture()));
+    picture->setScaledContents(true);
+    auto* text = new QLabel(inner);
+    text->setObjectName(QStringLiteral("HTMLabel1"));
+    text->setGeometry(82, 13, 418, 65);
+    text->setTextFormat(Qt::RichText);
+    text->setWordWrap(true);
+    text->setText(HardestSumsText);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(21);
+    text->setFont(font);
+    text->setStyleSheet(QStringLiteral("color: white"));
+    auto* ok = new QPushButton(QStringLiteral("OK"), inner);
+    ok->setObjectName(QStringLiteral("BitBtn1"));
+    ok->setGeometry(195, 94, 89, 29);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+} // namespace vnt::lists

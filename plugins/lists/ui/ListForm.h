@@ -1,0 +1,98 @@
+#pragma once
+
+#include "plugins/lists/core/ListSession.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QList>
+
+class QLabel;
+
+namespace vnt {
+class TWordBankCell;
+} // namespace vnt
+
+namespace vnt::lists {
+
+class ScoreBar;
+
+// Where the balloon comes from and where it goes.
+struct BalloonPlace {
+    QRect home;  // its designed place
+    QPoint away; // where it glides to when it leaves (FlyingInfo on)
+};
+
+// The frame of a list exercise's window: the background, the status label, the page
+// number, the balloon, the score bar and the Stop and Help cells, with the hardest-sums
+// window. The game's form adds its own cells and binds its session.
+class ListForm : public QDialog, public virtual ListView {
+    Q_OBJECT
+public:
+    ListForm(const QString& objectName, QSize clientSize, const BalloonPlace& balloon,
+             QWidget* parent = nullptr);
+    ~ListForm() override;
+
+    // Lays out the run (the form's OnShow): score bar, status label, page number.
+    void bindSession(ListSession& session, int page);
+
+    // --- ListView -----------------------------------------------------------------------
+    void showBalloon(const QString& text) override;
+    void hideBalloon() override;
+    void setScoreColumn(int index, TColor colour) override;
+    bool showHardestSums() override;
+    void closeWindow() override;
+
+    // For tests and screenshots: the parts by their design names.
+    TWordBankCell* infoCell() const { return infoCell_; }
+    TWordBankCell* stopCell() const { return stopCell_; }
+    TWordBankCell* helpCell() const { return helpCell_; }
+    QWidget* scoreBar() const;
+    TColor scoreColumn(int index) const;
+    QLabel* statusLabel() const { return statusLabel_; }
+    QLabel* pageNumberLabel() const { return lbPageNum_; }
+    // How many times the hardest-sums window was shown.
+    int hardestSumsShown() const { return hardestSumsShown_; }
+
+    // The pictures the screens share: the cross on a wrong answer, the pencil beside a
+    // personal sum.
+    static QImage crossPicture();
+    static QImage pencilPicture();
+    static QFont screenFont(int pixelSize, bool bold = true);
+    static QString displayText(QString text);
+
+protected:
+    TWordBankCell* makeButton(const QString& caption, QRect place, const QString& name);
+    ListSession* session() const { return session_; }
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    // Escape and the window system's close both arrive here: refused until the row is
+    // written.
+    void reject() override;
+
+private:
+    void buildFrame();
+
+    BalloonPlace balloon_;
+    ListSession* session_ = nullptr;
+    TWordBankCell* infoCell_ = nullptr;
+    TWordBankCell* stopCell_ = nullptr;
+    TWordBankCell* helpCell_ = nullptr;
+    QWidget* pnScore_ = nullptr;
+    ScoreBar* score_ = nullptr;
+    QLabel* statusLabel_ = nullptr;
+    QWidget* pnPageNum_ = nullptr;
+    QLabel* lbPageNum_ = nullptr;
+    int hardestSumsShown_ = 0;
+    bool activated_ = false;
+};
+
+// The hardest-sums window: tells the pupil that some sums of this run are still hard.
+class TShowTopPForm final : public QDialog {
+    Q_OBJECT
+public:
+    explicit TShowTopPForm(QWidget* parent = nullptr);
+};
+
+} // namespace vnt::lists

@@ -1,0 +1,205 @@
+#include "plugins/lists/ui/WebPageForm.h"
+
+#include "engine/cell/WordBankCell.h"
+#include "plugins/lists/core/ListSession.h"
+#include "plugins/lists/core/PageAddress.h"
+#include "plugins/lists/ui/ListForm.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTextDocument>
+
+namespace vnt::lists {
+
+namespace {
+// A page or picture larger than this is not shown; a school page is far smaller.
+constexpr qint64 kMaxDownload = 8 * 1024 * 1024;
+constexpr int kBackground = 14548957; // the form's colour as the screen gives it ($BBGGRR)
+} // namespace
+
+PageBrowser::PageBrowser(QString programDir, QWidget* parent)
+    : QTextBrowser(parent), programDir_(std::move(programDir)) {
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    network_ = new QNetworkAccessManager(this);
+    network_->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    connect(this, &QTextBrowser::anchorClicked, this, &PageBrowser::followLink);
+}
+
+PageBrowser::~PageBrowser() = default;
+
+void PageBrowser::showText(const QString& text) {
+    shown_ = QUrl();
+    setPlainText(text);
+}
+
+void PageBrowser::showPage(const QUrl& url) {
+    if (!MayShowUrl(url, programDir_)) {
+        showText(PageRefusedText(url.toString()));
+        return;
+    }
+    shown_ = url;
+    if (url.isLocalFile()) {
+        setSource(url);
+        return;
+    }
+    fetchPage(url);
+}
+
+void PageBrowser::fetchPage(const QUrl& url) {
+    setPlainText(QStringLiteral("De pagina wordt geladen..."));
+    QNetworkReply* reply = network_->get(QNetworkRequest(url));
+    ++pending_;
+    connect(reply, &QNetworkReply::finished, this, [this, reply, url] {
+        --pending_;
+        reply->deleteLater();
+        if (shown_ != url)
+            return;
+        const QByteArray body = reply->read(kMaxDownload);
+        if (reply->error() != QNetworkReply::NoError || body.isEmpty()) {
+            showText(PageRefusedText(url.toString()));
+            return;
+        }
+        document()->setBaseUrl(reply->url());
+        setHtml(QString::fromUtf8(body));
+    });
+}
+
+QVariant PageBrowser::loadResource(int type, const QUrl& name) {
+    const QUrl url = document()->baseUrl().resolved(name);
+    if (url.isLocalFile() || url.scheme().isEmpty()) {
+        // Pictures and style sheets of a local page come only from the program folder.
+        if (!MayShowUrl(url, programDir_))
+            return {};
+        return QTextBrowser::loadResource(type, url);
+    }
+    if (!MayShowUrl(url, programDir_))
+        return {};
+    if (fetched_.contains(url))
+        return fetched_.value(url);
+    // Fetched once in the background; the page is laid out again when it is there.
+    fetched_.insert(url, QByteArray());
+    QNetworkReply* reply = network_->get(QNetworkRequest(url));
+    ++pending_;
+    connect(reply, &QNetworkReply::finished, this, [this, reply, url, type] {
+        --pending_;
+        reply->deleteLater();
+        if (reply->error() != QNetworkReply::NoError)
+            return;
+        const QByteArray data = reply->read(kMaxDownload);
+        fetched_.insert(url, data);
+        QVariant resource = data;
+        if (type == QTextDocument::ImageResource) {
+            QImage image;
+            image.loadFromData(data);
+            resource = image;
+        }
+        document()->addResource(type, url, resource);
+        document()->markContentsDirty(0, document()->characterCount());
+    });
+    return {};
+}
+
+void PageBrowser::followLink(const QUrl& link) {
+    const QUrl url = (shown_.isValid() ? shown_ : document()->baseUrl()).resolved(link);
+    if (!link.fragment().isEmpty() &&
+        url.adjusted(QUrl::RemoveFragment) == shown_.adjusted(QUrl::RemoveFragment)) {
+        scrollToAnchor(link.fragment());
+        return;
+    }
+    // A link that leads outside what the exercise may show stays where it is.
+    if (MayShowUrl(url, programDir_))
+        showPage(url);
+}
+
+// --- the window ---------------------------------------------------------------------------
+
+TExercise33Form::TExercise33Form(QString programDir, std::function<QString()> writeVisit,
+                                 QWidget* parent)
+    : QDialog(parent), writeVisit_(std::move(writeVisit)) {
+    setObjectName(QStringLiteral("TExercise_33Form"));
+    setWindowTitle(QStringLiteral("Vennolt Nieuw"));
+    setWindowFlag(Qt::FramelessWindowHint, true);
+    setFixedSize(800, 600);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, colorFromBgr(kBackground));
+    setPalette(palette);
+
+    browser_ = new PageBrowser(std::move(programDir), this);
+    browser_->setObjectName(QStringLiteral("WebBrowser"));
+    browser_->setGeometry(6, 6, 788, 528);
+
+    stopCell_ = new TWordBankCell(this);
+    stopCell_->setObjectName(QStringLiteral("WordBankCell2"));
+    stopCell_->setGeometry(9, 544, 100, 49);
+    stopCell_->SetCellText(QStringLiteral("Stop"));
+    stopCell_->SetTextAlign(taCenterCenter);
+    stopCell_->setFont(ListForm::screenFont(19));
+    stopCell_->SetBackColor(clWhite);
+    stopCell_->SetLineColor(0x00A05000);
+    stopCell_->SetLineWidth(3);
+    stopCell_->SetRoundedCorners(true);
+    stopCell_->SetRoundCornerWidth(12);
+    stopCell_->SetRoundCornerHeight(12);
+    stopCell_->OnClick = [this](TWordBankCell*) { stopClicked(); };
+
+    lbPageNum_ = new QLabel(this);
+    lbPageNum_->setObjectName(QStringLiteral("lbPageNum"));
+    lbPageNum_->setGeometry(740, 540, 50, 20);
+    lbPageNum_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbPageNum_->setFont(ListForm::screenFont(14));
+    statusLabel_ = new QLabel(QStringLiteral("Oefenen"), this);
+    statusLabel_->setObjectName(QStringLiteral("StatusLabel"));
+    statusLabel_->setGeometry(690, 564, 100, 22);
+    statusLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    statusLabel_->setFont(ListForm::screenFont(14));
+}
+
+TExercise33Form::~TExercise33Form() = default;
+
+void TExercise33Form::bind(const QUrl& page, const QString& address, const QString& missing,
+                           int level) {
+    lbPageNum_->setText(missing.isEmpty() ? QString::number(level) : QString());
+    if (!missing.isEmpty()) {
+        nothingToKeep_ = true;
+        browser_->showText(ListForm::displayText(missing));
+        return;
+    }
+    if (page.isValid())
+        browser_->showPage(page);
+    else if (!address.trimmed().isEmpty())
+        browser_->showText(PageRefusedText(address));
+    // An empty list has no address: the window stays empty, Stop still keeps the visit.
+}
+
+void TExercise33Form::stopClicked() {
+    if (!done_ && !nothingToKeep_) {
+        done_ = true;
+        const QString failure = writeVisit_ ? writeVisit_() : QString();
+        if (!failure.isEmpty()) {
+            // The pupil reads why first; the next Stop closes.
+            browser_->showText(ListForm::displayText(ResultsNotWrittenText));
+            return;
+        }
+    }
+    done_ = true;
+    accept();
+}
+
+void TExercise33Form::closeEvent(QCloseEvent* event) {
+    if (done_)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TExercise33Form::reject() {
+    if (done_)
+        QDialog::reject();
+}
+
+} // namespace vnt::lists

@@ -1,0 +1,192 @@
+#include "pupil/presentation/StartScreenModel.h"
+
+#include "foundation/Misc.h"
+#include "foundation/db/DbLocation.h"
+#include "foundation/db/VntDb.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/Session.h"
+
+namespace vnt::pupil {
+
+namespace {
+const QString& kCentral = kCentralAlias;
+const QString& kProduct = kProductAlias;
+
+} // namespace
+
+StartScreenModel::StartScreenModel(db::Session& session) : session_(session) {
+}
+
+StartScreenModel::~StartScreenModel() {
+    close();
+}
+
+void StartScreenModel::open(const TCFG& cfg) {
+    close();
+    tbGP_ = std::make_unique<db::Table>(session_, kProduct, QStringLiteral("gp"));
+    tbGP_->open();
+
+    tbExerciseMaps_ = db::openTable(session_, kProduct, QStringLiteral("emaps"),
+                                    db::OpenOptions().forReading().byFields("OrderNo"));
+    tbPupilMaps_ = db::openTable(session_, kCentral, QStringLiteral("pmaps"),
+                                 db::OpenOptions().forReading().byFields("OrderNo"));
+
+    tbPupils_ = std::make_unique<db::Table>(session_, kCentral, QStringLiteral("pupils"));
+    tbPupils_->setReadOnly(true);
+    tbPupils_->setIndexFieldNames(QStringLiteral("FirstName"));
+    AddFullNameField(*tbPupils_);
+    // Only pupils the teacher admitted to the product (they have a settings record) are
+    // listed when the list shows one group.
+    tbPupils_->setFilterCallback([this](db::Table& pupils) {
+        return hasSettingsRecordFor(pupils[QStringLiteral("PupilNo")].asInteger());
+    });
+    if (cfg.LastPupilMapWorked > 0) {
+        tbPupils_->setFilter(QStringLiteral("PupilMapNo=%1").arg(cfg.LastPupilMapWorked));
+        tbPupils_->setFiltered(true);
+        filteredGroupNo_ = cfg.LastPupilMapWorked;
+        tbPupilMaps_->locate(QStringLiteral("PupilMapNo"), {cfg.LastPupilMapWorked});
+    }
+
+    tbTempPupilSettings_ = db::openTable(session_, kProduct, QStringLiteral("psettings"),
+                                         db::OpenOptions().forReading().byFields("PupilNo"));
+    tbPupils_->open();
+    if (cfg.LastPupilWorked > 0)
+        tbPupils_->locate(QStringLiteral("PupilNo"), {cfg.LastPupilWorked});
+
+    tbResults_ = std::make_unique<db::Table>(session_, kProduct, QStringLiteral("results"));
+    tbResults_->setIndexFieldNames(QStringLiteral("PupilNo"));
+    tbResults_->setMasterSource(tbPupils_.get(), QStringLiteral("PupilNo"));
+    tbResults_->open();
+
+    tbPupilSettings_ = std::make_unique<db::Table>(session_, kProduct, QStringLiteral("psettings"));
+    tbPupilSettings_->setIndexFieldNames(QStringLiteral("PupilNo"));
+    tbPupilSettings_->setMasterSource(tbPupils_.get(), QStringLiteral("PupilNo"));
+    tbPupilSettings_->onDataChange = [this](db::Table&, const QString& field) {
+        if (field.isEmpty())
+            pupilChanged();
+    };
+    tbPupilSettings_->open();
+
+    tbExercises_ = std::make_unique<db::Table>(session_, kProduct, QStringLiteral("exer"));
+    tbExercises_->setReadOnly(true);
+    tbExercises_->setIndexFieldNames(QStringLiteral("ExerciseMapNo;OrderNo"));
+    tbExercises_->setMasterSource(tbExerciseMaps_.get(), QStringLiteral("ExerciseMapNo"));
+    tbExercises_->open();
+}
+
+void StartScreenModel::close() {
+    // Details first, the sentinel last: while it is held the teacher program knows that
+    // a pupil program works on the data.
+    for (auto* table : {&tbResults_, &tbExercises_, &tbPupilSettings_, &tbPupils_, &tbPupilMaps_,
+                        &tbExerciseMaps_, &tbTempPupilSettings_, &tbGP_}) {
+        if (*table)
+            (*table)->close();
+        table->reset();
+    }
+    filteredGroupNo_ = 0;
+}
+
+bool StartScreenModel::isOpen() const {
+    return tbPupils_ && tbPupils_->isActive();
+}
+
+void StartScreenModel::pupilChanged() {
+    if (onPupilChanged)
+        onPupilChanged();
+}
+
+bool StartScreenModel::hasSettingsRecordFor(int pupilNo) {
+    return tbTempPupilSettings_ && tbTempPupilSettings_->isActive() &&
+           tbTempPupilSettings_->locate(QStringLiteral("PupilNo"), {pupilNo});
+}
+
+QList<PupilEntry> StartScreenModel::pupils() {
+    // The walk holds the settings record still, so no pupil change is announced.
+    return db::readRecords<PupilEntry>(*tbPupils_, [](db::Table& pupils) {
+        return PupilEntry{pupils[QStringLiteral("PupilNo")].asInteger(),
+                          pupils[QStringLiteral("FullName")].asString()};
+    });
+}
+
+int StartScreenModel::currentPupilNo() {
+    if (tbPupils_->isEmpty())
+        return 0;
+    return (*tbPupils_)[QStringLiteral("PupilNo")].asInteger();
+}
+
+QString StartScreenModel::currentFirstName() {
+    if (tbPupils_->isEmpty())
+        return {};
+    return (*tbPupils_)[QStringLiteral("FirstName")].asString();
+}
+
+bool StartScreenModel::selectPupil(int pupilNo) {
+    if (pupilNo == currentPupilNo() && !tbPupils_->isEmpty())
+        return true;
+    return tbPupils_->locate(QStringLiteral("PupilNo"), {pupilNo});
+}
+
+bool StartScreenModel::hasSettingsRecord() {
+    return !tbPupils_->isEmpty() && !tbPupilSettings_->isEmpty();
+}
+
+std::optional<PupilRights> StartScreenModel::currentRights() {
+    if (!hasSettingsRecord())
+        return std::nullopt;
+    db::Table& settings = *tbPupilSettings_;
+    PupilRights rights;
+    rights.CanCreateDisk = settings[QStringLiteral("CanCreateDisk")].asBoolean();
+    rights.CanPrintPaper = settings[QStringLiteral("CanPrintPaper")].asBoolean();
+    rights.CanSeeProgress = settings[QStringLiteral("CanSeeProgress")].asBoolean();
+    rights.CanPrintDiplomas = settings[QStringLiteral("CanPrintDiplomas")].asBoolean();
+    return rights;
+}
+
+QList<GroupEntry> StartScreenModel::groups() {
+    return db::readRecords<GroupEntry>(*tbPupilMaps_, [](db::Table& groups) {
+        return GroupEntry{groups[QStringLiteral("PupilMapNo")].asInteger(),
+                          groups[QStringLiteral("Name")].asString()};
+    });
+}
+
+int StartScreenModel::currentGroupNo() {
+    if (tbPupilMaps_->isEmpty())
+        return 0;
+    return (*tbPupilMaps_)[QStringLiteral("PupilMapNo")].asInteger();
+}
+
+db::Bookmark StartScreenModel::positionGroupsOnSelectedPupil() {
+    if (!tbPupils_->isEmpty())
+        locateGroup((*tbPupils_)[QStringLiteral("PupilMapNo")].asInteger());
+    return tbPupilMaps_->isEmpty() ? db::kNoBookmark : tbPupilMaps_->bookmark();
+}
+
+void StartScreenModel::locateGroup(int pupilMapNo) {
+    tbPupilMaps_->locate(QStringLiteral("PupilMapNo"), {pupilMapNo});
+}
+
+void StartScreenModel::restoreGroups(db::Bookmark mark) {
+    if (mark != db::kNoBookmark && tbPupilMaps_->bookmarkValid(mark))
+        tbPupilMaps_->gotoBookmark(mark);
+}
+
+void StartScreenModel::chooseGroup(int pupilMapNo, TCFG& cfg) {
+    cfg.LastPupilWorked = 0;
+    cfg.LastPupilMapWorked = pupilMapNo;
+    locateGroup(pupilMapNo);
+    filterOnGroup(pupilMapNo);
+}
+
+void StartScreenModel::filterOnGroup(int pupilMapNo) {
+    tbPupils_->setFiltered(false);
+    tbPupils_->setFilter(QStringLiteral("PupilMapNo=%1").arg(pupilMapNo));
+    tbPupils_->setFiltered(true);
+    filteredGroupNo_ = pupilMapNo;
+}
+
+QString StartScreenModel::remoteDatabaseName() const {
+    const db::Database* product = session_.findDatabase(kProduct);
+    return product ? product->remoteName() : QString();
+}
+
+} // namespace vnt::pupil

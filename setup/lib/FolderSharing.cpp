@@ -1,0 +1,77 @@
+#include "setup/lib/FolderSharing.h"
+
+#include "platform/db/DbError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vnt::setup {
+
+using db::DbError;
+
+FolderSharing::FolderSharing(const QString& group) : name_(group) {
+    if (group.isEmpty())
+        return;
+    const QByteArray native = group.toLocal8Bit();
+    const struct group* found = ::getgrnam(native.constData());
+    if (!found)
+        throw DbError(DbError::Code::Other,
+                      QStringLiteral("De groep \"%1\" bestaat niet op deze computer. Er is niets "
+                                     "veranderd.")
+                          .arg(group));
+    group_ = found->gr_gid;
+}
+
+void FolderSharing::change(const QString& path, bool giveGroup,
+                           const std::function<mode_t(mode_t)>& mode) const {
+    // Through a handle opened without following links: others may write these folders, and
+    // setup often runs as the administrator, who must not be led to change another file.
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat st;
+    const bool plain = fd >= 0 && ::fstat(fd, &st) == 0 &&
+                       (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && st.st_nlink == 1));
+    const auto fail = [&](const QString& message) {
+        const QString detail = QString::fromLocal8Bit(std::strerror(errno));
+        if (fd >= 0)
+            ::close(fd);
+        throw DbError(DbError::Code::Other, message, detail);
+    };
+    if (!plain)
+        fail(QStringLiteral("\"%1\" is geen gewone map of gewoon bestand.").arg(path));
+    if (giveGroup && forGroup() && ::fchown(fd, uid_t(-1), group_) != 0)
+        fail(
+            QStringLiteral("\"%1\" kan niet aan de groep \"%2\" gegeven worden.").arg(path, name_));
+    // After the group: a change of group clears the setgid bit.
+    if (::fchmod(fd, mode(st.st_mode & 07777)) != 0)
+        fail(QStringLiteral("De rechten van \"%1\" kunnen niet gezet worden.").arg(path));
+    ::close(fd);
+}
+
+void FolderSharing::shareFolder(const QString& folder) const {
+    change(folder, true, [this](mode_t) { return folderMode(); });
+}
+
+void FolderSharing::shareFiles(const QString& folder) const {
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks))
+        change(dir.filePath(name), true, [this](mode_t) { return fileMode(); });
+}
+
+void FolderSharing::openPath(const QString& root, const QString& folder) const {
+    const QString top = QDir::cleanPath(QDir(root).absolutePath());
+    QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    while (path.startsWith(top + QLatin1Char('/'))) {
+        path = QFileInfo(path).path();
+        change(path, false, [](mode_t current) { return current | 0111; });
+    }
+}
+
+} // namespace vnt::setup

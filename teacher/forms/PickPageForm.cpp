@@ -1,0 +1,88 @@
+#include "teacher/forms/PickPageForm.h"
+
+#include "platform/db/Session.h"
+#include "platform/dbwidgets/BoundWidgets.h"
+#include "platform/dbwidgets/DbNavigator.h"
+#include "teacher/presentation/PickerRules.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace vnt::teacher {
+
+TPickPageForm::TPickPageForm(QWidget* parent) : TPickPageForm(db::defaultSession(), parent) {
+}
+
+TPickPageForm::TPickPageForm(db::Session& session, QWidget* parent)
+    : TPickerDialog(parent), model_(session) {
+    setWindowTitle(QStringLiteral("Oefeningen"));
+    build();
+}
+
+void TPickPageForm::build() {
+    cbType = new QComboBox(this);
+    for (const ExerciseTypeGroup& group : ExerciseTypeGroups())
+        cbType->addItem(group.text);
+    cbType->setMaxVisibleItems(5);
+    cbType->setCurrentIndex(model_.typeItem());
+    connect(cbType, &QComboBox::activated, this, [this](int item) { model_.selectTypeItem(item); });
+    auto* typeLabel = new QLabel(QStringLiteral("&Type oefening:"), this);
+    typeLabel->setBuddy(cbType);
+
+    db::Table& pages = model_.ExercisePages();
+    DBText1 = new db::DbText(this);
+    DBText1->bind(&pages, QStringLiteral("Name"));
+    auto* namePanel = new QFrame(this);
+    namePanel->setFrameShape(QFrame::StyledPanel);
+    namePanel->setStyleSheet(QStringLiteral("QFrame { background: white; }"));
+    auto* nameLayout = new QHBoxLayout(namePanel);
+    nameLayout->addWidget(DBText1);
+
+    ImagePicture = new db::DbImage(this);
+    ImagePicture->bind(&pages, QStringLiteral("Picture"));
+    ImagePicture->setStretch(true);
+    ImagePicture->setFixedSize(320, 240);
+    ImagePicture->setFrameShape(QFrame::StyledPanel);
+    DBText2 = new db::DbText(this);
+    DBText2->bind(&pages, QStringLiteral("Remark"));
+    DBText2->setWordWrap(true);
+    DBText2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    DBText2->setFixedWidth(220);
+
+    DBNavigator1 = new db::DbNavigator(this);
+    DBNavigator1->setTable(&pages);
+    DBNavigator1->setVisibleActions(
+        {db::DbNavigator::Action::Prior, db::DbNavigator::Action::Next});
+
+    auto* form = new QGridLayout;
+    form->addWidget(typeLabel, 0, 0);
+    form->addWidget(cbType, 0, 1, Qt::AlignLeft);
+    form->addWidget(new QLabel(QStringLiteral("Naam oefenscherm:"), this), 1, 0);
+    form->addWidget(namePanel, 1, 1, 1, 2);
+    form->addWidget(new QLabel(QStringLiteral("Oefenscherm:"), this), 2, 0, Qt::AlignTop);
+    form->addWidget(ImagePicture, 2, 1);
+    form->addWidget(DBText2, 2, 2);
+    form->addWidget(DBNavigator1, 3, 1, Qt::AlignLeft);
+    form->setColumnStretch(2, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttonRow());
+    setFixedSize(sizeHint());
+}
+
+void TPickPageForm::setExerciseNo(int number) {
+    model_.setExerciseNo(number);
+    cbType->setCurrentIndex(model_.typeItem());
+}
+
+bool TPickPageForm::acceptChoice() {
+    model_.acceptChoice();
+    return true;
+}
+
+} // namespace vnt::teacher

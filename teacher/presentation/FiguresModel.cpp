@@ -1,0 +1,89 @@
+#include "teacher/presentation/FiguresModel.h"
+
+#include "foundation/Misc.h"
+#include "foundation/XDos.h"
+#include "foundation/db/DbLocation.h"
+#include "platform/core/Prompter.h"
+#include "platform/db/Table.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace vnt::teacher {
+
+const QString FiguresModel::kDeleteQuestion = QStringLiteral("Dit figuur verwijderen?");
+
+QString FiguresModel::NotAPictureText(const QString& fileName) {
+    return QStringLiteral("Het bestand %1 is geen afbeelding die ik kan lezen.")
+        .arg(QFileInfo(fileName).fileName());
+}
+
+FiguresModel::FiguresModel(db::Session& session) {
+    images_ = std::make_unique<db::Table>(session, kProductAlias, QStringLiteral("images.DAT"));
+    images_->setIndexFieldNames(QStringLiteral("Name;No"));
+    images_->open();
+}
+
+FiguresModel::~FiguresModel() = default;
+
+void FiguresModel::postPending() {
+    if (images_->isEditing())
+        images_->post();
+}
+
+void FiguresModel::newFigure() {
+    postPending();
+    images_->append();
+}
+
+bool FiguresModel::deleteFigure() {
+    if (images_->state() == db::Table::State::Insert) {
+        images_->cancel();
+        return false;
+    }
+    if (images_->isEmpty())
+        return false;
+    if (!askYesNo(kDeleteQuestion))
+        return false;
+    images_->deleteRecord();
+    return true;
+}
+
+bool FiguresModel::importPicture() {
+    postPending();
+    FileRequest request;
+    request.mode = FileRequest::Open;
+    request.directory = IsDir(CFG.ImportBitMapsLastDir) ? CFG.ImportBitMapsLastDir : MainDir();
+    request.filter = QStringLiteral("Bitmaps (*.bmp)");
+    const QString fileName = prompter().chooseFile(request);
+    if (fileName.isEmpty())
+        return false;
+    CFG.ImportBitMapsLastDir = QFileInfo(fileName).absolutePath().left(80);
+
+    QImageReader reader(fileName);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        messageDlg(NotAPictureText(fileName), MessageKind::Warning, Button::Ok);
+        return false;
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    if (images_->isEmpty())
+        images_->append();
+    else
+        images_->edit();
+    images_->fieldByName(QStringLiteral("Figuur")).setBlob(bytes);
+    images_->post();
+    return true;
+}
+
+QImage FiguresModel::picture() {
+    if (images_->isEmpty() && !images_->isEditing())
+        return {};
+    return QImage::fromData(images_->fieldByName(QStringLiteral("Figuur")).asBlob());
+}
+
+} // namespace vnt::teacher

@@ -1,0 +1,151 @@
+#include "teacher/presentation/PickerModels.h"
+
+#include "foundation/Misc.h"
+#include "foundation/db/DbLocation.h"
+#include "platform/db/Table.h"
+#include "teacher/presentation/PickerRules.h"
+
+namespace vnt::teacher {
+
+namespace {
+std::unique_ptr<db::Table> readOnlyTable(db::Session& session, const QString& name) {
+    auto table = std::make_unique<db::Table>(session, kProductAlias, name);
+    table->setReadOnly(true);
+    return table;
+}
+
+int numberOf(const db::Table& table, const QString& field) {
+    auto& cursor = const_cast<db::Table&>(table);
+    if (!cursor.isActive() || cursor.isEmpty())
+        return 0;
+    return cursor[field].asInteger();
+}
+} // namespace
+
+// --- exercises ------------------------------------------------------------------------
+
+const QString PickExerciseModel::kNoValidChoiceText =
+    QStringLiteral("U heeft geen geldige oefening gekozen.");
+
+PickExerciseModel::PickExerciseModel(db::Session& session) {
+    maps_ = readOnlyTable(session, QStringLiteral("EMAPS.DAT"));
+    maps_->setIndexFieldNames(QStringLiteral("OrderNo"));
+    exercises_ = readOnlyTable(session, QStringLiteral("Exer.DAT"));
+    exercises_->setIndexFieldNames(QStringLiteral("ExerciseMapNo;OrderNo"));
+    exercises_->setMasterSource(maps_.get(), QStringLiteral("ExerciseMapNo"));
+    pages_ = readOnlyTable(session, QStringLiteral("EXERPAGE.DAT"));
+    pages_->setMasterSource(exercises_.get(), QStringLiteral("ExercisePageNo"));
+    lists_ = readOnlyTable(session, QStringLiteral("LISTS.DAT"));
+    lists_->setMasterSource(exercises_.get(), QStringLiteral("WordListNo"));
+    maps_->open();
+    exercises_->open();
+    pages_->open();
+    lists_->open();
+}
+
+PickExerciseModel::~PickExerciseModel() = default;
+
+int PickExerciseModel::ExerciseMapNo() const {
+    return numberOf(*maps_, QStringLiteral("ExerciseMapNo"));
+}
+
+void PickExerciseModel::setExerciseMapNo(int number) {
+    SearchFromLast(*maps_, QStringLiteral("ExerciseMapNo"), number);
+}
+
+int PickExerciseModel::ExerciseNo() const {
+    return numberOf(*exercises_, QStringLiteral("ExerciseNo"));
+}
+
+void PickExerciseModel::setExerciseNo(int number) {
+    SearchFromLast(*exercises_, QStringLiteral("ExerciseNo"), number);
+}
+
+bool PickExerciseModel::acceptChoice() {
+    return StepPastHeading(*exercises_);
+}
+
+QString PickExerciseModel::PageText(int page, int tag) {
+    return tag > 0 ? QString() : QString::number(page) + QLatin1Char('.');
+}
+
+// --- sum lists ------------------------------------------------------------------------
+
+const QString PickListModel::kNoValidChoiceText =
+    QStringLiteral("U heeft geen geldig sommenbestand gekozen.");
+
+PickListModel::PickListModel(db::Session& session) {
+    maps_ = readOnlyTable(session, QStringLiteral("LMAPS.DAT"));
+    maps_->setIndexName(QStringLiteral("ind_OrderNo"));
+    lists_ = readOnlyTable(session, QStringLiteral("LISTS.DAT"));
+    lists_->setIndexFieldNames(QStringLiteral("WordListMapNo;OrderNo"));
+    lists_->setMasterSource(maps_.get(), QStringLiteral("WordListMapNo"));
+    maps_->open();
+    lists_->open();
+}
+
+PickListModel::~PickListModel() = default;
+
+int PickListModel::WordListMapNo() const {
+    return numberOf(*maps_, QStringLiteral("WordListMapNo"));
+}
+
+void PickListModel::setWordListMapNo(int number) {
+    SearchFromLast(*maps_, QStringLiteral("WordListMapNo"), number);
+}
+
+int PickListModel::WordListNo() const {
+    return numberOf(*lists_, QStringLiteral("WordListNo"));
+}
+
+void PickListModel::setWordListNo(int number) {
+    SearchFromLast(*lists_, QStringLiteral("WordListNo"), number);
+}
+
+bool PickListModel::acceptChoice() {
+    return StepPastHeading(*lists_);
+}
+
+// --- screens --------------------------------------------------------------------------
+
+PickPageModel::PickPageModel(db::Session& session) {
+    pages_ = readOnlyTable(session, QStringLiteral("EXERPAGE.DAT"));
+    pages_->setIndexName(QStringLiteral("ind_ExerciseType"));
+    pages_->open();
+    // The type combo box starts on its first item, which is not applied until chosen.
+    typeItem_ = 0;
+}
+
+PickPageModel::~PickPageModel() = default;
+
+int PickPageModel::ExerciseNo() const {
+    return numberOf(*pages_, QStringLiteral("ExercisePageNo"));
+}
+
+void PickPageModel::setExerciseNo(int number) {
+    pages_->cancelRange();
+    SearchFromLast(*pages_, QStringLiteral("ExercisePageNo"), number);
+    const int type = numberOf(*pages_, QStringLiteral("ExerciseType"));
+    typeItem_ = ExerciseTypeItemOf(type);
+    const ExerciseTypeGroup range = ExerciseTypeRangeOf(type);
+    showRange(range.low, range.high);
+    SearchFromLast(*pages_, QStringLiteral("ExercisePageNo"), number);
+}
+
+void PickPageModel::selectTypeItem(int item) {
+    if (item < 0 || item >= ExerciseTypeGroups().size())
+        return;
+    typeItem_ = item;
+    const ExerciseTypeGroup& group = ExerciseTypeGroups()[item];
+    showRange(group.low, group.high);
+}
+
+void PickPageModel::showRange(int low, int high) {
+    pages_->setRange({low}, {high});
+}
+
+void PickPageModel::acceptChoice() {
+    CFG.LastExercisePage = ExerciseNo();
+}
+
+} // namespace vnt::teacher

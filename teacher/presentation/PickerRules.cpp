@@ -1,0 +1,81 @@
+#include "teacher/presentation/PickerRules.h"
+
+#include "platform/db/Table.h"
+
+namespace vnt::teacher {
+
+const QList<ExerciseTypeGroup>& ExerciseTypeGroups() {
+    static const QList<ExerciseTypeGroup> groups = [] {
+        const QStringList texts = {QStringLiteral("Sorteren en groeperen"),
+                                   QStringLiteral("Handig rekenen"),
+                                   QStringLiteral("Tafeltraining"),
+                                   QStringLiteral("Standaard Oefenscherm"),
+                                   QStringLiteral("Klok"),
+                                   QStringLiteral("Geld"),
+                                   QStringLiteral("Internet"),
+                                   QStringLiteral("Automatiseren")};
+        QList<ExerciseTypeGroup> list;
+        for (int i = 0; i < texts.size(); ++i)
+            list.append({texts[i], 100 * (i + 1), 100 * (i + 1) + 99});
+        return list;
+    }();
+    return groups;
+}
+
+int ExerciseTypeItemOf(int exerciseType) {
+    const int item = exerciseType / 100 - 1;
+    return exerciseType >= 0 && item >= 0 && item < ExerciseTypeGroups().size() ? item : -1;
+}
+
+ExerciseTypeGroup ExerciseTypeRangeOf(int exerciseType) {
+    const int item = ExerciseTypeItemOf(exerciseType);
+    if (item >= 0)
+        return ExerciseTypeGroups()[item];
+    const int low = exerciseType < 100 ? 0 : exerciseType / 100 * 100;
+    return {QString(), low, low + 99};
+}
+
+int FirstChoiceFrom(const QList<int>& tags, int index) {
+    for (int i = qMax(index, 0); i < tags.size(); ++i)
+        if (tags[i] <= 0)
+            return i;
+    return -1;
+}
+
+namespace {
+void moveToRow(db::Table& table, int row) {
+    if (table.recNo() - 1 == row)
+        return;
+    table.first();
+    table.moveBy(row);
+}
+} // namespace
+
+bool SearchFromLast(db::Table& table, const QString& field, int value) {
+    if (!table.isActive() || table.isEmpty())
+        return false;
+    for (int row = table.recordCount() - 1; row >= 0; --row) {
+        if (table.valueAt(row, field).toInt() == value) {
+            moveToRow(table, row);
+            return true;
+        }
+    }
+    table.first();
+    return false;
+}
+
+bool StepPastHeading(db::Table& table) {
+    if (!table.isActive() || table.isEmpty())
+        return true;
+    const int current = table.recNo() - 1;
+    QList<int> tags;
+    for (int row = 0; row < table.recordCount(); ++row)
+        tags << table.valueAt(row, QStringLiteral("Tag")).toInt();
+    const int choice = FirstChoiceFrom(tags, current);
+    if (choice < 0)
+        return false;
+    moveToRow(table, choice);
+    return true;
+}
+
+} // namespace vnt::teacher
