@@ -245,3 +245,13 @@ TEST_F(ListScreenTest, AnUnknownPupilIsToldAndNoRowIsWritten) {
     EXPECT_FALSE(driver.forced());
     EXPECT_EQ(install->resultCount(), 0);
 }
+
+TEST_F(ListScreenTest, TheHardestSumsWindowShowsItsWholeText) {
+    TShowTopPForm window;
+    EXPECT_EQ(window.size(), QSize(521, 150));
+    auto* label = window.findChild<QLabel*>("HTMLabel1");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(),
+              "Sommige sommen vind je nog erg moeilijk.<br>Let goed op bij deze sommen.");
+    EXPECT_LE(label->heightForWidth(label->width()), label->height());
+}
