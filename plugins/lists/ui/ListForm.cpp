@@ -241,9 +241,10 @@ void ListForm::setScoreColumn(int index, TColor colour) {
 
 bool ListForm::showHardestSums() {
     TShowTopPForm window(this);
-    // Beside the centre of the exercise window, a little to the right and up.
+    // Beside the centre of the exercise window, a little to the right (and up).
     const QPoint centre = mapToGlobal(rect().center());
-    window.move(centre.x() - window.width() / 2 + 80, centre.y() - window.height() / 2 - 20);
+    window.move(centre.x() - window.width() / 2 + hardestSumsOffset_.x(),
+                centre.y() - window.height() / 2 + hardestSumsOffset_.y());
     ++hardestSumsShown_;
     window.exec();
     return true;
