@@ -150,7 +150,7 @@ void ReadReportSettings() {
     FlyingInfo = ini.ReadBoolean(options, QStringLiteral("flyinginfo"), true);
     DoHideDesktop = ini.ReadBoolean(options, QStringLiteral("dohidedesktop"), true);
     CanAbortExercises =
-        ReadFromIni(MainDir() + QStringLiteral("/../cdbzaxo/options.ini"), options,
+        ReadFromIni(CentralToolFile(MainDir(), QStringLiteral("options.ini")), options,
                     QStringLiteral("canabort"), QStringLiteral("0")) == QLatin1String("1");
 }
 

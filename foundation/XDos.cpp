@@ -50,6 +50,13 @@ QString MainDir() {
     return programFolder();
 }
 
+QString CentralToolFile(const QString& mainDir, const QString& name) {
+    const bool demo = mainDir.toLower().contains(QLatin1String("demo"));
+    return mainDir +
+           (demo ? QStringLiteral("/../demovntnet3_cdbzaxo/") : QStringLiteral("/../cdbzaxo/")) +
+           name;
+}
+
 void SetMainDir(const QString& path) {
     QMutexLocker lock(&mainDirMutex());
     mainDirOverride() = path.isEmpty() ? QString() : withoutTrailingSlash(QDir::cleanPath(path));

@@ -27,6 +27,10 @@ QString MainDir();
 // Sets the program folder, e.g. to a throw-away installation tree in tests. An empty
 // path returns to the running program's own folder.
 void SetMainDir(const QString& path);
+// A file of the central tool's folder beside a program folder: ../cdbzaxo/name, or, when
+// the lower-cased folder holds "demo", ../demovntnet3_cdbzaxo/name, where a demo
+// installation runs its central tool.
+QString CentralToolFile(const QString& mainDir, const QString& name);
 
 bool IsFile(const QString& fileName);
 bool IsDir(const QString& folder);

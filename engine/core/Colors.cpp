@@ -3,7 +3,9 @@
 #include "engine/script/ScriptError.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace vnt {
 
@@ -106,6 +108,30 @@ QColor colorFromBgr(TColor color) {
     else if ((bgr & 0xFF000000u) == 0xFF000000u)
         bgr = kSystemScheme[std::min<size_t>(bgr & 0xFFu, kSystemScheme.size() - 1)];
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+namespace {
+// The relative luminance of a colour on the sRGB scale (0 black to 1 white).
+double luminance(TColor color) {
+    const QColor rgb = colorFromBgr(color);
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(rgb.red()) + 0.7152 * channel(rgb.green()) +
+           0.0722 * channel(rgb.blue());
+}
+} // namespace
+
+double ContrastRatio(TColor a, TColor b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TColor ReadableTextColour(TColor background) {
+    return ContrastRatio(background, clBlack) >= ContrastRatio(background, clWhite) ? clBlack
+                                                                                    : clWhite;
 }
 
 bool IdentToColor(const QString& name, TColor& color) {

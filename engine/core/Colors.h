@@ -70,6 +70,12 @@ constexpr TColor clDefault = 0x20000000;
 // screens look the same everywhere). clNone is fully transparent.
 QColor colorFromBgr(TColor color);
 
+// The contrast ratio of two colours as screens are judged by (1 to 21; 4.5 and more reads
+// well for normal text).
+double ContrastRatio(TColor a, TColor b);
+// Black or white, whichever reads better on the background.
+TColor ReadableTextColour(TColor background);
+
 // The colour of a name such as "clGreen" (any case); false when the name is none.
 bool IdentToColor(const QString& name, TColor& color);
 // A colour name, or a whole number written in decimal or as "$" hexadecimal. Any other text

@@ -64,10 +64,11 @@ int takeNumber(Table& counter) {
         database.fail(raise, def.name);
     if (raise.next()) {
         const int number = raise.value(0).toInt();
-        raise.finish();
+        // Handed out only once the raised counter is committed.
+        database.finishWrite(raise, def.name);
         return number;
     }
-    raise.finish();
+    database.finishWrite(raise, def.name);
     // A counter without its record starts at 1.
     counter.append();
     counter[field->name].setInteger(2);

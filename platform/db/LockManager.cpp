@@ -12,9 +12,9 @@ public:
 } // namespace
 
 DbError tableInUseError(const QString& table) {
-    return DbError(DbError::Code::TableInUse,
-                   QStringLiteral("De tabel \"%1\" is in gebruik door een ander programma.")
-                       .arg(table));
+    return DbError(
+        DbError::Code::TableInUse,
+        QStringLiteral("De tabel \"%1\" is in gebruik door een ander programma.").arg(table));
 }
 
 DbError recordLockedError(const QString& table) {

@@ -349,8 +349,20 @@ void Database::exec(const QString& sql, const QVariantList& values) {
         fail(query, {});
 }
 
-void Database::fail(const QSqlQuery& query, const QString& table) const {
+void Database::finishWrite(QSqlQuery& query, const QString& table) {
+    while (query.next()) {
+    }
     const QSqlError error = query.lastError();
+    query.finish();
+    if (error.type() != QSqlError::NoError)
+        fail(error, table);
+}
+
+void Database::fail(const QSqlQuery& query, const QString& table) const {
+    fail(query.lastError(), table);
+}
+
+void Database::fail(const QSqlError& error, const QString& table) const {
     if (isBusy(error))
         throw DbError(DbError::Code::TableInUse,
                       QStringLiteral("De tabel \"%1\" is in gebruik door een ander programma.")

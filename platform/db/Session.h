@@ -71,8 +71,14 @@ public:
     QSqlQuery& statement(const QString& sql);
     // Runs a statement with bound values; throws DbError on failure.
     void exec(const QString& sql, const QVariantList& values = {});
+    // Reads a writing statement to its end and checks it: the engine commits a statement
+    // outside a transaction only once it has run to its end (SQLite when it is stepped to
+    // its end, PostgreSQL after the returned rows), so a row or number it returned counts
+    // only after this. A failed commit (disk full, I/O error, a lost server) is thrown.
+    void finishWrite(QSqlQuery& query, const QString& table);
     // Turns a failed statement into the layer's error.
     [[noreturn]] void fail(const QSqlQuery& query, const QString& table) const;
+    [[noreturn]] void fail(const QSqlError& error, const QString& table) const;
 
     // The rows read from a table (values of rows, or their keys) through the cursors of
     // this database since it was made or the count reset: the work a screen does,

@@ -239,14 +239,20 @@ void Table::open() {
         *database_, def_->name, exclusive_ ? OpenMode::Exclusive : OpenMode::Shared);
     state_ = State::Browse;
     if (master_) {
+        // A detail reads its rows when it is first read: a screen that opens a chain of
+        // links reads only what it shows.
         linkValues_ = masterValues(&masterEmpty_);
-    }
-    try {
-        load();
-    } catch (...) {
-        state_ = State::Inactive;
-        lock_.reset();
-        throw;
+        keys_.clear();
+        cache_.clear();
+        behindMaster_ = true;
+    } else {
+        try {
+            load();
+        } catch (...) {
+            state_ = State::Inactive;
+            lock_.reset();
+            throw;
+        }
     }
     setPosition(keys_.empty() ? -1 : 0);
     eof_ = keys_.empty();
@@ -1364,7 +1370,9 @@ void Table::postInsert() {
     const qint64 key = q.value(0).toLongLong();
     for (int i = 0; i < numbered.size(); ++i)
         row[numbered[i]] = q.value(1 + i);
-    q.finish();
+    // The row counts once its commit is known; on failure the record stays in insert, to
+    // be posted again or cancelled.
+    database_->finishWrite(q, tableName_);
     state_ = State::Browse;
     buffer_.clear();
     placePostedRow(key, row, insertPos_);

@@ -1,16 +1,18 @@
 #include "platform/dbwidgets/DbFailure.h"
 
 #include "platform/core/Prompter.h"
-#include "platform/db/DbError.h"
+#include "platform/db/DbErrorReport.h"
 
 #include <QString>
 
 namespace vnt::db {
 
 void reportRefusal(const std::exception& error) {
-    const auto* dbError = dynamic_cast<const DbError*>(&error);
-    const QString text = dbError ? dbError->message() : QString::fromUtf8(error.what());
-    prompter().message({text, {}, MessageKind::Error, Button::Ok});
+    if (const auto* dbError = dynamic_cast<const DbError*>(&error)) {
+        reportDbError(*dbError);
+        return;
+    }
+    prompter().message({QString::fromUtf8(error.what()), {}, MessageKind::Error, Button::Ok});
 }
 
 } // namespace vnt::db

@@ -58,6 +58,14 @@ void DbGrid::setRowSelect(bool rowSelect) {
     selectCursorRow();
 }
 
+void DbGrid::makePickList() {
+    setReadOnly(true);
+    setRowSelect(true);
+    horizontalHeader()->hide();
+    horizontalHeader()->setStretchLastSection(true);
+    setTabKeyNavigation(false);
+}
+
 void DbGrid::applyWidths() {
     const QList<TableModel::Column> columns = model_->columns();
     const int charWidth = fontMetrics().averageCharWidth();

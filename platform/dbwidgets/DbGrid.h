@@ -36,6 +36,9 @@ public:
     bool isReadOnly() const { return model_->isReadOnly(); }
     // Selects whole rows instead of cells.
     void setRowSelect(bool rowSelect);
+    // A pick list: read-only, whole rows, no column titles, the last column as wide as
+    // the grid, and Tab leaves the grid.
+    void makePickList();
     void setTagField(const QString& field) { model_->setTagField(field); }
 
 protected:

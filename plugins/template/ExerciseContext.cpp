@@ -148,26 +148,40 @@ int ExerciseContext::thinkingTime(int page, const QString& fallbackField) {
     return base;
 }
 
-void ExerciseContext::moveToNextExercise() {
+std::optional<ExerciseContext::NextExercise> ExerciseContext::nextExercise() {
     if (!exercise_.found || !exercises_)
-        return;
+        return std::nullopt;
     exercises_->setIndexFieldNames(QStringLiteral("ExerciseMapNo;OrderNo"));
     if (!exercises_->locate(QStringLiteral("ExerciseNo"), {exercise_.exerciseNo}))
+        return std::nullopt;
+    exercises_->next();
+    while (!exercises_->eof() && exercises_->fieldByName(QStringLiteral("Tag")).asInteger() > 0)
+        exercises_->next();
+    NextExercise next;
+    if (exercises_->eof() || exercises_->fieldByName(QStringLiteral("ExerciseMapNo")).asInteger() !=
+                                 exercise_.exerciseMapNo)
+        next.mapDone = true;
+    else
+        next.exerciseNo = exercises_->fieldByName(QStringLiteral("ExerciseNo")).asInteger();
+    return next;
+}
+
+void ExerciseContext::writeNextExercise(const NextExercise& next) {
+    db::Table& record = settings();
+    if (next.mapDone)
+        record.fieldByName(QStringLiteral("Tag")).setInteger(1);
+    else
+        record.fieldByName(QStringLiteral("ExerciseNo")).setInteger(next.exerciseNo);
+}
+
+void ExerciseContext::moveToNextExercise() {
+    const std::optional<NextExercise> next = nextExercise();
+    if (!next)
         return;
     db::Table& record = settings();
     record.edit();
     try {
-        exercises_->next();
-        while (!exercises_->eof() && exercises_->fieldByName(QStringLiteral("Tag")).asInteger() > 0)
-            exercises_->next();
-        if (exercises_->eof())
-            record.fieldByName(QStringLiteral("Tag")).setInteger(1);
-        else if (exercises_->fieldByName(QStringLiteral("ExerciseMapNo")).asInteger() ==
-                 exercise_.exerciseMapNo)
-            record.fieldByName(QStringLiteral("ExerciseNo"))
-                .setInteger(exercises_->fieldByName(QStringLiteral("ExerciseNo")).asInteger());
-        else
-            record.fieldByName(QStringLiteral("Tag")).setInteger(1);
+        writeNextExercise(*next);
         record.post();
     } catch (...) {
         record.cancel();

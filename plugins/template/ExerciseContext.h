@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTime>
 #include <memory>
+#include <optional>
 
 namespace vnt {
 
@@ -76,8 +77,17 @@ public:
     // adjusted by the pupil's DeltaThinkingTime when the program adapts thinking times.
     int thinkingTime(int page, const QString& fallbackField = {});
 
-    // Plans the next exercise of the map that is no heading; when the map has none left,
-    // the settings record's Tag marks the map finished.
+    // Where the pupil goes after this exercise: the next exercise of the map that is no
+    // heading, or, when the map has none left, the map is done. Nothing when the exercise
+    // is not found. Reads only; writeNextExercise puts it into the settings record.
+    struct NextExercise {
+        bool mapDone = false;
+        int exerciseNo = 0;
+    };
+    std::optional<NextExercise> nextExercise();
+    // Sets ExerciseNo or, for a finished map, Tag in the settings record being edited.
+    void writeNextExercise(const NextExercise& next);
+    // Plans the next exercise in a post of its own.
     void moveToNextExercise();
 
     // The time worked counts from here (openExercise marks it too).

@@ -50,4 +50,15 @@ int AppendResultsRow(db::Session& session, const ResultsRow& row) {
     return resultNo;
 }
 
+bool RemoveResultsRow(db::Session& session, int pupilNo, int resultNo) {
+    db::Table results(session, kProductAlias, QStringLiteral("results"));
+    results.setIndexName(QStringLiteral("ByPupilNo_ResultNo"));
+    results.setRange({pupilNo}, {pupilNo});
+    results.open();
+    if (!results.locate(QStringLiteral("ResultNo"), {resultNo}))
+        return false;
+    results.deleteRecord();
+    return true;
+}
+
 } // namespace vnt::plugin

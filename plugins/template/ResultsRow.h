@@ -43,6 +43,9 @@ QTime WorkedTimeBetween(const QTime& start, const QTime& now);
 // posts it at once and closes the table again, also when something fails; a failure
 // reaches the caller as DbError. Returns the new row's ResultNo.
 int AppendResultsRow(db::Session& session, const ResultsRow& row);
+// Takes back a row appended by AppendResultsRow, when the rest of its turn could not be
+// kept. False when the row is not there (any more).
+bool RemoveResultsRow(db::Session& session, int pupilNo, int resultNo);
 
 } // namespace plugin
 } // namespace vnt

@@ -21,8 +21,9 @@ void ClickPasses::passStarts(const QString& status) {
         ++testPasses_;
 }
 
-bool ClickPasses::anotherPass(const QString& status) const {
-    return !stopped_ && testPasses_ < MaxTestPassesPerClick && status == StatusToetsen;
+bool ClickPasses::anotherPass(const QString& status, bool mapFinished) const {
+    return !stopped_ && !mapFinished && testPasses_ < MaxTestPassesPerClick &&
+           status == StatusToetsen;
 }
 
 } // namespace vnt

@@ -34,8 +34,9 @@ public:
     void stop() { stopped_ = true; }
     bool stopped() const { return stopped_; }
     int testPasses() const { return testPasses_; }
-    // After a pass, with the Status as the pass left it.
-    bool anotherPass(const QString& status) const;
+    // After a pass, with the Status as the pass left it and whether the map is finished
+    // now (the settings record's Tag): a finished map ends the click, even in a test.
+    bool anotherPass(const QString& status, bool mapFinished) const;
 
 private:
     int testPasses_ = 0;

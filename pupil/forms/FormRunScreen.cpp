@@ -1,14 +1,15 @@
 #include "pupil/forms/FormRunScreen.h"
 
 #include "engine/cell/WordBankCell.h"
-#include "foundation/XDos.h"
 #include "foundation/widgets/Pause.h"
 #include "platform/core/Prompter.h"
-#include "platform/db/DbError.h"
+#include "platform/db/DbErrorReport.h"
 #include "pupil/forms/MainFormVNTNETPupil.h"
 #include "pupil/forms/PupilPickExerciseForm.h"
 #include "pupil/forms/SplashPPForm.h"
 #include "pupil/presentation/TableRunRepository.h"
+
+#include <QDesktopServices>
 
 namespace vnt::pupil {
 
@@ -58,8 +59,8 @@ void FormRunScreen::closeWait() {
     wait_.reset();
 }
 
-bool FormRunScreen::openDocument(const QString& target) {
-    return ExecuteFile(target, {}, {});
+bool FormRunScreen::openPage(const QUrl& address) {
+    return QDesktopServices::openUrl(address);
 }
 
 void InstallRunLoop(TMainFormVNTNETPupil& form) {
@@ -73,10 +74,7 @@ void InstallRunLoop(TMainFormVNTNETPupil& form) {
             // A table that another program holds: the child is told, the program goes on.
             runScreen.closeWait();
             screen.setVisible(true);
-            QString text = error.message();
-            if (!error.detail().isEmpty())
-                text += QLatin1Char('\n') + error.detail();
-            messageDlg(text, MessageKind::Error, Button::Ok);
+            db::reportDbError(error);
         }
     });
 }

@@ -26,7 +26,7 @@ public:
                                     int lastChoice) override;
     void showWait(const QString& prompt) override;
     void closeWait() override;
-    bool openDocument(const QString& target) override;
+    bool openPage(const QUrl& address) override;
 
 private:
     TMainFormVNTNETPupil& form_;

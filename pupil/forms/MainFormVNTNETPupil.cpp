@@ -1,52 +1,76 @@
 #include "pupil/forms/MainFormVNTNETPupil.h"
 
+#include "engine/cell/CellSheet.h"
 #include "engine/cell/WordBankCell.h"
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
 #include "platform/core/Prompter.h"
+#include "platform/db/DbErrorReport.h"
+#include "platform/dbwidgets/DbGrid.h"
 #include "platform/os/UserRegistry.h"
 #include "pupil/forms/PickPupilMapForm.h"
-#include "pupil/forms/RowGrid.h"
 #include "pupil/forms/StartScreenPictures.h"
 #include "pupil/presentation/PupilTexts.h"
 #include "pupil/presentation/StartScreenModel.h"
 #include "pupil/presentation/TeacherAccess.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
-#include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QScreen>
-#include <QStandardItemModel>
-#include <QTableView>
 
 namespace vnt::pupil {
 
 namespace {
 constexpr TColor kFormColor = 0xDAFEEB;
-constexpr TColor kTitleColor = 0xD6FFA8;
 constexpr TColor kMenuLineColor = 0x0069D200;
-constexpr TColor kBalloonColor = 0xB0FFFF;
-constexpr TColor kBalloonLineColor = 0x22CCFD;
 
-const QStringList kMenuCellScript = {
-    QStringLiteral("onmouseenter;"),
-    QStringLiteral("ThisCell.LineColor:=clGreen;"),
-    QStringLiteral("end;"),
-    QStringLiteral("onmouseleave;"),
-    QStringLiteral("ThisCell.LineColor:=$0069D200;"),
-    QStringLiteral("end;"),
-};
+// The title bar: dark green text beside the emblem on a light green bar.
+constexpr CellStyle kTitleBar = [] {
+    CellStyle style = CellStyle{}.withColours(0xD6FFA8, kMenuLineColor);
+    style.align = taCenterLeft;
+    style.textHMarge = 55;
+    style.fontPixels = 24;
+    style.bold = true;
+    style.fontColor = 0x006000;
+    return style;
+}();
+// The talking balloon in the start screen's yellow.
+constexpr CellStyle kStartBalloon = [] {
+    CellStyle style = cellstyle::Balloon.withColours(0xB0FFFF, 0x22CCFD);
+    style.textHMarge = 12;
+    style.textVMarge = 12;
+    style.fontPixels = 18;
+    style.fontColor = clWindowText;
+    return style;
+}();
 
-QFont pixelFont(int pixels, bool bold) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
+constexpr int kMenuWidth = 260;
+constexpr int kMenuHeight = 49;
+constexpr QRect menuPlace(int top) {
+    return {TMainFormVNTNETPupil::kMenuLeft, top, kMenuWidth, kMenuHeight};
 }
+
+// The cells of the start screen as the design places them. The optional cells stand at
+// their first free place here; the pupil's rights move them (MenuLayout).
+constexpr CellSpec kStartCells[] = {
+    {"cellTitle", {-1, -2, 793, 43}, &kTitleBar, 0, kTitleCellText},
+    {"WordBankCell2", menuPlace(63), &cellstyle::MenuButton, 0, kPickGroupCellText},
+    {"WordBankCell1", menuPlace(119), &cellstyle::MenuButton, 0, kPractiseCellText},
+    {"cellHomeWork", menuPlace(MenuLayout::kTops[0]), &cellstyle::MenuButton, 0, kHomeWorkCellText},
+    {"cellSheet", menuPlace(MenuLayout::kTops[1]), &cellstyle::MenuButton, 0, kSheetCellText},
+    {"cellProgress", menuPlace(MenuLayout::kTops[2]), &cellstyle::MenuButton, 0, kProgressCellText},
+    {"cellDiplomas", menuPlace(MenuLayout::kTops[3]), &cellstyle::MenuButton, 0, kDiplomasCellText},
+    {"cellStop", menuPlace(MenuLayout::kTops[4]), &cellstyle::MenuButton, 0, kStopCellText},
+    {"InfoCell", {536, 313, 249, 128}, &kStartBalloon, 0, kBalloonFirstText},
+};
 } // namespace
+
+std::span<const CellSpec> TMainFormVNTNETPupil::cellTable() {
+    return kStartCells;
+}
 
 void ClickableImage::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
@@ -65,13 +89,11 @@ TMainFormVNTNETPupil::TMainFormVNTNETPupil(StartScreenModel& model,
     setFixedSize(kClientWidth, kClientHeight);
 
     buildPictures();
-    buildTitle();
+    buildCells();
     buildPupilGrid();
-    buildMenu();
-    buildInfoCell();
 
     lbDemo = new QLabel(kDemoLabelText, this);
-    lbDemo->setFont(pixelFont(20, true));
+    lbDemo->setFont(FormFont(20, true));
     lbDemo->setStyleSheet(QStringLiteral("color: red;"));
     lbDemo->move(10, 458);
     lbDemo->hide();
@@ -87,7 +109,6 @@ TMainFormVNTNETPupil::TMainFormVNTNETPupil(StartScreenModel& model,
     infoHome_ = InfoCell->pos();
 
     model_.onPupilChanged = [this] { placeOptionalCells(); };
-    reloadPupilList();
     placeOptionalCells();
 
     if (DoHideDesktop)
@@ -109,21 +130,42 @@ void TMainFormVNTNETPupil::buildPictures() {
     Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void TMainFormVNTNETPupil::buildTitle() {
-    cellTitle = new TWordBankCell(this);
-    cellTitle->setGeometry(-1, -2, 793, 43);
-    cellTitle->SetBackColor(kTitleColor);
-    cellTitle->SetLineColor(kMenuLineColor);
-    cellTitle->setFont(pixelFont(24, true));
-    cellTitle->SetFontColor(0x006000);
-    cellTitle->SetTextAlign(taCenterLeft);
-    cellTitle->SetCellTextHMarge(55);
+void TMainFormVNTNETPupil::buildCells() {
+    const CellSheet cells(this, kStartCells);
+    cellTitle = cells["cellTitle"];
+    WordBankCell2 = cells["WordBankCell2"];
+    WordBankCell1 = cells["WordBankCell1"];
+    cellHomeWork = cells["cellHomeWork"];
+    cellSheet = cells["cellSheet"];
+    cellProgress = cells["cellProgress"];
+    cellDiplomas = cells["cellDiplomas"];
+    cellStop = cells["cellStop"];
+    InfoCell = cells["InfoCell"];
+
     cellTitle->SetPicture(TitleEmblemPicture());
     cellTitle->SetImageAlign(iaCenterLeft);
     cellTitle->SetImageHMarge(12);
-    cellTitle->SetCellText(kTitleCellText);
     cellTitle->setCursor(Qt::ArrowCursor);
-    cellTitle->OnClick = [this](TWordBankCell*) { showMessage(model_.remoteDatabaseName()); };
+    for (TWordBankCell* menu : {WordBankCell2, WordBankCell1, cellHomeWork, cellSheet, cellProgress,
+                                cellDiplomas, cellStop})
+        menu->setCursor(Qt::PointingHandCursor);
+    InfoCell->SetMoveSpeed(16);
+    InfoCell->SetMoveStep(24);
+
+    cells.wire({
+        {"cellTitle", CellEvent::Click,
+         [this](TWordBankCell*) { showMessage(model_.remoteDatabaseName()); }},
+        {"WordBankCell2", CellEvent::Click,
+         [this](TWordBankCell*) { db::reportingDbErrors([this] { PickGroup(); }); }},
+        {"WordBankCell1", CellEvent::Click, [this](TWordBankCell*) { OKButtonClick(); }},
+        {"cellHomeWork", CellEvent::Click, [this](TWordBankCell*) { runMenuCellClick(HomeWork); }},
+        {"cellSheet", CellEvent::Click, [this](TWordBankCell*) { runMenuCellClick(Sheet); }},
+        {"cellProgress", CellEvent::Click, [this](TWordBankCell*) { runMenuCellClick(Progress); }},
+        {"cellDiplomas", CellEvent::Click, [this](TWordBankCell*) { runMenuCellClick(Diplomas); }},
+        {"cellStop", CellEvent::Click, [this](TWordBankCell*) { close(); }},
+        {"cellStop", CellEvent::DblClick, [this](TWordBankCell*) { close(); }},
+        {"InfoCell", CellEvent::Click, [this](TWordBankCell*) { HideInfoCell(); }},
+    });
 
     btToTeacherApp = new ClickableImage(this);
     btToTeacherApp->setPixmap(QPixmap::fromImage(TeacherKeyPicture()));
@@ -135,107 +177,23 @@ void TMainFormVNTNETPupil::buildTitle() {
 }
 
 void TMainFormVNTNETPupil::buildPupilGrid() {
-    pupilList_ = new QStandardItemModel(0, 1, this);
-    DBGrid1 = new QTableView(this);
+    // Bound to the pupils cursor: choosing a row makes that pupil current, and with it
+    // the pupil's settings record, which places the optional cells.
+    DBGrid1 = new db::DbGrid(model_.tbPupils(), this);
     DBGrid1->setGeometry(10, 55, 268, 394);
-    DBGrid1->setModel(pupilList_);
-    DBGrid1->setFont(pixelFont(16, false));
-    MakeRowGrid(DBGrid1);
+    db::TableModel::Column fullName;
+    fullName.field = QStringLiteral("FullName");
+    DBGrid1->setColumns({fullName});
+    DBGrid1->makePickList();
+    DBGrid1->setFont(FormFont(16));
     DBGrid1->verticalHeader()->setDefaultSectionSize(22);
-    DBGrid1->setTabKeyNavigation(false);
-    DBGrid1->installEventFilter(this);
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { pupilRowChosen(); });
-}
-
-TWordBankCell* TMainFormVNTNETPupil::makeMenuCell(const QString& text, int top) {
-    auto* cell = new TWordBankCell(this);
-    cell->setGeometry(kMenuLeft, top, 260, 49);
-    cell->SetBackColor(clWhite);
-    cell->SetRoundedCorners(true);
-    cell->SetRoundCornerWidth(16);
-    cell->SetRoundCornerHeight(16);
-    cell->SetLineColor(kMenuLineColor);
-    cell->SetLineWidth(2);
-    cell->setFont(pixelFont(17, true));
-    cell->SetCellTextHMarge(40);
-    cell->SetCellTextVMarge(15);
-    cell->SetScriptText(kMenuCellScript);
-    cell->SetCellText(text);
-    cell->setCursor(Qt::PointingHandCursor);
-    // The cell sinks while it is held down, so it looks pressed.
-    cell->OnMouseDown = [](TWordBankCell* sender, Qt::MouseButton, Qt::KeyboardModifiers, int,
-                           int) { sender->VisualizeButtonClick(true); };
-    cell->OnMouseUp = [](TWordBankCell* sender, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-        sender->VisualizeButtonClick(false);
-    };
-    return cell;
-}
-
-void TMainFormVNTNETPupil::buildMenu() {
-    WordBankCell2 = makeMenuCell(kPickGroupCellText, 63);
-    WordBankCell2->OnClick = [this](TWordBankCell*) { PickGroup(); };
-    WordBankCell1 = makeMenuCell(kPractiseCellText, 119);
-    WordBankCell1->OnClick = [this](TWordBankCell*) { OKButtonClick(); };
-
-    cellHomeWork = makeMenuCell(kHomeWorkCellText, MenuLayout::kTops[0]);
-    cellHomeWork->OnClick = [this](TWordBankCell*) { runMenuCell(HomeWork); };
-    cellSheet = makeMenuCell(kSheetCellText, MenuLayout::kTops[1]);
-    cellSheet->OnClick = [this](TWordBankCell*) { runMenuCell(Sheet); };
-    cellProgress = makeMenuCell(kProgressCellText, MenuLayout::kTops[2]);
-    cellProgress->OnClick = [this](TWordBankCell*) { runMenuCell(Progress); };
-    cellDiplomas = makeMenuCell(kDiplomasCellText, MenuLayout::kTops[3]);
-    cellDiplomas->OnClick = [this](TWordBankCell*) { runMenuCell(Diplomas); };
-
-    cellStop = makeMenuCell(kStopCellText, MenuLayout::kTops[4]);
-    cellStop->OnClick = [this](TWordBankCell*) { close(); };
-    cellStop->OnDblClick = [this](TWordBankCell*) { close(); };
-}
-
-void TMainFormVNTNETPupil::buildInfoCell() {
-    InfoCell = new TWordBankCell(this);
-    InfoCell->setGeometry(536, 313, 249, 128);
-    InfoCell->SetBackColor(kBalloonColor);
-    InfoCell->SetLineColor(kBalloonLineColor);
-    InfoCell->SetLineWidth(2);
-    InfoCell->SetRoundedCorners(true);
-    InfoCell->SetRoundCornerWidth(30);
-    InfoCell->SetRoundCornerHeight(30);
-    InfoCell->setFont(pixelFont(18, true));
-    InfoCell->SetCellTextHMarge(12);
-    InfoCell->SetCellTextVMarge(12);
-    InfoCell->SetMoveSpeed(16);
-    InfoCell->SetMoveStep(24);
-    InfoCell->SetCellText(kBalloonFirstText);
-    InfoCell->OnClick = [this](TWordBankCell*) { HideInfoCell(); };
 }
 
 void TMainFormVNTNETPupil::setMenuAction(OptionalCell cell, MenuAction action) {
     menuActions_[cell] = std::move(action);
 }
 
-// --- pupils and menu cells -------------------------------------------------------------
-
-void TMainFormVNTNETPupil::reloadPupilList() {
-    reloading_ = true;
-    const QList<PupilEntry> pupils = model_.pupils();
-    const int current = model_.currentPupilNo();
-    pupilList_->removeRows(0, pupilList_->rowCount());
-    for (const PupilEntry& pupil : pupils) {
-        auto* item = new QStandardItem(pupil.FullName);
-        item->setData(pupil.PupilNo, kRowNumberRole);
-        pupilList_->appendRow(item);
-    }
-    SelectRowByNumber(DBGrid1, current);
-    reloading_ = false;
-}
-
-void TMainFormVNTNETPupil::pupilRowChosen() {
-    if (reloading_)
-        return;
-    if (const int pupilNo = CurrentRowNumber(DBGrid1))
-        model_.selectPupil(pupilNo);
-}
+// --- menu cells ----------------------------------------------------------------------------
 
 void TMainFormVNTNETPupil::placeOptionalCells() {
     const MenuLayout layout = model_.menuLayout();
@@ -250,22 +208,28 @@ void TMainFormVNTNETPupil::placeOptionalCells() {
     cellStop->move(kMenuLeft, layout.stopTop);
 }
 
+void TMainFormVNTNETPupil::runMenuCellClick(OptionalCell cell) {
+    db::reportingDbErrors([this, cell] { runMenuCell(cell); });
+}
+
 void TMainFormVNTNETPupil::runMenuCell(OptionalCell cell) {
-    if (model_.currentPupilNo() == 0)
+    switch (AnswerMenuCell(cell, model_.currentPupilNo() != 0, model_.hasSettingsRecord())) {
+    case MenuCellAnswer::Nothing:
         return;
-    if (cell != Sheet && !model_.hasSettingsRecord()) {
-        const QString firstName = model_.currentFirstName();
-        if (cell == HomeWork)
-            messageDlg(NoLevelText(firstName) + QLatin1Char(' '), MessageKind::Information,
-                       Button::Ok);
+    case MenuCellAnswer::NoLevelBox:
+        messageDlg(NoLevelText(model_.currentFirstName()) + QLatin1Char(' '),
+                   MessageKind::Information, Button::Ok);
+        return;
+    case MenuCellAnswer::NoLevelMessage:
+        showMessage(NoLevelText(model_.currentFirstName()));
+        return;
+    case MenuCellAnswer::Run:
+        if (menuActions_[cell])
+            menuActions_[cell](*this);
         else
-            showMessage(NoLevelText(firstName));
+            TalkBalloon(kNotYetText);
         return;
     }
-    if (menuActions_[cell])
-        menuActions_[cell](*this);
-    else
-        TalkBalloon(kNotYetText);
 }
 
 // --- balloon -----------------------------------------------------------------------------
@@ -298,7 +262,6 @@ void TMainFormVNTNETPupil::PickGroup() {
     picker.move(pos() + QPoint(40, 40));
     if (picker.exec() == QDialog::Accepted && picker.chosenGroupNo() > 0) {
         model_.chooseGroup(picker.chosenGroupNo(), CFG);
-        reloadPupilList();
         placeOptionalCells();
     } else {
         model_.restoreGroups(before);
@@ -388,23 +351,19 @@ void TMainFormVNTNETPupil::activationStep() {
 }
 
 void TMainFormVNTNETPupil::restoreWindow() {
-    if (isMinimized() || !isVisible())
-        showNormal();
-    raise();
-    activateWindow();
+    // While an exercise runs, its window (or the exercise picker) is the one the child
+    // works in: that one comes forward, and the start screen stays where the run loop put
+    // it, so the exercise never times out behind it.
+    QWidget* working = QApplication::activeModalWidget();
+    QWidget* target = working && working != this ? working : this;
+    if (target->isMinimized() || !target->isVisible())
+        target->showNormal();
+    target->raise();
+    target->activateWindow();
 }
 
 void TMainFormVNTNETPupil::advanceProgress() {
     pb->setValue(pb->value() + 1);
-}
-
-bool TMainFormVNTNETPupil::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Delete && key->modifiers().testFlag(Qt::ControlModifier))
-            return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void TMainFormVNTNETPupil::closeEvent(QCloseEvent* event) {

@@ -9,14 +9,17 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <span>
 
 class QProgressBar;
-class QStandardItemModel;
-class QTableView;
 
 namespace vnt {
+struct CellSpec;
 class TWordBankCell;
+namespace db {
+class DbGrid;
 }
+} // namespace vnt
 
 namespace vnt::pupil {
 
@@ -51,6 +54,8 @@ public:
     static constexpr int kClientWidth = 792;
     static constexpr int kClientHeight = 511;
     static constexpr int kMenuLeft = 289;
+    // The screen's cells as a table: name, place, look, text.
+    static std::span<const CellSpec> cellTable();
 
     // The model's tables must be open.
     TMainFormVNTNETPupil(StartScreenModel& model, const TeacherAccess& teacherAccess,
@@ -82,13 +87,8 @@ public:
     // The teacher program to start once this program has ended; empty when none.
     QString programToStartAfterClose() const { return programAfterClose_; }
 
-    // The rows of the pupil list, for the list view and tests.
-    QStandardItemModel* pupilListModel() const { return pupilList_; }
-    // Shows the model's pupils again and selects the current one.
-    void reloadPupilList();
-
     TWordBankCell* cellTitle = nullptr;
-    QTableView* DBGrid1 = nullptr;
+    db::DbGrid* DBGrid1 = nullptr;
     TWordBankCell* WordBankCell2 = nullptr;
     TWordBankCell* WordBankCell1 = nullptr;
     TWordBankCell* cellHomeWork = nullptr;
@@ -106,24 +106,19 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildTitle();
+    void buildCells();
     void buildPupilGrid();
-    void buildMenu();
-    void buildInfoCell();
     void buildPictures();
-    TWordBankCell* makeMenuCell(const QString& text, int top);
     void placeOptionalCells();
-    void pupilRowChosen();
+    void runMenuCellClick(OptionalCell cell);
     void runMenuCell(OptionalCell cell);
     void activationStep();
     void FormDestroy();
 
     StartScreenModel& model_;
     const TeacherAccess& teacherAccess_;
-    QStandardItemModel* pupilList_ = nullptr;
     QPoint infoHome_;
     PracticeHandler practiceHandler_;
     MenuAction menuActions_[kOptionalCellCount];
@@ -131,7 +126,6 @@ private:
     int activationStage_ = 0;
     ActivationCheck activationCheck_;
     QString programAfterClose_;
-    bool reloading_ = false;
     bool closing_ = false;
     bool destroyed_ = false;
 };

@@ -1,16 +1,12 @@
 #include "pupil/forms/PickPupilMapForm.h"
 
-#include "pupil/forms/RowGrid.h"
+#include "platform/dbwidgets/DbGrid.h"
 #include "pupil/presentation/PupilTexts.h"
 #include "pupil/presentation/StartScreenModel.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace vnt::pupil {
@@ -21,10 +17,11 @@ TPickPupilMapForm::TPickPupilMapForm(StartScreenModel& model, QWidget* parent)
     setFixedSize(300, 340);
 
     Label1 = new QLabel(kGroupPickerLabel, this);
-    groups_ = new QStandardItemModel(0, 1, this);
-    grid = new QTableView(this);
-    grid->setModel(groups_);
-    MakeRowGrid(grid);
+    grid = new db::DbGrid(model_.tbPupilMaps(), this);
+    db::TableModel::Column name;
+    name.field = QStringLiteral("Name");
+    grid->setColumns({name});
+    grid->makePickList();
 
     btOK = new QPushButton(kOkButtonText, this);
     btOK->setDefault(true);
@@ -41,29 +38,15 @@ TPickPupilMapForm::TPickPupilMapForm(StartScreenModel& model, QWidget* parent)
     layout->addWidget(Label1);
     layout->addWidget(grid);
     layout->addLayout(buttons);
-
-    const int current = model_.currentGroupNo();
-    for (const GroupEntry& group : model_.groups()) {
-        auto* item = new QStandardItem(group.Name);
-        item->setData(group.PupilMapNo, kRowNumberRole);
-        groups_->appendRow(item);
-    }
-    selectGroup(current);
-    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &TPickPupilMapForm::rowChosen);
 }
 
 int TPickPupilMapForm::chosenGroupNo() const {
-    return CurrentRowNumber(grid);
+    return model_.currentGroupNo();
 }
 
 bool TPickPupilMapForm::selectGroup(int pupilMapNo) {
-    return SelectRowByNumber(grid, pupilMapNo);
-}
-
-void TPickPupilMapForm::rowChosen() {
-    if (const int groupNo = chosenGroupNo())
-        model_.locateGroup(groupNo);
+    model_.locateGroup(pupilMapNo);
+    return model_.currentGroupNo() == pupilMapNo;
 }
 
 } // namespace vnt::pupil

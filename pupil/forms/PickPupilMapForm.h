@@ -4,15 +4,17 @@
 
 class QLabel;
 class QPushButton;
-class QStandardItemModel;
-class QTableView;
+
+namespace vnt::db {
+class DbGrid;
+}
 
 namespace vnt::pupil {
 
 class StartScreenModel;
 
-// The group picker: the groups of the central database; the row under the cursor is the
-// group the start screen's groups cursor stands on.
+// The group picker: a grid bound to the start screen's groups cursor, so the row under
+// the cursor is the group that cursor stands on.
 class TPickPupilMapForm : public QDialog {
     Q_OBJECT
 public:
@@ -24,15 +26,12 @@ public:
     bool selectGroup(int pupilMapNo);
 
     QLabel* Label1 = nullptr;
-    QTableView* grid = nullptr;
+    db::DbGrid* grid = nullptr;
     QPushButton* btOK = nullptr;
     QPushButton* btCancel = nullptr;
 
 private:
-    void rowChosen();
-
     StartScreenModel& model_;
-    QStandardItemModel* groups_ = nullptr;
 };
 
 } // namespace vnt::pupil

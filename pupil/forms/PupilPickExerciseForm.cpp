@@ -1,6 +1,6 @@
 #include "pupil/forms/PupilPickExerciseForm.h"
 
-#include "pupil/forms/RowGrid.h"
+#include "platform/dbwidgets/DbGrid.h"
 #include "pupil/presentation/PupilTexts.h"
 
 #include <QHBoxLayout>
@@ -16,7 +16,13 @@
 namespace vnt::pupil {
 
 namespace {
+constexpr int kRowNumberRole = Qt::UserRole + 1;
 constexpr int kTagRole = Qt::UserRole + 2;
+
+void selectRow(QTableView* grid, const QModelIndex& index) {
+    grid->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                       QItemSelectionModel::Rows);
+}
 
 // Names of subheadings in bold, of headings in bold and underlined, 2 pixels from the left.
 class ExerciseNameDelegate : public QStyledItemDelegate {
@@ -60,7 +66,13 @@ TPupilPickExerciseForm::TPupilPickExerciseForm(int choicesLeft, const QString& m
     PupilMapsGrid = new QTableView(this);
     PupilMapsGrid->setModel(rows_);
     PupilMapsGrid->setItemDelegateForColumn(kNameColumn, new ExerciseNameDelegate(PupilMapsGrid));
-    MakeRowGrid(PupilMapsGrid);
+    // A pick list, as the data grids show theirs.
+    PupilMapsGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    PupilMapsGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    PupilMapsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PupilMapsGrid->horizontalHeader()->hide();
+    PupilMapsGrid->horizontalHeader()->setStretchLastSection(true);
+    PupilMapsGrid->verticalHeader()->hide();
     PupilMapsGrid->setColumnWidth(0, 40);
     connect(PupilMapsGrid, &QTableView::doubleClicked, this, &QDialog::accept);
 
@@ -82,21 +94,27 @@ TPupilPickExerciseForm::TPupilPickExerciseForm(int choicesLeft, const QString& m
     layout->addLayout(buttons);
 
     if (!selectExercise(lastChoice) && rows_->rowCount() > 0)
-        SelectRow(PupilMapsGrid, rows_->index(0, 0));
+        selectRow(PupilMapsGrid, rows_->index(0, 0));
 }
 
 QFont TPupilPickExerciseForm::NameFont(QFont base, int tag) {
-    base.setBold(tag == 1 || tag == 2);
-    base.setUnderline(tag == 2);
-    return base;
+    return db::TagDelegate::fontForTag(std::move(base), tag);
 }
 
 int TPupilPickExerciseForm::chosenExerciseNo() const {
-    return CurrentRowNumber(PupilMapsGrid);
+    const QModelIndex index = PupilMapsGrid->selectionModel()->currentIndex();
+    return index.isValid() ? index.siblingAtColumn(0).data(kRowNumberRole).toInt() : 0;
 }
 
 bool TPupilPickExerciseForm::selectExercise(int exerciseNo) {
-    return SelectRowByNumber(PupilMapsGrid, exerciseNo);
+    for (int row = 0; row < rows_->rowCount(); ++row) {
+        const QModelIndex index = rows_->index(row, 0);
+        if (index.data(kRowNumberRole).toInt() == exerciseNo) {
+            selectRow(PupilMapsGrid, index);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace vnt::pupil

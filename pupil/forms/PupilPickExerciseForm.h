@@ -14,7 +14,9 @@ class QTableView;
 
 namespace vnt::pupil {
 
-// The picker of a free-choice map: the child chooses the exercise to practise.
+// The picker of a free-choice map: the child chooses the exercise to practise. It shows
+// the list the run loop hands it (so the loop's rules need no tables), drawn as the data
+// grids draw headings.
 class TPupilPickExerciseForm : public QDialog {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "pupil/forms/SplashPPForm.h"
 
+#include "engine/cell/CellSheet.h"
 #include "pupil/presentation/PupilTexts.h"
 
 #include <QScreen>
@@ -17,16 +18,11 @@ TSplashPPForm::TSplashPPForm(const QString& prompt, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     lbTitle = new QLabel(kWaitTitle, this);
-    QFont title = lbTitle->font();
-    title.setPixelSize(26);
-    title.setBold(true);
-    lbTitle->setFont(title);
+    lbTitle->setFont(FormFont(26, true));
     lbWait = new QLabel(kWaitText, this);
     lbPrompt = new QLabel(prompt, this);
-    QFont text = lbWait->font();
-    text.setPixelSize(17);
-    lbWait->setFont(text);
-    lbPrompt->setFont(text);
+    lbWait->setFont(FormFont(17));
+    lbPrompt->setFont(FormFont(17));
     for (QLabel* label : {lbTitle, lbWait, lbPrompt}) {
         label->setAlignment(Qt::AlignCenter);
         label->setStyleSheet(QStringLiteral("border: none;"));

@@ -1,5 +1,7 @@
 #include "pupil/forms/StartScreenPictures.h"
 
+#include "engine/cell/CellSheet.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -47,10 +49,7 @@ QImage TitleEmblemPicture() {
     painter.setPen(QPen(QColor(0x00, 0x80, 0x00), 2));
     painter.setBrush(QColor(0xFF, 0xD7, 0x00));
     painter.drawEllipse(QRectF(2, 2, 30, 30));
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(18);
-    font.setBold(true);
-    painter.setFont(font);
+    painter.setFont(FormFont(18, true));
     painter.setPen(QColor(0x00, 0x60, 0x00));
     painter.drawText(QRectF(2, 2, 30, 30), Qt::AlignCenter, QStringLiteral("+"));
     return image;
@@ -71,10 +70,7 @@ QImage BoardPicture() {
     painter.drawRoundedRect(frame, 6, 6);
     painter.setBrush(QColor(0x2E, 0x6B, 0x3F));
     painter.drawRect(frame.adjusted(9, 9, -9, -9));
-    QFont chalk(QStringLiteral("DejaVu Sans"));
-    chalk.setPixelSize(22);
-    chalk.setBold(true);
-    painter.setFont(chalk);
+    painter.setFont(FormFont(22, true));
     painter.setPen(QColor(0xF4, 0xF4, 0xEC));
     painter.drawText(QPointF(96, 52), QStringLiteral("3 + 4 = 7"));
     painter.drawText(QPointF(96, 84), QStringLiteral("6 x 2 = 12"));

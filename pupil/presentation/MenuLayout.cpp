@@ -18,4 +18,12 @@ MenuLayout PlaceOptionalCells(const std::optional<PupilRights>& rights) {
     return layout;
 }
 
+MenuCellAnswer AnswerMenuCell(OptionalCell cell, bool pupilSelected, bool hasSettingsRecord) {
+    if (!pupilSelected)
+        return MenuCellAnswer::Nothing;
+    if (cell != Sheet && !hasSettingsRecord)
+        return cell == HomeWork ? MenuCellAnswer::NoLevelBox : MenuCellAnswer::NoLevelMessage;
+    return MenuCellAnswer::Run;
+}
+
 } // namespace vnt::pupil

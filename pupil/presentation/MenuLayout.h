@@ -34,4 +34,14 @@ struct MenuLayout {
 // say that no level has been set).
 MenuLayout PlaceOptionalCells(const std::optional<PupilRights>& rights);
 
+// What a click on an optional cell does.
+enum class MenuCellAnswer {
+    Nothing,        // no pupil is selected
+    NoLevelBox,     // "no level set" in an information box (the homework stick)
+    NoLevelMessage, // "no level set" in a plain message box
+    Run,            // the cell's form runs
+};
+// Every optional cell but the worksheet needs the pupil's settings record.
+MenuCellAnswer AnswerMenuCell(OptionalCell cell, bool pupilSelected, bool hasSettingsRecord);
+
 } // namespace vnt::pupil

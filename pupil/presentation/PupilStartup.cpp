@@ -4,7 +4,7 @@
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/VntDb.h"
 #include "platform/core/Prompter.h"
-#include "platform/db/DbError.h"
+#include "platform/db/DbErrorReport.h"
 #include "pupil/presentation/StartScreenModel.h"
 
 #include <QCursor>
@@ -13,13 +13,6 @@
 namespace vnt::pupil {
 
 namespace {
-void showDbError(const db::DbError& error) {
-    QString text = error.message();
-    if (!error.detail().isEmpty())
-        text += QLatin1Char('\n') + error.detail();
-    messageDlg(text, MessageKind::Error, Button::Ok);
-}
-
 // The hourglass while the tables open; the normal cursor comes back whatever happens.
 class Hourglass {
 public:
@@ -32,21 +25,21 @@ bool OpenStartScreenData(StartScreenModel& model) {
     try {
         BindDatabases(DbLocationVariant::Vntpupil());
     } catch (const db::DbError& error) {
-        showDbError(error);
+        db::reportDbError(error);
         return false;
     }
     try {
         CheckPSettingsFields();
     } catch (const db::DbError& error) {
         // Another program holds the table; the check runs again at the next start.
-        showDbError(error);
+        db::reportDbError(error);
     }
     try {
         Hourglass hourglass;
         ReadCFG();
         model.open(CFG);
     } catch (const db::DbError& error) {
-        showDbError(error);
+        db::reportDbError(error);
         return false;
     }
     return true;

@@ -7,18 +7,19 @@
 namespace vnt::pupil {
 
 // --- start screen --------------------------------------------------------------------
+// The texts of its cells stand as UTF-8, as the screen's table of cells takes them.
 inline const QString kStartScreenCaption = QStringLiteral("Naar oefenen");
-inline const QString kTitleCellText = QStringLiteral("Vennolt leerling");
+inline constexpr char kTitleCellText[] = "Vennolt leerling";
 inline const QString kTeacherKeyHint = QStringLiteral("Lerarenmodule (wachtwoord vereist)");
-inline const QString kPickGroupCellText = QStringLiteral("Kies een groep.");
-inline const QString kPractiseCellText = QStringLiteral("Oefenen.");
-inline const QString kHomeWorkCellText = QStringLiteral("Maak je usb-stick klaar.");
-inline const QString kSheetCellText = QStringLiteral("Druk een werkblad af.");
-inline const QString kProgressCellText = QStringLiteral("Hoe ver ben je al?");
-inline const QString kDiplomasCellText = QStringLiteral("Druk je diploma's af.");
-inline const QString kStopCellText = QStringLiteral("Stop met Vennolt.");
+inline constexpr char kPickGroupCellText[] = "Kies een groep.";
+inline constexpr char kPractiseCellText[] = "Oefenen.";
+inline constexpr char kHomeWorkCellText[] = "Maak je usb-stick klaar.";
+inline constexpr char kSheetCellText[] = "Druk een werkblad af.";
+inline constexpr char kProgressCellText[] = "Hoe ver ben je al?";
+inline constexpr char kDiplomasCellText[] = "Druk je diploma's af.";
+inline constexpr char kStopCellText[] = "Stop met Vennolt.";
 // The balloon as the form is built (two blanks as they stand) and as the window shows.
-inline const QString kBalloonFirstText = QStringLiteral("Klik op je naam en klik dan  op Oefenen.");
+inline constexpr char kBalloonFirstText[] = "Klik op je naam en klik dan  op Oefenen.";
 inline const QString kBalloonShownText = QStringLiteral("Kies je naam en klik dan op Oefenen.");
 inline const QString kDemoLabelText = QStringLiteral("DEMONSTRATIE");
 // An optional cell whose form this version does not have yet.

@@ -52,20 +52,31 @@ QString RunLoop::AdminIniPath(const QString& productFolder) {
     return QDir(folder).filePath(QStringLiteral("admin.ini"));
 }
 
-bool RunLoop::mayOpenPage(const QString& text, const QString& programDir) {
+std::optional<QUrl> RunLoop::PageAddress(const QString& text, const QString& programDir) {
     const QString target = text.trimmed();
     if (target.isEmpty())
-        return false;
+        return std::nullopt;
     const QUrl url(target, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        return url.isValid() && !url.host().isEmpty();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+        if (!url.isValid() || url.host().isEmpty())
+            return std::nullopt;
+        return url;
+    }
     if (programDir.isEmpty())
-        return false;
+        return std::nullopt;
     const QFileInfo file(QDir(programDir), target);
     const QString real = file.canonicalFilePath();
     const QString home = QFileInfo(programDir).canonicalFilePath();
-    return file.isFile() && !home.isEmpty() && real.startsWith(home + QLatin1Char('/'));
+    if (!file.isFile() || home.isEmpty() || !real.startsWith(home + QLatin1Char('/')))
+        return std::nullopt;
+    // Pupils can write into parts of the program folder (the lists): a program placed
+    // there must not run by way of a page text.
+    if (QFileInfo(real).isExecutable())
+        return std::nullopt;
+    // The file that was checked, by its canonical path, so nothing resolves it again
+    // against another folder.
+    return QUrl::fromLocalFile(real);
 }
 
 bool RunLoop::refused() {
@@ -100,7 +111,8 @@ void RunLoop::OKButtonClick() {
     for (;;) {
         pass();
         repository_.postPending();
-        if (!passes_.anotherPass(repository_.settings().Status))
+        const PupilSettings after = repository_.settings();
+        if (!passes_.anotherPass(after.Status, after.Tag != 0))
             break;
     }
     screen_.setMainVisible(true);
@@ -196,7 +208,8 @@ bool RunLoop::runScreen33(const RunExercise& exercise) {
     const QString page = repository_.sumListText(exercise.WordListNo);
     // The text comes from teachers and from other schools' exchange files: only a web
     // address or a file of the installation goes to the desktop.
-    if (!mayOpenPage(page, MainDir()) || !screen_.openDocument(page))
+    const std::optional<QUrl> address = PageAddress(page, MainDir());
+    if (!address || !screen_.openPage(*address))
         return false;
 
     PageVisit visit;

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QUrl>
 #include <memory>
 #include <optional>
 
@@ -51,8 +52,9 @@ public:
     // The wait window while a plug-in is fetched.
     virtual void showWait(const QString& prompt) = 0;
     virtual void closeWait() = 0;
-    // Hands a document or web address to the desktop; false when nothing opened.
-    virtual bool openDocument(const QString& target) = 0;
+    // Hands a web or file: address to the desktop, which shows it in the program the
+    // user chose for it; false when nothing opened.
+    virtual bool openPage(const QUrl& address) = 0;
 };
 
 // One click on "Oefenen.": the refusals, then one pass (practice, repeat) or up to four
@@ -68,9 +70,11 @@ public:
 
     // The lock file that keeps pupils out while the system files are worked on.
     static QString AdminIniPath(const QString& productFolder);
-    // Whether a sum list's text may be handed to the desktop: a web address, or a file
-    // inside the program folder.
-    static bool mayOpenPage(const QString& text, const QString& programDir);
+    // The address a sum list's page text opens: a web address as it stands, or the file:
+    // address of the very file inside the program folder that the text names (relative
+    // texts from the program folder). Nothing for anything else, and for a file that is a
+    // program: a page text never starts one.
+    static std::optional<QUrl> PageAddress(const QString& text, const QString& programDir);
 
 private:
     bool refused();

@@ -1,6 +1,7 @@
 #include "pupil/presentation/TeacherAccess.h"
 
 #include "foundation/Kesu.h"
+#include "foundation/XDos.h"
 #include "foundation/password/TeacherPassword.h"
 #include "pupil/presentation/PupilTexts.h"
 
@@ -13,7 +14,7 @@ TeacherAccess::TeacherAccess(const QString& mainDir) : mainDir_(mainDir) {
 }
 
 QString TeacherAccess::optionsFile() const {
-    return mainDir_ + QStringLiteral("/../cdbzaxo/options.ini");
+    return CentralToolFile(mainDir_, QStringLiteral("options.ini"));
 }
 
 QString TeacherAccess::teacherProgram() const {

@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace vnt::teacher {
@@ -244,6 +245,14 @@ int TMainFormVNTNET::CheckSingleUser() {
 void TMainFormVNTNET::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+// The first show counts as an activation, also where no window manager hands out the
+// focus.
+void TMainFormVNTNET::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
         FormActivate();
 }
 

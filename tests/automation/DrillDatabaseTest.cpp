@@ -2,20 +2,21 @@
 #include "foundation/Misc.h"
 #include "foundation/db/DbLocation.h"
 #include "foundation/lists/PList.h"
-#include "platform/core/Random.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
-#include "tests/pluginhost/TestInstallation.h"
+#include "tests/support/InstallationBuilder.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/SeededRandomSource.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace vnt;
 using namespace vnt::automation;
-using vnt::test::TestInstallation;
+using vnt::test::InstallationBuilder;
 
 namespace {
 
@@ -25,29 +26,27 @@ class DrillDatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        setRandomSource(&random);
-        install = std::make_unique<TestInstallation>(dir.path());
-        install->addSumList(801, {"30 + 4 = [34]", "50_-_5 = [45]", "", "7 + 8 = [15]"});
-        install->addExercise(7000, 60, 1, 1, "Kop", 0, 0, 2);
-        install->addExercise(7001, 60, 2, 1, "Deel 1", 45, 801);
-        install->addExercise(7002, 60, 3, 2, "Deel 2", 45, 801);
-        install->addExercise(7003, 60, 4, 3, "Tussenkop", 0, 0, 1);
-        install->addExercise(7004, 60, 5, 3, "Deel 3", 45, 801);
-        install->addExercise(7101, 61, 1, 1, "Andere map", 45, 801);
-        install->addPupil(kPupil, "Daan",
-                          {{"ExerciseMapNo", 60},
-                           {"ExerciseNo", 7002},
-                           {"Ex45PercCorrect", 80},
-                           {"Ex45SumCorrectNorm", 2},
-                           {"Ex45SkipWordCount", 3},
-                           {"Ex45DenkTijd", 10},
-                           {"AllenDenktijd", 12},
-                           {"UseAllenDenktijd", false}});
+        install = std::make_unique<InstallationBuilder>(dir.path());
+        install->sumList(801, {"30 + 4 = [34]", "50_-_5 = [45]", "", "7 + 8 = [15]"});
+        install->exercise(7000, 60, 1, 1, "Kop", 0, 0, 2);
+        install->exercise(7001, 60, 2, 1, "Deel 1", 45, 801);
+        install->exercise(7002, 60, 3, 2, "Deel 2", 45, 801);
+        install->exercise(7003, 60, 4, 3, "Tussenkop", 0, 0, 1);
+        install->exercise(7004, 60, 5, 3, "Deel 3", 45, 801);
+        install->exercise(7101, 61, 1, 1, "Andere map", 45, 801);
+        install->pupil(kPupil, "Daan")
+            .settings(kPupil, {{"ExerciseMapNo", 60},
+                               {"ExerciseNo", 7002},
+                               {"Ex45PercCorrect", 80},
+                               {"Ex45SumCorrectNorm", 2},
+                               {"Ex45SkipWordCount", 3},
+                               {"Ex45DenkTijd", 10},
+                               {"AllenDenktijd", 12},
+                               {"UseAllenDenktijd", false}});
         ApplyDbLocation(
             session, ReadDbLocation(install->programFolder(), DbLocationVariant::Plugin("CDZAXO")));
         DoAdaptThinkingTime = false;
     }
-    void TearDown() override { setRandomSource(nullptr); }
 
     std::unique_ptr<DrillDatabase> open(int exerciseNo) {
         auto data = std::make_unique<DrillDatabase>(session, *findAutomationModule(45),
@@ -59,9 +58,9 @@ protected:
     QString statusFile() const { return install->programFolder() + "/lst/sltot100501.lst"; }
 
     QTemporaryDir dir;
-    SeededRandom random{3};
+    test::SeededRandomSource random{3};
     test::ManualClock clock{QDateTime(QDate(2026, 3, 2), QTime(9, 0))};
-    std::unique_ptr<TestInstallation> install;
+    std::unique_ptr<InstallationBuilder> install;
     db::Session session{"Default"};
     TStatusList statusList;
     TPList plist{"ErrorCount|SumStr|Date|UitkomstStr|CAangeboden|"};
@@ -101,7 +100,7 @@ TEST_F(DrillDatabaseTest, AFirstMeetingIsATestOfTheWholeList) {
     EXPECT_EQ(settings.denkTijd, 10);
     EXPECT_EQ(settings.firstName, "Daan");
     EXPECT_EQ(settings.header, "{h}Toetsen optellen en aftrekken tot 100 Deel 2 - 2-3-2026");
-    const QVariantMap s = install->settings(kPupil);
+    const QVariantMap s = install->settingsOf(kPupil);
     EXPECT_EQ(s["Status"].toString(), "Oefenen");
     EXPECT_EQ(s["LevelsCorrectCount"].toInt(), 0);
     EXPECT_EQ(s["TestLevelCount"].toInt(), 0);
@@ -167,7 +166,7 @@ TEST_F(DrillDatabaseTest, TheOutcomeIsKeptInTheRowTheSettingsAndTheListFile) {
     auto data = open(-1);
     clock.advance(95 * 1000);
     EXPECT_EQ(data->write(outcomeOf(false, true), statusList), "");
-    const QList<QVariantMap> rows = install->results(kPupil);
+    const QList<QVariantMap> rows = install->resultsOf(kPupil);
     ASSERT_EQ(rows.size(), 1);
     const QVariantMap& row = rows.first();
     EXPECT_EQ(row["PercCorrect"].toInt(), 12);
@@ -178,7 +177,7 @@ TEST_F(DrillDatabaseTest, TheOutcomeIsKeptInTheRowTheSettingsAndTheListFile) {
     EXPECT_EQ(row["ExerciseName"].toString(), "2. Deel 2");
     EXPECT_EQ(row["WorkedTime"].toTime(), QTime(0, 1, 35));
     EXPECT_EQ(row["Report"].toString(), "{h}kop\r\n{w}som\r\n");
-    const QVariantMap s = install->settings(kPupil);
+    const QVariantMap s = install->settingsOf(kPupil);
     EXPECT_EQ(s["PersonalSums"].toString(), "1|3 + 3 =|1-3-2026|7|1|\r\n");
     EXPECT_FALSE(s["ShowTimer"].toBool());
     // The next exercise skips the subheading.
@@ -193,31 +192,76 @@ TEST_F(DrillDatabaseTest, AtTheEndOfAMapThePupilIsMarkedDone) {
         install->updateSettings(kPupil, {{"ExerciseNo", exercise}, {"Tag", 0}});
         auto data = open(-1);
         EXPECT_EQ(data->write(outcomeOf(true, true), statusList), "");
-        const QVariantMap s = install->settings(kPupil);
+        const QVariantMap s = install->settingsOf(kPupil);
         EXPECT_EQ(s["Tag"].toInt(), 1) << exercise;
         EXPECT_EQ(s["ExerciseNo"].toInt(), exercise);
     }
 }
 
-TEST_F(DrillDatabaseTest, WhatCannotBeWrittenIsReportedAndTheRestIsKept) {
-    // The lst "folder" is a file, so the status list cannot be saved.
-    QFile blocker(install->programFolder() + "/lst");
-    QDir(install->programFolder()).rmdir("lst");
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    auto data = open(-1);
-    const QString failure = data->write(outcomeOf(false, false), statusList);
-    EXPECT_TRUE(failure.contains("status list")) << failure.toStdString();
-    EXPECT_EQ(install->results(kPupil).size(), 1);
-    EXPECT_EQ(install->settings(kPupil)["PersonalSums"].toString(), "1|3 + 3 =|1-3-2026|7|1|\r\n");
+TEST_F(DrillDatabaseTest, ATurnIsKeptWholeOrNotAtAll) {
+    // What another program (or a broken folder) can hold at the end of a turn, and how it
+    // lets go again.
+    db::Session other("OtherProgram");
+    ApplyDbLocation(other, ReadDbLocation(install->programFolder(), DbLocationVariant::Plugin()));
+    std::unique_ptr<db::Table> held;
+    const struct {
+        const char* what;
+        std::function<void()> hold;
+        std::function<void()> release;
+    } cases[] = {
+        {"status list",
+         // A folder where the new list would be written, so it cannot be.
+         [&] { ASSERT_TRUE(QDir().mkpath(statusFile() + ".new")); },
+         [&] { ASSERT_TRUE(QDir().rmdir(statusFile() + ".new")); }},
+        {"results row",
+         [&] {
+             held = std::make_unique<db::Table>(other, kProductAlias, "results");
+             held->setExclusive(true);
+             held->open();
+         },
+         [&] { held.reset(); }},
+        {"settings record",
+         [&] {
+             held = std::make_unique<db::Table>(other, kProductAlias, "psettings");
+             held->open();
+             ASSERT_TRUE(held->locate("PupilNo", {kPupil}));
+             held->edit();
+         },
+         [&] {
+             held->cancel();
+             held.reset();
+         }},
+    };
+    TStatusList before(2);
+    before.SetText("30 + 4 = [34]|1|34||1|\r\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        install->updateSettings(kPupil, {{"ExerciseNo", 7002}, {"Tag", 0}, {"PersonalSums", ""}});
+        ASSERT_TRUE(before.Save(statusFile()));
+        const int rowsBefore = install->resultCount();
+        auto data = open(-1);
+        c.hold();
+        const QString failure = data->write(outcomeOf(false, true), statusList);
+        EXPECT_TRUE(failure.startsWith(c.what)) << failure.toStdString();
+        c.release();
+        // Nothing of the turn was kept: no row, the settings and the list as they were.
+        EXPECT_EQ(install->resultCount(), rowsBefore);
+        const QVariantMap s = install->settingsOf(kPupil);
+        EXPECT_EQ(s["PersonalSums"].toString(), "");
+        EXPECT_EQ(s["ExerciseNo"].toInt(), 7002);
+        EXPECT_EQ(s["Tag"].toInt(), 0);
+        TStatusList kept(2);
+        kept.Load(statusFile());
+        EXPECT_EQ(kept.Text(), before.Text());
+        EXPECT_FALSE(QFile::exists(statusFile() + ".new"));
 
-    // Without a results table the row is lost, but the settings are still kept.
-    install->updateSettings(kPupil, {{"PersonalSums", ""}});
-    session.database("Vennolt").dropTable("results");
-    data = open(-1);
-    const QString lost = data->write(outcomeOf(false, false), statusList);
-    EXPECT_TRUE(lost.contains("results row")) << lost.toStdString();
-    EXPECT_EQ(install->settings(kPupil)["PersonalSums"].toString(), "1|3 + 3 =|1-3-2026|7|1|\r\n");
+        // Once it is let go, the same outcome is kept whole.
+        EXPECT_EQ(data->write(outcomeOf(false, true), statusList), "");
+        EXPECT_EQ(install->resultCount(), rowsBefore + 1);
+        EXPECT_EQ(install->settingsOf(kPupil)["ExerciseNo"].toInt(), 7004);
+        kept.Load(statusFile());
+        EXPECT_EQ(kept.Text(), statusList.Text());
+    }
 }
 
 TEST_F(DrillDatabaseTest, TheInstallationPlansARouteThroughTheDrillToAHundred) {
@@ -235,4 +279,16 @@ TEST_F(DrillDatabaseTest, TheInstallationPlansARouteThroughTheDrillToAHundred) {
     }
     const QStringList all = defaultSumSet(45);
     EXPECT_EQ(seeded, all + all) << "additions, subtractions, then both";
+}
+
+TEST_F(DrillDatabaseTest, AListSeparatorInATeachersSumLineBecomesABlank) {
+    install->sumList(802, {"30 | 4 = [34]", "7|+|8 = [15]", "|", "9 + 9 = [18]"});
+    install->exercise(7005, 60, 6, 3, "Met strepen", 45, 802);
+    open(7005);
+    ASSERT_TRUE(settings.testing);
+    QStringList items = settings.items;
+    items.sort();
+    EXPECT_EQ(items, QStringList({"30 4 = [34]", "7 + 8 = [15]", "9 + 9 = [18]"}));
+    EXPECT_EQ(statusList.RecordCount(), 3);
+    EXPECT_TRUE(statusList.LocateSum("7 + 8 = [15]"));
 }

@@ -2,15 +2,16 @@
 // installation on a stepped clock, worked by keys and clicks through its window.
 #include "engine/cell/WordBankCell.h"
 #include "foundation/XDos.h"
-#include "platform/core/Random.h"
 #include "plugins/automation/core/StatusList.h"
 #include "plugins/automation/ui/AutomationPlugin.h"
 #include "plugins/automation/ui/DrillForm.h"
 #include "tests/pluginhost/FormDriver.h"
-#include "tests/pluginhost/TestInstallation.h"
+#include "tests/support/InstallationBuilder.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/SeededRandomSource.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -19,7 +20,7 @@
 using namespace vnt;
 using namespace vnt::automation;
 using vnt::test::FormDriver;
-using vnt::test::TestInstallation;
+using vnt::test::InstallationBuilder;
 
 namespace {
 
@@ -29,26 +30,22 @@ class DrillScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        setRandomSource(&random);
-        install = std::make_unique<TestInstallation>(dir.path());
-        install->addSumList(811, {"30 + 4 = [34]", "50 - 5 = [45]", "7 + 8 = [15]"});
-        install->addExercise(7201, 62, 1, 6, "Tot 100", 45, 811);
-        install->addExercise(7202, 62, 2, 7, "Daarna", 3, 811);
-        install->addPupil(kPupil, "Daan",
-                          {{"ExerciseMapNo", 62},
-                           {"ExerciseNo", 7201},
-                           {"Ex45PercCorrect", 80},
-                           {"Ex45SumCorrectNorm", 2},
-                           {"Ex45SkipWordCount", 2},
-                           {"Ex45DenkTijd", 5},
-                           {"UseAllenDenktijd", false},
-                           {"ShowTimer", true}});
+        install = std::make_unique<InstallationBuilder>(dir.path());
+        install->sumList(811, {"30 + 4 = [34]", "50 - 5 = [45]", "7 + 8 = [15]"});
+        install->exercise(7201, 62, 1, 6, "Tot 100", 45, 811);
+        install->exercise(7202, 62, 2, 7, "Daarna", 3, 811);
+        install->pupil(kPupil, "Daan")
+            .settings(kPupil, {{"ExerciseMapNo", 62},
+                               {"ExerciseNo", 7201},
+                               {"Ex45PercCorrect", 80},
+                               {"Ex45SumCorrectNorm", 2},
+                               {"Ex45SkipWordCount", 2},
+                               {"Ex45DenkTijd", 5},
+                               {"UseAllenDenktijd", false},
+                               {"ShowTimer", true}});
         SetMainDir(install->programFolder());
     }
-    void TearDown() override {
-        SetMainDir({});
-        setRandomSource(nullptr);
-    }
+    void TearDown() override { SetMainDir({}); }
 
     // A status list with one mastered sum and two to practise.
     void practiceAhead() {
@@ -88,9 +85,9 @@ protected:
     }
 
     QTemporaryDir dir;
-    SeededRandom random{11};
+    test::SeededRandomSource random{11};
     test::ManualClock clock{QDateTime(QDate(2026, 3, 2), QTime(10, 0))};
-    std::unique_ptr<TestInstallation> install;
+    std::unique_ptr<InstallationBuilder> install;
     TExercise45Form* form = nullptr;
     DrillSession* session = nullptr;
     std::function<void(TExercise45Form&, DrillSession&)> lookAt;
@@ -101,8 +98,8 @@ protected:
 TEST_F(DrillScreenTest, APracticeScreenShowsTheMatrixScoreAndThinkingTime) {
     practiceAhead();
     bool looked = false;
-    const QString shot = QString(VNT_BINARY_DIR) + "/exc45-practice.png";
-    const QString startShot = QString(VNT_BINARY_DIR) + "/exc45-start.png";
+    const QString shot = dir.filePath("exc45-practice.png");
+    const QString startShot = dir.filePath("exc45-start.png");
     const QStringList log = drive(
         {"close", "call:advance:1000", "shot:" + startShot, "space", "call:advance:2000",
          "shot:" + shot, "call:look", "call:advance:3000", "space", "call:right",
@@ -134,7 +131,7 @@ TEST_F(DrillScreenTest, APracticeScreenShowsTheMatrixScoreAndThinkingTime) {
     EXPECT_EQ(log.first(), "close:refused");
     EXPECT_TRUE(log.contains("shot:" + shot));
     EXPECT_FALSE(log.contains("forced")) << log.join(", ").toStdString();
-    const QList<QVariantMap> rows = install->results(kPupil);
+    const QList<QVariantMap> rows = install->resultsOf(kPupil);
     ASSERT_EQ(rows.size(), 1);
     // The first sum timed out, the second was answered right; Stop then closed.
     EXPECT_EQ(rows.first()["BT"].toInt(), 1);
@@ -147,7 +144,7 @@ TEST_F(DrillScreenTest, APracticeScreenShowsTheMatrixScoreAndThinkingTime) {
 }
 
 TEST_F(DrillScreenTest, ATestHidesEverythingThatWouldJudge) {
-    const QString shot = QString(VNT_BINARY_DIR) + "/exc45-test.png";
+    const QString shot = dir.filePath("exc45-test.png");
     const QStringList log =
         drive({"space", "shot:" + shot, "answer:1", "answer:2", "answer:3", "close"},
               [](TExercise45Form& f, DrillSession& s) {
@@ -160,7 +157,7 @@ TEST_F(DrillScreenTest, ATestHidesEverythingThatWouldJudge) {
                   EXPECT_EQ(f.statusLabel()->text(), "Toetsen  Daan");
               });
     EXPECT_EQ(log.last(), "close:closed") << log.join(", ").toStdString();
-    const QList<QVariantMap> rows = install->results(kPupil);
+    const QList<QVariantMap> rows = install->resultsOf(kPupil);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows.first()["ItemCount"].toInt(), 3);
     EXPECT_EQ(rows.first()["CorrectCount"].toInt(), 0);
@@ -172,5 +169,68 @@ TEST_F(DrillScreenTest, ATestHidesEverythingThatWouldJudge) {
 TEST_F(DrillScreenTest, EscapeAndTheWindowCloseWaitForTheResults) {
     const QStringList log = drive({"close", "type:\x1b", "close", "click:WordBankCell2"});
     EXPECT_EQ(log.mid(0, 2), QStringList({"close:refused", "close:refused"}));
-    EXPECT_EQ(install->results(kPupil).size(), 1);
+    EXPECT_EQ(install->resultsOf(kPupil).size(), 1);
+}
+
+TEST_F(DrillScreenTest, TheWindowIsBorderlessWithTheProductCaption) {
+    drive({"click:WordBankCell2"}, [](TExercise45Form& f, DrillSession&) {
+        EXPECT_EQ(f.windowTitle(), "Vennolt 3");
+        EXPECT_TRUE(f.windowFlags().testFlag(Qt::FramelessWindowHint));
+        EXPECT_EQ(f.size(), QSize(1024, 768));
+    });
+}
+
+TEST_F(DrillScreenTest, ALongAnswerNeverPushesTheSumOutOfItsBox) {
+    int looks = 0;
+    drive({"space", "type:1234567890123456789", "call:look", "bs", "type:9", "call:look",
+           "click:WordBankCell2"},
+          [&](TExercise45Form& f, DrillSession& s) {
+              // The first look is before the first sum shows.
+              if (looks++ == 0)
+                  return;
+              TWordBankCell* sum = f.sumCell();
+              const QString item = s.currentItem();
+              const QString question = item.left(item.indexOf('['));
+              // The sum is still shown, followed by as much of the answer as fits.
+              EXPECT_TRUE(sum->CellText().startsWith(question.trimmed()))
+                  << sum->CellText().toStdString();
+              EXPECT_TRUE(sum->TextInput().startsWith("12"));
+              EXPECT_LT(sum->TextInput().size(), 19);
+              EXPECT_LE(QFontMetrics(sum->font()).horizontalAdvance(sum->CellText()),
+                        sum->width() - 2 * sum->LineWidth());
+          });
+    EXPECT_EQ(looks, 3);
+}
+
+TEST_F(DrillScreenTest, MatrixAndLegendAreReadableInTheirPlaces) {
+    practiceAhead();
+    drive({"click:WordBankCell2"}, [](TExercise45Form& f, DrillSession&) {
+        const QList<TWordBankCell*> cells = f.matrixPanel()->findChildren<TWordBankCell*>();
+        ASSERT_EQ(cells.size(), 100);
+        for (TWordBankCell* cell : cells) {
+            SCOPED_TRACE(cell->CellID().toStdString());
+            EXPECT_GE(cell->font().pixelSize(), 12);
+            EXPECT_LE(QFontMetrics(cell->font()).horizontalAdvance(cell->CellText()),
+                      cell->width() - 2 * cell->LineWidth());
+            EXPECT_GE(ContrastRatio(cell->BackColor(), cell->FontColor()), 4.5);
+        }
+        EXPECT_EQ(f.matrixCell("3-1")->BackColor(), clGreen);
+        EXPECT_EQ(f.matrixCell("3-1")->FontColor(), clWhite);
+        // The legend keeps its place above the matrix, in a size children read.
+        const struct {
+            const char* name;
+            const char* text;
+        } legend[] = {{"lbWhite", "deze sommen ken je nog niet"},
+                      {"lbOrange", "deze sommen ken je bijna"},
+                      {"lbGreen", "deze sommen ken je snel en goed"}};
+        for (const auto& entry : legend) {
+            auto* label = f.findChild<QLabel*>(entry.name);
+            ASSERT_NE(label, nullptr) << entry.name;
+            EXPECT_EQ(label->text(), entry.text);
+            EXPECT_GE(label->font().pixelSize(), 15);
+            EXPECT_LE(label->geometry().bottom(), f.matrixPanel()->y());
+            EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
+            EXPECT_LE(QFontMetrics(label->font()).height(), label->height());
+        }
+    });
 }

@@ -1,8 +1,8 @@
 #include "plugins/automation/core/DrillSession.h"
 #include "foundation/Misc.h"
 #include "foundation/lists/PList.h"
-#include "platform/core/Random.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/SeededRandomSource.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -74,14 +74,8 @@ const AutomationModule& tot100() {
 
 class DrillSessionTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        setRandomSource(&random);
-        DoSavePSums = true;
-    }
-    void TearDown() override {
-        session.reset();
-        setRandomSource(nullptr);
-    }
+    void SetUp() override { DoSavePSums = true; }
+    void TearDown() override { session.reset(); }
 
     // A session over the given items; the status list gets a record for each.
     void begin(bool testing, QStringList items, int denkTijd = 5, int skip = 2, int norm = 80,
@@ -119,7 +113,7 @@ protected:
     QStringList itemLines() const { return session->reportLines().mid(1, session->done()); }
 
     test::ManualClock clock;
-    SeededRandom random{7};
+    test::SeededRandomSource random{7};
     TStatusList statusList;
     TPList plist{"ErrorCount|SumStr|Date|UitkomstStr|CAangeboden|"};
     RecordingView view;
@@ -319,12 +313,45 @@ TEST_F(DrillSessionTest, AFailedWriteIsToldAndTheWindowMayStillClose) {
     store.failure = "results row: disk full";
     begin(false, {"1 + 1 = [2]", "2 + 2 = [4]"});
     session->stopClicked();
+    // It is tried again for a few seconds before the child hears of it; meanwhile the
+    // window stays and Stop waits.
+    EXPECT_TRUE(session->isSaving());
+    EXPECT_FALSE(session->canClose());
+    EXPECT_NE(view.balloons.last(), ResultsNotWrittenText);
+    session->stopClicked();
+    clock.advance(4000);
+    EXPECT_FALSE(session->canClose());
+    clock.advance(1000);
+    EXPECT_FALSE(session->isSaving());
     EXPECT_EQ(view.balloons.last(), ResultsNotWrittenText);
     EXPECT_FALSE(view.closed); // the child reads the message first
     EXPECT_TRUE(session->canClose());
+    EXPECT_EQ(store.writes, 11); // at once and every half second for five seconds
     session->stopClicked();
     EXPECT_TRUE(view.closed);
-    EXPECT_EQ(store.writes, 1);
+    EXPECT_EQ(store.writes, 11);
+    EXPECT_EQ(clock.activeTimerCount(), 0);
+}
+
+TEST_F(DrillSessionTest, AWriteThatSucceedsOnARetryClosesAsIfAtOnce) {
+    store.failure = "results row: table in use";
+    begin(true, {"1 + 1 = [2]"});
+    type(" ");
+    answer("2");
+    // The last answer ends the test; its outcome waits for the table.
+    ASSERT_TRUE(session->isSaving());
+    const QStringList verdict = view.balloons;
+    clock.advance(1000);
+    store.failure.clear();
+    clock.advance(500);
+    EXPECT_FALSE(session->isSaving());
+    EXPECT_TRUE(session->canClose());
+    EXPECT_EQ(store.writes, 4);
+    EXPECT_EQ(store.written->itemCount, 1);
+    // The child sees the verdict, not a failure, and Stop closes.
+    EXPECT_EQ(view.balloons, verdict);
+    session->stopClicked();
+    EXPECT_TRUE(view.closed);
 }
 
 // The verdict of a completed test by the module percentage, the list percentage and the

@@ -26,6 +26,13 @@ TEST(SumLines, NormalisedAndTurnedIntoMatrixCells) {
     EXPECT_EQ(normalizeSumLine("  30_+_4 = [34] "), "30 + 4 = [34]");
     EXPECT_EQ(normalizeSumLine("30  + 4 = [34]"), "30 + 4 = [34]");
     EXPECT_EQ(normalizeSumLine(" _ "), "");
+    // The list's separator is a blank in a sum, so a test can always keep its record.
+    EXPECT_EQ(normalizeSumLine("30 | 4 = [34]"), "30 4 = [34]");
+    EXPECT_EQ(normalizeSumLine("7|+|8 = [15]"), "7 + 8 = [15]");
+    EXPECT_EQ(normalizeSumLine(" | "), "");
+    TStatusList list(2);
+    EXPECT_EQ(list.PrepareTest({"1 | 2 = [3]", "|"}), QStringList{"1 2 = [3]"});
+    EXPECT_EQ(list.RecordCount(), 1);
     EXPECT_EQ(matrixCellId("30 + 4 = [34]"), "30+4");
     EXPECT_EQ(matrixCellId("3 x 4 = [12]"), "3x4");
     EXPECT_EQ(matrixCellText("30 + 4 = [34]"), "30 + 4");

@@ -679,7 +679,9 @@ TEST_P(TableTest, WalkingAMasterReadsNoDetailRows) {
     items.onDataChange = [&](Table&, const QString&) { ++announced; };
     groups.open();
     items.open();
-    ASSERT_EQ(database->rowsRead(QStringLiteral("items")), 3) << "the first group's rows";
+    EXPECT_EQ(database->rowsRead(QStringLiteral("items")), 0) << "not read before it is read";
+    ASSERT_EQ(items.recordCount(), 3);
+    EXPECT_EQ(database->rowsRead(QStringLiteral("items")), 3) << "the first group's rows";
 
     struct Case {
         const char* walk;

@@ -5,6 +5,7 @@
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
 #include "platform/db/Table.h"
+#include "platform/dbwidgets/DbGrid.h"
 #include "platform/presence/Presence.h"
 #include "pupil/forms/MainFormVNTNETPupil.h"
 #include "pupil/presentation/StartScreenModel.h"
@@ -80,14 +81,14 @@ TEST_P(StartScreenReadsTest, ResultsAreReadOnlyForTheChosenPupil) {
     model->open(CFG);
     access = std::make_unique<pupil::TeacherAccess>(school.programFolder);
     form = std::make_unique<pupil::TMainFormVNTNETPupil>(*model, *access);
-    ASSERT_EQ(form->pupilListModel()->rowCount(), kPupils);
+    ASSERT_EQ(form->DBGrid1->model()->rowCount(), kPupils);
     const qint64 atStart = resultsRead();
-    EXPECT_LE(atStart, kResultsPerPupil) << "at most the first pupil's results";
+    EXPECT_EQ(atStart, 0) << "the start screen shows no results";
 
     // Choosing pupils in the list reads no results at all.
     for (int row : {5, 17, 42}) {
         SCOPED_TRACE(row);
-        form->DBGrid1->selectionModel()->setCurrentIndex(form->pupilListModel()->index(row, 0),
+        form->DBGrid1->selectionModel()->setCurrentIndex(form->DBGrid1->model()->index(row, 0),
                                                          QItemSelectionModel::ClearAndSelect |
                                                              QItemSelectionModel::Rows);
         EXPECT_EQ(resultsRead(), atStart);

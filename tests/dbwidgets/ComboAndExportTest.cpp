@@ -5,6 +5,7 @@
 #include "tests/dbwidgets/DbWidgetsFixture.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace vnt::db;
@@ -86,7 +87,86 @@ TEST_F(ComboTest, AChoiceOnAReadOnlyBoxIsUndone) {
     EXPECT_EQ(stored(1, QStringLiteral("Speed")).toInt(), 3);
 }
 
+TEST_F(ComboTest, ReadWriteAndPaintTextsPerStyle) {
+    using Style = TXDBComboBox::Style;
+    const struct {
+        Style style;
+        bool values;
+        int row; // 1: Speed 3, 2: Speed 7
+        int index;
+        const char* shown;
+        const char* read;
+        const char* paint;
+    } cases[] = {
+        {Style::DropDownList, true, 1, 2, "Normaal", "3", "Normaal"},
+        {Style::DropDownList, true, 2, -1, "", "", ""},
+        {Style::DropDownList, false, 1, -1, "", "", "3"},
+        {Style::DropDown, false, 1, -1, "3", "3", "3"},
+        {Style::Simple, false, 2, -1, "7", "7", "7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.style) << c.values << c.row);
+        TXDBComboBox combo;
+        combo.setItems(kSpeeds);
+        combo.setValues(kCodes);
+        combo.setComboStyle(c.style);
+        combo.setEnableValues(c.values);
+        combo.bind(table.get(), QStringLiteral("Speed"));
+        table->first();
+        table->moveBy(c.row - 1);
+        EXPECT_EQ(combo.currentIndex(), c.index);
+        EXPECT_EQ(combo.currentText(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(combo.ReadComboText(), QString::fromUtf8(c.read));
+        EXPECT_EQ(combo.ReadPaintText(), QString::fromUtf8(c.paint));
+    }
+
+    // Items are looked up without regard to case; fewer values than items read as empty.
+    TXDBComboBox names;
+    names.setComboStyle(Style::DropDownList);
+    names.setItems(kSpeeds);
+    names.WriteComboText(QStringLiteral("heel snel"));
+    EXPECT_EQ(names.currentIndex(), 4);
+    EXPECT_EQ(names.ReadComboText(), QStringLiteral("Heel snel"));
+    names.setValues({QStringLiteral("5"), QStringLiteral("4")});
+    names.setEnableValues(true);
+    names.setCurrentIndex(3);
+    EXPECT_EQ(names.ReadComboText(), QString());
+    names.WriteComboText(QStringLiteral("4"));
+    EXPECT_EQ(names.currentText(), QStringLiteral("Langzaam"));
+}
+
+TEST_F(ComboTest, AnEditPartRefusesCharactersItsFieldCannotHold) {
+    TXDBComboBox typed;
+    typed.bind(table.get(), QStringLiteral("Speed"));
+    typed.lineEdit()->selectAll();
+    QTest::keyClicks(&typed, QStringLiteral("4a"));
+    EXPECT_EQ(typed.currentText(), QStringLiteral("4"));
+    QTest::keyClick(&typed, Qt::Key_Return);
+    EXPECT_EQ(stored(1, QStringLiteral("Speed")).toInt(), 4);
+}
+
 using ExportTest = DbWidgetsTest;
+
+TEST_F(ExportTest, WritesExactlyTheseBytes) {
+    table->edit();
+    table->fieldByName(QStringLiteral("Name")).setString(QStringLiteral("Café; plein"));
+    table->post();
+    const QString file = place->root() + QStringLiteral("/bytes.txt");
+    ASSERT_TRUE(ExportDataSet(*table,
+                              {{QStringLiteral("Notes"), QStringLiteral("Opmerking")},
+                               {QStringLiteral("Name"), QStringLiteral("Naam")},
+                               {QStringLiteral("Done"), QStringLiteral("Klaar")},
+                               {QStringLiteral("Speed"), QStringLiteral("Snelheid")}},
+                              file));
+    QFile raw(file);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    EXPECT_EQ(raw.readAll(), QByteArray("Opmerking;Naam;Klaar;Snelheid\r\n"
+                                        ";Caf\xe9 plein;nee;3\r\n"
+                                        ";Tafel van 2;nee;7\r\n"
+                                        ";Keer 2;nee;1\r\n"
+                                        ";Keer 3;nee;5\r\n"
+                                        ";O'Brien rekent;nee;2\r\n"));
+}
 
 TEST_F(ExportTest, WritesTheVisibleFieldsOfEveryRecord) {
     table->edit();

@@ -37,4 +37,20 @@ TEST(Colors, NamesAndNumbersAsScriptsWriteThem) {
     EXPECT_EQ(color, clYellow);
 }
 
+TEST(Colors, TextTakesTheColourThatReadsBetterOnItsBackground) {
+    EXPECT_NEAR(ContrastRatio(clBlack, clWhite), 21.0, 0.01);
+    EXPECT_NEAR(ContrastRatio(clGreen, clBlack), ContrastRatio(clBlack, clGreen), 1e-9);
+    const struct {
+        TColor back;
+        TColor text;
+    } cases[] = {
+        {clWhite, clBlack}, {clYellow, clBlack}, {clSilver, clBlack},
+        {clGreen, clWhite}, {clNavy, clWhite},   {clRed, clBlack},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadableTextColour(c.back), c.text) << std::hex << c.back;
+        EXPECT_GE(ContrastRatio(c.back, ReadableTextColour(c.back)), 4.5) << std::hex << c.back;
+    }
+}
+
 } // namespace

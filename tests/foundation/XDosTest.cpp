@@ -145,6 +145,13 @@ TEST(XDos, ChecksumDatesAndCentury) {
     EXPECT_EQ(ExtractYear(QDate(2026, 3, 2)), 2026);
 }
 
+TEST(XDos, TheCentralToolsFilesLieBesideTheProgramFolder) {
+    EXPECT_EQ(CentralToolFile("/school/vntnet3", "options.ini"),
+              "/school/vntnet3/../cdbzaxo/options.ini");
+    EXPECT_EQ(CentralToolFile("/home/juf/Demo/demovntnet3", "options.ini"),
+              "/home/juf/Demo/demovntnet3/../demovntnet3_cdbzaxo/options.ini");
+}
+
 TEST(XDos, SearchFiles) {
     QTemporaryDir dir;
     QDir root(dir.path());

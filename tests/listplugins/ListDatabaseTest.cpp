@@ -6,7 +6,7 @@
 #include "foundation/lists/PList.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
-#include "tests/pluginhost/TestInstallation.h"
+#include "tests/support/InstallationBuilder.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/SeededRandomSource.h"
 
@@ -15,7 +15,7 @@
 
 using namespace vnt;
 using namespace vnt::lists;
-using vnt::test::TestInstallation;
+using vnt::test::InstallationBuilder;
 
 namespace {
 
@@ -27,28 +27,28 @@ class ListDatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        install = std::make_unique<TestInstallation>(dir.path());
-        install->addSumList(811, {"3_+_[4]_=_7", "___", "", "9 - [4] = 5", "[6] + 2 = 8"});
-        install->addSumList(812, {});
-        install->addExercise(8001, 70, 1, 2, "Ontbrekend deel", 4, 811);
-        install->addExercise(8002, 70, 2, 3, "Leeg", 4, 812);
-        install->addExercise(8003, 70, 3, 4, "Tien sommen", 3, 811);
-        install->addPupil(kPupil, "Sem",
-                          {{"ExerciseMapNo", 70},
-                           {"ExerciseNo", 8001},
-                           {"Status", "Oefenen"},
-                           {"Ex4MaxItems", 20},
-                           {"Ex4PercCorrect", 70},
-                           {"Ex4SkipWordCount", 3},
-                           {"Ex4DenkTijd", 15},
-                           {"Ex3MaxItems", 2},
-                           {"ToetsMaxItems", 1},
-                           {"ToetsPercCorrect", 90},
-                           {"ToetsSkipWordCount", 1},
-                           {"AllenDenktijd", 25},
-                           {"UseAllenDenktijd", false},
-                           {"DeltaThinkingTime", -2},
-                           {"ShowTimer", true}});
+        install = std::make_unique<InstallationBuilder>(dir.path());
+        install->sumList(811, {"3_+_[4]_=_7", "___", "", "9 - [4] = 5", "[6] + 2 = 8"});
+        install->sumList(812, {});
+        install->exercise(8001, 70, 1, 2, "Ontbrekend deel", 4, 811);
+        install->exercise(8002, 70, 2, 3, "Leeg", 4, 812);
+        install->exercise(8003, 70, 3, 4, "Tien sommen", 3, 811);
+        install->pupil(kPupil, "Sem")
+            .settings(kPupil, {{"ExerciseMapNo", 70},
+                               {"ExerciseNo", 8001},
+                               {"Status", "Oefenen"},
+                               {"Ex4MaxItems", 20},
+                               {"Ex4PercCorrect", 70},
+                               {"Ex4SkipWordCount", 3},
+                               {"Ex4DenkTijd", 15},
+                               {"Ex3MaxItems", 2},
+                               {"ToetsMaxItems", 1},
+                               {"ToetsPercCorrect", 90},
+                               {"ToetsSkipWordCount", 1},
+                               {"AllenDenktijd", 25},
+                               {"UseAllenDenktijd", false},
+                               {"DeltaThinkingTime", -2},
+                               {"ShowTimer", true}});
         ApplyDbLocation(session, ReadDbLocation(install->programFolder(),
                                                 DbLocationVariant::Plugin("CDBZAXO")));
         DoAdaptThinkingTime = false;
@@ -66,7 +66,7 @@ protected:
     QTemporaryDir dir;
     test::ManualClock clock{QDateTime(QDate(2026, 3, 2), QTime(9, 0))};
     test::SeededRandomSource random{5};
-    std::unique_ptr<TestInstallation> install;
+    std::unique_ptr<InstallationBuilder> install;
     db::Session session{"Default"};
     std::unique_ptr<ListDatabase> data;
     TPList plist{"ErrorCount|SumStr|Date|UitkomstStr|CAangeboden|"};
@@ -128,13 +128,7 @@ TEST_F(ListDatabaseTest, AScreenWithoutAThinkingTimeFieldHasNoTimeLimit) {
 }
 
 TEST_F(ListDatabaseTest, WhatIsMissingIsSaidAndNothingIsWritten) {
-    install->addPupil(602, "Zonder", {});
-    {
-        db::Table psettings(install->session(), "Vennolt", "psettings");
-        psettings.open();
-        ASSERT_TRUE(psettings.locate("PupilNo", {602}));
-        psettings.deleteRecord();
-    }
+    install->pupil(602, "Zonder"); // without a settings record
     const struct {
         int pupil;
         int exercise;
@@ -175,7 +169,7 @@ TEST_F(ListDatabaseTest, TheEndKeepsTheRowThePersonalSumsAndShowTimer) {
     clock.advance(95000);
     EXPECT_EQ(data->write(out), "");
 
-    const QList<QVariantMap> rows = install->results(kPupil);
+    const QList<QVariantMap> rows = install->resultsOf(kPupil);
     ASSERT_EQ(rows.size(), 1);
     const QVariantMap& row = rows.first();
     EXPECT_EQ(row["ExerciseNo"].toInt(), 8001);
@@ -193,7 +187,7 @@ TEST_F(ListDatabaseTest, TheEndKeepsTheRowThePersonalSumsAndShowTimer) {
     EXPECT_EQ(row["WillekeurigeVolgorde"].toString(), "nee");
     EXPECT_EQ(row["WorkedTime"].toTime(), QTime(0, 1, 35));
     EXPECT_EQ(row["Report"].toString(), out.report);
-    const QVariantMap settings = install->settings(kPupil);
+    const QVariantMap settings = install->settingsOf(kPupil);
     EXPECT_EQ(settings["PersonalSums"].toString(), out.personalSums);
     EXPECT_FALSE(settings["ShowTimer"].toBool());
     EXPECT_EQ(settings["ExerciseNo"].toInt(), 8001) << "the level rules move the pupil, not we";
@@ -212,12 +206,12 @@ TEST_F(ListDatabaseTest, ARowThatCannotBeWrittenLeavesTheSettingsRecordAlone) {
     EXPECT_TRUE(failure.startsWith("results row: ")) << failure.toStdString();
     results.close();
     EXPECT_EQ(install->resultCount(), 0);
-    EXPECT_EQ(install->settings(kPupil)["PersonalSums"].toString(), "");
+    EXPECT_EQ(install->settingsOf(kPupil)["PersonalSums"].toString(), "");
 }
 
 TEST_F(ListDatabaseTest, TheWebPageRunReadsTheAddressAndKeepsOnlyTheVisit) {
-    install->addSumList(813, {"pagina/les.html"});
-    install->addExercise(8004, 70, 4, 5, "Internet", 33, 813);
+    install->sumList(813, {"pagina/les.html"});
+    install->exercise(8004, 70, 4, 5, "Internet", 33, 813);
     data = std::make_unique<ListDatabase>(session, "CDBZAXO");
     const ListDatabase::PageRun run = data->loadPage(33, kPupil, 8004);
     EXPECT_TRUE(run.missing.isEmpty());
@@ -225,7 +219,7 @@ TEST_F(ListDatabaseTest, TheWebPageRunReadsTheAddressAndKeepsOnlyTheVisit) {
     EXPECT_EQ(run.page, 5);
     clock.advance(60000);
     EXPECT_EQ(data->writeVisit(), "");
-    const QList<QVariantMap> rows = install->results(kPupil);
+    const QList<QVariantMap> rows = install->resultsOf(kPupil);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows.first()["ExerciseNo"].toInt(), 8004);
     EXPECT_EQ(rows.first()["ExercisePageNo"].toInt(), 33);
@@ -233,7 +227,7 @@ TEST_F(ListDatabaseTest, TheWebPageRunReadsTheAddressAndKeepsOnlyTheVisit) {
     EXPECT_EQ(rows.first()["WorkedTime"].toTime(), QTime(0, 1));
     EXPECT_EQ(rows.first()["ItemCount"].toInt(), 0);
     EXPECT_EQ(rows.first()["Status"].toString(), "");
-    EXPECT_EQ(install->settings(kPupil)["PersonalSums"].toString(), "");
+    EXPECT_EQ(install->settingsOf(kPupil)["PersonalSums"].toString(), "");
 
     ListDatabase other(session, "CDBZAXO");
     EXPECT_EQ(other.loadPage(33, 4242, 8004).missing, MissingText(Missing::Pupil));

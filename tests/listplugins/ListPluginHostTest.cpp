@@ -1,7 +1,7 @@
 // The list plug-ins as the pupil program meets them: exc_N.so and the test host copied
 // into an installation's program folder, the host run as its own process, the window
 // worked by keys and clicks. The lists are not shuffled, so the drive knows the order.
-#include "tests/pluginhost/TestInstallation.h"
+#include "tests/support/InstallationBuilder.h"
 
 #include <QDate>
 #include <QDir>
@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using vnt::test::TestInstallation;
+using vnt::test::InstallationBuilder;
 
 namespace {
 
@@ -21,25 +21,25 @@ class ListPluginHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        install = std::make_unique<TestInstallation>(dir.path());
-        install->addSumList(1201, {"3 + [4] = 7", "9 - [4] = 5", "[6] + 2 = 8", "2 + [2] = 4"});
-        install->addSumList(1202, {"1 + 1 = [2]", "2 + 3 = [5]", "4 + 4 = [8]", "5 + 5 = [10]"});
-        install->addSumList(1203, {"pagina/les.html"});
-        install->addExercise(9101, 81, 1, 1, "Ontbrekend deel", 4, 1201);
-        install->addExercise(9102, 81, 2, 2, "Tien sommen", 3, 1202);
-        install->addExercise(9103, 81, 3, 3, "Internet", 33, 1203);
-        install->addPupil(kPupil, "Lotte",
-                          {{"ExerciseMapNo", 81},
-                           {"ExerciseNo", 9101},
-                           {"Ex4MaxItems", 10},
-                           {"Ex4PercCorrect", 50},
-                           {"Ex4SkipWordCount", 2},
-                           {"Ex4DenkTijd", 1},
-                           {"Ex3MaxItems", 3},
-                           {"Ex3PercCorrect", 80},
-                           {"Ex3SkipWordCount", 1},
-                           {"UseAllenDenktijd", false},
-                           {"ShowTimer", true}});
+        install = std::make_unique<InstallationBuilder>(dir.path());
+        install->sumList(1201, {"3 + [4] = 7", "9 - [4] = 5", "[6] + 2 = 8", "2 + [2] = 4"});
+        install->sumList(1202, {"1 + 1 = [2]", "2 + 3 = [5]", "4 + 4 = [8]", "5 + 5 = [10]"});
+        install->sumList(1203, {"pagina/les.html"});
+        install->exercise(9101, 81, 1, 1, "Ontbrekend deel", 4, 1201);
+        install->exercise(9102, 81, 2, 2, "Tien sommen", 3, 1202);
+        install->exercise(9103, 81, 3, 3, "Internet", 33, 1203);
+        install->pupil(kPupil, "Lotte")
+            .settings(kPupil, {{"ExerciseMapNo", 81},
+                               {"ExerciseNo", 9101},
+                               {"Ex4MaxItems", 10},
+                               {"Ex4PercCorrect", 50},
+                               {"Ex4SkipWordCount", 2},
+                               {"Ex4DenkTijd", 1},
+                               {"Ex3MaxItems", 3},
+                               {"Ex3PercCorrect", 80},
+                               {"Ex3SkipWordCount", 1},
+                               {"UseAllenDenktijd", false},
+                               {"ShowTimer", true}});
         const QString program = install->programFolder();
         for (const char* file : {"vnt_pluginhost", "exc_3.so", "exc_4.so", "exc_33.so"})
             ASSERT_TRUE(QFile::copy(QString(VNT_PROGRAM_DIR) + "/" + file, program + "/" + file))
@@ -69,7 +69,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    std::unique_ptr<TestInstallation> install;
+    std::unique_ptr<InstallationBuilder> install;
 };
 
 } // namespace
@@ -100,7 +100,7 @@ TEST_F(ListPluginHostTest, FillInAWholeTurn) {
     EXPECT_TRUE(out.contains("top-level widgets left: 0"));
     EXPECT_TRUE(out.contains("still mapped: no"));
 
-    const QList<QVariantMap> rows = install->results(kPupil);
+    const QList<QVariantMap> rows = install->resultsOf(kPupil);
     ASSERT_EQ(rows.size(), 1);
     const QVariantMap& row = rows.first();
     EXPECT_EQ(row["ExerciseNo"].toInt(), 9101);
@@ -124,7 +124,7 @@ TEST_F(ListPluginHostTest, FillInAWholeTurn) {
     EXPECT_TRUE(report.contains("\r\n{w}[6] + 2 = 8 (buiten de tijd)\r\n"));
     EXPECT_TRUE(report.endsWith("\r\n2 + [2] = 4 "));
 
-    const QVariantMap settings = install->settings(kPupil);
+    const QVariantMap settings = install->settingsOf(kPupil);
     const QString personal = settings["PersonalSums"].toString();
     // The skipped item with the answer that skipped it, the late one without an answer.
     EXPECT_TRUE(personal.contains("1|9 - = 5|")) << personal.toStdString();
@@ -139,7 +139,7 @@ TEST_F(ListPluginHostTest, StoppingAtOnceAbortsTurnAfterTurn) {
     const QStringList out = run("exc_4.so", 9101, {"--twice", "click:WordBankCell2"}, &exitCode);
     EXPECT_EQ(exitCode, 0) << out.join('\n').toStdString();
     EXPECT_EQ(out.count("still mapped: no"), 2);
-    const QList<QVariantMap> rows = install->results(kPupil);
+    const QList<QVariantMap> rows = install->resultsOf(kPupil);
     ASSERT_EQ(rows.size(), 2);
     for (const QVariantMap& row : rows) {
         EXPECT_EQ(row["Afgebroken"].toInt(), 1);
@@ -159,7 +159,7 @@ TEST_F(ListPluginHostTest, ColumnAWholeTurnAndItsPersonalSums) {
             {"click:BitBtn1", "answer:2", "answer:6", "space", "answer:8", "click:WordBankCell2"},
             &exitCode);
     EXPECT_EQ(exitCode, 0) << out.join('\n').toStdString();
-    const QList<QVariantMap> rows = install->results(kPupil);
+    const QList<QVariantMap> rows = install->resultsOf(kPupil);
     ASSERT_EQ(rows.size(), 1);
     const QVariantMap& row = rows.first();
     EXPECT_EQ(row["ExercisePageNo"].toInt(), 3);
@@ -170,7 +170,7 @@ TEST_F(ListPluginHostTest, ColumnAWholeTurnAndItsPersonalSums) {
     EXPECT_EQ(row["DenkTijd"].toString(), "-");
     EXPECT_EQ(row["Herkansingen"].toInt(), 1);
     EXPECT_TRUE(row["Report"].toString().contains("{w}2 + 3 = [5] 6 (overgeslagen)"));
-    const QString personal = install->settings(kPupil)["PersonalSums"].toString();
+    const QString personal = install->settingsOf(kPupil)["PersonalSums"].toString();
     EXPECT_TRUE(personal.startsWith("2|2 + 3 = |")) << personal.toStdString();
     EXPECT_TRUE(personal.contains("|6, 6|"));
 }
@@ -180,9 +180,9 @@ TEST_F(ListPluginHostTest, WebPageKeepsTheVisitOnly) {
     const QStringList out = run("exc_33.so", 9103, {"close", "click:WordBankCell2"}, &exitCode);
     EXPECT_EQ(exitCode, 0) << out.join('\n').toStdString();
     EXPECT_TRUE(out.contains("close:refused"));
-    const QList<QVariantMap> rows = install->results(kPupil);
+    const QList<QVariantMap> rows = install->resultsOf(kPupil);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows.first()["ExerciseNo"].toInt(), 9103);
     EXPECT_EQ(rows.first()["ExerciseName"].toString(), "3. Internet");
-    EXPECT_EQ(install->settings(kPupil)["PersonalSums"].toString(), "");
+    EXPECT_EQ(install->settingsOf(kPupil)["PersonalSums"].toString(), "");
 }

@@ -11,7 +11,7 @@
 #include "plugins/lists/ui/ListPlugins.h"
 #include "plugins/lists/ui/WebPageForm.h"
 #include "tests/pluginhost/FormDriver.h"
-#include "tests/pluginhost/TestInstallation.h"
+#include "tests/support/InstallationBuilder.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/SeededRandomSource.h"
 
@@ -26,7 +26,7 @@
 using namespace vnt;
 using namespace vnt::lists;
 using vnt::test::FormDriver;
-using vnt::test::TestInstallation;
+using vnt::test::InstallationBuilder;
 
 namespace {
 
@@ -36,28 +36,28 @@ class ListScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        install = std::make_unique<TestInstallation>(dir.path());
-        install->addSumList(821, {"3 + [4] = 7", "9 - [4] = 5", "[6] + 2 = 8"});
-        install->addSumList(822, {"1 + 1 = [2]", "2 + 2 = [4]", "3 + 3 = [6]"});
-        install->addSumList(823, {"pagina/les.html"});
-        install->addSumList(824, {"file:///etc/passwd"});
-        install->addExercise(8101, 71, 1, 2, "Ontbrekend deel", 4, 821);
-        install->addExercise(8102, 71, 2, 3, "Tien sommen", 3, 822);
-        install->addExercise(8103, 71, 3, 4, "Internet", 33, 823);
-        install->addExercise(8104, 71, 4, 5, "Verboden", 33, 824);
-        install->addPupil(kPupil, "Fleur",
-                          {{"ExerciseMapNo", 71},
-                           {"ExerciseNo", 8101},
-                           {"Ex4MaxItems", 20},
-                           {"Ex4PercCorrect", 60},
-                           {"Ex4SkipWordCount", 2},
-                           {"Ex4DenkTijd", 10},
-                           {"Ex3MaxItems", 10},
-                           {"Ex3PercCorrect", 60},
-                           {"Ex3SkipWordCount", 2},
-                           {"UseAllenDenktijd", false},
-                           {"ShowTimer", true},
-                           {"PersonalSums", "2|9 - = 5|1-3-2026|3|2|\r\n"}});
+        install = std::make_unique<InstallationBuilder>(dir.path());
+        install->sumList(821, {"3 + [4] = 7", "9 - [4] = 5", "[6] + 2 = 8"});
+        install->sumList(822, {"1 + 1 = [2]", "2 + 2 = [4]", "3 + 3 = [6]"});
+        install->sumList(823, {"pagina/les.html"});
+        install->sumList(824, {"file:///etc/passwd"});
+        install->exercise(8101, 71, 1, 2, "Ontbrekend deel", 4, 821);
+        install->exercise(8102, 71, 2, 3, "Tien sommen", 3, 822);
+        install->exercise(8103, 71, 3, 4, "Internet", 33, 823);
+        install->exercise(8104, 71, 4, 5, "Verboden", 33, 824);
+        install->pupil(kPupil, "Fleur")
+            .settings(kPupil, {{"ExerciseMapNo", 71},
+                               {"ExerciseNo", 8101},
+                               {"Ex4MaxItems", 20},
+                               {"Ex4PercCorrect", 60},
+                               {"Ex4SkipWordCount", 2},
+                               {"Ex4DenkTijd", 10},
+                               {"Ex3MaxItems", 10},
+                               {"Ex3PercCorrect", 60},
+                               {"Ex3SkipWordCount", 2},
+                               {"UseAllenDenktijd", false},
+                               {"ShowTimer", true},
+                               {"PersonalSums", "2|9 - = 5|1-3-2026|3|2|\r\n"}});
         QDir(install->programFolder()).mkpath("pagina");
         QFile page(install->programFolder() + "/pagina/les.html");
         ASSERT_TRUE(page.open(QIODevice::WriteOnly));
@@ -104,7 +104,7 @@ protected:
     QTemporaryDir dir;
     test::ManualClock clock{QDateTime(QDate(2026, 3, 2), QTime(9, 0))};
     test::SeededRandomSource random{7};
-    std::unique_ptr<TestInstallation> install;
+    std::unique_ptr<InstallationBuilder> install;
 };
 
 // Whether a balloon text fits the balloon as the cell wraps it.
@@ -142,7 +142,7 @@ TEST_F(ListScreenTest, FillInAWholeTurnThroughTheWindow) {
     EXPECT_EQ(seen.at(1), "2 pencil:0 balloon:0 bar:1");
     EXPECT_EQ(seen.at(2), "3 pencil:0 balloon:1 bar:1") << "the time ran out";
 
-    const QList<QVariantMap> rows = install->results(kPupil);
+    const QList<QVariantMap> rows = install->resultsOf(kPupil);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows.first()["ItemCount"].toInt(), 3);
     EXPECT_EQ(rows.first()["CorrectCount"].toInt(), 1);
@@ -170,11 +170,11 @@ TEST_F(ListScreenTest, ColumnCellsPencilsAndRightAnswersTurnGreen) {
     ASSERT_EQ(seen.size(), 2) << log.join("\n").toStdString();
     EXPECT_EQ(seen.at(0), "1 cell1:0 cell2:1 cell4:0 pencil2:1 score0:1");
     EXPECT_EQ(seen.at(1), "3 cell1:0 cell2:1 cell4:0 pencil2:0 score0:1");
-    const QList<QVariantMap> rows = install->results(kPupil);
+    const QList<QVariantMap> rows = install->resultsOf(kPupil);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows.first()["CorrectCount"].toInt(), 3);
     EXPECT_EQ(rows.first()["DenkTijd"].toString(), "-");
-    EXPECT_EQ(install->settings(kPupil)["PersonalSums"].toString(), "");
+    EXPECT_EQ(install->settingsOf(kPupil)["PersonalSums"].toString(), "");
 }
 
 TEST_F(ListScreenTest, EveryBalloonTextFitsItsBalloon) {
@@ -216,7 +216,7 @@ TEST_F(ListScreenTest, TheWebPageShowsAPageOfTheProgramFolderAndKeepsTheVisit) {
     });
     EXPECT_TRUE(shown.contains("Rekenen met breuken")) << shown.toStdString();
     EXPECT_TRUE(driver.log().contains("close:refused"));
-    const QList<QVariantMap> rows = install->results(kPupil);
+    const QList<QVariantMap> rows = install->resultsOf(kPupil);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows.first()["ExerciseNo"].toInt(), 8103);
     EXPECT_EQ(rows.first()["ExercisePageNo"].toInt(), 33);

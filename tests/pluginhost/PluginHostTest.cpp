@@ -4,7 +4,7 @@
 // order the plug-in shuffled them into.
 #include "platform/db/Table.h"
 #include "plugins/automation/core/StatusList.h"
-#include "tests/pluginhost/TestInstallation.h"
+#include "tests/support/InstallationBuilder.h"
 
 #include <QDate>
 #include <QFile>
@@ -14,7 +14,7 @@
 
 using namespace vnt;
 using namespace vnt::automation;
-using vnt::test::TestInstallation;
+using vnt::test::InstallationBuilder;
 
 namespace {
 
@@ -25,23 +25,23 @@ class PluginHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        install = std::make_unique<TestInstallation>(dir.path());
-        install->addSumList(901, kSums);
-        install->addExercise(9000, 77, 1, 3, "Tot 100", 0, 0, 2);
-        install->addExercise(9001, 77, 2, 3, "Tot 100 deel 1", 45, 901);
-        install->addExercise(9002, 77, 3, 4, "Tot 100 deel 2", 45, 901);
-        install->addExercise(9003, 77, 4, 5, "Verder", 3, 901);
-        install->addPupil(kPupil, "Sanne",
-                          {{"Status", "Toetsen"},
-                           {"LevelsCorrectCount", 3},
-                           {"TestLevelCount", 2},
-                           {"ExerciseMapNo", 77},
-                           {"ExerciseNo", 9002},
-                           {"Ex45PercCorrect", 80},
-                           {"Ex45SumCorrectNorm", 1},
-                           {"Ex45SkipWordCount", 2},
-                           {"Ex45DenkTijd", 10},
-                           {"UseAllenDenktijd", false}});
+        install = std::make_unique<InstallationBuilder>(dir.path());
+        install->sumList(901, kSums);
+        install->exercise(9000, 77, 1, 3, "Tot 100", 0, 0, 2);
+        install->exercise(9001, 77, 2, 3, "Tot 100 deel 1", 45, 901);
+        install->exercise(9002, 77, 3, 4, "Tot 100 deel 2", 45, 901);
+        install->exercise(9003, 77, 4, 5, "Verder", 3, 901);
+        install->pupil(kPupil, "Sanne")
+            .settings(kPupil, {{"Status", "Toetsen"},
+                               {"LevelsCorrectCount", 3},
+                               {"TestLevelCount", 2},
+                               {"ExerciseMapNo", 77},
+                               {"ExerciseNo", 9002},
+                               {"Ex45PercCorrect", 80},
+                               {"Ex45SumCorrectNorm", 1},
+                               {"Ex45SkipWordCount", 2},
+                               {"Ex45DenkTijd", 10},
+                               {"UseAllenDenktijd", false}});
         const QString program = install->programFolder();
         for (const char* file : {"vnt_pluginhost", "exc_45.so"}) {
             const QString target = program + "/" + file;
@@ -62,21 +62,24 @@ protected:
     }
 
     QTemporaryDir dir;
-    std::unique_ptr<TestInstallation> install;
+    std::unique_ptr<InstallationBuilder> install;
 };
 
 } // namespace
 
 TEST_F(PluginHostTest, AWholeTestFromAnInstallation) {
     int exitCode = -1;
+    // The host writes the date of its own clock; midnight may pass while it runs.
+    const QDate before = QDate::currentDate();
     const QStringList out =
         run(-1, {"close", "space", "answer:10", "answer:10", "answer:10", "answer:10", "close"},
             &exitCode);
+    const QDate after = QDate::currentDate();
     EXPECT_EQ(exitCode, 0) << out.join('\n').toStdString();
     EXPECT_TRUE(out.contains("close:refused"));
     EXPECT_TRUE(out.contains("close:closed"));
 
-    const QList<QVariantMap> rows = install->results(kPupil);
+    const QList<QVariantMap> rows = install->resultsOf(kPupil);
     ASSERT_EQ(rows.size(), 1);
     const QVariantMap& row = rows.first();
     EXPECT_EQ(row["ExerciseNo"].toInt(), 9002);
@@ -93,7 +96,8 @@ TEST_F(PluginHostTest, AWholeTestFromAnInstallation) {
     EXPECT_EQ(row["WillekeurigeVolgorde"].toString(), "nee");
     EXPECT_EQ(row["Afgebroken"].toInt(), 0);
     EXPECT_EQ(row["BT"].toInt(), 0);
-    EXPECT_EQ(row["Date"].toDate(), QDate::currentDate());
+    EXPECT_GE(row["Date"].toDate(), before);
+    EXPECT_LE(row["Date"].toDate(), after);
     const QString report = row["Report"].toString();
     EXPECT_TRUE(report.startsWith("{h}Toetsen optellen en aftrekken tot 100 Tot 100 deel 2 - "))
         << report.toStdString();
@@ -102,7 +106,7 @@ TEST_F(PluginHostTest, AWholeTestFromAnInstallation) {
         "De resultaten van deze automatiseringsmodule zijn tot nu toe voldoende.\r\n"));
 
     // The test state of the pupil program was reset and the pupil moved on.
-    const QVariantMap settings = install->settings(kPupil);
+    const QVariantMap settings = install->settingsOf(kPupil);
     EXPECT_EQ(settings["Status"].toString(), "Oefenen");
     EXPECT_EQ(settings["LevelsCorrectCount"].toInt(), 0);
     EXPECT_EQ(settings["TestLevelCount"].toInt(), 0);
@@ -124,7 +128,7 @@ TEST_F(PluginHostTest, StoppingAtOnceStillAppendsTheRow) {
     EXPECT_EQ(exitCode, 0) << out.join('\n').toStdString();
     EXPECT_EQ(out.count("top-level widgets left: 0"), 2) << out.join('\n').toStdString();
     EXPECT_EQ(out.count("still mapped: no"), 2) << "the library really went";
-    const QList<QVariantMap> rows = install->results(kPupil);
+    const QList<QVariantMap> rows = install->resultsOf(kPupil);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows.first()["ExerciseNo"].toInt(), 9001); // the given one, not the planned
     EXPECT_EQ(rows.first()["Afgebroken"].toInt(), 1);

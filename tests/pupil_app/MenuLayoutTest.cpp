@@ -33,3 +33,24 @@ TEST(MenuLayoutTest, VisibleCellsTakeTheFreePlacesFromTheTop) {
         EXPECT_EQ(layout.stopTop, c.stopTop) << c.what;
     }
 }
+
+TEST(AnswerMenuCell, EveryCellButTheWorksheetNeedsASettingsRecord) {
+    const struct {
+        OptionalCell cell;
+        bool pupil;
+        bool settings;
+        MenuCellAnswer answer;
+    } cases[] = {
+        {HomeWork, false, false, MenuCellAnswer::Nothing},
+        {Sheet, false, true, MenuCellAnswer::Nothing},
+        {HomeWork, true, false, MenuCellAnswer::NoLevelBox},
+        {Progress, true, false, MenuCellAnswer::NoLevelMessage},
+        {Diplomas, true, false, MenuCellAnswer::NoLevelMessage},
+        {Sheet, true, false, MenuCellAnswer::Run},
+        {HomeWork, true, true, MenuCellAnswer::Run},
+        {Diplomas, true, true, MenuCellAnswer::Run},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AnswerMenuCell(c.cell, c.pupil, c.settings), c.answer)
+            << int(c.cell) << " " << c.pupil << " " << c.settings;
+}

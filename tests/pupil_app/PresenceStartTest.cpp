@@ -10,8 +10,11 @@
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScriptedPrompter.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace vnt;
@@ -59,6 +62,29 @@ TEST_F(PresenceStartTest, SecondStartRestoresTheRunningCopyAndEnds) {
     EXPECT_FALSE(Presence::isPresent(kPupilTitle));
     SingleInstance third;
     EXPECT_TRUE(third.claim());
+}
+
+TEST_F(PresenceStartTest, ASecondStartDuringAnExerciseRaisesTheExerciseNotTheStartScreen) {
+    // The run loop hides the start screen while a free-choice exercise runs; a plug-in's
+    // window or the picker is then the modal window the child works in.
+    for (const bool startScreenShown : {false, true}) {
+        SCOPED_TRACE(startScreenShown);
+        form->show();
+        form->setVisible(startScreenShown);
+        QDialog exercise;
+        bool raised = false;
+        bool startScreenStayed = false;
+        QTimer::singleShot(0, [&] {
+            form->restoreWindow();
+            QApplication::processEvents();
+            raised = exercise.isVisible() && QApplication::activeWindow() == &exercise;
+            startScreenStayed = form->isVisible() == startScreenShown;
+            exercise.accept();
+        });
+        exercise.exec();
+        EXPECT_TRUE(raised);
+        EXPECT_TRUE(startScreenStayed);
+    }
 }
 
 TEST_F(PresenceStartTest, ProgressMessageAdvancesTheProgressBar) {

@@ -3,6 +3,7 @@
 // the menu cells.
 #include "engine/cell/WordBankCell.h"
 #include "foundation/Misc.h"
+#include "platform/dbwidgets/DbGrid.h"
 #include "pupil/forms/MainFormVNTNETPupil.h"
 #include "pupil/forms/PickPupilMapForm.h"
 #include "pupil/presentation/PupilTexts.h"
@@ -64,17 +65,19 @@ protected:
 
     QStringList listedNames() const {
         QStringList names;
-        for (int row = 0; row < form->pupilListModel()->rowCount(); ++row)
-            names << form->pupilListModel()->item(row)->text();
+        const QAbstractItemModel* list = form->DBGrid1->model();
+        for (int row = 0; row < list->rowCount(); ++row)
+            names << list->index(row, 0).data().toString();
         return names;
     }
 
     void choosePupilRow(const QString& fullName) {
-        const auto found = form->pupilListModel()->findItems(fullName);
+        const QAbstractItemModel* list = form->DBGrid1->model();
+        const auto found =
+            list->match(list->index(0, 0), Qt::DisplayRole, fullName, -1, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << fullName.toStdString();
-        form->DBGrid1->selectionModel()->setCurrentIndex(found.first()->index(),
-                                                         QItemSelectionModel::ClearAndSelect |
-                                                             QItemSelectionModel::Rows);
+        form->DBGrid1->selectionModel()->setCurrentIndex(
+            found.first(), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
 
     // Where each optional cell stands (-1 when hidden) and the stop cell's top.

@@ -148,7 +148,7 @@ TEST_F(PluginLibraryTest, ATestClickCallsThePluginFourTimesAtMost) {
         PluginLibrary plugin(PluginFilePath(StubDir, 2));
         ASSERT_TRUE(plugin.load());
         plugin.makeForm(5, -1);
-    } while (click.anotherPass(StatusToetsen));
+    } while (click.anotherPass(StatusToetsen, false));
     EXPECT_EQ(calls().size(), 4);
 }
 

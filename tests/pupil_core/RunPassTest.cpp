@@ -38,7 +38,7 @@ TEST(PluginRunOutcome, OnlyARowNewerThanBeforeTheCallIsJudged) {
 
 // Runs a click whose passes leave the given statuses; returns the number of passes.
 int passesOfClick(const QStringList& statusAtStart, const QStringList& statusAfterPass,
-                  int stopAfterPass = -1) {
+                  int stopAfterPass = -1, int finishedAfterPass = -1) {
     ClickPasses click;
     int passes = 0;
     do {
@@ -46,7 +46,8 @@ int passesOfClick(const QStringList& statusAtStart, const QStringList& statusAft
         if (passes == stopAfterPass)
             click.stop();
         ++passes;
-    } while (click.anotherPass(statusAfterPass.value(passes - 1, statusAfterPass.last())));
+    } while (click.anotherPass(statusAfterPass.value(passes - 1, statusAfterPass.last()),
+                               passes - 1 == finishedAfterPass));
     return passes;
 }
 
@@ -59,6 +60,9 @@ TEST(ClickPasses, PracticeRunsOnePassAndATestUpToFour) {
     // The rules set the stop flag, for instance when a test has just begun.
     EXPECT_EQ(passesOfClick({"Oefenen"}, {"Toetsen"}, 0), 1);
     EXPECT_EQ(passesOfClick({"Toetsen"}, {"Toetsen"}, 1), 2);
+    // The map is finished during the passes: the click ends there.
+    EXPECT_EQ(passesOfClick({"Toetsen"}, {"Toetsen"}, -1, 0), 1);
+    EXPECT_EQ(passesOfClick({"Toetsen"}, {"Toetsen"}, -1, 2), 3);
 }
 
 } // namespace

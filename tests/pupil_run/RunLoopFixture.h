@@ -25,8 +25,8 @@ public:
                                     int lastChoice) override;
     void showWait(const QString& prompt) override { waits << prompt; }
     void closeWait() override { log << "wait closed"; }
-    bool openDocument(const QString& target) override {
-        opened << target;
+    bool openPage(const QUrl& address) override {
+        opened << address.toString();
         return true;
     }
 

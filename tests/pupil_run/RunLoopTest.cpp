@@ -406,27 +406,57 @@ TEST_F(RunLoopTest, APageTextThatIsNoWebAddressIsNotHandedToTheDesktop) {
 TEST(RunLoopPage, OnlyWebAddressesAndFilesOfTheProgramFolderMayOpen) {
     QTemporaryDir dir;
     QDir().mkpath(dir.filePath("vntnet3/pages"));
+    QDir().mkpath(dir.filePath("vntnet3/lst"));
     QFile(dir.filePath("vntnet3/pages/uitleg.html")).open(QIODevice::WriteOnly);
     QFile(dir.filePath("elders.html")).open(QIODevice::WriteOnly);
+    QFile script(dir.filePath("vntnet3/lst/start.sh"));
+    script.open(QIODevice::WriteOnly);
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::link(dir.filePath("elders.html"), dir.filePath("vntnet3/pages/link.html"));
     const QString program = dir.filePath("vntnet3");
-    const QList<QPair<QString, bool>> cases = {
-        {"https://rekenen.example.org/sommen", true},
-        {"  HTTP://school.example.nl/a?b=1  ", true},
-        {"http://", false},
-        {"file:///etc/passwd", false},
-        {"ftp://example.org/x", false},
-        {"javascript:alert(1)", false},
-        {"/bin/sh", false},
-        {"", false},
-        {"pages/uitleg.html", true},
-        {program + "/pages/uitleg.html", true},
-        {"../elders.html", false},
-        {program + "/../elders.html", false},
-        {"pages/ontbreekt.html", false},
-        {"pages", false},
+    const QString page = "file://" + QFileInfo(program).canonicalFilePath() + "/pages/uitleg.html";
+    const QList<QPair<QString, QString>> cases = {
+        {"https://rekenen.example.org/sommen", "https://rekenen.example.org/sommen"},
+        {"  HTTP://school.example.nl/a?b=1  ", "http://school.example.nl/a?b=1"},
+        {"http://", ""},
+        {"file:///etc/passwd", ""},
+        {"ftp://example.org/x", ""},
+        {"javascript:alert(1)", ""},
+        {"/bin/sh", ""},
+        {"", ""},
+        {"pages/uitleg.html", page},
+        {program + "/pages/uitleg.html", page},
+        {program + "/pages/../pages/uitleg.html", page},
+        {"../elders.html", ""},
+        {program + "/../elders.html", ""},
+        {"pages/link.html", ""},
+        {"pages/ontbreekt.html", ""},
+        {"pages", ""},
+        {"lst/start.sh", ""},
     };
-    for (const auto& [text, allowed] : cases)
-        EXPECT_EQ(RunLoop::mayOpenPage(text, program), allowed) << text.toStdString();
+    for (const auto& [text, address] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        const std::optional<QUrl> opened = RunLoop::PageAddress(text, program);
+        EXPECT_EQ(opened ? opened->toString() : QString(), address);
+    }
+}
+
+TEST_F(RunLoopTest, APageOfTheProgramFolderOpensAsThatFileWhateverTheCurrentFolder) {
+    QDir().mkpath(install().programFolder() + "/pages");
+    QFile(install().programFolder() + "/pages/uitleg.html").open(QIODevice::WriteOnly);
+    install().sumList(952, {"pages/uitleg.html"});
+    install().exercise(9301, kPlannedMap, 30, 9, "Uitleg", 33, 952);
+    addPlannedPupil(9301);
+    openScreen();
+    loader.plugins["exc_33.so"] = [](int, int) {};
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QDir::tempPath()));
+    click(loader);
+    QDir::setCurrent(before);
+    EXPECT_EQ(screen.opened,
+              QStringList{"file://" + QFileInfo(install().programFolder()).canonicalFilePath() +
+                          "/pages/uitleg.html"});
+    EXPECT_EQ(install().resultCount(), 1);
 }
 
 // --- plug-in libraries ----------------------------------------------------------------------

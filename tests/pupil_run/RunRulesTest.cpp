@@ -147,6 +147,19 @@ TEST_F(RunRulesTest, AFailingLibraryIsTriedOnEveryTestPassAtMostFourTimes) {
     }
 }
 
+TEST_F(RunRulesTest, AMapFinishedDuringTheTestPassesEndsTheClick) {
+    // The drill marks the map finished at its last exercise and leaves the test running.
+    route.route.Status = StatusToetsen;
+    route.route.ExerciseNo = 13;
+    loader.plugins["exc_2.so"] = [this](int, int) {
+        route.writeRow(route.route.ExerciseNo, true);
+        route.route.Tag = 1;
+    };
+    click();
+    EXPECT_EQ(loader.calls.size(), 1);
+    EXPECT_EQ(route.rows.size(), 1);
+}
+
 TEST_F(RunRulesTest, AFreeChoiceIsCountedAndEndsTheClick) {
     route.maps[kMap].map = {true, 3, "Vrij"};
     route.made = {1, 13};

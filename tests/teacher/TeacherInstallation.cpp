@@ -1,11 +1,5 @@
 #include "tests/teacher/TeacherInstallation.h"
 
-#include "foundation/XDos.h"
-#include "foundation/db/DbLocation.h"
-#include "foundation/db/VntSchema.h"
-#include "platform/db/Table.h"
-#include "platform/presence/Presence.h"
-
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -19,31 +13,15 @@
 namespace vnt::test {
 
 TeacherInstallation::TeacherInstallation() {
-    QDir().mkpath(mainDir() + "/data");
-    QDir().mkpath(root() + "/cdbzaxo/data");
-    QDir().mkpath(root() + "/runtime");
     ::chmod(QFile::encodeName(root() + "/runtime").constData(), 0700);
-    Presence::setRuntimeFolderForTests(root() + "/runtime");
-    // The programs a test starts meet this test's presence registry.
     previousRuntime_ = qgetenv("VNT_RUNTIME_DIR");
     qputenv("VNT_RUNTIME_DIR", QFile::encodeName(root() + "/runtime"));
-    SetMainDir(mainDir());
-
-    session_ = std::make_unique<db::Session>(QStringLiteral("TeacherTest"));
-    ApplyDbLocation(*session_, ReadDbLocation(mainDir(), DbLocationVariant::Vntadmin()));
-    for (const db::TableDef& def : ProductTables())
-        session_->database(kProductAlias).createTable(def);
-    for (const db::TableDef& def : CentralTables())
-        session_->database(kCentralAlias).createTable(def);
 }
 
 TeacherInstallation::~TeacherInstallation() {
     for (const QString& program : QDir(mainDir()).entryList({"vnt*"}, QDir::Files))
         endCopiesOf(mainDir() + "/" + program);
-    session_.reset();
     qputenv("VNT_RUNTIME_DIR", previousRuntime_);
-    Presence::setRuntimeFolderForTests({});
-    SetMainDir({});
 }
 
 QString TeacherInstallation::installProgram(const QString& source, const QString& folder,
@@ -99,17 +77,6 @@ void TeacherInstallation::endCopiesOf(const QString& program) {
     for (qint64 pid : runningCopiesOf(program))
         ::kill(pid_t(pid), SIGKILL);
     waitFor([&] { return runningCopiesOf(program).isEmpty(); }, 5000);
-}
-
-void TeacherInstallation::add(const QString& table, const QVariantMap& fields) {
-    const bool central = table.compare("pmaps", Qt::CaseInsensitive) == 0 ||
-                         table.compare("pupils", Qt::CaseInsensitive) == 0;
-    db::Table t(*session_, central ? kCentralAlias : kProductAlias, table);
-    t.open();
-    t.append();
-    for (auto it = fields.begin(); it != fields.end(); ++it)
-        t[it.key()].setValue(it.value());
-    t.post();
 }
 
 bool waitFor(const std::function<bool()>& condition, int timeoutMs) {

@@ -1,27 +1,28 @@
 #pragma once
 
 #include "platform/db/Session.h"
+#include "tests/support/InstallationBuilder.h"
 
 #include <QString>
-#include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 class QProcess;
 
 namespace vnt::test {
 
-// A throw-away installation for the teacher program: <root>/vntnet3 as the program
-// folder with its data folder, <root>/cdbzaxo/data, the tables created empty, and a
-// session bound to them by the teacher program's location rule. The presence registry
-// (also of the programs a test starts) and the user's registry are private to the test.
+// The tests' installation (see InstallationBuilder) with what the teacher tests add: the
+// programs a test starts meet the test's presence registry, real program files are
+// copied in, and copies still running at the end are ended by their process id.
 class TeacherInstallation {
 public:
     TeacherInstallation();
     ~TeacherInstallation();
 
-    QString root() const { return dir_.path(); }
-    QString mainDir() const { return dir_.path() + "/vntnet3"; }
-    db::Session& session() { return *session_; }
+    InstallationBuilder& school() { return school_; }
+    QString root() const { return school_.root(); }
+    QString mainDir() const { return school_.programFolder(); }
+    db::Session& session() { return school_.session(); }
 
     // Copies a program file into a folder of the installation (relative to the root);
     // returns its path there.
@@ -38,15 +39,13 @@ public:
     // Ends every running copy of that program file (by process id).
     static void endCopiesOf(const QString& program);
 
-    void add(const QString& table, const QVariantMap& fields);
-
 private:
-    QTemporaryDir dir_;
+    InstallationBuilder school_;
     QByteArray previousRuntime_;
-    std::unique_ptr<db::Session> session_;
 };
 
 // Waits (handling events) until the condition holds; false after timeoutMs.
-bool waitFor(const std::function<bool()>& condition, int timeoutMs = 10000);
+// Generous: a real program starting on a loaded machine may take many seconds.
+bool waitFor(const std::function<bool()>& condition, int timeoutMs = 30000);
 
 } // namespace vnt::test

@@ -8,14 +8,19 @@
 #include "platform/db/Table.h"
 #include "plugins/template/ResultsRow.h"
 
+#include <QFile>
 #include <QtDebug>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
 namespace vnt::automation {
 
 namespace {
-// The letters of a sum line besides the scanner's own, so a whole line with its answer
-// slot is one word.
-const QString kSumLetters = QStringLiteral("0123456789%()f,><+-x =:*?[]");
+// The letters of a sum line besides the scanner's own, so a whole line with its answer slot
+// is one word. The status list's separator "|" is one of them: a line holding it stays one
+// sum, and normalizeSumLine makes it a blank, instead of the line being cut in two.
+const QString kSumLetters = QStringLiteral("0123456789%()f,><+-x =:*?[]|");
 } // namespace
 
 QString DrillHeader(bool testing, const AutomationModule& module, const QString& exerciseName,
@@ -89,7 +94,23 @@ int DrillDatabase::GetDenktijd(int page) {
     return context_.thinkingTime(page, module_.denkTijdField);
 }
 
+DrillDatabase::SettingsFields DrillDatabase::readSettingsFields() {
+    db::Table& record = context_.settings();
+    record.refresh();
+    SettingsFields fields;
+    fields.passed = record.fieldByName(module_.passedField).asBoolean();
+    fields.personalSums = record.fieldByName(QStringLiteral("PersonalSums")).asMemo();
+    fields.showTimer = record.fieldByName(QStringLiteral("ShowTimer")).asBoolean();
+    fields.exerciseNo = record.fieldByName(QStringLiteral("ExerciseNo")).asInteger();
+    fields.tag = record.fieldByName(QStringLiteral("Tag")).asInteger();
+    return fields;
+}
+
+// Everything the turn changes in the settings record, in one post.
 void DrillDatabase::writeSettings(const DrillOutcome& outcome) {
+    std::optional<plugin::ExerciseContext::NextExercise> next;
+    if (outcome.moveToNextExercise)
+        next = context_.nextExercise();
     db::Table& record = context_.settings();
     record.edit();
     try {
@@ -98,28 +119,58 @@ void DrillDatabase::writeSettings(const DrillOutcome& outcome) {
         record.fieldByName(QStringLiteral("PersonalSums")).setMemo(outcome.personalSums);
         if (outcome.storeShowTimer)
             record.fieldByName(QStringLiteral("ShowTimer")).setBoolean(outcome.showTimer);
+        if (next)
+            context_.writeNextExercise(*next);
         record.post();
     } catch (...) {
         record.cancel();
         throw;
     }
-    if (outcome.moveToNextExercise)
-        context_.moveToNextExercise();
 }
 
-// Each part is kept on its own, so a failure of one never costs the others.
+void DrillDatabase::restoreSettings(const SettingsFields& fields) {
+    db::Table& record = context_.settings();
+    record.edit();
+    try {
+        record.fieldByName(module_.passedField).setBoolean(fields.passed);
+        record.fieldByName(QStringLiteral("PersonalSums")).setMemo(fields.personalSums);
+        record.fieldByName(QStringLiteral("ShowTimer")).setBoolean(fields.showTimer);
+        record.fieldByName(QStringLiteral("ExerciseNo")).setInteger(fields.exerciseNo);
+        record.fieldByName(QStringLiteral("Tag")).setInteger(fields.tag);
+        record.post();
+    } catch (...) {
+        record.cancel();
+        throw;
+    }
+}
+
+// The results row, the settings record and the status list of one turn are kept together
+// or not at all: the pupil program moves a pupil on by the row, and a status list or a
+// planned exercise without its row would tell another story than the results. The status
+// list is written beside its file first, the row and the record follow, and the list takes
+// its place last; what was done is taken back when a later step fails.
 QString DrillDatabase::write(const DrillOutcome& outcome, const TStatusList& statusList) {
-    QStringList failures;
-    const auto guarded = [&failures](const QString& what, const auto& step) {
-        try {
-            step();
-        } catch (const db::DbError& e) {
-            failures << what + QStringLiteral(": ") + e.message() + QLatin1Char(' ') + e.detail();
-        } catch (const std::exception& e) {
-            failures << what + QStringLiteral(": ") + QString::fromLocal8Bit(e.what());
-        }
+    const QString listFile = statusListFile();
+    const QString staged = listFile + QStringLiteral(".new");
+    const auto failed = [&](const QString& what) {
+        if (outcome.saveStatusList)
+            QFile::remove(staged);
+        qWarning().noquote() << module_.statusFilePrefix << "pupil" << context_.pupilNo() << what;
+        return what;
     };
-    guarded(QStringLiteral("results row"), [&] {
+    const auto reason = [](const std::exception& e) {
+        if (const auto* dbError = dynamic_cast<const db::DbError*>(&e))
+            return dbError->message() + QLatin1Char(' ') + dbError->detail();
+        return QString::fromLocal8Bit(e.what());
+    };
+
+    if (!context_.isOpen())
+        return failed(QStringLiteral("settings record: not open"));
+    if (outcome.saveStatusList && !statusList.Save(staged))
+        return failed(QStringLiteral("status list: cannot write ") + staged);
+
+    int resultNo = 0;
+    try {
         plugin::ResultsRow row = context_.resultsRow(module_.page);
         row.itemCount = outcome.itemCount;
         row.correctCount = outcome.correctCount;
@@ -131,19 +182,47 @@ QString DrillDatabase::write(const DrillOutcome& outcome, const TStatusList& sta
         row.bt = outcome.bt;
         row.afgebroken = outcome.afgebroken;
         row.report = outcome.report;
-        plugin::AppendResultsRow(context_.session(), row);
-    });
-    if (outcome.saveStatusList && !statusList.Save(statusListFile()))
-        failures << QStringLiteral("status list: cannot write ") + statusListFile();
-    guarded(QStringLiteral("settings record"), [&] {
-        if (!context_.isOpen())
-            return;
+        resultNo = plugin::AppendResultsRow(context_.session(), row);
+    } catch (const std::exception& e) {
+        return failed(QStringLiteral("results row: ") + reason(e));
+    }
+
+    const auto takeBackRow = [&] {
+        try {
+            plugin::RemoveResultsRow(context_.session(), context_.pupilNo(), resultNo);
+        } catch (const std::exception& e) {
+            qWarning().noquote() << module_.statusFilePrefix << "pupil" << context_.pupilNo()
+                                 << "results row" << resultNo
+                                 << "could not be taken back:" << reason(e);
+        }
+    };
+
+    SettingsFields before;
+    try {
+        before = readSettingsFields();
         writeSettings(outcome);
-    });
-    for (const QString& failure : failures)
-        qWarning().noquote() << module_.statusFilePrefix << "pupil" << context_.pupilNo()
-                             << failure;
-    return failures.join(QStringLiteral("; "));
+    } catch (const std::exception& e) {
+        takeBackRow();
+        return failed(QStringLiteral("settings record: ") + reason(e));
+    }
+
+    if (outcome.saveStatusList) {
+        std::error_code error;
+        std::filesystem::rename(QFile::encodeName(staged).toStdString(),
+                                QFile::encodeName(listFile).toStdString(), error);
+        if (error) {
+            try {
+                restoreSettings(before);
+            } catch (const std::exception& e) {
+                qWarning().noquote() << module_.statusFilePrefix << "pupil" << context_.pupilNo()
+                                     << "settings record could not be restored:" << reason(e);
+            }
+            takeBackRow();
+            return failed(QStringLiteral("status list: cannot replace ") + listFile +
+                          QStringLiteral(": ") + QString::fromStdString(error.message()));
+        }
+    }
+    return {};
 }
 
 } // namespace vnt::automation

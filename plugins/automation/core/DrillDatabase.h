@@ -45,11 +45,24 @@ public:
     // adjustment when that is switched on).
     int GetDenktijd(int page);
 
+    // Keeps the row, the settings record and the status list of the turn together, or
+    // nothing of them; returns why not (for the log), empty when all was kept.
     QString write(const DrillOutcome& outcome, const TStatusList& statusList) override;
 
 private:
+    // The fields a turn may change in the settings record, to put back when the turn
+    // cannot be kept whole.
+    struct SettingsFields {
+        bool passed = false;
+        QString personalSums;
+        bool showTimer = false;
+        int exerciseNo = 0;
+        int tag = 0;
+    };
     QStringList readListLines() const;
+    SettingsFields readSettingsFields();
     void writeSettings(const DrillOutcome& outcome);
+    void restoreSettings(const SettingsFields& fields);
 
     plugin::ExerciseContext context_;
     const AutomationModule& module_;

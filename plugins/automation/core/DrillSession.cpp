@@ -47,6 +47,9 @@ DrillSession::DrillSession(DrillSettings settings, TStatusList& statusList, TPLi
     denkTimer_ = makeTimer();
     denkTimer_->setInterval(100);
     QObject::connect(denkTimer_.get(), &Timer::timeout, denkTimer_.get(), [this] { timerTick(); });
+    saveTimer_ = makeTimer();
+    saveTimer_->setSingleShot(true);
+    QObject::connect(saveTimer_.get(), &Timer::timeout, saveTimer_.get(), [this] { trySave(); });
     report_ << settings_.header;
 }
 
@@ -152,7 +155,7 @@ void DrillSession::setNewSum() {
     sumEnabled_ = false;
     view_.setSumEnabled(false);
     setTimer(false);
-    writeResults();
+    writeResults(false);
 }
 
 void DrillSession::answer(const QString& typed) {
@@ -300,8 +303,11 @@ void DrillSession::stopClicked() {
         view_.closeWindow();
         return;
     }
+    // The results are being kept (a table was in use): Stop waits for that.
+    if (saving_)
+        return;
     if (allSumsDone()) {
-        writeResults();
+        writeResults(true);
     } else if (cDone_ == 0 || settings_.canAbort) {
         report_ << QStringLiteral("{b}Oefening afgebroken!");
         cCorrect_ = 0;
@@ -310,14 +316,10 @@ void DrillSession::stopClicked() {
         sumEnabled_ = false;
         view_.setSumEnabled(false);
         setTimer(false);
-        writeResults();
+        writeResults(true);
     } else {
         talk(GetStopAdvice(cDone_, itemCount(), cCorrect_, settings_.firstName));
-        return;
     }
-    // When the results could not be kept the pupil reads why first; the next Stop closes.
-    if (writeFailure_.isEmpty())
-        view_.closeWindow();
 }
 
 // --- the end -----------------------------------------------------------------------------
@@ -428,8 +430,8 @@ void DrillSession::evaluate(DrillOutcome& outcome) {
     addSummaryLines();
 }
 
-void DrillSession::writeResults() {
-    if (resultsWritten_)
+void DrillSession::writeResults(bool thenClose) {
+    if (resultsWritten_ || saving_)
         return;
     swSum_.Stop();
     setTimer(false);
@@ -450,11 +452,29 @@ void DrillSession::writeResults() {
     outcome.showTimer = timerBarVisible_;
     outcome_ = outcome;
 
+    saving_ = true;
+    closeWhenSaved_ = thenClose;
+    saveStarted_ = currentClock().now();
+    trySave();
+}
+
+// The store keeps all of a turn or nothing. Another program may hold a table for a moment
+// (the teacher program, a backup), so a failure is tried again for a few seconds before
+// the child is told; until then the window stays, and nothing moves on without the row.
+void DrillSession::trySave() {
     writeFailure_ = store_.write(outcome_, statusList_);
+    if (!writeFailure_.isEmpty() &&
+        saveStarted_.msecsTo(currentClock().now()) + SaveRetryInterval <= SaveRetryPeriod) {
+        saveTimer_->start(SaveRetryInterval);
+        return;
+    }
+    saving_ = false;
     // Written or not, the session is over: a pupil is never kept in the window.
     resultsWritten_ = true;
     if (!writeFailure_.isEmpty())
-        talk(ResultsNotWrittenText);
+        talk(ResultsNotWrittenText); // the child reads why first; the next Stop closes
+    else if (closeWhenSaved_)
+        view_.closeWindow();
 }
 
 } // namespace vnt::automation

@@ -5,6 +5,7 @@
 #include "plugins/automation/core/AutomationModule.h"
 #include "plugins/automation/core/StatusList.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -119,6 +120,8 @@ public:
     bool resultsWritten() const { return resultsWritten_; }
     // The window may close only once the results were written (or could not be).
     bool canClose() const { return resultsWritten_; }
+    // The outcome is waiting to be kept: a write failed and is tried again shortly.
+    bool isSaving() const { return saving_; }
     bool isTesting() const { return settings_.testing; }
     int itemCount() const { return static_cast<int>(settings_.items.size()); }
     int done() const { return cDone_; }
@@ -138,6 +141,10 @@ public:
     // Empty when the results were kept; the reason otherwise.
     const QString& writeFailure() const { return writeFailure_; }
 
+    // How long and how often a failed write of the results is tried again.
+    static constexpr int SaveRetryPeriod = 5000; // ms
+    static constexpr int SaveRetryInterval = 500;
+
     static const QString ActionSetNewSum;
     static const QString ActionRetry;
 
@@ -152,7 +159,10 @@ private:
     void addToPersonalSums(const QString& typed);
     int elapsedSeconds();
     void setTimer(bool on);
-    void writeResults();
+    // Evaluates the session and keeps its outcome; with thenClose the window closes once
+    // it is kept.
+    void writeResults(bool thenClose);
+    void trySave();
     void evaluate(DrillOutcome& outcome);
     void addSummaryLines();
     void passed(DrillOutcome& outcome);
@@ -164,6 +174,7 @@ private:
     DrillView& view_;
     DrillStore& store_;
     std::unique_ptr<Timer> denkTimer_;
+    std::unique_ptr<Timer> saveTimer_;
     TStopWatch swSum_;
 
     int denkTijd_ = 1;
@@ -179,6 +190,9 @@ private:
     bool sumEnabled_ = false;
     bool timerBarVisible_ = false;
     bool resultsWritten_ = false;
+    bool saving_ = false;
+    bool closeWhenSaved_ = false;
+    QDateTime saveStarted_;
     QStringList report_;
     DrillOutcome outcome_;
     QString writeFailure_;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace vnt::automation {
@@ -27,7 +28,12 @@ QString withoutAnswerSlot(const QString& text) {
 } // namespace
 
 QString normalizeSumLine(const QString& line) {
-    QString text = line.trimmed();
+    // The list's own separator cannot stand in a record: with the blanks around it, it
+    // becomes one blank, as in the mistakes list.
+    static const QRegularExpression separator(QStringLiteral("[ ]*\\|[ ]*"));
+    QString text = line;
+    text.replace(separator, QStringLiteral(" "));
+    text = text.trimmed();
     text.replace(QLatin1Char('_'), QLatin1Char(' '));
     text.replace(QStringLiteral("  "), QStringLiteral(" "));
     return text.trimmed().isEmpty() ? QString() : text;

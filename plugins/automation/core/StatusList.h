@@ -12,8 +12,9 @@ namespace vnt::automation {
 // The record layout of a module's status list file (the system's HeaderStatusList).
 extern const QString StatusListSchema;
 
-// A sum line of a sum list as the module keeps it: trimmed, every "_" a blank and every
-// double blank one blank. Empty when nothing but blanks is left.
+// A sum line of a sum list as the module keeps it: every "|" with its blanks one blank,
+// trimmed, every "_" a blank and every double blank one blank. Empty when nothing but blanks
+// is left.
 QString normalizeSumLine(const QString& line);
 
 // The matrix cell of a sum: the sum without blanks, without "=" and without its answer

@@ -7,6 +7,7 @@
 #include "platform/db/Session.h"
 #include "plugins/automation/core/DrillDatabase.h"
 #include "plugins/automation/ui/DrillForm.h"
+#include "plugins/template/PluginCall.h"
 #include "plugins/template/WaitCursor.h"
 
 #include <QApplication>
@@ -24,12 +25,9 @@ void RunAutomationPlugin(int page, int aPupilNo, int aExerciseNo, const DrillFor
     const AutomationModule* module = findAutomationModule(page);
     if (!module)
         throw std::invalid_argument("no automation module for this screen");
-    InitMisc();
     plugin::WaitCursor hourglass;
-
     db::Session session(QStringLiteral("Default"));
-    ApplyDbLocation(session,
-                    ReadDbLocation(MainDir(), DbLocationVariant::Plugin(kCentralAliasOfDrills)));
+    plugin::BeginPluginCall(session, kCentralAliasOfDrills);
     DrillDatabase data(session, *module, MainDir(), kCentralAliasOfDrills);
     if (!data.openPupil(aPupilNo)) {
         qWarning().noquote() << "exc_" + QString::number(page) << "no pupil" << aPupilNo;
@@ -51,9 +49,8 @@ void RunAutomationPlugin(int page, int aPupilNo, int aExerciseNo, const DrillFor
             shown(form, drill);
         form.exec();
     }
-    // The cells hand their timers to the event loop for deletion; their code lives in this
-    // library, so they go now, before the host may unload it.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The cells hand their timers to the event loop for deletion.
+    plugin::EndPluginCall();
 }
 
 } // namespace vnt::automation

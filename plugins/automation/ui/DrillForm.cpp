@@ -1,23 +1,59 @@
 #include "plugins/automation/ui/DrillForm.h"
 
+#include "engine/cell/CellSheet.h"
 #include "engine/cell/WordBankCell.h"
 #include "foundation/Misc.h"
 #include "plugins/automation/core/AutomationModule.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
+#include <QScreen>
 
 namespace vnt::automation {
 
 namespace {
 constexpr TColor kBackground = 0x00E8D8B8; // a soft blue behind everything
-constexpr TColor kPurple = clPurple;
-constexpr TColor kButtonHover = 0x00D37AD0;
 constexpr int kScoreColumnWidth = 15;
 constexpr int kMatrixColumns = 10;
+
+constexpr CellStyle kStatusBackground = CellStyle{.corner = 16}.withColours(clSilver, clGray);
+// The matrix texts are read by children: the largest size at which every sum of the
+// to-100 module still fits its cell, and text colours chosen against each cell's colour.
+constexpr CellStyle kMatrixCell =
+    CellStyle{.align = taCenterCenter, .fontPixels = 12, .bold = true}.withColours(clWhite, clGray);
+constexpr int kLegendPixels = 15;
+// The cross picture and its room at both ends of the sum, so centred text never runs
+// under it.
+constexpr int kCrossSize = 40;
+
+// The cells of the screen as the design places them; the matrix cells follow the module.
+constexpr CellSpec kDrillCells[] = {
+    {"cellStatusBackground", {8, 8, 471, 296}, &kStatusBackground},
+    {"cellWhite", {24, 18, 18, 18}, &cellstyle::Plain},
+    {"cellOrange", {24, 41, 18, 18}, &cellstyle::Plain},
+    {"cellGreen", {24, 64, 18, 18}, &cellstyle::Plain},
+    {"InfoCell", {709, 16, 294, 139}, &cellstyle::Balloon},
+    {"cellSum", {312, 422, 329, 59}, &cellstyle::SumInput},
+    {"WordBankCell2", {9, 709, 100, 49}, &cellstyle::StopHelpButton, 0, "Stop"},
+    {"btHelp", {113, 709, 100, 49}, &cellstyle::StopHelpButton, 0, "Help"},
+    {"btShowTimer", {217, 709, 100, 49}, &cellstyle::StopHelpButton, 0, "Tijd"},
+};
+
+// The legend: each swatch's colour and the label beside it.
+const struct {
+    const char* cell;
+    const char* label;
+    TColor colour;
+    const char* text;
+} kLegend[] = {
+    {"cellWhite", "lbWhite", clWhite, "deze sommen ken je nog niet"},
+    {"cellOrange", "lbOrange", clYellow, "deze sommen ken je bijna"},
+    {"cellGreen", "lbGreen", clGreen, "deze sommen ken je snel en goed"},
+};
 
 // The cross that marks a wrong answer on the sum.
 QImage crossPicture() {
@@ -35,13 +71,6 @@ QString displayText(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
-}
-
-QFont fontOf(int pointSize, bool bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(pointSize);
-    font.setBold(bold);
-    return font;
 }
 } // namespace
 
@@ -81,7 +110,9 @@ TExercise45Form::TExercise45Form(const AutomationModule& module, const TStatusLi
                                  QWidget* parent)
     : QDialog(parent), module_(module), statusList_(statusList) {
     setObjectName(QStringLiteral("TExercise%1Form").arg(module.page));
-    setWindowTitle(QStringLiteral("Vennolt - ") + module.title);
+    // A screen of its own for the child: no frame, nothing to close it by but Stop.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowTitle(QStringLiteral("Vennolt 3"));
     setFixedSize(1024, 768);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -92,112 +123,62 @@ TExercise45Form::TExercise45Form(const AutomationModule& module, const TStatusLi
 
 TExercise45Form::~TExercise45Form() = default;
 
-TWordBankCell* TExercise45Form::makeButton(const QString& caption, int x, const QString& name) {
-    auto* cell = new TWordBankCell(this);
-    cell->setObjectName(name);
-    cell->setGeometry(x, 709, 100, 49);
-    cell->SetCellText(caption);
-    cell->SetTextAlign(taCenterCenter);
-    cell->setFont(fontOf(14, true));
-    cell->SetBackColor(clWhite);
-    cell->SetLineColor(kPurple);
-    cell->SetLineWidth(3);
-    cell->SetRoundedCorners(true);
-    cell->SetRoundCornerWidth(12);
-    cell->SetRoundCornerHeight(12);
-    cell->OnMouseEnter = [](TWordBankCell* c) { c->SetLineColor(kButtonHover); };
-    cell->OnMouseLeave = [](TWordBankCell* c) { c->SetLineColor(kPurple); };
-    return cell;
-}
-
 void TExercise45Form::buildScreen() {
-    // The legend and the matrix, with the background cell behind them.
-    auto* background = new TWordBankCell(this);
-    background->setObjectName(QStringLiteral("cellStatusBackground"));
-    background->setGeometry(8, 8, 471, 296);
-    background->SetBackColor(clSilver);
-    background->SetLineColor(clGray);
-    background->SetRoundedCorners(true);
-    background->SetRoundCornerWidth(16);
-    background->SetRoundCornerHeight(16);
-    legend_ << background;
-    const struct {
-        const char* cell;
-        const char* label;
-        TColor colour;
-        const char* text;
-    } legend[] = {
-        {"cellWhite", "lbWhite", clWhite, "deze sommen ken je nog niet"},
-        {"cellOrange", "lbOrange", clYellow, "deze sommen ken je bijna"},
-        {"cellGreen", "lbGreen", clGreen, "deze sommen ken je snel en goed"},
-    };
-    for (int i = 0; i < 3; ++i) {
-        auto* cell = new TWordBankCell(this);
-        cell->setObjectName(QString::fromLatin1(legend[i].cell));
-        cell->setGeometry(24, 18 + i * 23, 18, 18);
-        cell->SetBackColor(legend[i].colour);
-        auto* label = new QLabel(QString::fromLatin1(legend[i].text), this);
-        label->setObjectName(QString::fromLatin1(legend[i].label));
-        label->setGeometry(50, 18 + i * 23, 300, 18);
-        label->setFont(fontOf(10, true));
-        legend_ << cell << label;
+    const CellSheet cells(this, kDrillCells);
+    legend_ << cells["cellStatusBackground"];
+    for (const auto& entry : kLegend) {
+        TWordBankCell* swatch = cells[QString::fromLatin1(entry.cell)];
+        swatch->SetBackColor(entry.colour);
+        auto* label = new QLabel(QString::fromLatin1(entry.text), this);
+        label->setObjectName(QString::fromLatin1(entry.label));
+        label->setGeometry(50, swatch->y(), 300, 18);
+        label->setFont(FormFont(kLegendPixels, true));
+        legend_ << swatch << label;
     }
     buildMatrix();
 
-    infoCell_ = new TWordBankCell(this);
-    infoCell_->setObjectName(QStringLiteral("InfoCell"));
-    infoCell_->setGeometry(infoCellX_, infoCellY_, 294, 139);
-    infoCell_->SetBackColor(clInfoBk);
-    infoCell_->SetLineColor(clNavy);
-    infoCell_->SetLineWidth(2);
-    infoCell_->SetRoundedCorners(true);
-    infoCell_->SetRoundCornerWidth(30);
-    infoCell_->SetRoundCornerHeight(30);
-    infoCell_->SetTextAlign(taTopLeft);
-    infoCell_->SetCellTextHMarge(10);
-    infoCell_->SetCellTextVMarge(10);
-    infoCell_->setFont(fontOf(12, true));
+    infoCell_ = cells["InfoCell"];
+    infoCell_->move(infoCellX_, infoCellY_);
     infoCell_->SetMoveSpeed(16);
     infoCell_->SetMoveStep(18);
-    infoCell_->OnClick = [this](TWordBankCell*) {
-        if (session_)
-            session_->balloonClicked();
-    };
 
-    cellSum_ = new TWordBankCell(this);
-    cellSum_->setObjectName(QStringLiteral("cellSum"));
-    cellSum_->setGeometry(312, 422, 329, 59);
-    cellSum_->SetTextAlign(taCenterCenter);
-    cellSum_->setFont(fontOf(26, true));
-    cellSum_->SetBackColor(clWhite);
-    cellSum_->SetLineColor(clNavy);
-    cellSum_->SetLineWidth(2);
-    cellSum_->SetTextInputCell(true);
+    cellSum_ = cells["cellSum"];
     cellSum_->SetPicture(crossPicture());
     cellSum_->SetImageAlign(iaCenterRight);
     cellSum_->SetImageHMarge(8);
     cellSum_->SetImageVisible(false);
     cellSum_->setEnabled(false);
-    cellSum_->OnTextFinished = [this](TWordBankCell*, const QString& text) {
-        if (session_ && !text.isEmpty())
-            session_->answer(text);
-    };
 
-    stopCell_ = makeButton(QStringLiteral("Stop"), 9, QStringLiteral("WordBankCell2"));
-    helpCell_ = makeButton(QStringLiteral("Help"), 113, QStringLiteral("btHelp"));
-    timerCell_ = makeButton(QStringLiteral("Tijd"), 217, QStringLiteral("btShowTimer"));
-    stopCell_->OnClick = [this](TWordBankCell*) {
-        if (session_)
-            session_->stopClicked();
-    };
-    helpCell_->OnClick = [this](TWordBankCell*) {
-        if (session_)
-            session_->helpClicked();
-    };
-    timerCell_->OnClick = [this](TWordBankCell*) {
-        if (session_)
-            session_->timerButtonClicked();
-    };
+    stopCell_ = cells["WordBankCell2"];
+    helpCell_ = cells["btHelp"];
+    timerCell_ = cells["btShowTimer"];
+    cells.wire({
+        {"InfoCell", CellEvent::Click,
+         [this](TWordBankCell*) {
+             if (session_)
+                 session_->balloonClicked();
+         }},
+        {"cellSum",
+         [this](TWordBankCell*, const QString& text) {
+             if (session_ && !text.isEmpty())
+                 session_->answer(text);
+         }},
+        {"WordBankCell2", CellEvent::Click,
+         [this](TWordBankCell*) {
+             if (session_)
+                 session_->stopClicked();
+         }},
+        {"btHelp", CellEvent::Click,
+         [this](TWordBankCell*) {
+             if (session_)
+                 session_->helpClicked();
+         }},
+        {"btShowTimer", CellEvent::Click,
+         [this](TWordBankCell*) {
+             if (session_)
+                 session_->timerButtonClicked();
+         }},
+    });
 
     pnScore_ = new QWidget(this);
     pnScore_->setObjectName(QStringLiteral("pnScore"));
@@ -219,7 +200,7 @@ void TExercise45Form::buildScreen() {
     lbStatus_ = new QLabel(this);
     lbStatus_->setObjectName(QStringLiteral("lbStatus"));
     lbStatus_->setGeometry(14, 654, 400, 18);
-    lbStatus_->setFont(fontOf(11, true));
+    lbStatus_->setFont(FormFont(15, true));
 
     pnPageNum_ = new QWidget(this);
     pnPageNum_->setObjectName(QStringLiteral("pnPageNum"));
@@ -232,7 +213,7 @@ void TExercise45Form::buildScreen() {
     lbPageNum_->setObjectName(QStringLiteral("lbPageNum"));
     lbPageNum_->setGeometry(0, 0, 40, 30);
     lbPageNum_->setAlignment(Qt::AlignCenter);
-    lbPageNum_->setFont(fontOf(12, true));
+    lbPageNum_->setFont(FormFont(16, true));
     lbPageNum_->setStyleSheet(QStringLiteral("color: white"));
     pnPageNum_->hide();
 
@@ -253,10 +234,7 @@ void TExercise45Form::buildMatrix() {
                           cellWidth - 1, cellHeight - 1);
         cell->SetCellID(matrixCellId(sums.at(i)));
         cell->SetCellText(matrixCellText(sums.at(i)));
-        cell->SetTextAlign(taCenterCenter);
-        cell->setFont(fontOf(7, false));
-        cell->SetBackColor(clWhite);
-        cell->SetLineColor(clGray);
+        ApplyCellStyle(*cell, kMatrixCell);
         matrixCells_.insert(cell->CellID(), cell);
     }
 }
@@ -338,7 +316,21 @@ void TExercise45Form::showCross(bool shown) {
 }
 
 void TExercise45Form::passKeyToSum(QChar key) {
+    // A key that would push the sum out of its box is not taken; the sum stays readable
+    // whatever the child types.
+    const bool grows = key != QChar(8) && key != QChar(13) && key != QLatin1Char('~');
+    if (grows && !sumHasRoomFor(key))
+        return;
     cellSum_->KeyBoard(key);
+}
+
+int TExercise45Form::sumTextRoom() const {
+    return cellSum_->width() - 2 * (cellSum_->LineWidth() + cellSum_->ImageHMarge() + kCrossSize);
+}
+
+bool TExercise45Form::sumHasRoomFor(QChar key) const {
+    return QFontMetrics(cellSum_->font()).horizontalAdvance(cellSum_->CellText() + key) <=
+           sumTextRoom();
 }
 
 QString TExercise45Form::typedText() const {
@@ -360,8 +352,10 @@ void TExercise45Form::setTimerBarVisible(bool visible) {
 void TExercise45Form::matrixChanged() {
     const QHash<QString, TColor> colours = statusList_.MatrixColours();
     for (auto it = colours.cbegin(); it != colours.cend(); ++it)
-        if (TWordBankCell* cell = matrixCells_.value(it.key(), nullptr))
+        if (TWordBankCell* cell = matrixCells_.value(it.key(), nullptr)) {
             cell->SetBackColor(it.value());
+            cell->SetFontColor(ReadableTextColour(it.value()));
+        }
 }
 
 void TExercise45Form::closeWindow() {
@@ -369,6 +363,13 @@ void TExercise45Form::closeWindow() {
 }
 
 // --- window events --------------------------------------------------------------------------
+
+void TExercise45Form::showEvent(QShowEvent* event) {
+    // Centred on the screen, not on the window that started it.
+    if (const QScreen* screen = this->screen())
+        move(screen->geometry().center() - rect().center());
+    QDialog::showEvent(event);
+}
 
 void TExercise45Form::keyPressEvent(QKeyEvent* event) {
     QChar key;

@@ -63,6 +63,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // Escape and the window system's close both arrive here: refused until the results
     // are written.
     void reject() override;
@@ -70,7 +71,9 @@ protected:
 private:
     void buildScreen();
     void buildMatrix();
-    TWordBankCell* makeButton(const QString& caption, int x, const QString& name);
+    // The width the sum's text may take: the box less the cross's room at both ends.
+    int sumTextRoom() const;
+    bool sumHasRoomFor(QChar key) const;
 
     const AutomationModule& module_;
     const TStatusList& statusList_;

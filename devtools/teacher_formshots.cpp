@@ -1,0 +1,75 @@
+// teacher_formshots: pictures of the teacher program's forms on an installation, to look
+// at them as a teacher would (run it under Xvfb).
+//
+//   teacher_formshots PROGRAMFOLDER OUTFOLDER
+//
+// Saves dashboard.png, about.png, pickexercise.png, picklist.png, pickpage.png and
+// figures.png. Nothing in the installation is changed.
+#include "foundation/Misc.h"
+#include "foundation/XDos.h"
+#include "foundation/db/DbLocation.h"
+#include "platform/db/Session.h"
+#include "platform/db/Table.h"
+#include "teacher/forms/AboutForm.h"
+#include "teacher/forms/BrImagesForm.h"
+#include "teacher/forms/MainFormVNTNET.h"
+#include "teacher/forms/PickExerciseForm.h"
+#include "teacher/forms/PickListForm.h"
+#include "teacher/forms/PickPageForm.h"
+#include "teacher/presentation/TeacherSession.h"
+
+#include <QApplication>
+#include <QThread>
+
+using namespace vnt;
+using namespace vnt::teacher;
+
+namespace {
+void save(QWidget& form, const QString& file) {
+    form.show();
+    for (int i = 0; i < 10; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(20);
+    }
+    form.grab().save(file);
+    form.hide();
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() != 3)
+        return 2;
+    SetMainDir(args[1]);
+    InitMisc();
+    const QString out = args[2] + QLatin1Char('/');
+    TeacherSession session(db::defaultSession());
+    session.open({});
+    {
+        TMainFormVNTNET dashboard(session);
+        save(dashboard, out + "dashboard.png");
+        TAboutForm about(session.remoteDatabaseName(), nullptr);
+        save(about, out + "about.png");
+        TPickExerciseForm exercises;
+        exercises.setExerciseMapNo(CFG.LastExerciseMap);
+        exercises.setExerciseNo(CFG.LastExercise);
+        if (exercises.ExerciseNo() == 0 || CFG.LastExercise == 0) {
+            exercises.model().Exercises().first();
+            exercises.model().Exercises().next();
+        }
+        save(exercises, out + "pickexercise.png");
+        TPickListForm lists;
+        lists.model().WordLists().first();
+        lists.model().WordLists().next();
+        save(lists, out + "picklist.png");
+        TPickPageForm pages;
+        pages.setExerciseNo(45);
+        save(pages, out + "pickpage.png");
+        TBrImagesForm figures;
+        save(figures, out + "figures.png");
+    }
+    session.closeSentinel();
+    db::defaultSession().closeAll();
+    return 0;
+}
