@@ -49,10 +49,12 @@ ListSettings ListDatabase::load(const ListScreen& screen, int aPupilNo, int aExe
     settings.screen = screen.screen;
     settings.canAbort = CanAbortExercises;
     settings.saveWorkReports = DoSaveWorkReports;
-    settings.missing = MissingText(openRun(aPupilNo, aExerciseNo));
+    const Missing missing = openRun(aPupilNo, aExerciseNo);
     settings.firstName = context_.firstName();
-    if (!context_.isOpen())
+    if (missing != Missing::Nothing) {
+        settings.missing = MissingText(missing);
         return settings;
+    }
     db::Table& record = context_.settings();
     personalSums.SetText(record.fieldByName(QStringLiteral("PersonalSums")).asMemo());
     settings.testing = IsTestStatus(record.fieldByName(QStringLiteral("Status")).asString());
@@ -86,10 +88,12 @@ ListSettings ListDatabase::load(const ListScreen& screen, int aPupilNo, int aExe
 ListDatabase::PageRun ListDatabase::loadPage(int screen, int aPupilNo, int aExerciseNo) {
     screen_ = screen;
     PageRun run;
-    run.missing = MissingText(openRun(aPupilNo, aExerciseNo));
+    const Missing missing = openRun(aPupilNo, aExerciseNo);
     run.firstName = context_.firstName();
-    if (!context_.isOpen())
+    if (missing != Missing::Nothing) {
+        run.missing = MissingText(missing);
         return run;
+    }
     if (!context_.exercise().found) {
         run.missing = MissingText(Missing::Exercise);
         return run;
