@@ -19,7 +19,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -254,4 +257,31 @@ TEST_F(ListScreenTest, TheHardestSumsWindowShowsItsWholeText) {
     EXPECT_EQ(label->text(),
               "Sommige sommen vind je nog erg moeilijk.<br>Let goed op bij deze sommen.");
     EXPECT_LE(label->heightForWidth(label->width()), label->height());
+}
+
+// An http page on a small server on the loopback address: fetched, shown, and its links
+// followed only under the address rule.
+TEST_F(ListScreenTest, AnHttpPageIsFetchedAndShown) {
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QObject::connect(&server, &QTcpServer::newConnection, [&server] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+            socket->readAll();
+            const QByteArray body = "<html><body><h1>Tafels op het web</h1>"
+                                    "<a href=\"file:///etc/passwd\">weg</a></body></html>";
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
+                          "Connection: close\r\nContent-Length: " +
+                          QByteArray::number(body.size()) + "\r\n\r\n" + body);
+            socket->disconnectFromHost();
+        });
+    });
+    PageBrowser browser(install->programFolder());
+    const QUrl page(QString("http://127.0.0.1:%1/les.html").arg(server.serverPort()));
+    browser.showPage(page);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !browser.pending(); }, 10000));
+    EXPECT_TRUE(browser.toPlainText().contains("Tafels op het web"))
+        << browser.toPlainText().toStdString();
+    emit browser.anchorClicked(QUrl("file:///etc/passwd"));
+    EXPECT_EQ(browser.shownUrl(), page) << "a link outside the rule is not followed";
 }
