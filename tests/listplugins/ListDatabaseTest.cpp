@@ -209,6 +209,23 @@ TEST_F(ListDatabaseTest, ARowThatCannotBeWrittenLeavesTheSettingsRecordAlone) {
     EXPECT_EQ(install->settingsOf(kPupil)["PersonalSums"].toString(), "");
 }
 
+TEST_F(ListDatabaseTest, ASettingsRecordThatCannotBeWrittenTakesTheRowBack) {
+    load(kFillIn, 8001);
+    // The teacher program edits the pupil's settings at this moment.
+    db::Table psettings(install->session(), "Vennolt", "psettings");
+    psettings.open();
+    ASSERT_TRUE(psettings.locate("PupilNo", {kPupil}));
+    psettings.edit();
+    ListOutcome out;
+    out.personalSums = "1|9 - = 5|2-3-2026|3|1|\r\n";
+    const QString failure = data->write(out);
+    EXPECT_TRUE(failure.startsWith("settings record: ")) << failure.toStdString();
+    psettings.cancel();
+    psettings.close();
+    EXPECT_EQ(install->resultCount(), 0) << "the row went with the failed record";
+    EXPECT_EQ(install->settingsOf(kPupil)["PersonalSums"].toString(), "");
+}
+
 TEST_F(ListDatabaseTest, TheWebPageRunReadsTheAddressAndKeepsOnlyTheVisit) {
     install->sumList(813, {"pagina/les.html"});
     install->exercise(8004, 70, 4, 5, "Internet", 33, 813);

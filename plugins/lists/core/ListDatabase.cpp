@@ -122,7 +122,23 @@ QString ListDatabase::listText() const {
     return context_.listText();
 }
 
+// The row and the settings record of a run are kept together or not at all: the pupil
+// program judges the run by its row, and personal sums without their row would tell
+// another story. The row goes first; when the record then fails, the row is taken back.
 QString ListDatabase::write(const ListOutcome& outcome) {
+    const auto failed = [this](const QString& what) {
+        qWarning().noquote() << "exc_" + QString::number(screen_) << "pupil" << context_.pupilNo()
+                             << what;
+        return what;
+    };
+    const auto reason = [](const std::exception& e) {
+        if (const auto* dbError = dynamic_cast<const db::DbError*>(&e))
+            return dbError->message() + QLatin1Char(' ') + dbError->detail();
+        return QString::fromLocal8Bit(e.what());
+    };
+    if (!context_.isOpen())
+        return failed(QStringLiteral("settings record: not open"));
+    int resultNo = 0;
     try {
         plugin::ResultsRow row = context_.resultsRow(screen_);
         row.itemCount = outcome.itemCount;
@@ -135,12 +151,9 @@ QString ListDatabase::write(const ListOutcome& outcome) {
         row.denkTijd = outcome.denkTijd;
         row.herkansingen = outcome.herkansingen;
         row.report = outcome.report;
-        plugin::AppendResultsRow(context_.session(), row);
+        resultNo = plugin::AppendResultsRow(context_.session(), row);
     } catch (const std::exception& e) {
-        const QString failure = QStringLiteral("results row: ") + QString::fromLocal8Bit(e.what());
-        qWarning().noquote() << "exc_" + QString::number(screen_) << "pupil" << context_.pupilNo()
-                             << failure;
-        return failure;
+        return failed(QStringLiteral("results row: ") + reason(e));
     }
     try {
         db::Table& record = context_.settings();
@@ -155,9 +168,13 @@ QString ListDatabase::write(const ListOutcome& outcome) {
             throw;
         }
     } catch (const std::exception& e) {
-        // The row is kept; the personal sums of this run are lost, and the log says so.
-        qWarning().noquote() << "exc_" + QString::number(screen_) << "pupil" << context_.pupilNo()
-                             << "settings record:" << QString::fromLocal8Bit(e.what());
+        try {
+            plugin::RemoveResultsRow(context_.session(), context_.pupilNo(), resultNo);
+        } catch (const std::exception& undo) {
+            failed(QStringLiteral("results row %1 could not be taken back: ").arg(resultNo) +
+                   reason(undo));
+        }
+        return failed(QStringLiteral("settings record: ") + reason(e));
     }
     return {};
 }
