@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Table.h"
 #include "plugins/lists/core/ListRules.h"
+#include "plugins/template/PluginEntry.h"
 #include "plugins/template/ResultsRow.h"
 
 #include <QtDebug>
@@ -110,7 +111,7 @@ QString ListDatabase::writeVisit() {
         row.willekeurigeVolgorde.clear();
         plugin::AppendResultsRow(context_.session(), row);
     } catch (const std::exception& e) {
-        const QString failure = QStringLiteral("results row: ") + QString::fromLocal8Bit(e.what());
+        const QString failure = QStringLiteral("results row: ") + plugin::FailureReason(e);
         qWarning().noquote() << "exc_" + QString::number(screen_) << "pupil" << context_.pupilNo()
                              << failure;
         return failure;
@@ -131,11 +132,6 @@ QString ListDatabase::write(const ListOutcome& outcome) {
                              << what;
         return what;
     };
-    const auto reason = [](const std::exception& e) {
-        if (const auto* dbError = dynamic_cast<const db::DbError*>(&e))
-            return dbError->message() + QLatin1Char(' ') + dbError->detail();
-        return QString::fromLocal8Bit(e.what());
-    };
     if (!context_.isOpen())
         return failed(QStringLiteral("settings record: not open"));
     int resultNo = 0;
@@ -153,7 +149,7 @@ QString ListDatabase::write(const ListOutcome& outcome) {
         row.report = outcome.report;
         resultNo = plugin::AppendResultsRow(context_.session(), row);
     } catch (const std::exception& e) {
-        return failed(QStringLiteral("results row: ") + reason(e));
+        return failed(QStringLiteral("results row: ") + plugin::FailureReason(e));
     }
     try {
         db::Table& record = context_.settings();
@@ -172,9 +168,9 @@ QString ListDatabase::write(const ListOutcome& outcome) {
             plugin::RemoveResultsRow(context_.session(), context_.pupilNo(), resultNo);
         } catch (const std::exception& undo) {
             failed(QStringLiteral("results row %1 could not be taken back: ").arg(resultNo) +
-                   reason(undo));
+                   plugin::FailureReason(undo));
         }
-        return failed(QStringLiteral("settings record: ") + reason(e));
+        return failed(QStringLiteral("settings record: ") + plugin::FailureReason(e));
     }
     return {};
 }
