@@ -400,6 +400,24 @@ bool PupilSettingsModel::deleteSettings() {
     return db::reportingDbErrors([&] { settings_->deleteRecord(); });
 }
 
+bool PupilSettingsModel::writeSetting(const QString& field, int value) {
+    if (auto refusal = RangeRefusal(field, value)) {
+        messageDlg(*refusal, MessageKind::Error, Button::Ok);
+        return false;
+    }
+    if (!hasRecord() || !lockTestPasses())
+        return false;
+    return db::reportingDbErrors([&] {
+        db::Table& t = *settings_;
+        const bool started = !t.isEditing();
+        if (started)
+            t.edit();
+        t[field].setInteger(value);
+        if (started)
+            t.post();
+    });
+}
+
 void PupilSettingsModel::savePending() {
     if (settings_->isEditing())
         db::reportingDbErrors([&] { settings_->post(); });

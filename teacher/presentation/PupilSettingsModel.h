@@ -82,6 +82,9 @@ public:
     std::optional<QString> copyRightsToGroup();
     // Deletes the pupil's settings record after the teacher's Yes.
     bool deleteSettings();
+    // One numeric setting of the per-screen dialog or the thinking time: refused with a
+    // message when outside its range or when another user edits the pupil.
+    bool writeSetting(const QString& field, int value);
     // Posts an edit still open (a close, a print, a group change).
     void savePending();
 
