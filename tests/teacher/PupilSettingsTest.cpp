@@ -5,11 +5,23 @@
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/VntSchema.h"
 #include "platform/db/Table.h"
+#include "platform/printwidgets/PrintDialog.h"
+#include "pupil/presentation/StartScreenModel.h"
+#include "pupil/presentation/TableRunRepository.h"
+#include "teacher/forms/PupilSettingsDialogs.h"
+#include "teacher/forms/PupilSettingsForm.h"
 #include "teacher/presentation/PupilSettingsModel.h"
+#include "teacher/presentation/PupilSettingsPickers.h"
 #include "teacher/presentation/PupilSettingsRules.h"
 #include "tests/db/DbTestEnv.h"
+#include "tests/print_widgets/PdfProbe.h"
 #include "tests/support/ScriptedPrompter.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace vnt;
@@ -559,6 +571,139 @@ TEST_P(PupilSettingsTest, DeleteAfterYesAndThePlaceIsRemembered) {
     EXPECT_EQ(cfg.LastPupil, 4);
     model.showLast(TCFG{}); // nothing remembered: the first group and its first pupil
     EXPECT_EQ(model.pupilNo(), 1);
+}
+
+TEST_P(PupilSettingsTest, APlanMadeByTheTeacherIsWhatThePupilProgramRuns) {
+    PupilSettingsModel teacher(*session);
+    teacher.showGiven(10, 2);
+    ASSERT_TRUE(teacher.applyPick(2, 21));
+
+    pupil::StartScreenModel start(*session);
+    TCFG cfg;
+    cfg.LastPupilWorked = 2;
+    start.open(cfg);
+    ASSERT_TRUE(start.selectPupil(2));
+    pupil::TableRunRepository run(start);
+    EXPECT_EQ(run.settings().ExerciseMapNo, 2);
+    EXPECT_EQ(run.settings().ExerciseNo, 21);
+    EXPECT_EQ(run.settings().Status, "Oefenen");
+    ASSERT_TRUE(run.locateMap(2));
+    const auto exercise = run.exerciseFrom(21);
+    ASSERT_TRUE(exercise);
+    EXPECT_EQ(exercise->Name, "Min 2");
+
+    ASSERT_TRUE(teacher.applyRepeatMode(1, 11, 12));
+    run.reread();
+    EXPECT_EQ(run.settings().Status, "Herhalen");
+    EXPECT_EQ(run.settings().ExerciseNo, 11);
+    EXPECT_EQ(run.settings().EndExerciseNo, 12);
+    start.close();
+}
+
+TEST_P(PupilSettingsTest, TheRepeatPickerForgetsItsMarksOnAnotherMap) {
+    RepeatPickModel picker(*session);
+    picker.SetExerciseMapNo(1);
+    picker.SetExerciseNo(12);
+    picker.markCurrent();
+    picker.SetExerciseNo(11);
+    picker.markCurrent();
+    EXPECT_EQ(picker.startExerciseNo(), 11) << "marked from the bottom up";
+    EXPECT_EQ(picker.endExerciseNo(), 12);
+    EXPECT_EQ(picker.markOf(11), 1);
+    EXPECT_EQ(picker.markOf(12), 2);
+    picker.SetExerciseMapNo(2);
+    EXPECT_FALSE(picker.marks().hasStart() || picker.marks().hasEnd());
+    EXPECT_EQ(picker.GetExerciseMapNo(), 2);
+}
+
+TEST_P(PupilSettingsTest, TheFormFollowsThePupilShown) {
+    settings(1, {{"Status", "Toetsen"}});
+    TBrPupilsForm form(*session, nullptr);
+    form.setGivenPupil(10, 2);
+    form.show();
+    QStringList tabs;
+    for (int i = 0; i < form.PageControl1->count(); ++i)
+        tabs << form.PageControl1->tabText(i);
+    EXPECT_EQ(tabs, QStringList({"Algemeen", "Oefenen", "Toetsen", "Herhalen", "Zelfstandig"}));
+    EXPECT_EQ(form.windowTitle(), "Leerlingen");
+    EXPECT_EQ(form.InfoLabel->text(), "Er is nog geen niveau ingesteld voor Bram");
+    EXPECT_TRUE(form.btPick->isEnabled());
+    EXPECT_FALSE(form.bbToetsen->isEnabled());
+    EXPECT_FALSE(form.btDeleteSettings->isEnabled());
+
+    form.model().showGiven(10, 1);
+    EXPECT_FALSE(form.btPick->isEnabled());
+    EXPECT_FALSE(form.btGroupChange->isEnabled());
+    EXPECT_TRUE(form.btReset->isEnabled());
+    EXPECT_FALSE(form.pnToetsen->isHidden());
+    EXPECT_TRUE(form.HerhalenPanel->isHidden());
+    EXPECT_EQ(form.ExerciseEdit->text(), "1. Plus 1");
+    form.resetPupil();
+    EXPECT_TRUE(form.btPick->isEnabled());
+    EXPECT_TRUE(form.pnToetsen->isHidden());
+    form.reject();
+    EXPECT_EQ(CFG.LastPupilMap, 10);
+    EXPECT_EQ(CFG.LastPupil, 1);
+}
+
+TEST_P(PupilSettingsTest, TheGroupPickerRefusesOkUntilPupilsAndAnExerciseAreChosen) {
+    TPickListGroupForm picker(*session, 10, nullptr);
+    EXPECT_EQ(picker.lbCountSelected->text(), "U heeft nu 0 leerlingen geselecteerd.");
+    picker.btOK->click();
+    picker.chooseExercise(2, 21);
+    EXPECT_EQ(picker.edWordListMap->text(), "Aftrekken");
+    EXPECT_EQ(picker.edWordList->text(), "2. Min 2");
+    picker.btOK->click();
+    EXPECT_EQ(prompts.messageTexts(), QStringList({"Kies een oefeningenmap en een oefening.",
+                                                   "Kies één of meerdere leerlingen."}));
+    picker.selectAll();
+    EXPECT_EQ(picker.lbCountSelected->text(), "U heeft nu 3 leerlingen geselecteerd.");
+    picker.btOK->click();
+    EXPECT_EQ(picker.result(), QDialog::Accepted);
+    EXPECT_EQ(picker.selectedPupils(), QList<int>({1, 2, 3}));
+}
+
+TEST_P(PupilSettingsTest, PerScreenValuesOutsideTheirRangeAreRefused) {
+    add(*database, "EXERPAGE", {{"ExercisePageNo", 4}, {"Name", "Standaard"}});
+    add(*database, "EXERPAGE", {{"ExercisePageNo", 33}, {"Name", "Internet"}});
+    settings(1, {});
+    PupilSettingsModel model(*session);
+    model.showGiven(10, 1);
+    TSetUpExercisesForm setUp(*session, model, nullptr);
+    setUp.showScreen(33);
+    EXPECT_EQ(setUp.windowTitle(), "Instellingen: Internet");
+    EXPECT_TRUE(setUp.edits().isEmpty());
+    setUp.showScreen(4);
+    ASSERT_EQ(setUp.edits().size(), 4);
+    QLineEdit* perc = setUp.edits()[0];
+    EXPECT_EQ(perc->objectName(), "Ex4PercCorrect");
+    const struct {
+        const char* typed;
+        int stored;
+    } cases[] = {{"150", 80}, {"-1", 80}, {"90", 90}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        perc->setText(c.typed);
+        perc->setModified(true);
+        emit perc->editingFinished();
+        EXPECT_EQ(settingsOf(1)["Ex4PercCorrect"].toInt(), c.stored);
+    }
+    EXPECT_EQ(prompts.messageTexts(), QStringList(2, "Vul een getal van 0 tot en met 100 in."));
+}
+
+TEST_P(PupilSettingsTest, TheGroupListPrintsToAPdf) {
+    settings(1, {{"ExerciseMapNo", 2}, {"ExerciseNo", 21}});
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("groep.pdf");
+    print::PdfFileDialog dialog(pdf);
+    ASSERT_TRUE(PrintGroupList(*session, 10, "Groep 5"));
+    EXPECT_TRUE(dialog.lastTitle().startsWith("Overzicht leerlingengroep 'Groep 5', "));
+    const QString text = test::PdfText(pdf);
+    for (const char* expected :
+         {"Overzicht leerlingengroep 'Groep 5'", "Achternaam", "Voornaam", "Tussenvoegsels",
+          "Oefening", "Oefeningenmap", "Anna", "Bram", "Cas", "Min 2", "Aftrekken"})
+        EXPECT_TRUE(text.contains(expected)) << expected << text.toStdString();
+    EXPECT_FALSE(text.contains("Daan")) << "another group";
 }
 
 VNT_ENGINE_SUITE(PupilSettingsTest);
