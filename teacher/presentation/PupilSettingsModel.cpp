@@ -214,14 +214,18 @@ bool PupilSettingsModel::lockTestPasses() const {
     return !locked;
 }
 
-bool PupilSettingsModel::mayPick() const {
-    if (pupils_->isEmpty() || !lockTestPasses())
+bool PupilSettingsModel::mayChange(PlanAction action) const {
+    if (!lockTestPasses())
         return false;
-    if (auto warning = SetBackRefusal(PlanAction::Pick, plan())) {
+    if (auto warning = SetBackRefusal(action, plan())) {
         Warn(*warning);
         return false;
     }
     return true;
+}
+
+bool PupilSettingsModel::mayPick() const {
+    return !pupils_->isEmpty() && mayChange(PlanAction::Pick);
 }
 
 bool PupilSettingsModel::write(const PlanRecord& record) {
@@ -250,23 +254,11 @@ bool PupilSettingsModel::applyPick(int mapNo, int exerciseNo) {
 }
 
 bool PupilSettingsModel::mayEditPractiseSettings() const {
-    if (!hasRecord() || !lockTestPasses())
-        return false;
-    if (auto warning = SetBackRefusal(PlanAction::PractiseSettings, plan())) {
-        Warn(*warning);
-        return false;
-    }
-    return true;
+    return hasRecord() && mayChange(PlanAction::PractiseSettings);
 }
 
 bool PupilSettingsModel::mayEnterTestMode() const {
-    if (!hasRecord() || !lockTestPasses())
-        return false;
-    if (auto warning = SetBackRefusal(PlanAction::TestMode, plan())) {
-        Warn(*warning);
-        return false;
-    }
-    return true;
+    return hasRecord() && mayChange(PlanAction::TestMode);
 }
 
 TestSettings PupilSettingsModel::testSettings() const {
@@ -302,13 +294,7 @@ bool PupilSettingsModel::applyTestMode(const TestSettings& s) {
 }
 
 bool PupilSettingsModel::mayEnterRepeatMode() const {
-    if (!hasRecord() || !lockTestPasses())
-        return false;
-    if (auto warning = SetBackRefusal(PlanAction::RepeatMode, plan())) {
-        Warn(*warning);
-        return false;
-    }
-    return true;
+    return hasRecord() && mayChange(PlanAction::RepeatMode);
 }
 
 bool PupilSettingsModel::applyRepeatMode(int mapNo, int startExerciseNo, int endExerciseNo) {

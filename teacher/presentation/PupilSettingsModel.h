@@ -89,6 +89,8 @@ public:
     void savePending();
 
 private:
+    // The record-lock test, then the set-back warning of the action.
+    bool mayChange(PlanAction action) const;
     bool write(const PlanRecord& plan);
     void guardSettings(db::Table& settings);
 
