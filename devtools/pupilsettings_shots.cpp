@@ -2,7 +2,9 @@
 // them as a teacher would (run it under Xvfb on a copy of an installation: it plans the
 // first pupil of the first group and changes its mode on the way).
 //
-//   pupilsettings_shots PROGRAMFOLDER OUTFOLDER
+//   pupilsettings_shots PROGRAMFOLDER OUTFOLDER [MAPNAME]
+//
+// With a map name the first pupil is left planned on the first exercise of that map.
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
 #include "platform/db/Session.h"
@@ -35,7 +37,7 @@ void save(QWidget& form, const QString& file) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
-    if (args.size() != 3)
+    if (args.size() != 3 && args.size() != 4)
         return 2;
     SetMainDir(args[1]);
     InitMisc();
@@ -105,6 +107,24 @@ int main(int argc, char** argv) {
         form.PageControl1->setCurrentIndex(3);
         save(form, out + "pupils_repeating_tab.png");
         model.reset();
+        if (args.size() == 4) {
+            db::Table route(session, QStringLiteral("Vennolt"), QStringLiteral("emaps"));
+            route.open();
+            if (route.locate(QStringLiteral("Name"), {args[3]})) {
+                const int routeMap = route[QStringLiteral("ExerciseMapNo")].asInteger();
+                db::Table steps(session, QStringLiteral("Vennolt"), QStringLiteral("exer"));
+                steps.setIndexFieldNames(QStringLiteral("ExerciseMapNo;OrderNo"));
+                steps.setFilter(QStringLiteral("ExerciseMapNo=%1").arg(routeMap));
+                steps.setFiltered(true);
+                steps.open();
+                while (!steps.eof() && steps[QStringLiteral("Tag")].asInteger() != 0)
+                    steps.next();
+                model.applyPick(routeMap, steps[QStringLiteral("ExerciseNo")].asInteger());
+            }
+            form.MakeGrey();
+            form.PageControl1->setCurrentIndex(0);
+            save(form, out + "pupils_planned.png");
+        }
         TPickListGroupForm group(session, model.groupNo(), &form);
         group.selectAll();
         group.chooseExercise(map, first);
