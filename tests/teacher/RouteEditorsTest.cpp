@@ -397,6 +397,46 @@ TEST_P(RouteEditorsTest, ATextFileBecomesASortedListAndTheFileStaysAsItWas) {
     }
 }
 
+TEST_P(RouteEditorsTest, ARowAnotherUserEditsIsNeitherEditedNorDeleted) {
+    ExerciseMapsModel maps(*database, singleUserCheck());
+    auto exercises = exercisesOf(1);
+    goTo(exercises->Exercises(), "B");
+    SumListsModel lists(*database, singleUserCheck());
+    lists.setGroupNo(1);
+    const struct {
+        const char* table;
+        const char* row;
+        db::Table* cursor;
+        std::function<bool()> remove;
+        const char* text;
+    } cases[] = {
+        {"emaps", "Optellen", &maps.ExerciseMaps(), [&] { return maps.DeleteMap(); },
+         "Deze oefeningenmap wordt op het ogenblik door een andere gebruiker bewerkt."},
+        {"exer", "B", &exercises->Exercises(), [&] { return exercises->DeleteExercise(); },
+         "Deze oefening wordt op het ogenblik door een andere gebruiker bewerkt."},
+        {"lists", "Tot tien", &lists.WordLists(), [&] { return lists.DeleteList(); },
+         "Deze sommenlijst wordt op het ogenblik door een andere gebruiker bewerkt."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        db::Table other(*database, c.table);
+        other.open();
+        ASSERT_TRUE(other.locate("Name", {c.row}));
+        other.edit();
+        prompts.clear();
+        EXPECT_FALSE(c.remove());
+        EXPECT_EQ(prompts.messageTexts(), QStringList{c.text});
+        try {
+            c.cursor->edit();
+            ADD_FAILURE() << "edited";
+        } catch (const db::DbError& error) {
+            EXPECT_EQ(error.message(), c.text);
+        }
+        other.cancel();
+    }
+    EXPECT_EQ(rows("exer", "ExerciseMapNo;OrderNo", {1}).size(), 5);
+}
+
 VNT_ENGINE_SUITE(RouteEditorsTest);
 
 } // namespace
