@@ -117,6 +117,11 @@ void TBrExercisesForm::build() {
     DBCheckBox1 =
         new db::DbCheckBox(QStringLiteral("Lijst in willekeurige volgorde aanbieden  "), this);
     DBCheckBox1->bind(&rows, QStringLiteral("WillekeurigeVolgorde"));
+    // After a click on the box the teacher goes on in the grid.
+    connect(DBCheckBox1, &QAbstractButton::clicked, this, [this] {
+        if (DBGrid2->isVisible())
+            DBGrid2->setFocus();
+    });
     DBText4 = new db::DbText(this);
     DBText4->bind(&rows, QStringLiteral("TerugZettenNaarName"));
     DBText4->setMinimumWidth(200);

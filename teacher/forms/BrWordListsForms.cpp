@@ -10,6 +10,7 @@
 #include "platform/dbwidgets/DbFailure.h"
 #include "platform/dbwidgets/DbGrid.h"
 #include "platform/printwidgets/PrintJobs.h"
+#include "teacher/forms/ListNameDelegate.h"
 #include "teacher/forms/PickerDialog.h"
 #include "teacher/forms/RouteFormParts.h"
 
@@ -161,6 +162,7 @@ TBrWordListsForm::TBrWordListsForm(db::Session& session, QWidget* parent)
     db::Table& lists = model_.WordLists();
     DBGrid3 = namesGrid(lists, QStringLiteral("Sommenlijsten"), this);
     DBGrid3->setTagField(QStringLiteral("Tag"));
+    DBGrid3->setItemDelegateForColumn(0, new ListNameDelegate(DBGrid3));
     DBGrid3->setContextMenuPolicy(Qt::CustomContextMenu);
     PopupMenu1 = new QMenu(this);
     PopupMenu1->addAction(QStringLiteral("Invoegen &hoofdkop"), this, [this] { InsertClick(1); });

@@ -1,12 +1,18 @@
 #include "teacher/presentation/MapExercises.h"
 
 #include "foundation/Misc.h"
+#include "foundation/XDos.h"
 #include "foundation/db/VntDb.h"
+#include "foundation/practice/Shuffle.h"
+#include "foundation/practice/TempListFile.h"
 #include "platform/core/Prompter.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Table.h"
+#include "platform/text/Win1252.h"
 #include "teacher/presentation/PickerRules.h"
 
+#include <QDir>
+#include <QFile>
 #include <utility>
 
 namespace vnt::teacher {
@@ -384,6 +390,52 @@ void MapExercisesModel::ClearSetBack() {
         return;
     PostPending(*exercises_);
     clearTarget(*exercises_);
+}
+
+QString MapExercisesModel::WriteTestSheet() {
+    constexpr int kMaxExercises = 16;
+    constexpr int kSumsPerExercise = 5;
+    PostPending(*exercises_);
+    const QDir temp(GetTempDir());
+    const QString sheet = temp.filePath(QStringLiteral("sheet.txt"));
+    const QString block = temp.filePath(QStringLiteral("sheet.tmp"));
+    QFile::remove(sheet);
+    QStringList lines = {
+        QStringLiteral("Vennolt van oefeningenmap \"") + MapName() +
+        QStringLiteral("\", vanaf oefening  \"") +
+        (hasRows() ? (*exercises_)[QStringLiteral("Name")].asString() : QString()) +
+        QStringLiteral("\".")};
+    db::Table lists(product_, QStringLiteral("LISTS.DAT"));
+    lists.setReadOnly(true);
+    lists.open();
+    const int first = hasRows() ? exercises_->recNo() - 1 : 0;
+    const int count = exercises_->recordCount();
+    int done = 0;
+    for (int row = first; row < count && done < kMaxExercises; ++row) {
+        if (exercises_->valueAt(row, QStringLiteral("Tag")).toInt() > 0)
+            continue;
+        ++done;
+        const int listNo = exercises_->valueAt(row, QStringLiteral("WordListNo")).toInt();
+        QString sums;
+        if (lists.locate(QStringLiteral("WordListNo"), {listNo}))
+            sums = lists[QStringLiteral("Lines")].asString();
+        QFile::remove(block);
+        QString text = sums;
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (!writeWin1252Lines(block, text.split(u'\n')) ||
+            CleanTempListFile(QStringLiteral("sheet.tmp")) <= 0)
+            continue;
+        QStringList kept = readWin1252Lines(block);
+        MixList(kept);
+        while (kept.size() > kSumsPerExercise)
+            kept.removeFirst();
+        kept.prepend(exercises_->valueAt(row, QStringLiteral("Page")).toString());
+        kept.prepend(exercises_->valueAt(row, QStringLiteral("ExercisePageNo")).toString());
+        lines << kept;
+    }
+    QFile::remove(block);
+    writeWin1252Lines(sheet, lines);
+    return sheet;
 }
 
 void MapExercisesModel::StoreLast() {

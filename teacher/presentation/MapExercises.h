@@ -68,6 +68,12 @@ public:
     void SetSetBack(int currentOrder, int targetExerciseNo, const QString& targetName);
     void ClearSetBack();
 
+    // The hand-over file of the test sheets, "sheet.txt" in the private temporary folder:
+    // a title line, then from the current row on for at most 16 exercises a block of the
+    // screen number, the level number and up to five of its sums in random order. The
+    // cursor stays. Returns the file's path.
+    QString WriteTestSheet();
+
     // Remembering the last edited exercise (by its ExerciseNo, as the other forms read it).
     void StoreLast();
     void RestoreLast();

@@ -1,5 +1,6 @@
 // The rules of the route editors: exercise maps, the exercises of a map with their
 // set-back targets, sum-list maps and sum lists.
+#include "platform/text/Win1252.h"
 #include "teacher/presentation/ExerciseMaps.h"
 #include "teacher/presentation/MapExercises.h"
 #include "teacher/presentation/SumLists.h"
@@ -435,6 +436,29 @@ TEST_P(RouteEditorsTest, ARowAnotherUserEditsIsNeitherEditedNorDeleted) {
         other.cancel();
     }
     EXPECT_EQ(rows("exer", "ExerciseMapNo;OrderNo", {1}).size(), 5);
+}
+
+TEST_P(RouteEditorsTest, TheTestSheetHandOverHoldsUpToFiveSumsPerExerciseFromTheCurrentOn) {
+    QStringList many;
+    for (int i = 1; i <= 7; ++i)
+        many << QString("%1+1=[%2]").arg(i).arg(i + 1);
+    list(101, 1, 2, "Veel", (many + QStringList{"{kop}", ""}).join("\r\n"));
+    db::Table d(*database, "exer");
+    d.open();
+    ASSERT_TRUE(d.locate("Name", {"D"}));
+    d.edit();
+    d["WordListNo"].setInteger(101);
+    d.post();
+    auto model = exercisesOf(1);
+    goTo(model->Exercises(), "B");
+    const QStringList sheet = readWin1252Lines(model->WriteTestSheet());
+    ASSERT_EQ(sheet.size(), 1 + 3 + 3 + 7);
+    EXPECT_EQ(sheet[0], "Vennolt van oefeningenmap \"Optellen\", vanaf oefening  \"B\".");
+    EXPECT_EQ(sheet.mid(1, 6), QStringList({"4", "30", "3+4=[7]", "4", "40", "3+4=[7]"}));
+    EXPECT_EQ(sheet.mid(7, 2), QStringList({"4", "50"}));
+    for (const QString& sum : sheet.mid(9))
+        EXPECT_TRUE(many.contains(sum)) << sum.toStdString();
+    EXPECT_EQ(model->Exercises()["Name"].asString(), "B");
 }
 
 VNT_ENGINE_SUITE(RouteEditorsTest);
