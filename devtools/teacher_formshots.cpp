@@ -3,15 +3,19 @@
 //
 //   teacher_formshots PROGRAMFOLDER OUTFOLDER
 //
-// Saves dashboard.png, about.png, pickexercise.png, picklist.png, pickpage.png and
-// figures.png. Nothing in the installation is changed.
+// Saves dashboard.png, about.png, pickexercise.png, picklist.png, pickpage.png,
+// figures.png, and of the route editors exercisemaps.png, exercises.png, setback.png,
+// sumlistmaps.png and sumlists.png. Nothing in the installation is changed.
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
 #include "teacher/forms/AboutForm.h"
+#include "teacher/forms/BrExerciseMapsForm.h"
+#include "teacher/forms/BrExercisesForm.h"
 #include "teacher/forms/BrImagesForm.h"
+#include "teacher/forms/BrWordListsForms.h"
 #include "teacher/forms/MainFormVNTNET.h"
 #include "teacher/forms/PickExerciseForm.h"
 #include "teacher/forms/PickListForm.h"
@@ -33,6 +37,25 @@ void save(QWidget& form, const QString& file) {
     }
     form.grab().save(file);
     form.hide();
+}
+// The route editors on the first map and list map; nothing is posted.
+void saveRouteEditors(const QString& out) {
+    TBrExerciseMapsForm maps;
+    maps.model().ExerciseMaps().first();
+    save(maps, out + "exercisemaps.png");
+    TBrExercisesForm exercises(db::defaultSession(), nullptr);
+    exercises.setExerciseMapNo(maps.model().ExerciseMapNo());
+    exercises.model().Exercises().last();
+    save(exercises, out + "exercises.png");
+    TPickTerugzettenform setBack(db::defaultSession(), exercises.model(), nullptr);
+    setBack.Exercises().first();
+    save(setBack, out + "setback.png");
+    TBrWordListMapsForm listMaps;
+    listMaps.model().WordListMaps().first();
+    save(listMaps, out + "sumlistmaps.png");
+    TBrWordListsForm lists(db::defaultSession(), nullptr);
+    lists.setGroupNo(listMaps.model().WordListMapNo());
+    save(lists, out + "sumlists.png");
 }
 } // namespace
 
@@ -68,6 +91,7 @@ int main(int argc, char** argv) {
         save(pages, out + "pickpage.png");
         TBrImagesForm figures;
         save(figures, out + "figures.png");
+        saveRouteEditors(out);
     }
     session.closeSentinel();
     db::defaultSession().closeAll();

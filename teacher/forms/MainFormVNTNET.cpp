@@ -4,7 +4,9 @@
 #include "platform/core/Prompter.h"
 #include "platform/os/Shell.h"
 #include "teacher/forms/AboutForm.h"
+#include "teacher/forms/BrExerciseMapsForm.h"
 #include "teacher/forms/BrImagesForm.h"
+#include "teacher/forms/BrWordListsForms.h"
 #include "teacher/forms/LinkLabel.h"
 #include "teacher/forms/PickerDialog.h"
 #include "teacher/forms/PupilSettingsForm.h"
@@ -203,6 +205,16 @@ void TMainFormVNTNET::runAction(DashboardAction action) {
     case A::Figures: {
         TBrImagesForm figures(this);
         figures.exec();
+        return;
+    }
+    case A::BrExerciseMaps: {
+        TBrExerciseMapsForm maps(this);
+        maps.exec();
+        return;
+    }
+    case A::BrWordListMaps: {
+        TBrWordListMapsForm maps(this);
+        maps.exec();
         return;
     }
     case A::Close:

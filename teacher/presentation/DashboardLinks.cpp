@@ -61,8 +61,6 @@ bool IsFormStillMissing(DashboardAction action) {
     case A::SheetByTeacher:
     case A::HomeDiskByTeacher:
     case A::HomeDiskReport:
-    case A::BrWordListMaps:
-    case A::BrExerciseMaps:
     case A::Histogram:
     case A::MakeReport:
     case A::BrPersonalSums:

@@ -95,6 +95,9 @@ TEST_F(SetupTest, SeedContentIsConsistent) {
         screens << pages[QStringLiteral("ExercisePageNo")].asInteger();
         EXPECT_FALSE(pages[QStringLiteral("Name")].asString().isEmpty());
         EXPECT_GT(pages[QStringLiteral("ExerciseType")].asInteger(), 0);
+        // In one of the screen picker's groups (the hundreds 100 to 899).
+        EXPECT_GE(pages[QStringLiteral("ExerciseType")].asInteger(), 100);
+        EXPECT_LE(pages[QStringLiteral("ExerciseType")].asInteger(), 899);
     }
     for (int screen : {1,  3,  4,  5,  13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 30, 31,
                        32, 33, 38, 39, 40, 41, 44, 45, 50, 51, 52, 53, 54, 55, 56})
