@@ -170,7 +170,7 @@ void TBrPersonalSumsForm::DeleteButtonClick() {
         }
         if (settings[QStringLiteral("PersonalSums")].asMemo().isEmpty())
             return;
-        const QString name = choice_.tbPupils()[QStringLiteral("FullName")].asString();
+        const QString name = choice_.tbPupils()[QStringLiteral("FullName")].asString().trimmed();
         if (messageDlg(ClearPersonalSumsQuestion(name), MessageKind::Confirmation,
                        Button::Yes | Button::No) != Button::Yes)
             return;
@@ -241,7 +241,8 @@ void TBrLogForm::updateButtons() {
 
 void TBrLogForm::btDeleteClick() {
     db::reportingDbErrors([this] {
-        log_->deleteAllAfterConfirmation(choice_.tbPupils()[QStringLiteral("FullName")].asString());
+        log_->deleteAllAfterConfirmation(
+            choice_.tbPupils()[QStringLiteral("FullName")].asString().trimmed());
     });
     updateButtons();
 }

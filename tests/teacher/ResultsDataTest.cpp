@@ -1,12 +1,18 @@
 // The pupil's turns, the levels of the charts and the action log, read from real tables
 // on both engines.
+#include "foundation/Misc.h"
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/VntDb.h"
 #include "foundation/db/VntSchema.h"
 #include "platform/db/Table.h"
 #include "platform/dbwidgets/DataSetExport.h"
+#include "platform/dbwidgets/DbGrid.h"
 #include "platform/printwidgets/PrintDialog.h"
 #include "platform/printwidgets/PrintJobs.h"
+#include "teacher/forms/ChartForms.h"
+#include "teacher/forms/PupilBrowseForms.h"
+#include "teacher/forms/ResultsForm.h"
+#include "teacher/forms/WorkReportList.h"
 #include "teacher/presentation/ActionLogModel.h"
 #include "teacher/presentation/ChartLevels.h"
 #include "teacher/presentation/ResultsModel.h"
@@ -15,6 +21,8 @@
 #include "tests/support/ScriptedPrompter.h"
 
 #include <QFile>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTime>
 #include <gtest/gtest.h>
 
@@ -246,6 +254,114 @@ TEST_P(ResultsDataTest, TheLogShowsAndDeletesOnlyThisProductsEntriesOfThePupil) 
     EXPECT_EQ(prompts.messages().last().text, "De regels van het logbestand van Anna verwijderen?");
     EXPECT_FALSE(log.canDelete());
     EXPECT_EQ(rows("log", kCentralAlias), 2); // Scintor's entry and Bram's
+}
+
+TEST_P(ResultsDataTest, TheBrowserShowsReportsPrintsExportsAndDeletes) {
+    TResultsForm form(*session, 1, "Anna");
+    EXPECT_EQ(form.windowTitle(), "Bladeren werkoverzichten");
+    const QStringList captions = {form.PrintButton->text(), form.DeleteButton->text(),
+                                  form.btExport->text(), form.btClose->text(), form.btHelp->text()};
+    EXPECT_EQ(captions, QStringList({"Af&drukken", "&Verwijder", "Export", "&Afsluiten", "&Help"}));
+    EXPECT_EQ(form.DBGrid3->model()->headerData(5, Qt::Horizontal).toString(), "Voldoende");
+    EXPECT_EQ(form.DBGrid3->model()->index(2, 1).data().toString(), "n.v.t.");
+    EXPECT_EQ(form.ListBox1->lines(), QStringList({"{h}Tafel van 2", "{w}2 x 3 = 5"}));
+    ASSERT_TRUE(form.positionOn(web));
+    EXPECT_TRUE(form.ListBox1->lines().isEmpty());
+
+    // The printout goes out in landscape with the grid's rows.
+    const QString pdf = files.filePath("print.pdf");
+    {
+        print::PdfFileDialog dialog(pdf);
+        form.PrintButtonClick();
+        EXPECT_EQ(dialog.timesAsked(), 1);
+    }
+    EXPECT_TRUE(test::PdfText(pdf).contains("Webpagina"));
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.readAll().contains("/MediaBox [0 0 842.000000 595.000000]"));
+
+    prompts.answerFile(files.filePath("anna"));
+    form.btExportClick();
+    EXPECT_TRUE(QFile::exists(files.filePath("anna.csv")));
+
+    prompts.answerMessage(Button::Yes);
+    form.DeleteButtonClick();
+    EXPECT_TRUE(form.ListBox1->lines().isEmpty());
+    EXPECT_FALSE(form.PrintButton->isEnabled());
+    EXPECT_FALSE(form.DeleteButton->isEnabled());
+}
+
+TEST_P(ResultsDataTest, FromTheBarToTheLineToTheTurnItShows) {
+    CFG = TCFG{};
+    CFG.LastPupilMap = 1;
+    add("pmaps", {{"PupilMapNo", 1}, {"OrderNo", 1}, {"Name", "Groep 5"}}, kCentralAlias);
+    add("pmaps", {{"PupilMapNo", 2}, {"OrderNo", 2}, {"Name", "Groep 6"}}, kCentralAlias);
+    ThHistogramForm histogram(*session);
+    EXPECT_EQ(histogram.windowTitle(), "Overzicht van de leerlingengroep");
+    ASSERT_EQ(histogram.bars().size(), 2);
+    PupilLevels opened;
+    histogram.openDiagram = [&](const HistogramBar&, const PupilLevels& levels) {
+        opened = levels;
+    };
+    histogram.barClick(0, Qt::LeftButton);
+    ASSERT_EQ(opened.levels.count(), 3);
+
+    // Bram has no turns in his map.
+    add("psettings", {{"PupilNo", 3}, {"ExerciseMapNo", 8}, {"ExerciseNo", 80}});
+    histogram.groupChanged();
+    ASSERT_EQ(histogram.bars().size(), 3);
+    histogram.barClick(2, Qt::LeftButton);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages()[0].text, "Deze leerling heeft nog nooit met de oefeningenmap "
+                                          "gewerkt, die nu voor hem ingesteld is.");
+
+    TLineDiagramForm diagram(*session, 1, "Anna", opened.levels);
+    EXPECT_EQ(diagram.windowTitle(), "Vooruitgang van Anna");
+    qint64 shown = 0;
+    diagram.openTurn = [&](qint64 resultNo) { shown = resultNo; };
+    diagram.pointClick(1, Qt::LeftButton);
+    EXPECT_EQ(shown, web);
+    diagram.pointClick(2, Qt::LeftButton);
+    EXPECT_EQ(prompts.messages().last().text, "Van deze beurt zijn nog geen resultaten bekend; "
+                                              "het is het huidige niveau van de leerling.");
+
+    histogram.tbPupilMaps().locate("PupilMapNo", {2});
+    EXPECT_TRUE(histogram.bars().isEmpty());
+}
+
+TEST_P(ResultsDataTest, PersonalSumsAreShownAndClearedAfterTheQuestion) {
+    CFG = TCFG{};
+    CFG.LastPupilMap = 1;
+    CFG.LastPupil = 1;
+    add("pmaps", {{"PupilMapNo", 1}, {"OrderNo", 1}, {"Name", "Groep 5"}}, kCentralAlias);
+    const QString today = QDate::currentDate().toString("d-M-yyyy");
+    {
+        db::Table settings(*session, kProductAlias, "psettings");
+        settings.open();
+        ASSERT_TRUE(settings.locate("PupilNo", {1}));
+        settings.edit();
+        settings["PersonalSums"].setMemo("3|6 x 7|" + today + "|40, 41, 48||\r\n1|2 + 2|" + today +
+                                         "|5||\r\n");
+        settings.post();
+    }
+    TBrPersonalSumsForm form(*session);
+    EXPECT_EQ(form.windowTitle(), "Moeilijke sommen");
+    ASSERT_EQ(form.sg->rowCount(), 1);
+    EXPECT_EQ(form.sg->item(0, 0)->text(), "6 x 7");
+    EXPECT_EQ(form.sg->item(0, 2)->text(), "40, 41, 48");
+    EXPECT_EQ(form.sg->horizontalHeaderItem(1)->text(), "Aantal fout");
+    EXPECT_TRUE(form.DeleteButton->isEnabled());
+
+    prompts.answerMessage(Button::Yes);
+    form.DeleteButtonClick();
+    EXPECT_EQ(prompts.messages().last().text,
+              "Wilt u de moeilijke sommenlijst van Anna verwijderen?");
+    EXPECT_EQ(form.sg->rowCount(), 0);
+    EXPECT_FALSE(form.DeleteButton->isEnabled());
+    db::Table settings(*session, kProductAlias, "psettings");
+    settings.open();
+    ASSERT_TRUE(settings.locate("PupilNo", {1}));
+    EXPECT_TRUE(settings["PersonalSums"].asMemo().isEmpty());
 }
 
 VNT_ENGINE_SUITE(ResultsDataTest);
