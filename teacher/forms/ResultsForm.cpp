@@ -73,6 +73,9 @@ void TResultsForm::build() {
     DBGrid3->setRowSelect(true);
     DBGrid3->setItemDelegate(new TurnDelegate(results, DBGrid3));
     DBGrid3->verticalHeader()->hide();
+    // Widths from the titles and the first turns: measuring all 750 turns of a pupil
+    // would cost more than the rest of the form.
+    DBGrid3->horizontalHeader()->setResizeContentsPrecision(30);
     DBGrid3->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     DBGrid3->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     DBGrid3->setMinimumHeight(220);
