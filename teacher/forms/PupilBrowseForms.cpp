@@ -6,6 +6,7 @@
 #include "platform/db/DbErrorReport.h"
 #include "platform/db/Table.h"
 #include "platform/dbwidgets/DbGrid.h"
+#include "platform/printwidgets/PrintJobs.h"
 #include "teacher/forms/PickerDialog.h"
 
 #include <QApplication>
@@ -100,8 +101,7 @@ TBrPersonalSumsForm::TBrPersonalSumsForm(db::Session& session, QWidget* parent)
     DeleteButton = new QPushButton(QStringLiteral("&Verwijder"), this);
     btClose = new QPushButton(QStringLiteral("&Afsluiten"), this);
     btHelp = new QPushButton(QStringLiteral("&Help"), this);
-    // What a printout of this list should hold is not settled; the button is shown but
-    // does nothing.
+    connect(PrintButton, &QPushButton::clicked, this, &TBrPersonalSumsForm::PrintButtonClick);
     connect(DeleteButton, &QPushButton::clicked, this, &TBrPersonalSumsForm::DeleteButtonClick);
     connect(btClose, &QPushButton::clicked, this, &QDialog::accept);
     connect(btHelp, &QPushButton::clicked, this, [] { OpenManual(); });
@@ -157,6 +157,18 @@ void TBrPersonalSumsForm::pupilChanged() {
     const bool enabled = PersonalSumsButtonsEnabled(view, hasSettings);
     PrintButton->setEnabled(enabled);
     DeleteButton->setEnabled(enabled);
+}
+
+void TBrPersonalSumsForm::PrintButtonClick() {
+    db::reportingDbErrors([this] {
+        db::Table& settings = choice_.tbPupilSettings();
+        if (settings.isEmpty())
+            return;
+        const QString name = choice_.tbPupils()[QStringLiteral("FullName")].asString().trimmed();
+        const PersonalSumsView view = BuildPersonalSumsView(
+            settings[QStringLiteral("PersonalSums")].asMemo(), currentClock().now().date());
+        print::PrintLines(PersonalSumsPrintLines(name, view), PersonalSumsPrintTitle(name));
+    });
 }
 
 void TBrPersonalSumsForm::DeleteButtonClick() {

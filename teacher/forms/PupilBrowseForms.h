@@ -47,6 +47,7 @@ public:
     ~TBrPersonalSumsForm() override;
 
     void pupilChanged();
+    void PrintButtonClick();
     void DeleteButtonClick();
 
     QTableWidget* sg = nullptr;

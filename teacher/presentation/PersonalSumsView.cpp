@@ -66,4 +66,20 @@ QString ClearPersonalSumsQuestion(const QString& fullName) {
            QStringLiteral(" verwijderen?");
 }
 
+QString PersonalSumsPrintTitle(const QString& fullName) {
+    return QStringLiteral("Moeilijke sommen van ") + fullName;
+}
+
+QStringList PersonalSumsPrintLines(const QString& fullName, const PersonalSumsView& view) {
+    QStringList lines{QStringLiteral("{b1}") + PersonalSumsPrintTitle(fullName) +
+                          QStringLiteral("{b0}"),
+                      QString()};
+    for (const PersonalSumRow& row : view.rows)
+        lines << QStringLiteral("%1   %2 keer fout: %3")
+                     .arg(row.sum)
+                     .arg(row.errors)
+                     .arg(row.answers);
+    return lines;
+}
+
 } // namespace vnt::teacher

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace vnt::teacher {
 
@@ -29,6 +30,10 @@ PersonalSumsView BuildPersonalSumsView(const QString& personalSums, const QDate&
 bool PersonalSumsButtonsEnabled(const PersonalSumsView& view, bool hasSettings);
 
 QString ClearPersonalSumsQuestion(const QString& fullName);
+
+// The printout of the view: the pupil's name as a bold heading, then a line per sum.
+QStringList PersonalSumsPrintLines(const QString& fullName, const PersonalSumsView& view);
+QString PersonalSumsPrintTitle(const QString& fullName);
 inline const QString kPupilBusyText =
     QStringLiteral("Deze leerling wordt op het ogenblik door een andere gebruiker bewerkt.");
 

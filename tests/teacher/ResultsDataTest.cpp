@@ -305,6 +305,8 @@ TEST_P(ResultsDataTest, FromTheBarToTheLineToTheTurnItShows) {
     };
     histogram.barClick(0, Qt::LeftButton);
     ASSERT_EQ(opened.levels.count(), 3);
+    EXPECT_EQ(histogram.Panel3->barAt(histogram.Panel3->barRect(0).center()), 0);
+    EXPECT_EQ(histogram.Panel3->barAt(QPoint(histogram.Panel3->width() - 5, 30)), -1);
 
     // Bram has no turns in his map.
     add("psettings", {{"PupilNo", 3}, {"ExerciseMapNo", 8}, {"ExerciseNo", 80}});
@@ -319,6 +321,7 @@ TEST_P(ResultsDataTest, FromTheBarToTheLineToTheTurnItShows) {
     EXPECT_EQ(diagram.windowTitle(), "Vooruitgang van Anna");
     qint64 shown = 0;
     diagram.openTurn = [&](qint64 resultNo) { shown = resultNo; };
+    EXPECT_EQ(diagram.pnBackGround->pointAt(diagram.pnBackGround->pointRect(1).center()), 1);
     diagram.pointClick(1, Qt::LeftButton);
     EXPECT_EQ(shown, web);
     diagram.pointClick(2, Qt::LeftButton);
@@ -351,6 +354,11 @@ TEST_P(ResultsDataTest, PersonalSumsAreShownAndClearedAfterTheQuestion) {
     EXPECT_EQ(form.sg->item(0, 2)->text(), "40, 41, 48");
     EXPECT_EQ(form.sg->horizontalHeaderItem(1)->text(), "Aantal fout");
     EXPECT_TRUE(form.DeleteButton->isEnabled());
+    {
+        print::PdfFileDialog dialog(files.filePath("sums.pdf"));
+        form.PrintButtonClick();
+    }
+    EXPECT_TRUE(test::PdfText(files.filePath("sums.pdf")).contains("3 keer fout: 40, 41, 48"));
 
     prompts.answerMessage(Button::Yes);
     form.DeleteButtonClick();
@@ -362,6 +370,22 @@ TEST_P(ResultsDataTest, PersonalSumsAreShownAndClearedAfterTheQuestion) {
     settings.open();
     ASSERT_TRUE(settings.locate("PupilNo", {1}));
     EXPECT_TRUE(settings["PersonalSums"].asMemo().isEmpty());
+}
+
+TEST_P(ResultsDataTest, TheLogFormOffersDeleteOnlyWithEntries) {
+    add("pmaps", {{"PupilMapNo", 1}, {"OrderNo", 1}, {"Name", "Groep 5"}}, kCentralAlias);
+    add("log", {{"AppName", "Vennolt"}, {"PupilNo", 2}, {"Action", "werkblad afgedrukt"}},
+        kCentralAlias);
+    TBrLogForm form(*session);
+    EXPECT_EQ(form.windowTitle(), "Leerlingen");
+    form.choice().locate(1, 1);
+    EXPECT_FALSE(form.btDelete->isEnabled());
+    form.choice().locate(1, 2);
+    EXPECT_TRUE(form.btDelete->isEnabled());
+    prompts.answerMessage(Button::Yes);
+    form.btDeleteClick();
+    EXPECT_EQ(prompts.messages().last().text, "De regels van het logbestand van Bram verwijderen?");
+    EXPECT_FALSE(form.btDelete->isEnabled());
 }
 
 VNT_ENGINE_SUITE(ResultsDataTest);

@@ -229,6 +229,10 @@ TEST(PersonalSumsViewTest, MostMistakesFirstOnlyRepeatedOnesAndOnlyFourWeeks) {
     EXPECT_FALSE(PersonalSumsButtonsEnabled(PersonalSumsView{}, true));
     EXPECT_EQ(ClearPersonalSumsQuestion("Anna de Vries"),
               "Wilt u de moeilijke sommenlijst van Anna de Vries verwijderen?");
+    EXPECT_EQ(PersonalSumsPrintLines("Anna de Vries", view),
+              QStringList({"{b1}Moeilijke sommen van Anna de Vries{b0}", "",
+                           "6 x 7   5 keer fout: 40, 41, 48, 43, 44", "9 - 3   2 keer fout: 5, 7",
+                           "3 + 4   2 keer fout: 8, 9"}));
     EXPECT_EQ(kPupilBusyText,
               "Deze leerling wordt op het ogenblik door een andere gebruiker bewerkt.");
 }
