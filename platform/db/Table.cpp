@@ -707,7 +707,8 @@ Table::Where Table::where() const {
                 auto [eq, eqTest] = comparison(column, QStringLiteral("="), values[i], false);
                 auto [rest, restTest] = build(i + 1);
                 const QString sql = QStringLiteral("(%1 OR (%2 AND %3))").arg(gt, eq, rest);
-                auto test = [gtTest, eqTest, restTest](const Row& row) {
+                auto test = [gtTest = gtTest, eqTest = eqTest,
+                             restTest = restTest](const Row& row) {
                     return gtTest(row) || (eqTest(row) && restTest(row));
                 };
                 return {sql, test};

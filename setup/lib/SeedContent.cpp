@@ -2,6 +2,7 @@
 
 #include "plugins/automation/core/AutomationModule.h"
 #include "pupil/core/PluginFileName.h"
+#include "setup/lib/AutomationSeeds.h"
 
 #include <iterator>
 
@@ -136,11 +137,11 @@ QList<StarterMap> starterMaps() {
           {1, QStringLiteral("Tien sommen: optellen"), 3, QStringLiteral("plus10")},
           {2, QStringLiteral("Goed of fout: optellen"), 52, QStringLiteral("plus10")},
           {3, QStringLiteral("Ontbrekend deel"), 4, QStringLiteral("deel10")},
-          {4, QStringLiteral("Automatiseren tot 5"), 44, {}},
+          {4, QStringLiteral("Automatiseren tot 5"), 44, QStringLiteral("tot5")},
           {5, QStringLiteral("Aftrekken tot 10"), 0, {}},
           {5, QStringLiteral("Welke som hoort erbij: aftrekken"), 53, QStringLiteral("min10")},
           {6, QStringLiteral("Antwoorden slepen: aftrekken"), 51, QStringLiteral("min10")},
-          {7, QStringLiteral("Automatiseren tot 10"), 39, {}}}},
+          {7, QStringLiteral("Automatiseren tot 10"), 39, QStringLiteral("tot10")}}},
         {QStringLiteral("Tafels"),
          QStringLiteral("De tafels oefenen en automatiseren."),
          false,
@@ -209,6 +210,10 @@ constexpr int kDemoChoices = 99;
 
 } // namespace
 
+DemoPupil demoPupil(int number) {
+    return kDemoNames[number % std::size(kDemoNames)];
+}
+
 QList<DemoGroup> demoGroups(const QStringList& builtPlugins) {
     QList<DemoGroup> groups;
     int nextName = 0;
@@ -230,6 +235,8 @@ QList<DemoGroup> demoGroups(const QStringList& builtPlugins) {
             pupil.freeChoice = i == kPupilsPerGroup - 1;
             group.pupils << pupil;
         }
+        if (kind == kAutomation)
+            group.ownRoutes = automationDemoRoutes(builtPlugins, nextName);
         groups << group;
     }
     return groups;

@@ -4,6 +4,7 @@
 #include "platform/core/Prompter.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Session.h"
+#include "platform/presence/Presence.h"
 #include "platform/ui/DialogPrompter.h"
 #include "teacher/forms/MainFormVNTNET.h"
 #include "teacher/presentation/TeacherNames.h"
@@ -33,6 +34,7 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
+    vnt::Presence::setUpRuntimeFolder();
     QApplication app(argc, argv);
     TeacherPresence presence;
     if (!presence.claim())

@@ -15,7 +15,6 @@
 #include "tests/support/ScriptedPrompter.h"
 
 #include <QItemSelectionModel>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 

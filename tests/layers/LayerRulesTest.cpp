@@ -60,8 +60,9 @@ constexpr LayerRule kRules[] = {
     {PROGRAM "/forms", LOWER "|plugins/contract/|{1}/(core|presentation|forms)/", true},
     {PROGRAM "(/.*)?", LOWER "|plugins/contract/|{1}/", true},
     // The setup program seeds each plug-in's starting content from the plug-in's core, and
-    // puts demo pupils only on screens whose plug-in file (the pupil program's rule) is built.
-    {"setup(/.*)?", LOWER "|plugins/(contract|template|[^/]+/core)/|pupil/core/|setup/", true},
+    // lays out the demo routes by the file names the pupil program loads plug-ins by.
+    {"setup(/.*)?",
+     LOWER "|plugins/(contract|template|[^/]+/core)/|pupil/core/PluginFileName\\.h$|setup/", true},
 };
 
 // Folders of tools for the tree itself: tests, benchmarks and developer programs may use

@@ -22,8 +22,6 @@ using pupil::RunLoop;
 
 namespace {
 
-constexpr int kPupil = RunLoopFixture::kPupil;
-
 class RunLoopTest : public ::testing::Test, public RunLoopFixture {
 protected:
     // Map 77: a heading, then five exercises on screen 2 (levels 3 to 7); exercise 9003

@@ -14,6 +14,9 @@ int main(int argc, char** argv) {
         qputenv("XDG_CONFIG_HOME", isolated.filePath("config").toLocal8Bit());
         if (qgetenv("VNT_RUNTIME_DIR").isEmpty())
             qputenv("VNT_RUNTIME_DIR", isolated.filePath("runtime").toLocal8Bit());
+        // A private folder for Qt too (the folder is 0700), so it does not warn in every test.
+        if (qgetenv("XDG_RUNTIME_DIR").isEmpty())
+            qputenv("XDG_RUNTIME_DIR", isolated.path().toLocal8Bit());
     }
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);

@@ -5,6 +5,7 @@
 #include "platform/core/Prompter.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Session.h"
+#include "platform/presence/Presence.h"
 #include "platform/ui/DialogPrompter.h"
 #include "tools/cdb/core/CdbProgram.h"
 #include "tools/cdb/core/CdbSingleCopy.h"
@@ -17,6 +18,7 @@ using namespace vnt;
 using namespace vnt::cdb;
 
 int main(int argc, char** argv) {
+    vnt::Presence::setUpRuntimeFolder();
     QApplication app(argc, argv);
     CdbSingleCopy copy;
     if (!copy.claim())
