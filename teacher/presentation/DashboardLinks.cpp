@@ -61,12 +61,9 @@ bool IsFormStillMissing(DashboardAction action) {
     case A::SheetByTeacher:
     case A::HomeDiskByTeacher:
     case A::HomeDiskReport:
-    case A::Histogram:
     case A::MakeReport:
-    case A::BrPersonalSums:
     case A::BrAutomationLevel:
     case A::SetUp:
-    case A::Log:
         return true;
     default:
         return false;
