@@ -9,18 +9,10 @@
 using namespace vnt;
 
 namespace {
+
 QApplication* application = nullptr;
-}
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    application = new QApplication(*argc, *argv);
-    fuzz::installQuietStandIns();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QStringList script = fuzz::linesOf(QString::fromUtf8(fuzz::bytesOf(data, size)));
+void runScript(const QStringList& script) {
     QWidget host;
     host.resize(400, 300);
     auto* self = new TWordBankCell(&host);
@@ -38,5 +30,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             // Ends the section; the event that started it shows the message.
         }
     }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    application = new QApplication(*argc, *argv);
+    fuzz::installQuietStandIns();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    runScript(fuzz::linesOf(QString::fromUtf8(fuzz::bytesOf(data, size))));
+    // Without an event loop the events the cells posted would pile up from run to run.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }
