@@ -505,6 +505,16 @@ TEST_P(PupilSettingsTest, AnotherSessionEditingThePupilRefusesEveryChange) {
     EXPECT_EQ(settingsOf(1)["ExerciseNo"].toInt(), 12) << "their edit is not lost";
     ASSERT_TRUE(model.applyPick(2, 20));
     EXPECT_EQ(settingsOf(1)["ExerciseNo"].toInt(), 20);
+
+    // The central tool editing the pupil's own record holds the pupil too.
+    db::Table theirPupil(place->sameAs(otherSession, *central), "pupils");
+    theirPupil.open();
+    ASSERT_TRUE(theirPupil.locate("PupilNo", {1}));
+    theirPupil.edit();
+    EXPECT_FALSE(model.reset());
+    EXPECT_EQ(prompts.messageTexts().last(), locked);
+    theirPupil.cancel();
+    EXPECT_TRUE(model.mayPick());
 }
 
 TEST_P(PupilSettingsTest, GroupChangeSkipsPupilsOfAnotherGroup) {
