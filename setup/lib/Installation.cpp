@@ -6,8 +6,10 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
+#include "setup/lib/AutomationSeeds.h"
 #include "setup/lib/FolderSharing.h"
 #include "setup/lib/SeedContent.h"
+#include "setup/lib/SeedPages.h"
 
 #include <QDir>
 #include <QHash>
@@ -72,7 +74,7 @@ QHash<QString, ListRef> seedSumLists(Database& product) {
     Table lists(product, QStringLiteral("lists"));
     maps.open();
     lists.open();
-    for (const SumListMap& map : starterSumLists()) {
+    for (const SumListMap& map : starterSumLists() + automationSumLists()) {
         const int mapNo = GetNextNo(product);
         maps.append();
         maps[QStringLiteral("WordListMapNo")].setInteger(mapNo);
@@ -159,7 +161,10 @@ DemoCount seedDemo(Database& product, Database& central, const QHash<QString, Li
     settings.open();
     DemoCount count;
     for (const DemoGroup& group : demoGroups(builtPlugins)) {
-        const QList<MapStart> maps = seedMaps(product, lists, {group.route, group.choice});
+        QList<StarterMap> content{group.route, group.choice};
+        for (const DemoRoute& own : group.ownRoutes)
+            content << own.map;
+        const QList<MapStart> maps = seedMaps(product, lists, content);
         const int groupNo = GetNextNo(central);
         groups.append();
         groups[QStringLiteral("PupilMapNo")].setInteger(groupNo);
@@ -167,7 +172,12 @@ DemoCount seedDemo(Database& product, Database& central, const QHash<QString, Li
         groups[QStringLiteral("Name")].setString(group.name);
         groups.post();
         ++count.groups;
-        for (const DemoPupil& pupil : group.pupils) {
+        QList<QPair<DemoPupil, int>> admitted; // each pupil with the map it starts on
+        for (const DemoPupil& pupil : group.pupils)
+            admitted.append({pupil, pupil.freeChoice ? 1 : 0});
+        for (int i = 0; i < group.ownRoutes.size(); ++i)
+            admitted.append({group.ownRoutes.at(i).pupil, 2 + i});
+        for (const auto& [pupil, mapIndex] : admitted) {
             const int pupilNo = GetNextNo(central);
             pupils.append();
             pupils[QStringLiteral("PupilNo")].setInteger(pupilNo);
@@ -177,7 +187,7 @@ DemoCount seedDemo(Database& product, Database& central, const QHash<QString, Li
             pupils[QStringLiteral("LastName")].setString(QString::fromUtf8(pupil.last));
             pupils.post();
             // Admitted to the product at the start of a map, as the teacher program does.
-            const MapStart& start = maps.at(pupil.freeChoice ? 1 : 0);
+            const MapStart& start = maps.at(mapIndex);
             settings.append();
             settings[QStringLiteral("PupilNo")].setInteger(pupilNo);
             settings[QStringLiteral("ExerciseMapNo")].setInteger(start.mapNo);
@@ -238,9 +248,12 @@ InstallResult CreateInstallation(const InstallOptions& options, db::Session& ses
     startCounter(central);
 
     seedScreens(product);
+    if (!WriteStarterPage(result.programFolder))
+        result.messages << QStringLiteral("De voorbeeldpagina kon niet worden geschreven.");
     result.messages << QStringLiteral("%1 schermen vastgelegd.").arg(screens().size());
     const QHash<QString, ListRef> lists = seedSumLists(product);
-    const QList<MapStart> maps = seedMaps(product, lists, starterMaps());
+    const QList<MapStart> maps = seedMaps(product, lists, starterMaps() + automationRoutes());
+    result.messages << WriteSeedFiles(result.programFolder);
     result.messages << QStringLiteral("%1 sommenlijsten en %2 oefenmappen aangemaakt.")
                            .arg(lists.size())
                            .arg(maps.size());

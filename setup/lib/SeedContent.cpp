@@ -2,6 +2,8 @@
 
 #include "plugins/automation/core/AutomationModule.h"
 #include "pupil/core/PluginFileName.h"
+#include "setup/lib/AutomationSeeds.h"
+#include "setup/lib/SeedPages.h"
 
 #include <iterator>
 
@@ -123,6 +125,11 @@ QList<SumListMap> starterSumLists() {
            automation::defaultSumSet(45).mid(50)},
           {QStringLiteral("tot100"), QStringLiteral("Optellen en aftrekken tot 100"),
            automation::defaultSumSet(45)}}},
+        // The web page exercise: its list holds the address of a page.
+        {QStringLiteral("Internet"),
+         {{QStringLiteral("webbreuken"),
+           QStringLiteral("Pagina: rekenen met breuken"),
+           {StarterPageAddress()}}}},
     };
 }
 
@@ -136,11 +143,11 @@ QList<StarterMap> starterMaps() {
           {1, QStringLiteral("Tien sommen: optellen"), 3, QStringLiteral("plus10")},
           {2, QStringLiteral("Goed of fout: optellen"), 52, QStringLiteral("plus10")},
           {3, QStringLiteral("Ontbrekend deel"), 4, QStringLiteral("deel10")},
-          {4, QStringLiteral("Automatiseren tot 5"), 44, {}},
+          {4, QStringLiteral("Automatiseren tot 5"), 44, QStringLiteral("tot5")},
           {5, QStringLiteral("Aftrekken tot 10"), 0, {}},
           {5, QStringLiteral("Welke som hoort erbij: aftrekken"), 53, QStringLiteral("min10")},
           {6, QStringLiteral("Antwoorden slepen: aftrekken"), 51, QStringLiteral("min10")},
-          {7, QStringLiteral("Automatiseren tot 10"), 39, {}}}},
+          {7, QStringLiteral("Automatiseren tot 10"), 39, QStringLiteral("tot10")}}},
         {QStringLiteral("Tafels"),
          QStringLiteral("De tafels oefenen en automatiseren."),
          false,
@@ -165,6 +172,14 @@ QList<StarterMap> starterMaps() {
           {1, QStringLiteral("Optellen tot 100"), 45, QStringLiteral("tot100plus")},
           {2, QStringLiteral("Aftrekken tot 100"), 45, QStringLiteral("tot100min")},
           {3, QStringLiteral("Alles tot 100"), 45, QStringLiteral("tot100")}}},
+        {QStringLiteral("Breuken"),
+         QStringLiteral("Ontbrekende delen, tien sommen onder elkaar en een pagina over breuken."),
+         false,
+         0,
+         {{1, QStringLiteral("Ontbrekend deel tot 10"), 4, QStringLiteral("deel10")},
+          {2, QStringLiteral("Tien sommen: aftrekken"), 3, QStringLiteral("min10")},
+          {3, QStringLiteral("Pagina: rekenen met breuken"), 33, QStringLiteral("webbreuken"),
+           false}}},
     };
 }
 
@@ -209,6 +224,10 @@ constexpr int kDemoChoices = 99;
 
 } // namespace
 
+DemoPupil demoPupil(int number) {
+    return kDemoNames[number % std::size(kDemoNames)];
+}
+
 QList<DemoGroup> demoGroups(const QStringList& builtPlugins) {
     QList<DemoGroup> groups;
     int nextName = 0;
@@ -230,6 +249,8 @@ QList<DemoGroup> demoGroups(const QStringList& builtPlugins) {
             pupil.freeChoice = i == kPupilsPerGroup - 1;
             group.pupils << pupil;
         }
+        if (kind == kAutomation)
+            group.ownRoutes = automationDemoRoutes(builtPlugins, nextName);
         groups << group;
     }
     return groups;

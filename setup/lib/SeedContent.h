@@ -68,12 +68,21 @@ struct DemoPupil {
     const char* last;
     bool freeChoice = false;
 };
+// A route of its own with the one pupil who follows it.
+struct DemoRoute {
+    StarterMap map;
+    DemoPupil pupil;
+};
 struct DemoGroup {
     QString name;
     StarterMap route;
     StarterMap choice;
     QList<DemoPupil> pupils;
+    // Pupils who each follow a route of their own (a module of the kind from its start).
+    QList<DemoRoute> ownRoutes;
 };
+// The demo pupil of a number, the names taken in turn.
+DemoPupil demoPupil(int number);
 // builtPlugins: the plug-in file names that are there, as BuiltPluginFiles() gives them.
 QList<DemoGroup> demoGroups(const QStringList& builtPlugins);
 

@@ -9,6 +9,7 @@
 #include "teacher/forms/BrWordListsForms.h"
 #include "teacher/forms/LinkLabel.h"
 #include "teacher/forms/PickerDialog.h"
+#include "teacher/forms/PupilSettingsForm.h"
 #include "teacher/presentation/ActivationRefusals.h"
 #include "teacher/presentation/TeacherSession.h"
 
@@ -194,6 +195,11 @@ void TMainFormVNTNET::runAction(DashboardAction action) {
     case A::About: {
         TAboutForm about(session_.remoteDatabaseName(), this);
         about.exec();
+        return;
+    }
+    case A::BrPupils: {
+        TBrPupilsForm pupils(this);
+        pupils.exec();
         return;
     }
     case A::Figures: {

@@ -57,7 +57,6 @@ DashboardAction ActionForAnchor(DashboardControl control, const QString& anchor)
 bool IsFormStillMissing(DashboardAction action) {
     using A = DashboardAction;
     switch (action) {
-    case A::BrPupils:
     case A::SheetByTeacherOnLevel:
     case A::SheetByTeacher:
     case A::HomeDiskByTeacher:

@@ -8,6 +8,7 @@
 #include "setup/lib/Installation.h"
 #include "setup/lib/SeedContent.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
@@ -116,7 +117,12 @@ TEST_F(SetupTest, SeedContentIsConsistent) {
         const int list = exercises[QStringLiteral("WordListNo")].asInteger();
         if (list != 0) {
             ASSERT_TRUE(lists.findKey({list}));
-            EXPECT_TRUE(lists[QStringLiteral("Lines")].asMemo().contains(QLatin1Char('[')));
+            const QString lines = lists[QStringLiteral("Lines")].asMemo();
+            if (screen == 33) // the web page screen: the address of a page it may show
+                EXPECT_TRUE(QFileInfo(QDir(MainDir()), lines.trimmed()).isFile())
+                    << lines.toStdString();
+            else
+                EXPECT_TRUE(lines.contains(QLatin1Char('[')));
         }
         numbers << exercises[QStringLiteral("ExerciseNo")].asInteger();
     }

@@ -1,7 +1,5 @@
 #include "plugins/automation/core/AutomationModule.h"
 
-#include <array>
-
 namespace vnt::automation {
 
 const QString PracticeStartText =
@@ -16,101 +14,107 @@ QString testStart(const QString& what) {
 
 const QString kHelp = QStringLiteral("Vul het antwoord in en druk op Enter.");
 
-AutomationModule module(int page, const QString& title, int total, const QString& prefix,
-                        const QString& passed, const QString& denkTijdSpelling,
-                        const QString& startText, const QString& help) {
+// An addition and subtraction module: the template with its own constants.
+AutomationModule addition(int page, const QString& title, int total, const QString& prefix,
+                          const QString& passed, const QString& denkTijdSpelling,
+                          const QString& startText, const QString& help, TColor background,
+                          ModuleMotif motif, int columns) {
     const QString ex = QStringLiteral("Ex%1").arg(page);
-    return {page,
-            title,
-            total,
-            prefix,
-            passed,
-            ex + QStringLiteral("PercCorrect"),
-            ex + QStringLiteral("SkipWordCount"),
-            ex + QStringLiteral("SumCorrectNorm"),
-            ex + denkTijdSpelling,
-            startText,
-            help};
+    AutomationModule m;
+    m.page = page;
+    m.title = title;
+    m.totalSumCount = total;
+    m.statusFilePrefix = prefix;
+    m.passedField = passed;
+    m.percCorrectField = ex + QStringLiteral("PercCorrect");
+    m.skipWordCountField = ex + QStringLiteral("SkipWordCount");
+    m.sumCorrectNormField = ex + QStringLiteral("SumCorrectNorm");
+    m.denkTijdField = ex + denkTijdSpelling;
+    m.testStartText = startText;
+    m.practiceStartText = PracticeStartText;
+    m.helpText = help;
+    m.allDoneHelpText = QStringLiteral("\rJe bent klaar.\rKlik op Stop.");
+    m.sumKeys = QStringLiteral("0123456789-><=+x:,");
+    m.lateTestLine = QStringLiteral("%1 (buiten de tijd)");
+    m.background = background;
+    m.motif = motif;
+    m.matrixColumns = columns;
+    return m;
 }
 
-const std::array<AutomationModule, 6>& modules() {
-    static const std::array<AutomationModule, 6> all = {
-        module(44, QStringLiteral("optellen en aftrekken tot 5"), 42, QStringLiteral("sltot5"),
-               QStringLiteral("Tot5Gehaald"), QStringLiteral("Denktijd"),
-               testStart(QStringLiteral("sommen tot 5")), kHelp),
-        module(39, QStringLiteral("optellen en aftrekken tot 10"), 132, QStringLiteral("sltot10"),
-               QStringLiteral("Tot10Gehaald"), QStringLiteral("Denktijd"),
-               testStart(QStringLiteral("sommen tot 10")), kHelp),
-        module(40, QStringLiteral("optellen en aftrekken tot 20"), 100, QStringLiteral("sltot20"),
-               QStringLiteral("Tot20Gehaald"), QStringLiteral("DenkTijd"),
-               testStart(QStringLiteral("sommen tot 20")),
-               kHelp + QStringLiteral("\rDoe je best.")),
-        module(41, QStringLiteral("optellen en aftrekken tot 20 over het tiental"), 72,
-               QStringLiteral("slover10"), QStringLiteral("Tot20Over10Gehaald"),
-               QStringLiteral("Denktijd"), testStart(QStringLiteral("moeilijke sommen tot 20")),
-               kHelp),
-        module(45, QStringLiteral("optellen en aftrekken tot 100"), 100, QStringLiteral("sltot100"),
-               QStringLiteral("Tot100Gehaald"), QStringLiteral("DenkTijd"),
-               testStart(QStringLiteral("sommen tot 100")), kHelp),
-        module(5, QStringLiteral("tafels"), 121, QStringLiteral("sltom"),
-               QStringLiteral("TafelsGehaald"), QStringLiteral("Denktijd"),
-               QStringLiteral("Ik ga je toetsen om te kijken hoe ver je bent met de tafels. "
-                              "\r\nKlik hier om te beginnen."),
-               kHelp),
-    };
+// The calm colours of the modules ($BBGGRR): each module its own, all light enough for
+// dark text.
+constexpr TColor kMeadow = 0x00D0EED8; // to 5: a soft green
+constexpr TColor kSand = 0x00C4ECF7;   // to 10: a soft yellow
+constexpr TColor kLilac = 0x00F2DAE4;  // to 20: a soft lilac
+constexpr TColor kPeach = 0x00CEDEF7;  // over the ten: a soft peach
+constexpr TColor kSky = 0x00E8D8B8;    // to 100: a soft blue
+constexpr TColor kMint = 0x00E0ECC8;   // the tables: a soft sea green
+
+AutomationModule tables() {
+    AutomationModule m =
+        addition(5, QStringLiteral("tafels"), 121, QStringLiteral("sltom"),
+                 QStringLiteral("TafelsGehaald"), QStringLiteral("Denktijd"),
+                 QStringLiteral("Ik ga je toetsen om te kijken hoe ver je bent met de tafels. "
+                                "\r\nKlik hier om te beginnen."),
+                 kHelp, kMint, ModuleMotif::Grid, 11);
+    m.practiceStartText =
+        QStringLiteral("Vul het antwoord in en druk dan op Enter.\r\nKlik hier om te beginnen.");
+    m.allDoneHelpText = QStringLiteral("\r\nKlik op de knop Stop.");
+    m.sumKeys = QStringLiteral("0123456789");
+    m.keysOnlyWhileTiming = false;
+    m.timerInterval = 1000;
+    m.lateTestLine = QStringLiteral("{w}%1  (buiten de tijd)");
+    m.personalSumsWithAnswer = false;
+    m.balloonClickHidesCross = true;
+    m.seedFile = QStringLiteral("tables.txt");
+    return m;
+}
+
+const QList<AutomationModule>& modules() {
+    static const QList<AutomationModule> all = [] {
+        QList<AutomationModule> list;
+        AutomationModule to5 = addition(
+            44, QStringLiteral("optellen en aftrekken tot 5"), 42, QStringLiteral("sltot5"),
+            QStringLiteral("Tot5Gehaald"), QStringLiteral("Denktijd"),
+            testStart(QStringLiteral("sommen tot 5")), kHelp, kMeadow, ModuleMotif::Dots, 7);
+        to5.plannedPracticeOkByScore = true;
+        AutomationModule to10 = addition(
+            39, QStringLiteral("optellen en aftrekken tot 10"), 132, QStringLiteral("sltot10"),
+            QStringLiteral("Tot10Gehaald"), QStringLiteral("Denktijd"),
+            testStart(QStringLiteral("sommen tot 10")), kHelp, kSand, ModuleMotif::Blocks, 11);
+        to10.balloonClickHidesCross = true;
+        list << tables() << to10
+             << addition(40, QStringLiteral("optellen en aftrekken tot 20"), 100,
+                         QStringLiteral("sltot20"), QStringLiteral("Tot20Gehaald"),
+                         QStringLiteral("DenkTijd"), testStart(QStringLiteral("sommen tot 20")),
+                         kHelp + QStringLiteral("\rDoe je best."), kLilac, ModuleMotif::Ladder, 10)
+             << addition(41, QStringLiteral("optellen en aftrekken tot 20 over het tiental"), 72,
+                         QStringLiteral("slover10"), QStringLiteral("Tot20Over10Gehaald"),
+                         QStringLiteral("Denktijd"),
+                         testStart(QStringLiteral("moeilijke sommen tot 20")), kHelp, kPeach,
+                         ModuleMotif::Bridge, 9)
+             << to5
+             << addition(45, QStringLiteral("optellen en aftrekken tot 100"), 100,
+                         QStringLiteral("sltot100"), QStringLiteral("Tot100Gehaald"),
+                         QStringLiteral("DenkTijd"), testStart(QStringLiteral("sommen tot 100")),
+                         kHelp, kSky, ModuleMotif::Hundred, 10);
+        return list;
+    }();
     return all;
 }
 
-QString addition(int a, int b) {
-    return QStringLiteral("%1 + %2 = [%3]").arg(a).arg(b).arg(a + b);
-}
-
-QString subtraction(int a, int b) {
-    return QStringLiteral("%1 - %2 = [%3]").arg(a).arg(b).arg(a - b);
-}
-
-// Within 20: the 50 additions of two numbers from 1 to 10 with an odd sum, and the 50
-// subtractions that undo the additions of two such numbers with an even sum. Every pair of
-// numbers from 1 to 10 appears once, so the matrix covers the whole range evenly.
-QStringList sumsTo20() {
-    QStringList additions;
-    QStringList subtractions;
-    for (int a = 1; a <= 10; ++a) {
-        for (int b = 1; b <= 10; ++b) {
-            if ((a + b) % 2 == 1)
-                additions << addition(a, b);
-            else
-                subtractions << subtraction(a + b, b);
-        }
-    }
-    return additions + subtractions;
-}
-
-// Within 100: 50 additions whose results are the even numbers 2 to 100 and 50
-// subtractions whose first numbers are the odd numbers 1 to 99, so both run evenly over the
-// whole range. The second number is a share of the result (or of the first number) that
-// changes from sum to sum (a half, three tenths, seven tenths, a fifth, nine tenths), so
-// small and large second numbers, with and without crossing a ten, all occur.
-QStringList sumsTo100() {
-    static const int tenths[] = {5, 3, 7, 2, 9};
-    const auto share = [](int whole, int k) {
-        const int part = (whole * tenths[k % 5] + 5) / 10;
-        return qBound(1, part, whole);
-    };
-    QStringList sums;
-    for (int k = 0; k < 50; ++k) {
-        const int result = 2 * (k + 1);
-        const int b = share(result, k);
-        sums << addition(result - b, b);
-    }
-    for (int k = 0; k < 50; ++k) {
-        const int first = 2 * k + 1;
-        sums << subtraction(first, share(first, k));
-    }
-    return sums;
-}
-
 } // namespace
+
+const QList<const AutomationModule*>& automationModules() {
+    static const QList<const AutomationModule*> all = [] {
+        QList<const AutomationModule*> list;
+        for (const AutomationModule& m : modules())
+            list << &m;
+        return list;
+    }();
+    return all;
+}
 
 const AutomationModule* findAutomationModule(int page) {
     for (const AutomationModule& m : modules())
@@ -123,17 +127,6 @@ QString statusListFileName(const QString& programFolder, const AutomationModule&
                            int pupilNo) {
     return programFolder + QStringLiteral("/lst/") + module.statusFilePrefix +
            QString::number(pupilNo) + QStringLiteral(".lst");
-}
-
-QStringList defaultSumSet(int page) {
-    switch (page) {
-    case 40:
-        return sumsTo20();
-    case 45:
-        return sumsTo100();
-    default:
-        return {};
-    }
 }
 
 } // namespace vnt::automation

@@ -19,8 +19,6 @@ const QString ResultsNotWrittenText =
 namespace {
 const QString kPressStop = QStringLiteral("\r\nKlik op de knop Stop.");
 const QString kGoOn = QStringLiteral("Klik hier om verder te gaan.");
-// The keys a sum takes besides backspace and Enter.
-const QString kSumKeys = QStringLiteral("0123456789-><=+x:,");
 const QChar kBackspace(8);
 const QChar kEnter(13);
 
@@ -45,7 +43,7 @@ DrillSession::DrillSession(DrillSettings settings, TStatusList& statusList, TPLi
     denkTijd_ = std::max(1, settings_.denkTijd);
     timerBarVisible_ = !settings_.testing && settings_.showTimer;
     denkTimer_ = makeTimer();
-    denkTimer_->setInterval(100);
+    denkTimer_->setInterval(settings_.module->timerInterval);
     QObject::connect(denkTimer_.get(), &Timer::timeout, denkTimer_.get(), [this] { timerTick(); });
     saveTimer_ = makeTimer();
     saveTimer_->setSingleShot(true);
@@ -60,7 +58,7 @@ void DrillSession::start() {
     sumEnabled_ = false;
     view_.setTimerBarVisible(timerBarVisible_);
     action_ = ActionSetNewSum;
-    talk(settings_.testing ? settings_.module->testStartText : PracticeStartText);
+    talk(settings_.testing ? settings_.module->testStartText : settings_.module->practiceStartText);
 }
 
 QString DrillSession::currentItem() const {
@@ -93,6 +91,8 @@ int DrillSession::elapsedSeconds() {
 // --- the balloon and the keys ------------------------------------------------------------
 
 void DrillSession::balloonClicked() {
+    if (settings_.module->balloonClickHidesCross)
+        view_.showCross(false);
     if (action_ == ActionRetry) {
         hideBalloon();
         action_.clear();
@@ -114,9 +114,10 @@ KeyRoute DrillSession::routeKey(QChar key) const {
         return KeyRoute::Ignore;
     if (key == kEnter)
         return view_.typedText().isEmpty() || !sumEnabled_ ? KeyRoute::Ignore : KeyRoute::ToSum;
-    if (key != kBackspace && !kSumKeys.contains(key))
+    if (key != kBackspace && !settings_.module->sumKeys.contains(key))
         return KeyRoute::Ignore;
-    return swSum_.Running() && sumEnabled_ ? KeyRoute::ToSum : KeyRoute::Ignore;
+    const bool timing = swSum_.Running() || !settings_.module->keysOnlyWhileTiming;
+    return timing && sumEnabled_ ? KeyRoute::ToSum : KeyRoute::Ignore;
 }
 
 void DrillSession::keyPressed(QChar key) {
@@ -175,7 +176,8 @@ void DrillSession::answer(const QString& typed) {
 }
 
 void DrillSession::addToPersonalSums(const QString& typed) {
-    personalSums_.AddSum(currentItem(), typed);
+    personalSums_.AddSum(currentItem(),
+                         settings_.module->personalSumsWithAnswer ? typed : QString());
 }
 
 void DrillSession::checkTest(const QString& typed, const QString& item) {
@@ -189,7 +191,7 @@ void DrillSession::checkTest(const QString& typed, const QString& item) {
         const bool late = elapsedSeconds() > denkTijd_;
         statusList_.RecordAnswer(typed, !late);
         if (late) {
-            report_ << item + QStringLiteral(" (buiten de tijd)");
+            report_ << settings_.module->lateTestLine.arg(item);
             addToPersonalSums(typed);
             // A late answer is an item out of time, as the report says; it is counted so.
             ++cBT_;
@@ -287,8 +289,7 @@ void DrillSession::timeUp() {
 void DrillSession::helpClicked() {
     if (settings_.testing)
         return;
-    talk(allSumsDone() ? QStringLiteral("\rJe bent klaar.\rKlik op Stop.")
-                       : settings_.module->helpText);
+    talk(allSumsDone() ? settings_.module->allDoneHelpText : settings_.module->helpText);
 }
 
 void DrillSession::timerButtonClicked() {
@@ -356,6 +357,13 @@ void DrillSession::enoughForNow(DrillOutcome& outcome, const QString& praise) {
          kPressStop);
 }
 
+// Where practice is planned the row says the session went wrong, except in a module that
+// judges such a session by its own score.
+bool DrillSession::plannedPracticeOk() const {
+    return settings_.module->plannedPracticeOkByScore &&
+           RoundPercent(cCorrect_, itemCount()) >= settings_.percCorrect;
+}
+
 void DrillSession::evaluate(DrillOutcome& outcome) {
     const int norm = settings_.percCorrect;
     const int module = statusList_.CheckTotalResults(settings_.module->totalSumCount);
@@ -370,7 +378,7 @@ void DrillSession::evaluate(DrillOutcome& outcome) {
             } else if (status >= norm) {
                 enoughForNow(outcome, QStringLiteral("Je hebt de toets goed gemaakt, "));
             } else {
-                outcome.resultsOK = false;
+                outcome.resultsOK = plannedPracticeOk();
                 report_ << QStringLiteral("Ik heb sommen gepland uit deze automatiseringsmodule "
                                           "voor %1 om te automatiseren. ")
                                .arg(name);
@@ -409,7 +417,7 @@ void DrillSession::evaluate(DrillOutcome& outcome) {
     } else if (status >= norm) {
         enoughForNow(outcome, QStringLiteral("Je hebt goed gewerkt, "));
     } else {
-        outcome.resultsOK = false;
+        outcome.resultsOK = plannedPracticeOk();
         const int g = 100 - status;
         QString text;
         if (g <= 10)

@@ -164,6 +164,7 @@ private:
     void writeResults(bool thenClose);
     void trySave();
     void evaluate(DrillOutcome& outcome);
+    bool plannedPracticeOk() const;
     void addSummaryLines();
     void passed(DrillOutcome& outcome);
     void enoughForNow(DrillOutcome& outcome, const QString& praise);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace vnt::automation {
@@ -77,12 +78,32 @@ bool TStatusList::Save(const QString& fileName) const {
     return SaveToFile(fileName);
 }
 
-int TStatusList::correctInTime(int record) const {
+int TStatusList::CountOf(int record, const QString& field) const {
+    const int index = GetFieldIndex(field);
+    if (record < 0 || record >= RecordCount() || index < 0)
+        return 0;
     const QStringList fields = fieldsOf(at(record));
-    const int index = GetFieldIndex(kCorrectInTime);
     bool ok = false;
     const int value = index < fields.size() ? fields.at(index).trimmed().toInt(&ok) : 0;
     return ok ? value : 0;
+}
+
+void TStatusList::SortList(const QString& field) {
+    if (GetFieldIndex(field) < 0)
+        return;
+    QList<QPair<int, QString>> keyed;
+    keyed.reserve(RecordCount());
+    for (int i = 0; i < RecordCount(); ++i)
+        keyed.append({CountOf(i, field), at(i)});
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (int i = 0; i < keyed.size(); ++i)
+        (*this)[i] = keyed.at(i).second;
+    First();
+}
+
+int TStatusList::correctInTime(int record) const {
+    return CountOf(record, kCorrectInTime);
 }
 
 bool TStatusList::IsMastered(int record) const {

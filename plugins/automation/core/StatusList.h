@@ -63,6 +63,13 @@ public:
     // A miss without an answer (a time-out): the count goes back to 0.
     void ResetCurrent();
 
+    // A count of a record (CCorrectInTime, CAangeboden) as a number: empty, as in a seeded
+    // record, or not a number reads as 0.
+    int CountOf(int record, const QString& field) const;
+    // Sorts the records ascending by a count, read as CountOf does (the record list's own
+    // sort refuses an empty field); records with equal counts keep their order.
+    void SortList(const QString& field);
+
     // The matrix colour of every sum in the list: green mastered, white never right in
     // time, yellow on its way. Keyed by matrixCellId.
     QHash<QString, TColor> MatrixColours() const;

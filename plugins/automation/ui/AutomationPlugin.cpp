@@ -6,6 +6,7 @@
 #include "foundation/lists/PList.h"
 #include "platform/db/Session.h"
 #include "plugins/automation/core/DrillDatabase.h"
+#include "plugins/automation/core/SeedFile.h"
 #include "plugins/automation/ui/DrillForm.h"
 #include "plugins/template/PluginCall.h"
 #include "plugins/template/WaitCursor.h"
@@ -38,6 +39,26 @@ void RunAutomationPlugin(int page, int aPupilNo, int aExerciseNo, const DrillFor
                             ? QStringLiteral("ErrorCount|SumStr|Date|UitkomstStr|CAangeboden|")
                             : HeaderPList);
     const DrillSettings settings = data.load(aExerciseNo, statusList, personalSums);
+
+    // A module with a seed file starts an empty status list with every sum of the module;
+    // it is saved at the end of this session and counts from the next one on. Without the
+    // file the child hears why it cannot practise, and nothing is written.
+    if (!module->seedFile.isEmpty() && statusList.RecordCount() == 0) {
+        const std::optional<QStringList> seed =
+            ReadSeedFile(MainDir() + QLatin1Char('/') + module->seedFile);
+        if (!seed) {
+            qWarning().noquote() << "exc_" + QString::number(page) << "missing" << module->seedFile;
+            {
+                TExercise45Form form(*module, statusList, QApplication::activeWindow());
+                hourglass.release();
+                form.showNotice(SeedFileMissingText);
+                form.exec();
+            }
+            plugin::EndPluginCall();
+            return;
+        }
+        SeedStatusList(statusList, *seed);
+    }
 
     {
         TExercise45Form form(*module, statusList, QApplication::activeWindow());

@@ -4,6 +4,9 @@
 #include "engine/cell/WordBankCell.h"
 #include "foundation/Misc.h"
 #include "plugins/automation/core/AutomationModule.h"
+#include "plugins/automation/ui/MatrixCells.h"
+#include "plugins/automation/ui/ModuleLook.h"
+#include "plugins/automation/ui/TablesHelpView.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -16,15 +19,9 @@
 namespace vnt::automation {
 
 namespace {
-constexpr TColor kBackground = 0x00E8D8B8; // a soft blue behind everything
 constexpr int kScoreColumnWidth = 15;
-constexpr int kMatrixColumns = 10;
 
 constexpr CellStyle kStatusBackground = CellStyle{.corner = 16}.withColours(clSilver, clGray);
-// The matrix texts are read by children: the largest size at which every sum of the
-// to-100 module still fits its cell, and text colours chosen against each cell's colour.
-constexpr CellStyle kMatrixCell =
-    CellStyle{.align = taCenterCenter, .fontPixels = 12, .bold = true}.withColours(clWhite, clGray);
 constexpr int kLegendPixels = 15;
 // The cross picture and its room at both ends of the sum, so centred text never runs
 // under it.
@@ -116,7 +113,7 @@ TExercise45Form::TExercise45Form(const AutomationModule& module, const TStatusLi
     setFixedSize(1024, 768);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, colorFromBgr(kBackground));
+    palette.setColor(QPalette::Window, colorFromBgr(module.background));
     setPalette(palette);
     buildScreen();
 }
@@ -136,6 +133,8 @@ void TExercise45Form::buildScreen() {
         legend_ << swatch << label;
     }
     buildMatrix();
+    if (module_.page == 5)
+        tablesHelp_ = new TablesHelpView(this);
 
     infoCell_ = cells["InfoCell"];
     infoCell_->move(infoCellX_, infoCellY_);
@@ -167,6 +166,8 @@ void TExercise45Form::buildScreen() {
          [this](TWordBankCell*) {
              if (session_)
                  session_->stopClicked();
+             else if (!notice_.isEmpty())
+                 accept();
          }},
         {"btHelp", CellEvent::Click,
          [this](TWordBankCell*) {
@@ -224,19 +225,8 @@ void TExercise45Form::buildMatrix() {
     pnMatrix_ = new QWidget(this);
     pnMatrix_->setObjectName(QStringLiteral("pnMatrix"));
     pnMatrix_->setGeometry(16, 91, 455, 205);
-    const QStringList sums = defaultSumSet(module_.page);
-    const int rows = std::max<int>(1, (sums.size() + kMatrixColumns - 1) / kMatrixColumns);
-    const int cellWidth = 455 / kMatrixColumns;
-    const int cellHeight = 205 / rows;
-    for (int i = 0; i < sums.size(); ++i) {
-        auto* cell = new TWordBankCell(pnMatrix_);
-        cell->setGeometry((i % kMatrixColumns) * cellWidth, (i / kMatrixColumns) * cellHeight,
-                          cellWidth - 1, cellHeight - 1);
-        cell->SetCellID(matrixCellId(sums.at(i)));
-        cell->SetCellText(matrixCellText(sums.at(i)));
-        ApplyCellStyle(*cell, kMatrixCell);
+    for (TWordBankCell* cell : BuildMatrixCells(pnMatrix_, module_))
         matrixCells_.insert(cell->CellID(), cell);
-    }
 }
 
 TWordBankCell* TExercise45Form::matrixCell(const QString& cellId) const {
@@ -262,6 +252,8 @@ void TExercise45Form::bind(DrillSession& session, int level, const QString& firs
         timerCell_->hide();
         helpCell_->hide();
         lbStatus_->move(14, 680);
+        if (tablesHelp_)
+            tablesHelp_->setTesting(true);
     } else {
         score_->setColumns(session.itemCount());
         pnScore_->setFixedSize(score_->size());
@@ -273,6 +265,8 @@ void TExercise45Form::bind(DrillSession& session, int level, const QString& firs
 // --- DrillView ------------------------------------------------------------------------------
 
 void TExercise45Form::showBalloon(const QString& text) {
+    if (tablesHelp_)
+        tablesHelp_->balloonSpoke();
     infoCell_->SetCellText(displayText(text));
     infoCell_->show();
     infoCell_->raise();
@@ -283,6 +277,8 @@ void TExercise45Form::showBalloon(const QString& text) {
 }
 
 void TExercise45Form::hideBalloon() {
+    if (tablesHelp_)
+        tablesHelp_->balloonClicked();
     if (FlyingInfo)
         infoCell_->MoveTo(infoCellX_ + infoCell_->width() + 30, infoCellY_);
     else
@@ -295,6 +291,8 @@ void TExercise45Form::showSum(const QString& item) {
     cellSum_->Reset();
     cellSum_->SetCellText(item);
     cellSum_->PrepareInputCell();
+    if (tablesHelp_)
+        tablesHelp_->sumShown(item);
 }
 
 void TExercise45Form::retrySum() {
@@ -305,10 +303,14 @@ void TExercise45Form::retrySum() {
 
 void TExercise45Form::endInput() {
     cellSum_->EndEnteringText();
+    if (tablesHelp_)
+        tablesHelp_->sumClosed();
 }
 
 void TExercise45Form::setSumEnabled(bool enabled) {
     cellSum_->setEnabled(enabled);
+    if (tablesHelp_ && !enabled)
+        tablesHelp_->sumClosed();
 }
 
 void TExercise45Form::showCross(bool shown) {
@@ -384,15 +386,36 @@ void TExercise45Form::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
+void TExercise45Form::showNotice(const QString& text) {
+    notice_ = text;
+    pnMatrix_->hide();
+    for (QWidget* part : legend_)
+        part->hide();
+    pnScore_->hide();
+    cellSum_->hide();
+    helpCell_->hide();
+    timerCell_->hide();
+    if (tablesHelp_)
+        tablesHelp_->setTesting(true);
+    lbStatus_->clear();
+    showBalloon(text);
+}
+
+void TExercise45Form::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    PaintModuleMotif(painter, module_.motif, MotifPlace);
+}
+
 void TExercise45Form::closeEvent(QCloseEvent* event) {
-    if (session_ && session_->canClose())
+    if (!notice_.isEmpty() || (session_ && session_->canClose()))
         event->accept();
     else
         event->ignore();
 }
 
 void TExercise45Form::reject() {
-    if (session_ && session_->canClose())
+    if (!notice_.isEmpty() || (session_ && session_->canClose()))
         QDialog::reject();
 }
 

@@ -16,6 +16,7 @@ class TWordBankCell;
 namespace vnt::automation {
 
 class ScoreStrip;
+class TablesHelpView;
 
 // The screen of an automation module: the talking balloon, the sum with its answer slot,
 // the mastery matrix with its legend, the score strip, the thinking-time bar and the
@@ -30,6 +31,9 @@ public:
 
     // Binds the session and lays the screen out for its mode (the form's OnShow).
     void bind(DrillSession& session, int level, const QString& firstName);
+    // Without a session: the balloon tells the child why there is nothing to practise;
+    // Stop closes the window and nothing is written.
+    void showNotice(const QString& text);
 
     // --- DrillView ----------------------------------------------------------------------
     void showBalloon(const QString& text) override;
@@ -59,11 +63,14 @@ public:
     QProgressBar* thinkingTimeBar() const { return pb_; }
     QLabel* statusLabel() const { return lbStatus_; }
     QWidget* pageNumberPanel() const { return pnPageNum_; }
+    // The help of the tables module; nullptr in the other modules.
+    TablesHelpView* tablesHelp() const { return tablesHelp_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     // Escape and the window system's close both arrive here: refused until the results
     // are written.
     void reject() override;
@@ -96,6 +103,8 @@ private:
     QWidget* pnPageNum_ = nullptr;
     QLabel* lbPageNum_ = nullptr;
     QHash<QString, TWordBankCell*> matrixCells_;
+    TablesHelpView* tablesHelp_ = nullptr;
+    QString notice_;
 };
 
 } // namespace vnt::automation

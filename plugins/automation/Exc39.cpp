@@ -1,0 +1,15 @@
+// The automation module "optellen en aftrekken tot 10".
+#include "plugins/automation/ui/AutomationPlugin.h"
+#include "plugins/contract/PluginContract.h"
+#include "plugins/template/PluginEntry.h"
+
+namespace vnt::automation {
+namespace {
+void MakeExc39Form(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
+    plugin::RunPluginCall(QStringLiteral("exc_39"),
+                          [&] { RunAutomationPlugin(39, aPupilNo, aExerciseNo); });
+}
+} // namespace
+} // namespace vnt::automation
+
+VNT_EXPORT_MAKEFORM(vnt::automation::MakeExc39Form);

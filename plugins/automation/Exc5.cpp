@@ -1,0 +1,15 @@
+// The automation module "tafels".
+#include "plugins/automation/ui/AutomationPlugin.h"
+#include "plugins/contract/PluginContract.h"
+#include "plugins/template/PluginEntry.h"
+
+namespace vnt::automation {
+namespace {
+void MakeExc5Form(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
+    plugin::RunPluginCall(QStringLiteral("exc_5"),
+                          [&] { RunAutomationPlugin(5, aPupilNo, aExerciseNo); });
+}
+} // namespace
+} // namespace vnt::automation
+
+VNT_EXPORT_MAKEFORM(vnt::automation::MakeExc5Form);
