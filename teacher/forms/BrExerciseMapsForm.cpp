@@ -151,6 +151,7 @@ void TBrExerciseMapsForm::EditButtonClick() {
         model_.ExerciseMaps().refresh();
         if (model_.ExerciseMapNo() != remembered)
             model_.ExerciseMaps().first();
+        model_.Exercises().refresh();
     });
 }
 

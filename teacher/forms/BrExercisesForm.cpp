@@ -211,6 +211,15 @@ void TBrExercisesForm::run(const std::function<void()>& change) {
     db::tryChange(change);
 }
 
+// Once screen and list are both chosen the row is posted, so that the picture and the
+// sums of the choice show at once; until then the row waits in its edit.
+void TBrExercisesForm::postWhenComplete() {
+    db::Table& rows = model_.Exercises();
+    if (rows.isEditing() && rows[QStringLiteral("ExercisePageNo")].asInteger() != 0 &&
+        rows[QStringLiteral("WordListNo")].asInteger() != 0)
+        rows.post();
+}
+
 void TBrExercisesForm::NewButtonClick() {
     if (!db::tryChange([this] { model_.NewExercise(); }))
         return;
@@ -239,6 +248,7 @@ void TBrExercisesForm::btPickPageClick() {
         picker.setExerciseNo(model_.PagePreset());
         if (picker.exec() == QDialog::Accepted)
             model_.ApplyPage(picker.ExerciseNo());
+        postWhenComplete();
     });
 }
 
@@ -254,6 +264,7 @@ void TBrExercisesForm::btPickListClick() {
         picker.setWordListNo(list);
         if (picker.exec() == QDialog::Accepted)
             model_.ApplyList(picker.WordListMapNo(), picker.WordListNo());
+        postWhenComplete();
     });
 }
 

@@ -76,6 +76,7 @@ private:
     void build();
     void dataChanged();
     void run(const std::function<void()>& change);
+    void postWhenComplete();
 
     db::Session& session_;
     MapExercisesModel model_;
