@@ -38,6 +38,26 @@ QFont boldFont(QFont font) {
     return font;
 }
 
+// Over what a click opens: the hint as a tooltip and a pointing hand. True when the
+// event was a tooltip request, which is then handled.
+bool showsClickable(QWidget* area, QEvent* event, const QString& hint,
+                    const std::function<bool(QPoint)>& clickable) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (clickable(help->pos()))
+            QToolTip::showText(help->globalPos(), hint, area);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    if (event->type() == QEvent::MouseMove) {
+        auto* move = static_cast<QMouseEvent*>(event);
+        area->setCursor(clickable(move->position().toPoint()) ? Qt::PointingHandCursor
+                                                              : Qt::ArrowCursor);
+    }
+    return false;
+}
+
 // The pupil settings form is not in this program yet; its clicks say so.
 void openPupilSettings() {
     showMessage(kFormMissingText);
@@ -139,19 +159,8 @@ void HistogramPanel::mousePressEvent(QMouseEvent* event) {
 }
 
 bool HistogramPanel::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        if (barAt(help->pos()) >= 0)
-            QToolTip::showText(help->globalPos(), kBarHint, this);
-        else
-            QToolTip::hideText();
+    if (showsClickable(this, event, kBarHint, [this](QPoint p) { return barAt(p) >= 0; }))
         return true;
-    }
-    if (event->type() == QEvent::MouseMove) {
-        auto* move = static_cast<QMouseEvent*>(event);
-        setCursor(barAt(move->position().toPoint()) >= 0 ? Qt::PointingHandCursor
-                                                         : Qt::ArrowCursor);
-    }
     return QWidget::event(event);
 }
 
@@ -245,19 +254,8 @@ void LineDiagramPanel::mousePressEvent(QMouseEvent* event) {
 }
 
 bool LineDiagramPanel::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        if (pointAt(help->pos()) >= 0)
-            QToolTip::showText(help->globalPos(), kPointHint, this);
-        else
-            QToolTip::hideText();
+    if (showsClickable(this, event, kPointHint, [this](QPoint p) { return pointAt(p) >= 0; }))
         return true;
-    }
-    if (event->type() == QEvent::MouseMove) {
-        auto* move = static_cast<QMouseEvent*>(event);
-        setCursor(pointAt(move->position().toPoint()) >= 0 ? Qt::PointingHandCursor
-                                                           : Qt::ArrowCursor);
-    }
     return QWidget::event(event);
 }
 
