@@ -24,6 +24,7 @@
 #include "teacher/presentation/TeacherSession.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QThread>
 
 using namespace vnt;
@@ -54,9 +55,17 @@ void saveResultsForms(const QString& out) {
             continue;
         TLineDiagramForm diagram(session, bar.pupilNo, bar.firstName, levels.levels);
         save(diagram, out + "linediagram.png");
-        TResultsForm results(session, bar.pupilNo, bar.firstName);
-        results.positionOn(levels.levels.points()[levels.levels.count() - 2].resultNo);
-        save(results, out + "results.png");
+        // A click on the last turn's point opens the browser on that turn.
+        diagram.openTurn = [&](qint64 resultNo) {
+            TResultsForm results(session, bar.pupilNo, bar.firstName);
+            results.positionOn(resultNo);
+            save(results, out + "results.png");
+        };
+        diagram.show();
+        QApplication::processEvents();
+        const QPoint point = diagram.pnBackGround->pointRect(levels.levels.count() - 2).center();
+        QTest::mouseClick(diagram.pnBackGround, Qt::LeftButton, {}, point);
+        diagram.hide();
         CFG.LastPupil = bar.pupilNo;
         TBrPersonalSumsForm sums(session);
         save(sums, out + "personalsums.png");
