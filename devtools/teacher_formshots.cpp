@@ -4,16 +4,20 @@
 //   teacher_formshots PROGRAMFOLDER OUTFOLDER
 //
 // Saves dashboard.png, about.png, pickexercise.png, picklist.png, pickpage.png,
-// figures.png, and of the first group and its first pupil with turns histogram.png,
-// linediagram.png, results.png (on the pupil's last turn), personalsums.png and log.png.
-// Nothing in the installation is changed.
+// figures.png, of the route editors exercisemaps.png, exercises.png, setback.png,
+// sumlistmaps.png and sumlists.png, and of the first group and its first pupil with turns
+// histogram.png, linediagram.png, results.png (opened by a click on the pupil's last
+// turn), personalsums.png and log.png. Nothing in the installation is changed.
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
 #include "teacher/forms/AboutForm.h"
+#include "teacher/forms/BrExerciseMapsForm.h"
+#include "teacher/forms/BrExercisesForm.h"
 #include "teacher/forms/BrImagesForm.h"
+#include "teacher/forms/BrWordListsForms.h"
 #include "teacher/forms/ChartForms.h"
 #include "teacher/forms/MainFormVNTNET.h"
 #include "teacher/forms/PickExerciseForm.h"
@@ -76,6 +80,25 @@ void saveResultsForms(const QString& out) {
     }
 }
 
+// The route editors on the first map and list map; nothing is posted.
+void saveRouteEditors(const QString& out) {
+    TBrExerciseMapsForm maps;
+    maps.model().ExerciseMaps().first();
+    save(maps, out + "exercisemaps.png");
+    TBrExercisesForm exercises(db::defaultSession(), nullptr);
+    exercises.setExerciseMapNo(maps.model().ExerciseMapNo());
+    exercises.model().Exercises().last();
+    save(exercises, out + "exercises.png");
+    TPickTerugzettenform setBack(db::defaultSession(), exercises.model(), nullptr);
+    setBack.Exercises().first();
+    save(setBack, out + "setback.png");
+    TBrWordListMapsForm listMaps;
+    listMaps.model().WordListMaps().first();
+    save(listMaps, out + "sumlistmaps.png");
+    TBrWordListsForm lists(db::defaultSession(), nullptr);
+    lists.setGroupNo(listMaps.model().WordListMapNo());
+    save(lists, out + "sumlists.png");
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -110,6 +133,7 @@ int main(int argc, char** argv) {
         save(pages, out + "pickpage.png");
         TBrImagesForm figures;
         save(figures, out + "figures.png");
+        saveRouteEditors(out);
         saveResultsForms(out);
     }
     session.closeSentinel();

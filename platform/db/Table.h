@@ -15,6 +15,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QSqlQuery;
@@ -171,6 +172,12 @@ public:
     void deleteRecord();
     // Reads the view again and stays on the same record when it still belongs to it.
     void refresh();
+    // Reads and raises a counter field of the first record in one statement, so that the
+    // database itself orders two programs that both believe they hold the counter (a
+    // lock file on a share that does not pass locks on): a counter below 1 starts at 1.
+    // Returns the number the counter stood at, once the raise is committed; empty when
+    // the table has no record. The view is not read.
+    std::optional<int> takeCounter(const QString& field);
 
     Bookmark bookmark() const;
     bool bookmarkValid(Bookmark mark) const;
@@ -259,8 +266,8 @@ private:
     void recordChanged();
     void announceRecord(bool scrolled);
     void masterChanged();
-    // A detail marked by a move of its master reads its rows now.
-    void followMaster() const;
+    // A view not read since the open or a move of the master is read now.
+    void readView() const;
     QVariantList masterValues(bool* empty) const;
     void startNewRecord(int index);
     void postInsert();
@@ -302,7 +309,8 @@ private:
     QStringList detailFields_;
     QVariantList linkValues_;
     bool masterEmpty_ = false;
-    bool behindMaster_ = false; // the link values changed; the rows are not read yet
+    bool viewUnread_ = false;    // opened, or the master moved: the rows are not read yet
+    qint64 placeAfterRead_ = -1; // the row posted while unread, to be current once read
     QList<QPointer<Table>> details_;
     int controlsDisabled_ = 0;
     bool movedWhileDisabled_ = false;

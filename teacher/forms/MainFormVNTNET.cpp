@@ -6,11 +6,14 @@
 #include "platform/db/Session.h"
 #include "platform/os/Shell.h"
 #include "teacher/forms/AboutForm.h"
+#include "teacher/forms/BrExerciseMapsForm.h"
 #include "teacher/forms/BrImagesForm.h"
+#include "teacher/forms/BrWordListsForms.h"
 #include "teacher/forms/ChartForms.h"
 #include "teacher/forms/LinkLabel.h"
 #include "teacher/forms/PickerDialog.h"
 #include "teacher/forms/PupilBrowseForms.h"
+#include "teacher/forms/PupilSettingsForm.h"
 #include "teacher/presentation/ActivationRefusals.h"
 #include "teacher/presentation/TeacherSession.h"
 
@@ -198,6 +201,11 @@ void TMainFormVNTNET::runAction(DashboardAction action) {
         about.exec();
         return;
     }
+    case A::BrPupils: {
+        TBrPupilsForm pupils(this);
+        pupils.exec();
+        return;
+    }
     case A::Figures: {
         TBrImagesForm figures(this);
         figures.exec();
@@ -208,6 +216,16 @@ void TMainFormVNTNET::runAction(DashboardAction action) {
     case A::Log:
         showResultsForm(action);
         return;
+    case A::BrExerciseMaps: {
+        TBrExerciseMapsForm maps(this);
+        maps.exec();
+        return;
+    }
+    case A::BrWordListMaps: {
+        TBrWordListMapsForm maps(this);
+        maps.exec();
+        return;
+    }
     case A::Close:
         close();
         return;

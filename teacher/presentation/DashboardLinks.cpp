@@ -57,13 +57,10 @@ DashboardAction ActionForAnchor(DashboardControl control, const QString& anchor)
 bool IsFormStillMissing(DashboardAction action) {
     using A = DashboardAction;
     switch (action) {
-    case A::BrPupils:
     case A::SheetByTeacherOnLevel:
     case A::SheetByTeacher:
     case A::HomeDiskByTeacher:
     case A::HomeDiskReport:
-    case A::BrWordListMaps:
-    case A::BrExerciseMaps:
     case A::MakeReport:
     case A::BrAutomationLevel:
     case A::SetUp:
