@@ -7,8 +7,8 @@
 #include "platform/db/Table.h"
 #include "platform/dbwidgets/DbGrid.h"
 #include "teacher/forms/PickerDialog.h"
+#include "teacher/forms/PupilSettingsForm.h"
 #include "teacher/forms/ResultsForm.h"
-#include "teacher/presentation/DashboardLinks.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -58,9 +58,13 @@ bool showsClickable(QWidget* area, QEvent* event, const QString& hint,
     return false;
 }
 
-// The pupil settings form is not in this program yet; its clicks say so.
-void openPupilSettings() {
-    showMessage(kFormMissingText);
+// The pupil settings form for one pupil of a group (a right click on a chart).
+void openPupilSettings(db::Session& session, int pupilMapNo, int pupilNo, QWidget* parent) {
+    db::reportingDbErrors([&] {
+        TBrPupilsForm settings(session, parent);
+        settings.setGivenPupil(pupilMapNo, pupilNo);
+        settings.exec();
+    });
 }
 
 } // namespace
@@ -313,7 +317,7 @@ void TLineDiagramForm::pointClick(int index, Qt::MouseButton button) {
     if (index < 0 || index >= levels_.count())
         return;
     if (button == Qt::RightButton) {
-        openPupilSettings();
+        openPupilSettings(session_, pupilMapNo, pupilNo_, this);
         pnBackGround->update();
         return;
     }
@@ -335,6 +339,7 @@ ThHistogramForm::ThHistogramForm(db::Session& session, QWidget* parent)
     setWindowTitle(QStringLiteral("Overzicht van de leerlingengroep"));
     openDiagram = [this](const HistogramBar& bar, const PupilLevels& levels) {
         TLineDiagramForm diagram(session_, bar.pupilNo, bar.firstName, levels.levels, this);
+        diagram.pupilMapNo = groupNo();
         diagram.exec();
     };
 
@@ -416,6 +421,10 @@ void ThHistogramForm::showEvent(QShowEvent* event) {
     }
 }
 
+int ThHistogramForm::groupNo() {
+    return groups_->isEmpty() ? 0 : (*groups_)[QStringLiteral("PupilMapNo")].asInteger();
+}
+
 void ThHistogramForm::groupChanged() {
     db::reportingDbErrors([this] {
         bars_ =
@@ -435,8 +444,11 @@ void ThHistogramForm::barClick(int index, Qt::MouseButton button) {
         return;
     const HistogramBar bar = bars_[index];
     if (button == Qt::RightButton) {
-        openPupilSettings();
-        Panel3->update();
+        openPupilSettings(session_, groupNo(), bar.pupilNo, this);
+        // The pupil may work on another level now; the bars are read again.
+        const int first = ScrollBar1->value();
+        groupChanged();
+        ScrollBar1->setValue(std::min(first, ScrollBar1->maximum()));
         return;
     }
     PupilLevels levels;
