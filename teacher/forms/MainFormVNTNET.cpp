@@ -211,6 +211,11 @@ void TMainFormVNTNET::runAction(DashboardAction action) {
         figures.exec();
         return;
     }
+    case A::Histogram:
+    case A::BrPersonalSums:
+    case A::Log:
+        showResultsForm(action);
+        return;
     case A::BrExerciseMaps: {
         TBrExerciseMapsForm maps(this);
         maps.exec();
@@ -221,11 +226,6 @@ void TMainFormVNTNET::runAction(DashboardAction action) {
         maps.exec();
         return;
     }
-    case A::Histogram:
-    case A::BrPersonalSums:
-    case A::Log:
-        showResultsForm(action);
-        return;
     case A::Close:
         close();
         return;
