@@ -4,8 +4,10 @@
 #include "platform/core/Prompter.h"
 #include "platform/os/Shell.h"
 #include "teacher/forms/AboutForm.h"
+#include "teacher/forms/BrAutomationLevelForm.h"
 #include "teacher/forms/BrImagesForm.h"
 #include "teacher/forms/LinkLabel.h"
+#include "teacher/forms/MakeReportForm.h"
 #include "teacher/forms/PickerDialog.h"
 #include "teacher/presentation/ActivationRefusals.h"
 #include "teacher/presentation/TeacherSession.h"
@@ -197,6 +199,16 @@ void TMainFormVNTNET::runAction(DashboardAction action) {
     case A::Figures: {
         TBrImagesForm figures(this);
         figures.exec();
+        return;
+    }
+    case A::MakeReport: {
+        TMakeReportForm report(this);
+        report.exec();
+        return;
+    }
+    case A::BrAutomationLevel: {
+        TBrAutomationLevelForm overview(this);
+        overview.exec();
         return;
     }
     case A::Close:

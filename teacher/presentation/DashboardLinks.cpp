@@ -65,9 +65,7 @@ bool IsFormStillMissing(DashboardAction action) {
     case A::BrWordListMaps:
     case A::BrExerciseMaps:
     case A::Histogram:
-    case A::MakeReport:
     case A::BrPersonalSums:
-    case A::BrAutomationLevel:
     case A::SetUp:
     case A::Log:
         return true;
