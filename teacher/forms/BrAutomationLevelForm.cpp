@@ -244,7 +244,8 @@ TBrDetailsAutoForm::TBrDetailsAutoForm(const OverviewModule& module, const QStri
         sg->setItem(int(r), 2, new QTableWidgetItem(d.answers));
         sg->setItem(int(r), 3, new QTableWidgetItem(d.offered));
     }
-    sg->setMinimumWidth(44 + 126 + 333 + 152 + 24);
+    sg->horizontalHeader()->setStretchLastSection(true);
+    sg->setMinimumWidth(44 + 126 + 333 + 190 + 24);
 
     CloseButton = new QPushButton(QStringLiteral("Afsluiten"), this);
     CloseButton->setDefault(true);
@@ -261,7 +262,7 @@ TBrDetailsAutoForm::TBrDetailsAutoForm(const OverviewModule& module, const QStri
     layout->addWidget(Label1);
     layout->addWidget(sg, 1);
     layout->addLayout(buttons);
-    resize(720, 520);
+    resize(760, 520);
 }
 
 } // namespace vnt::teacher

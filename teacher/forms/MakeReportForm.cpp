@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -112,8 +113,10 @@ void TMakeReportForm::MakeReport(int pupilNo) {
         WriteTextReport(snapshot, builder_);
     });
     builder_.SaveToFile(ReportFile());
-    if (pupilNo == 0)
+    if (pupilNo == 0) {
         builder_.FillDocument(*RichEdit1->document());
+        RichEdit1->moveCursor(QTextCursor::Start);
+    }
     QApplication::restoreOverrideCursor();
 }
 
