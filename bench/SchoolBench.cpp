@@ -16,6 +16,7 @@
 //   back       - the drill's Stop to the start screen ready again.
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
+#include "foundation/db/DbLocation.h"
 #include "platform/core/Prompter.h"
 #include "platform/db/Session.h"
 #include "platform/dbwidgets/DbGrid.h"
@@ -30,7 +31,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QItemSelectionModel>
+#include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -142,12 +145,6 @@ void report(const char* what, double value, const char* floorName, double floor,
     out().flush();
 }
 
-void copyPlugin(const QString& programFolder) {
-    const QString target = programFolder + QStringLiteral("/exc_45.so");
-    if (!QFile::exists(target))
-        QFile::copy(QStringLiteral(VNT_PROGRAM_DIR "/exc_45.so"), target);
-}
-
 // "Oefenen." through the drill's window: answers the start balloon as soon as the window
 // is up, then clicks Stop; the times are taken at those moments.
 struct PractiseTimes {
@@ -182,43 +179,40 @@ void practiseOnce(Screen& screen, PractiseTimes& times) {
     const double backAt = ms(clock);
     probe.stop();
     if (ready < 0 || stopAt < 0) {
-        out() << "the drill's window did not come up\n";
+        qWarning("the drill's window did not come up");
         return;
     }
     times.ready << ready;
     times.back << backAt - stopAt;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config; // a fresh user record for every run of the bench
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    const QStringList args = QApplication::arguments().mid(1);
-    if (args.size() < 2) {
-        out() << "usage: school_bench FULL_ROOT FLOOR_ROOT [runs]\n";
-        return 2;
-    }
-    const QString full = QDir(args[0]).absoluteFilePath(QStringLiteral("vntnet3"));
-    const QString floor = QDir(args[1]).absoluteFilePath(QStringLiteral("vntnet3"));
-    const int runs = args.size() > 2 ? std::max(1, args[2].toInt()) : 9;
+// The measures on the installation around this program's folder (the plug-in finds its
+// data from there), printed as "name value" lines for the parent run.
+int measureHere(int runs) {
     CountingPrompter prompter;
     setPrompter(&prompter);
-    FlyingInfo = false;
-
-    const double fullStart = median(startUps(full, runs));
-    const double floorStart = median(startUps(floor, runs));
-    report("start-up", fullStart, "empty results", floorStart,
-           QStringLiteral("at most 1.30 x empty results and under 300 ms"));
-
-    copyPlugin(full);
-    copyPlugin(floor);
-    for (const QString& folder : {full, floor}) {
+    const QString folder = QApplication::applicationDirPath();
+    out() << "startup " << median(startUps(folder, runs)) << "\n";
+    {
+        // What one start reads, table by table.
+        db::Session& session = db::defaultSession();
+        for (db::Database* database :
+             {&session.database(kProductAlias), &session.database(kCentralAlias)})
+            database->resetRowsRead();
+        QElapsedTimer clock;
+        clock.start();
         Screen screen(folder);
-        QList<double> pupils, groups, ready, back;
+        out() << "startup-once " << ms(clock) << "\n";
+        for (const char* table : {"results", "psettings", "exer", "emaps", "gp"})
+            out() << "read-" << table << " "
+                  << session.database(kProductAlias).rowsRead(QString::fromLatin1(table)) << "\n";
+        for (const char* table : {"pupils", "pmaps"})
+            out() << "read-" << table << " "
+                  << session.database(kCentralAlias).rowsRead(QString::fromLatin1(table)) << "\n";
+    }
+    {
+        Screen screen(folder);
+        QList<double> pupils, groups;
         const int rows = screen.form->DBGrid1->model()->rowCount();
         for (int i = 1; i <= runs; ++i) {
             QElapsedTimer clock;
@@ -230,11 +224,11 @@ int main(int argc, char** argv) {
         for (int i = 1; i <= runs && !entries.isEmpty(); ++i) {
             const int groupNo = entries.at(i % entries.size()).PupilMapNo;
             QTimer::singleShot(0, [groupNo] {
-                auto* picker = qobject_cast<TPickPupilMapForm*>(QApplication::activeModalWidget());
-                if (!picker)
-                    return;
-                picker->selectGroup(groupNo);
-                picker->accept();
+                if (auto* picker =
+                        qobject_cast<TPickPupilMapForm*>(QApplication::activeModalWidget())) {
+                    picker->selectGroup(groupNo);
+                    picker->accept();
+                }
             });
             QElapsedTimer clock;
             clock.start();
@@ -247,34 +241,81 @@ int main(int argc, char** argv) {
             screen.chooseRow(i % std::max(1, screen.form->DBGrid1->model()->rowCount()));
             practiseOnce(screen, times);
         }
-        if (folder == full) {
-            ready = times.ready;
-            back = times.back;
-            out() << QStringLiteral("choose pupil %1 ms, choose group %2 ms (full)\n")
-                         .arg(median(pupils), 0, 'f', 1)
-                         .arg(median(groups), 0, 'f', 1);
-            out() << QStringLiteral("practise %1 ms (of which %2 ms the fixed wait), back %3 ms "
-                                    "(full)\n")
-                         .arg(median(ready), 0, 'f', 1)
-                         .arg(kFixedWaitMs, 0, 'f', 0)
-                         .arg(median(back), 0, 'f', 1);
-        } else {
-            out() << QStringLiteral("choose pupil %1 ms, choose group %2 ms (empty results)\n")
-                         .arg(median(pupils), 0, 'f', 1)
-                         .arg(median(groups), 0, 'f', 1);
-            out() << QStringLiteral("practise %1 ms (of which %2 ms the fixed wait), back %3 ms "
-                                    "(empty results)\n")
-                         .arg(median(times.ready), 0, 'f', 1)
-                         .arg(kFixedWaitMs, 0, 'f', 0)
-                         .arg(median(times.back), 0, 'f', 1);
-        }
-        out().flush();
+        out() << "pupil " << median(pupils) << "\n";
+        out() << "group " << median(groups) << "\n";
+        out() << "practise " << median(times.ready) - kFixedWaitMs << "\n";
+        out() << "back " << median(times.back) << "\n";
     }
-    out() << "message boxes answered: " << prompter.messages
-          << (prompter.last.isEmpty() ? QString()
-                                      : QStringLiteral(" (last: ") + prompter.last + ")")
-          << "\n";
+    out() << "messages " << prompter.messages << "\n";
+    if (!prompter.last.isEmpty())
+        out() << "last-message " << prompter.last.simplified() << "\n";
+    out().flush();
     setPrompter(nullptr);
     db::defaultSession().closeAll();
+    return 0;
+}
+
+// Copies this program and the drill's plug-in into the installation's program folder and
+// runs the measures there.
+QHash<QString, QString> measureIn(const QString& root, int runs) {
+    const QString folder = QDir(root).absoluteFilePath(QStringLiteral("vntnet3"));
+    const QString self = folder + QStringLiteral("/school_bench");
+    QFile::remove(self);
+    QFile::copy(QApplication::applicationFilePath(), self);
+    QFile::remove(folder + QStringLiteral("/exc_45.so"));
+    QFile::copy(QStringLiteral(VNT_PROGRAM_DIR "/exc_45.so"),
+                folder + QStringLiteral("/exc_45.so"));
+    QProcess run;
+    run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A user record of its own: the choices made on one school are not the other's start.
+    QTemporaryDir config;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    run.setProcessEnvironment(environment);
+    run.start(self, {QStringLiteral("--here"), QString::number(runs)});
+    run.waitForFinished(-1);
+    QHash<QString, QString> values;
+    for (const QString& line : QString::fromLocal8Bit(run.readAllStandardOutput()).split('\n'))
+        if (!line.isEmpty())
+            values.insert(line.section(QLatin1Char(' '), 0, 0), line.section(QLatin1Char(' '), 1));
+    return values;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments().mid(1);
+    if (args.size() == 2 && args[0] == QLatin1String("--here"))
+        return measureHere(std::max(1, args[1].toInt()));
+    if (args.size() < 2) {
+        out() << "usage: school_bench FULL_ROOT FLOOR_ROOT [runs]\n";
+        return 2;
+    }
+    const int runs = args.size() > 2 ? std::max(1, args[2].toInt()) : 9;
+    const QHash<QString, QString> full = measureIn(args[0], runs);
+    const QHash<QString, QString> floor = measureIn(args[1], runs);
+    auto value = [](const QHash<QString, QString>& m, const char* key) {
+        return m.value(QString::fromLatin1(key)).toDouble();
+    };
+    report("start-up", value(full, "startup"), "empty results", value(floor, "startup"),
+           QStringLiteral("at most 1.30 x empty results, under 300 ms"));
+    report("choose another pupil", value(full, "pupil"), "empty results", value(floor, "pupil"),
+           QStringLiteral("under 50 ms"));
+    report("choose another group", value(full, "group"), "empty results", value(floor, "group"),
+           QStringLiteral("under 50 ms"));
+    report("Oefenen. to first sum", value(full, "practise"), "empty results",
+           value(floor, "practise"), QStringLiteral("under 200 ms (fixed 300 ms wait left out)"));
+    report("Stop to start screen", value(full, "back"), "empty results", value(floor, "back"),
+           QStringLiteral("under 200 ms"));
+    for (const char* table : {"results", "psettings", "exer", "emaps", "gp", "pupils", "pmaps"}) {
+        const QString key = QStringLiteral("read-") + QString::fromLatin1(table);
+        out() << QStringLiteral("rows read at start-up from %1: %2 (empty results %3)\n")
+                     .arg(QString::fromLatin1(table), full.value(key), floor.value(key));
+    }
+    out() << "message boxes: " << full.value(QStringLiteral("messages")) << " "
+          << full.value(QStringLiteral("last-message")) << "\n";
     return 0;
 }

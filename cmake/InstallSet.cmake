@@ -1,5 +1,5 @@
 # The target vnt_install_set: every program and plug-in an installation holds, without the
-# tests and benchmarks, so a demo or an installation can be built on its own
+# tests, benchmarks and fuzz targets, so a demo or an installation can be built on its own
 # (cmake --build BUILD --target vnt_install_set). It is filled in once every folder has
 # been read, so programs and plug-ins added later are found without a list to keep.
 
@@ -14,7 +14,7 @@ function(vnt_collect_programs dir out)
   endforeach()
   get_property(children DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
   foreach(child IN LISTS children)
-    if(NOT child MATCHES "^${PROJECT_SOURCE_DIR}/(tests|bench)(/|$)")
+    if(NOT child MATCHES "^${PROJECT_SOURCE_DIR}/(tests|bench|fuzz)(/|$)")
       vnt_collect_programs(${child} more)
       list(APPEND found ${more})
     endif()

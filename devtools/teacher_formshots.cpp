@@ -3,19 +3,28 @@
 //
 //   teacher_formshots PROGRAMFOLDER OUTFOLDER
 //
-// Saves dashboard.png, about.png, pickexercise.png, picklist.png, pickpage.png and
-// figures.png. Nothing in the installation is changed.
+// Saves dashboard.png, about.png, pickexercise.png, picklist.png, pickpage.png,
+// figures.png; of the route editors exercisemaps.png, exercises.png, setback.png,
+// sumlistmaps.png and sumlists.png; and of the first group and its first pupil with turns
+// histogram.png, linediagram.png, results.png (on the pupil's last turn), personalsums.png
+// and log.png. Nothing in the installation is changed.
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
 #include "teacher/forms/AboutForm.h"
+#include "teacher/forms/BrExerciseMapsForm.h"
+#include "teacher/forms/BrExercisesForm.h"
 #include "teacher/forms/BrImagesForm.h"
+#include "teacher/forms/BrWordListsForms.h"
+#include "teacher/forms/ChartForms.h"
 #include "teacher/forms/MainFormVNTNET.h"
 #include "teacher/forms/PickExerciseForm.h"
 #include "teacher/forms/PickListForm.h"
 #include "teacher/forms/PickPageForm.h"
+#include "teacher/forms/PupilBrowseForms.h"
+#include "teacher/forms/ResultsForm.h"
 #include "teacher/presentation/TeacherSession.h"
 
 #include <QApplication>
@@ -34,6 +43,53 @@ void save(QWidget& form, const QString& file) {
     form.grab().save(file);
     form.hide();
 }
+// The route editors on the first map and list map; nothing is posted.
+void saveRouteEditors(const QString& out) {
+    TBrExerciseMapsForm maps;
+    maps.model().ExerciseMaps().first();
+    save(maps, out + "exercisemaps.png");
+    TBrExercisesForm exercises(db::defaultSession(), nullptr);
+    exercises.setExerciseMapNo(maps.model().ExerciseMapNo());
+    exercises.model().Exercises().last();
+    save(exercises, out + "exercises.png");
+    TPickTerugzettenform setBack(db::defaultSession(), exercises.model(), nullptr);
+    setBack.Exercises().first();
+    save(setBack, out + "setback.png");
+    TBrWordListMapsForm listMaps;
+    listMaps.model().WordListMaps().first();
+    save(listMaps, out + "sumlistmaps.png");
+    TBrWordListsForm lists(db::defaultSession(), nullptr);
+    lists.setGroupNo(listMaps.model().WordListMapNo());
+    save(lists, out + "sumlists.png");
+}
+// The results forms on the first group and its first pupil with turns.
+void saveResultsForms(const QString& out) {
+    db::Session& session = db::defaultSession();
+    db::Table groups(session, kCentralAlias, QStringLiteral("pmaps"));
+    groups.setIndexName(QStringLiteral("ByOrderNo"));
+    groups.open();
+    CFG.LastPupilMap = groups.isEmpty() ? 0 : groups[QStringLiteral("PupilMapNo")].asInteger();
+    ThHistogramForm histogram(session);
+    save(histogram, out + "histogram.png");
+    for (const HistogramBar& bar : histogram.bars()) {
+        const PupilLevels levels = ReadPupilLevels(session, bar.pupilNo);
+        if (!levels.hasTurns || levels.levels.count() < 2)
+            continue;
+        TLineDiagramForm diagram(session, bar.pupilNo, bar.firstName, levels.levels);
+        save(diagram, out + "linediagram.png");
+        TResultsForm results(session, bar.pupilNo, bar.firstName);
+        results.positionOn(levels.levels.points()[levels.levels.count() - 2].resultNo);
+        save(results, out + "results.png");
+        CFG.LastPupil = bar.pupilNo;
+        TBrPersonalSumsForm sums(session);
+        save(sums, out + "personalsums.png");
+        TBrLogForm log(session);
+        log.choice().locate(CFG.LastPupilMap, bar.pupilNo);
+        save(log, out + "log.png");
+        return;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -68,6 +124,8 @@ int main(int argc, char** argv) {
         save(pages, out + "pickpage.png");
         TBrImagesForm figures;
         save(figures, out + "figures.png");
+        saveRouteEditors(out);
+        saveResultsForms(out);
     }
     session.closeSentinel();
     db::defaultSession().closeAll();

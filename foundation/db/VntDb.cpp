@@ -5,11 +5,9 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Prompter.h"
 #include "platform/db/DbError.h"
-#include "platform/db/Dialect.h"
+#include "platform/db/LockManager.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
-
-#include <QSqlQuery>
 
 namespace vnt {
 
@@ -37,47 +35,6 @@ void CheckPSettingsFields(db::Database& product) {
         product.addField(table, UseAllenDenktijdField());
 }
 
-namespace {
-
-// Reads and raises the counter in one statement, so that the database itself orders two
-// programs that both believe they hold the counter (a lock file on a share that does not
-// pass locks on, say): no number is handed out twice even then.
-int takeNumber(Table& counter) {
-    db::Database& database = counter.database();
-    const db::Dialect& d = database.dialect();
-    const db::TableDef& def = counter.definition();
-    const db::FieldDef* field = def.field(QStringLiteral("No"));
-    if (!field)
-        throw DbError(DbError::Code::UnknownField,
-                      QStringLiteral("De tabel \"%1\" heeft geen veld \"No\".").arg(def.name));
-    const QString table = d.quote(def.name);
-    const QString no = d.quote(field->name);
-    const QString key = d.quote(QString::fromLatin1(db::Dialect::kRowKey));
-    // A counter below 1 starts at 1. The statement is kept prepared: numbers are drawn
-    // often.
-    QSqlQuery& raise = database.statement(
-        QStringLiteral("UPDATE %1 SET %2 = CASE WHEN %2 IS NULL OR %2 < 1 THEN 2 "
-                       "ELSE %2 + 1 END WHERE %3 = (SELECT MIN(%3) FROM %1) "
-                       "RETURNING %2 - 1")
-            .arg(table, no, key));
-    if (!raise.exec())
-        database.fail(raise, def.name);
-    if (raise.next()) {
-        const int number = raise.value(0).toInt();
-        // Handed out only once the raised counter is committed.
-        database.finishWrite(raise, def.name);
-        return number;
-    }
-    database.finishWrite(raise, def.name);
-    // A counter without its record starts at 1.
-    counter.append();
-    counter[field->name].setInteger(2);
-    counter.post();
-    return 1;
-}
-
-} // namespace
-
 int GetNextNo() {
     return GetNextNo(db::defaultSession().database(kProductAlias));
 }
@@ -85,10 +42,13 @@ int GetNextNo() {
 int GetNextNo(db::Database& database) {
     const QString tableName = QStringLiteral("NEXTNO.DAT");
     for (;;) {
-        Table counter(database, tableName);
-        counter.setExclusive(true);
+        // The counter is held to this program while it is raised; no cursor is needed,
+        // so none is opened.
+        std::unique_ptr<db::TableLock> held;
         try {
-            counter.open();
+            const QString table = database.tableDef(tableName)->name;
+            held = database.session().lockManager().openTable(database, table,
+                                                              db::OpenMode::Exclusive);
         } catch (const DbError&) {
             const Button answer = messageDlg(QStringLiteral("Ik kan de tabel ") + tableName +
                                                  QStringLiteral(" niet openen. Nog eens proberen?"),
@@ -97,11 +57,7 @@ int GetNextNo(db::Database& database) {
                 continue;
             throw;
         }
-        // The table closes (and lets go of the counter) when it goes out of scope, also
-        // when a step below fails.
-        const int number = takeNumber(counter);
-        counter.close();
-        return number;
+        return database.drawNumber(tableName, QStringLiteral("No"));
     }
 }
 

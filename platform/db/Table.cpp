@@ -238,25 +238,25 @@ void Table::open() {
     lock_ = database_->session().lockManager().openTable(
         *database_, def_->name, exclusive_ ? OpenMode::Exclusive : OpenMode::Shared);
     state_ = State::Browse;
-    if (master_) {
-        // A detail reads its rows when it is first read: a screen that opens a chain of
-        // links reads only what it shows.
+    // The view is read when it is first read: a screen that opens a chain of links reads
+    // only what it shows, and a table opened to append a record reads nothing.
+    if (master_)
         linkValues_ = masterValues(&masterEmpty_);
-        keys_.clear();
-        cache_.clear();
-        behindMaster_ = true;
-    } else {
-        try {
-            load();
-        } catch (...) {
-            state_ = State::Inactive;
-            lock_.reset();
-            throw;
-        }
+    try {
+        where_ = std::make_shared<Where>(where()); // a field the view names must exist
+    } catch (...) {
+        state_ = State::Inactive;
+        lock_.reset();
+        throw;
     }
+    keys_.clear();
+    cache_.clear();
+    viewUnread_ = true;
+    placeAfterRead_ = -1;
     setPosition(keys_.empty() ? -1 : 0);
     eof_ = keys_.empty();
     bof_ = true;
+    emit viewChanged(); // views read it when they show it
     emit stateChanged();
     recordChanged();
 }
@@ -268,7 +268,8 @@ void Table::close() {
         cancel();
     lock_.reset();
     state_ = State::Inactive;
-    behindMaster_ = false;
+    viewUnread_ = false;
+    placeAfterRead_ = -1;
     keys_.clear();
     cache_.clear();
     pos_ = -1;
@@ -545,7 +546,8 @@ const Row& Table::currentRow() const {
 
 QVariant Table::fieldValue(int index) const {
     requireActive();
-    followMaster();
+    if (!candidate_ && !isEditing())
+        readView();
     if (index >= def_->fields.size()) {
         const CalculatedField& calc = calculated_[index - def_->fields.size()];
         if (!candidate_ && !isEditing() && (pos_ < 0 || pos_ >= int(keys_.size())))
@@ -731,7 +733,7 @@ void Table::load(bool announce) {
     keys_.clear();
     cache_.clear();
     where_.reset();
-    behindMaster_ = false;
+    viewUnread_ = false;
     if (master_ && masterEmpty_) {
         if (announce)
             emit viewChanged();
@@ -978,28 +980,28 @@ int Table::lowerBound(const QVariantList& values) const {
 // ---------------------------------------------------------------- navigation
 
 bool Table::isEmpty() const {
-    followMaster();
+    readView();
     return keys_.empty();
 }
 
 bool Table::eof() const {
-    followMaster();
+    readView();
     return eof_;
 }
 
 bool Table::bof() const {
-    followMaster();
+    readView();
     return bof_;
 }
 
 int Table::recordCount() const {
     requireActive();
-    followMaster();
+    readView();
     return int(keys_.size());
 }
 
 int Table::recNo() const {
-    followMaster();
+    readView();
     return pos_ < 0 ? 0 : pos_ + 1;
 }
 
@@ -1047,7 +1049,7 @@ void Table::enableControls() {
 
 void Table::first() {
     requireActive();
-    followMaster();
+    readView();
     checkBrowseMode();
     setPosition(0);
     bof_ = true;
@@ -1057,7 +1059,7 @@ void Table::first() {
 
 void Table::last() {
     requireActive();
-    followMaster();
+    readView();
     checkBrowseMode();
     setPosition(int(keys_.size()) - 1);
     eof_ = true;
@@ -1075,7 +1077,7 @@ void Table::prior() {
 
 int Table::moveBy(int distance) {
     requireActive();
-    followMaster();
+    readView();
     checkBrowseMode();
     if (keys_.empty()) {
         eof_ = bof_ = true;
@@ -1093,7 +1095,7 @@ int Table::moveBy(int distance) {
 
 bool Table::locate(const QString& fields, const QVariantList& values, bool ignoreCase) {
     requireActive();
-    followMaster();
+    readView();
     checkBrowseMode();
     const QStringList names = splitFieldList(fields);
     if (names.size() != values.size())
@@ -1168,7 +1170,7 @@ bool Table::locate(const QString& fields, const QVariantList& values, bool ignor
 
 bool Table::findKey(const QVariantList& values) {
     requireActive();
-    followMaster();
+    readView();
     checkBrowseMode();
     const int index = lowerBound(values);
     if (index >= int(keys_.size()) || compareToValues(probeRow(index), values) != 0)
@@ -1181,7 +1183,7 @@ bool Table::findKey(const QVariantList& values) {
 
 void Table::findNearest(const QVariantList& values) {
     requireActive();
-    followMaster();
+    readView();
     checkBrowseMode();
     const int index = lowerBound(values);
     setPosition(index);
@@ -1192,7 +1194,7 @@ void Table::findNearest(const QVariantList& values) {
 
 QVariant Table::valueAt(int index, const QString& name) {
     requireActive();
-    followMaster();
+    readView();
     const int column = fieldIndex(name);
     if (index < 0 || index >= int(keys_.size()))
         return {};
@@ -1219,7 +1221,7 @@ void Table::edit() {
     requireWritable();
     if (isEditing())
         return;
-    followMaster();
+    readView();
     if (keys_.empty()) {
         append();
         return;
@@ -1262,7 +1264,6 @@ void Table::edit() {
 void Table::startNewRecord(int index) {
     requireWritable();
     checkBrowseMode();
-    followMaster();
     buffer_ = defaults_;
     modified_ = QList<bool>(def_->fields.size(), false);
     editKey_ = -1;
@@ -1287,12 +1288,12 @@ void Table::startNewRecord(int index) {
 }
 
 void Table::append() {
-    followMaster();
-    startNewRecord(int(keys_.size()));
+    // A view not read yet stays unread: appending needs none of its rows.
+    startNewRecord(viewUnread_ ? -1 : int(keys_.size()));
 }
 
 void Table::insert() {
-    followMaster();
+    readView();
     startNewRecord(std::max(pos_, 0));
 }
 
@@ -1415,6 +1416,10 @@ void Table::postEdit() {
 // A posted row moves to its place in the current order without reading the view again;
 // a row that no longer belongs to the view leaves the cursor at the given position.
 void Table::placePostedRow(qint64 key, const Row& row, int fallbackPosition) {
+    if (viewUnread_) {
+        placeAfterRead_ = key; // the record to be on once the view is read
+        return;
+    }
     cache_.insert(key, row);
     if (belongs(row, key)) {
         const int place = placeOf(row, key);
@@ -1447,7 +1452,7 @@ void Table::deleteRecord() {
     }
     if (state_ == State::Edit)
         cancel();
-    followMaster();
+    readView();
     if (keys_.empty())
         throw DbError(
             DbError::Code::NoCurrentRecord,
@@ -1493,20 +1498,20 @@ void Table::refresh() {
 // ---------------------------------------------------------------- bookmarks and locks
 
 Bookmark Table::bookmark() const {
-    followMaster();
+    readView();
     if (!isActive() || pos_ < 0 || pos_ >= int(keys_.size()))
         return kNoBookmark;
     return keys_[pos_];
 }
 
 bool Table::bookmarkValid(Bookmark mark) const {
-    followMaster();
+    readView();
     return mark >= 0 && indexOfKey(mark) >= 0;
 }
 
 void Table::gotoBookmark(Bookmark mark) {
     requireActive();
-    followMaster();
+    readView();
     checkBrowseMode();
     const int index = mark >= 0 ? indexOfKey(mark) : -1;
     if (index < 0)
@@ -1554,18 +1559,21 @@ void Table::masterChanged() {
         cancel();
     linkValues_ = values;
     masterEmpty_ = empty;
-    behindMaster_ = true;
+    viewUnread_ = true;
+    placeAfterRead_ = -1;
     emit viewChanged();
     recordChanged();
 }
 
-void Table::followMaster() const {
-    if (!behindMaster_)
+void Table::readView() const {
+    if (!viewUnread_)
         return;
     auto* self = const_cast<Table*>(this);
     self->load(false);
-    self->setPosition(0);
-    self->bof_ = true;
+    const int placed = placeAfterRead_ >= 0 ? indexOfKey(placeAfterRead_) : -1;
+    self->placeAfterRead_ = -1;
+    self->setPosition(placed >= 0 ? placed : 0);
+    self->bof_ = placed < 0;
     self->eof_ = keys_.empty();
 }
 

@@ -259,8 +259,8 @@ private:
     void recordChanged();
     void announceRecord(bool scrolled);
     void masterChanged();
-    // A detail marked by a move of its master reads its rows now.
-    void followMaster() const;
+    // A view not read since the open or a move of the master is read now.
+    void readView() const;
     QVariantList masterValues(bool* empty) const;
     void startNewRecord(int index);
     void postInsert();
@@ -302,7 +302,8 @@ private:
     QStringList detailFields_;
     QVariantList linkValues_;
     bool masterEmpty_ = false;
-    bool behindMaster_ = false; // the link values changed; the rows are not read yet
+    bool viewUnread_ = false;    // opened, or the master moved: the rows are not read yet
+    qint64 placeAfterRead_ = -1; // the row posted while unread, to be current once read
     QList<QPointer<Table>> details_;
     int controlsDisabled_ = 0;
     bool movedWhileDisabled_ = false;

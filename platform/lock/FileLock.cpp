@@ -102,6 +102,22 @@ void FileLock::close() {
     }
 }
 
+void FileLock::unlockAll() {
+    if (fd_ < 0)
+        return;
+    struct flock lock = rangeOf(0, F_UNLCK);
+    lock.l_len = 0; // to the end of every range
+    ::fcntl(fd_, F_OFD_SETLK, &lock);
+}
+
+bool FileLock::isFileAt(const QString& path) const {
+    struct stat open {};
+    struct stat named {};
+    return fd_ >= 0 && ::fstat(fd_, &open) == 0 &&
+           ::stat(QFile::encodeName(path).constData(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
 bool FileLock::trySet(std::int64_t start, short type) {
     if (fd_ < 0)
         return false;

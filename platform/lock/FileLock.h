@@ -29,6 +29,10 @@ public:
     bool open(const QString& path);
     bool isOpen() const { return fd_ >= 0; }
     void close();
+    // Lets go of every lock this description holds; the file stays open for reuse.
+    void unlockAll();
+    // Whether the open file is still the one at path (not removed or replaced since).
+    bool isFileAt(const QString& path) const;
     QString errorString() const { return error_; }
 
     // Non-blocking: false when another holder's lock conflicts.

@@ -104,11 +104,11 @@ ActivePainterCanvas::ActivePainterCanvas(QPainter& painter)
     : PainterCanvas(painter.device(), &painter) {
 }
 
-PdfCanvas::PdfCanvas(const QString& fileName, int dpi)
+PdfCanvas::PdfCanvas(const QString& fileName, int dpi, QPageLayout::Orientation orientation)
     : PdfWriterHolder{std::make_unique<QPdfWriter>(fileName)}, PainterCanvas(writer.get()) {
     writer->setResolution(dpi);
     writer->setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(0, 0, 0, 0)));
     writer->setCreator(QStringLiteral("Vennolt"));
 }
 

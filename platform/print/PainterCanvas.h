@@ -3,6 +3,7 @@
 #include "platform/print/PrintCanvas.h"
 
 #include <QList>
+#include <QPageLayout>
 #include <QPainter>
 #include <memory>
 
@@ -78,7 +79,8 @@ struct PdfWriterHolder {
 // Writes a PDF file on A4 without margins, at the given resolution.
 class PdfCanvas final : private PdfWriterHolder, public PainterCanvas {
 public:
-    explicit PdfCanvas(const QString& fileName, int dpi = 600);
+    explicit PdfCanvas(const QString& fileName, int dpi = 600,
+                       QPageLayout::Orientation orientation = QPageLayout::Portrait);
     ~PdfCanvas() override;
     bool beginDocument(const QString& title) override;
     bool newPage() override;

@@ -11,6 +11,7 @@ namespace vnt::print {
 namespace {
 
 PrintDialog* installed = nullptr;
+bool landscape = false;
 
 } // namespace
 
@@ -23,9 +24,22 @@ void setPrintDialog(PrintDialog* dialog) {
     installed = dialog;
 }
 
+LandscapePrinting::LandscapePrinting() : previous_(landscape) {
+    landscape = true;
+}
+
+LandscapePrinting::~LandscapePrinting() {
+    landscape = previous_;
+}
+
+bool printsLandscape() {
+    return landscape;
+}
+
 std::unique_ptr<PrintCanvas> SystemPrintDialog::choose(const QString& documentTitle) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(documentTitle);
+    printer->setPageOrientation(printsLandscape() ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPrintDialog dialog(printer.get(), QApplication::activeWindow());
     dialog.setWindowTitle(QStringLiteral("Afdrukken"));
     if (dialog.exec() != QDialog::Accepted)
@@ -44,7 +58,8 @@ PdfFileDialog::~PdfFileDialog() {
 std::unique_ptr<PrintCanvas> PdfFileDialog::choose(const QString& documentTitle) {
     ++asked_;
     lastTitle_ = documentTitle;
-    return std::make_unique<PdfCanvas>(fileName_);
+    return std::make_unique<PdfCanvas>(
+        fileName_, 600, printsLandscape() ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 } // namespace vnt::print

@@ -21,6 +21,20 @@ public:
     virtual std::unique_ptr<PrintCanvas> choose(const QString& documentTitle) = 0;
 };
 
+// While one lives, printouts go out in landscape (a wide table): the system's dialog
+// offers the printer turned and PDF files are written turned.
+class LandscapePrinting {
+public:
+    LandscapePrinting();
+    ~LandscapePrinting();
+    LandscapePrinting(const LandscapePrinting&) = delete;
+    LandscapePrinting& operator=(const LandscapePrinting&) = delete;
+
+private:
+    bool previous_;
+};
+bool printsLandscape();
+
 // Never null: the system's print dialog until another is installed.
 PrintDialog& printDialog();
 // Installs a dialog (not owned); null restores the system's.

@@ -4,6 +4,7 @@
 #include "foundation/Misc.h"
 #include "foundation/db/DbLocation.h"
 #include "platform/core/Clock.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Table.h"
 
@@ -24,11 +25,11 @@ ExerciseContext::~ExerciseContext() = default;
 
 bool ExerciseContext::openPupil(int pupilNo) {
     pupilNo_ = pupilNo;
-    pupils_ = std::make_unique<db::Table>(session_, centralAlias_, QStringLiteral("pupils"));
-    pupils_->setReadOnly(true);
-    pupils_->setIndexName(QStringLiteral("ind_PupilNo"));
-    pupils_->setRange({pupilNo}, {pupilNo});
-    pupils_->open();
+    pupils_ = db::openTable(session_, centralAlias_, QStringLiteral("pupils"),
+                            db::OpenOptions()
+                                .forReading()
+                                .byIndex(QStringLiteral("ind_PupilNo"))
+                                .inRange({pupilNo}, {pupilNo}));
     pupils_->first();
     if (pupils_->isEmpty())
         return false;
@@ -38,25 +39,21 @@ bool ExerciseContext::openPupil(int pupilNo) {
 
 void ExerciseContext::openExercise(int aExerciseNo) {
     aExerciseNo_ = aExerciseNo;
-    auto psettings =
-        std::make_unique<db::Table>(session_, kProductAlias, QStringLiteral("psettings"));
-    psettings->setIndexName(QStringLiteral("ByPupilNo"));
-    psettings->setRange({pupilNo_}, {pupilNo_});
-    psettings->open();
+    auto psettings = db::openTable(
+        session_, kProductAlias, QStringLiteral("psettings"),
+        db::OpenOptions().byIndex(QStringLiteral("ByPupilNo")).inRange({pupilNo_}, {pupilNo_}));
     psettings->first();
     if (psettings->isEmpty())
         throw db::DbError(
             db::DbError::Code::NoCurrentRecord,
             QStringLiteral("Er zijn geen instellingen voor leerling %1.").arg(pupilNo_));
     psettings_ = std::move(psettings);
-    exercises_ = std::make_unique<db::Table>(session_, kProductAlias, QStringLiteral("exer"));
-    exercises_->setReadOnly(true);
-    exercises_->setIndexName(QStringLiteral("ind_ExerciseNo"));
-    exercises_->open();
-    lists_ = std::make_unique<db::Table>(session_, kProductAlias, QStringLiteral("lists"));
-    lists_->setReadOnly(true);
-    lists_->setIndexName(QStringLiteral("ind_WordListNo"));
-    lists_->open();
+    exercises_ =
+        db::openTable(session_, kProductAlias, QStringLiteral("exer"),
+                      db::OpenOptions().forReading().byIndex(QStringLiteral("ind_ExerciseNo")));
+    lists_ =
+        db::openTable(session_, kProductAlias, QStringLiteral("lists"),
+                      db::OpenOptions().forReading().byIndex(QStringLiteral("ind_WordListNo")));
     locateExercise();
     markStart();
 }

@@ -7,6 +7,12 @@
 
 namespace vnt::plugin {
 
+QString FailureReason(const std::exception& e) {
+    if (const auto* dbError = dynamic_cast<const db::DbError*>(&e))
+        return dbError->message() + QLatin1Char(' ') + dbError->detail();
+    return QString::fromLocal8Bit(e.what());
+}
+
 bool RunPluginCall(const QString& pluginName, const std::function<void()>& body) noexcept {
     try {
         body();

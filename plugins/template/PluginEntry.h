@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 #include <functional>
 
 namespace vnt::plugin {
@@ -11,5 +12,8 @@ namespace vnt::plugin {
 // no row was written and tells the child that nothing changed. Returns whether the body
 // ended normally.
 bool RunPluginCall(const QString& pluginName, const std::function<void()>& body) noexcept;
+
+// A failure as the log says it: a database error's message and detail, else its text.
+QString FailureReason(const std::exception& e);
 
 } // namespace vnt::plugin

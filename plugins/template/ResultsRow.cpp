@@ -1,6 +1,7 @@
 #include "plugins/template/ResultsRow.h"
 
 #include "foundation/db/DbLocation.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/Table.h"
 
 namespace vnt::plugin {
@@ -21,9 +22,9 @@ int AppendResultsRow(db::Session& session, const ResultsRow& row) {
     // Limited to the pupil, as the plug-ins see the table, so a large table is never read
     // whole for one new row.
     db::Table results(session, kProductAlias, QStringLiteral("results"));
-    results.setIndexName(QStringLiteral("ByPupilNo_ResultNo"));
-    results.setRange({row.pupilNo}, {row.pupilNo});
-    results.open();
+    db::openWith(results, db::OpenOptions()
+                              .byIndex(QStringLiteral("ByPupilNo_ResultNo"))
+                              .inRange({row.pupilNo}, {row.pupilNo}));
     results.append();
     results[QStringLiteral("ExerciseNo")].setInteger(row.exerciseNo);
     results[QStringLiteral("PupilNo")].setInteger(row.pupilNo);

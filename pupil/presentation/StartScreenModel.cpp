@@ -3,6 +3,7 @@
 #include "foundation/Misc.h"
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/VntDb.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/Session.h"
 
 namespace vnt::pupil {
@@ -11,22 +12,6 @@ namespace {
 const QString& kCentral = kCentralAlias;
 const QString& kProduct = kProductAlias;
 
-// The cursor keeps its place while a list is read through it.
-class KeepPlace {
-public:
-    explicit KeepPlace(db::Table& table)
-        : table_(table), mark_(table.isEmpty() ? db::kNoBookmark : table.bookmark()) {}
-    ~KeepPlace() {
-        if (mark_ != db::kNoBookmark && table_.bookmarkValid(mark_))
-            table_.gotoBookmark(mark_);
-        else if (!table_.isEmpty())
-            table_.first();
-    }
-
-private:
-    db::Table& table_;
-    db::Bookmark mark_;
-};
 } // namespace
 
 StartScreenModel::StartScreenModel(db::Session& session) : session_(session) {
@@ -41,15 +26,10 @@ void StartScreenModel::open(const TCFG& cfg) {
     tbGP_ = std::make_unique<db::Table>(session_, kProduct, QStringLiteral("gp"));
     tbGP_->open();
 
-    tbExerciseMaps_ = std::make_unique<db::Table>(session_, kProduct, QStringLiteral("emaps"));
-    tbExerciseMaps_->setReadOnly(true);
-    tbExerciseMaps_->setIndexFieldNames(QStringLiteral("OrderNo"));
-    tbExerciseMaps_->open();
-
-    tbPupilMaps_ = std::make_unique<db::Table>(session_, kCentral, QStringLiteral("pmaps"));
-    tbPupilMaps_->setReadOnly(true);
-    tbPupilMaps_->setIndexFieldNames(QStringLiteral("OrderNo"));
-    tbPupilMaps_->open();
+    tbExerciseMaps_ = db::openTable(session_, kProduct, QStringLiteral("emaps"),
+                                    db::OpenOptions().forReading().byFields("OrderNo"));
+    tbPupilMaps_ = db::openTable(session_, kCentral, QStringLiteral("pmaps"),
+                                 db::OpenOptions().forReading().byFields("OrderNo"));
 
     tbPupils_ = std::make_unique<db::Table>(session_, kCentral, QStringLiteral("pupils"));
     tbPupils_->setReadOnly(true);
@@ -67,11 +47,8 @@ void StartScreenModel::open(const TCFG& cfg) {
         tbPupilMaps_->locate(QStringLiteral("PupilMapNo"), {cfg.LastPupilMapWorked});
     }
 
-    tbTempPupilSettings_ =
-        std::make_unique<db::Table>(session_, kProduct, QStringLiteral("psettings"));
-    tbTempPupilSettings_->setReadOnly(true);
-    tbTempPupilSettings_->setIndexFieldNames(QStringLiteral("PupilNo"));
-    tbTempPupilSettings_->open();
+    tbTempPupilSettings_ = db::openTable(session_, kProduct, QStringLiteral("psettings"),
+                                         db::OpenOptions().forReading().byFields("PupilNo"));
     tbPupils_->open();
     if (cfg.LastPupilWorked > 0)
         tbPupils_->locate(QStringLiteral("PupilNo"), {cfg.LastPupilWorked});
@@ -114,7 +91,7 @@ bool StartScreenModel::isOpen() const {
 }
 
 void StartScreenModel::pupilChanged() {
-    if (!listing_ && onPupilChanged)
+    if (onPupilChanged)
         onPupilChanged();
 }
 
@@ -124,16 +101,11 @@ bool StartScreenModel::hasSettingsRecordFor(int pupilNo) {
 }
 
 QList<PupilEntry> StartScreenModel::pupils() {
-    QList<PupilEntry> list;
-    listing_ = true;
-    {
-        KeepPlace place(*tbPupils_);
-        for (tbPupils_->first(); !tbPupils_->eof(); tbPupils_->next())
-            list.append({(*tbPupils_)[QStringLiteral("PupilNo")].asInteger(),
-                         (*tbPupils_)[QStringLiteral("FullName")].asString()});
-    }
-    listing_ = false;
-    return list;
+    // The walk holds the settings record still, so no pupil change is announced.
+    return db::readRecords<PupilEntry>(*tbPupils_, [](db::Table& pupils) {
+        return PupilEntry{pupils[QStringLiteral("PupilNo")].asInteger(),
+                          pupils[QStringLiteral("FullName")].asString()};
+    });
 }
 
 int StartScreenModel::currentPupilNo() {
@@ -171,12 +143,10 @@ std::optional<PupilRights> StartScreenModel::currentRights() {
 }
 
 QList<GroupEntry> StartScreenModel::groups() {
-    QList<GroupEntry> list;
-    KeepPlace place(*tbPupilMaps_);
-    for (tbPupilMaps_->first(); !tbPupilMaps_->eof(); tbPupilMaps_->next())
-        list.append({(*tbPupilMaps_)[QStringLiteral("PupilMapNo")].asInteger(),
-                     (*tbPupilMaps_)[QStringLiteral("Name")].asString()});
-    return list;
+    return db::readRecords<GroupEntry>(*tbPupilMaps_, [](db::Table& groups) {
+        return GroupEntry{groups[QStringLiteral("PupilMapNo")].asInteger(),
+                          groups[QStringLiteral("Name")].asString()};
+    });
 }
 
 int StartScreenModel::currentGroupNo() {

@@ -100,7 +100,6 @@ private:
     std::unique_ptr<db::Table> tbExerciseMaps_;
     std::unique_ptr<db::Table> tbExercises_;
     int filteredGroupNo_ = 0;
-    bool listing_ = false;
 };
 
 } // namespace vnt::pupil

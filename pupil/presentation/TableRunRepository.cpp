@@ -1,5 +1,6 @@
 #include "pupil/presentation/TableRunRepository.h"
 
+#include "platform/db/Cursor.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
 #include "pupil/presentation/StartScreenModel.h"
@@ -17,19 +18,6 @@ ExerciseRow readExercise(db::Table& t) {
     row.Tag = t["Tag"].asInteger();
     row.TerugZettenNaarNo = t["TerugZettenNaarNo"].asInteger();
     return row;
-}
-
-// Reads every row of a cursor; the cursor keeps its place.
-template <typename Row, typename Read> QList<Row> readAll(db::Table& t, Read read) {
-    QList<Row> rows;
-    if (t.isEmpty())
-        return rows;
-    const db::Bookmark mark = t.bookmark();
-    for (t.first(); !t.eof(); t.next())
-        rows.append(read(t));
-    if (t.bookmarkValid(mark))
-        t.gotoBookmark(mark);
-    return rows;
 }
 
 } // namespace
@@ -123,14 +111,14 @@ std::optional<RunMap> TableRunRepository::locateMap(int exerciseMapNo) {
 }
 
 QList<ExerciseChoice> TableRunRepository::choicesOfMap() {
-    return readAll<ExerciseChoice>(model_.tbExercises(), [](db::Table& t) {
+    return db::readRecords<ExerciseChoice>(model_.tbExercises(), [](db::Table& t) {
         return ExerciseChoice{t["ExerciseNo"].asInteger(), t["Page"].asInteger(),
                               t["Name"].asString(), t["Tag"].asInteger()};
     });
 }
 
 QList<ExerciseRow> TableRunRepository::exercisesOfMap() {
-    return readAll<ExerciseRow>(model_.tbExercises(), readExercise);
+    return db::readRecords<ExerciseRow>(model_.tbExercises(), readExercise);
 }
 
 std::optional<RunExercise> TableRunRepository::exerciseFrom(int exerciseNo) {

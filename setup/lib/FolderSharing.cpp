@@ -33,8 +33,11 @@ void FolderSharing::change(const QString& path, bool giveGroup,
                            const std::function<mode_t(mode_t)>& mode) const {
     // Through a handle opened without following links: others may write these folders, and
     // setup often runs as the administrator, who must not be led to change another file.
+    // The handle is a path handle (O_PATH): closing an ordinary descriptor of a database file
+    // would drop every lock this process holds on it, and an open connection (the setup's
+    // own, or a test's) would then lose its protection against other programs.
     const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(native.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
     struct stat st;
     const bool plain = fd >= 0 && ::fstat(fd, &st) == 0 &&
                        (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && st.st_nlink == 1));
@@ -46,11 +49,13 @@ void FolderSharing::change(const QString& path, bool giveGroup,
     };
     if (!plain)
         fail(QStringLiteral("\"%1\" is geen gewone map of gewoon bestand.").arg(path));
-    if (giveGroup && forGroup() && ::fchown(fd, uid_t(-1), group_) != 0)
+    if (giveGroup && forGroup() && ::fchownat(fd, "", uid_t(-1), group_, AT_EMPTY_PATH) != 0)
         fail(
             QStringLiteral("\"%1\" kan niet aan de groep \"%2\" gegeven worden.").arg(path, name_));
-    // After the group: a change of group clears the setgid bit.
-    if (::fchmod(fd, mode(st.st_mode & 07777)) != 0)
+    // After the group: a change of group clears the setgid bit. A path handle takes no
+    // fchmod; its /proc name reaches exactly the file that was opened.
+    const QByteArray handleName = QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(fd);
+    if (::chmod(handleName.constData(), mode(st.st_mode & 07777)) != 0)
         fail(QStringLiteral("De rechten van \"%1\" kunnen niet gezet worden.").arg(path));
     ::close(fd);
 }

@@ -9,6 +9,7 @@
 #include "setup/lib/AutomationSeeds.h"
 #include "setup/lib/FolderSharing.h"
 #include "setup/lib/SeedContent.h"
+#include "setup/lib/SeedPages.h"
 
 #include <QDir>
 #include <QHash>
@@ -247,6 +248,8 @@ InstallResult CreateInstallation(const InstallOptions& options, db::Session& ses
     startCounter(central);
 
     seedScreens(product);
+    if (!WriteStarterPage(result.programFolder))
+        result.messages << QStringLiteral("De voorbeeldpagina kon niet worden geschreven.");
     result.messages << QStringLiteral("%1 schermen vastgelegd.").arg(screens().size());
     const QHash<QString, ListRef> lists = seedSumLists(product);
     const QList<MapStart> maps = seedMaps(product, lists, starterMaps() + automationRoutes());

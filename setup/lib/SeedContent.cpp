@@ -3,6 +3,7 @@
 #include "plugins/automation/core/AutomationModule.h"
 #include "pupil/core/PluginFileName.h"
 #include "setup/lib/AutomationSeeds.h"
+#include "setup/lib/SeedPages.h"
 
 #include <iterator>
 
@@ -124,6 +125,11 @@ QList<SumListMap> starterSumLists() {
            automation::defaultSumSet(45).mid(50)},
           {QStringLiteral("tot100"), QStringLiteral("Optellen en aftrekken tot 100"),
            automation::defaultSumSet(45)}}},
+        // The web page exercise: its list holds the address of a page.
+        {QStringLiteral("Internet"),
+         {{QStringLiteral("webbreuken"),
+           QStringLiteral("Pagina: rekenen met breuken"),
+           {StarterPageAddress()}}}},
     };
 }
 
@@ -166,6 +172,14 @@ QList<StarterMap> starterMaps() {
           {1, QStringLiteral("Optellen tot 100"), 45, QStringLiteral("tot100plus")},
           {2, QStringLiteral("Aftrekken tot 100"), 45, QStringLiteral("tot100min")},
           {3, QStringLiteral("Alles tot 100"), 45, QStringLiteral("tot100")}}},
+        {QStringLiteral("Breuken"),
+         QStringLiteral("Ontbrekende delen, tien sommen onder elkaar en een pagina over breuken."),
+         false,
+         0,
+         {{1, QStringLiteral("Ontbrekend deel tot 10"), 4, QStringLiteral("deel10")},
+          {2, QStringLiteral("Tien sommen: aftrekken"), 3, QStringLiteral("min10")},
+          {3, QStringLiteral("Pagina: rekenen met breuken"), 33, QStringLiteral("webbreuken"),
+           false}}},
     };
 }
 

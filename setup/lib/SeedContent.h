@@ -14,14 +14,16 @@ struct Screen {
     const char* remark;
 };
 
-// The groups of screens in the pickers.
+// The groups of screens in the pickers; stored as EXERPAGE.ExerciseType, whose hundreds
+// are the screen picker's groups (200 handig rekenen, 400 standaard, 500 klok, 600 geld,
+// 700 internet, 800 automatiseren).
 enum ScreenType {
-    kAutomation = 1,
-    kSums = 2,
-    kGames = 3,
-    kClock = 4,
-    kMoney = 5,
-    kWeb = 6,
+    kAutomation = 800,
+    kSums = 400,
+    kGames = 200,
+    kClock = 500,
+    kMoney = 600,
+    kWeb = 700,
 };
 QString screenTypeName(int type);
 

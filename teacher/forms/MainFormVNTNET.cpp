@@ -2,13 +2,20 @@
 
 #include "foundation/XDos.h"
 #include "platform/core/Prompter.h"
+#include "platform/db/DbErrorReport.h"
+#include "platform/db/Session.h"
 #include "platform/os/Shell.h"
 #include "teacher/forms/AboutForm.h"
 #include "teacher/forms/BrAutomationLevelForm.h"
+#include "teacher/forms/BrExerciseMapsForm.h"
 #include "teacher/forms/BrImagesForm.h"
+#include "teacher/forms/BrWordListsForms.h"
+#include "teacher/forms/ChartForms.h"
 #include "teacher/forms/LinkLabel.h"
 #include "teacher/forms/MakeReportForm.h"
 #include "teacher/forms/PickerDialog.h"
+#include "teacher/forms/PupilBrowseForms.h"
+#include "teacher/forms/PupilSettingsForm.h"
 #include "teacher/presentation/ActivationRefusals.h"
 #include "teacher/presentation/TeacherSession.h"
 
@@ -196,6 +203,11 @@ void TMainFormVNTNET::runAction(DashboardAction action) {
         about.exec();
         return;
     }
+    case A::BrPupils: {
+        TBrPupilsForm pupils(this);
+        pupils.exec();
+        return;
+    }
     case A::Figures: {
         TBrImagesForm figures(this);
         figures.exec();
@@ -211,6 +223,21 @@ void TMainFormVNTNET::runAction(DashboardAction action) {
         overview.exec();
         return;
     }
+    case A::BrExerciseMaps: {
+        TBrExerciseMapsForm maps(this);
+        maps.exec();
+        return;
+    }
+    case A::BrWordListMaps: {
+        TBrWordListMapsForm maps(this);
+        maps.exec();
+        return;
+    }
+    case A::Histogram:
+    case A::BrPersonalSums:
+    case A::Log:
+        showResultsForm(action);
+        return;
     case A::Close:
         close();
         return;
@@ -231,6 +258,22 @@ void TMainFormVNTNET::launch(Launch which) {
     if (which == Launch::Assistant)
         session_.closeSentinel();
     close();
+}
+
+void TMainFormVNTNET::showResultsForm(DashboardAction action) {
+    db::reportingDbErrors([&] {
+        db::Session& session = db::defaultSession();
+        if (action == DashboardAction::Histogram) {
+            ThHistogramForm histogram(session, this);
+            histogram.exec();
+        } else if (action == DashboardAction::BrPersonalSums) {
+            TBrPersonalSumsForm sums(session, this);
+            sums.exec();
+        } else {
+            TBrLogForm log(session, this);
+            log.exec();
+        }
+    });
 }
 
 void TMainFormVNTNET::openManual() {

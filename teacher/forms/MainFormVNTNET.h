@@ -60,6 +60,8 @@ private:
     void activationStep();
     void launch(Launch which);
     void openManual();
+    // The results forms: the histogram, the personal sums and the log.
+    void showResultsForm(DashboardAction action);
 
     TeacherSession& session_;
     std::unique_ptr<Timer> activationTimer_;

@@ -4,28 +4,13 @@
 #include "platform/db/Session.h"
 #include "platform/dbwidgets/BoundWidgets.h"
 #include "platform/dbwidgets/DbGrid.h"
+#include "teacher/forms/ListNameDelegate.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
 
 namespace vnt::teacher {
-
-namespace {
-// List names stand indented under their headings: lists 15 pixels from the grid's edge,
-// headings and subheadings 2.
-class ListNameDelegate : public db::TagDelegate {
-public:
-    using db::TagDelegate::TagDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        db::TagDelegate::initStyleOption(option, index);
-        const int tag = index.data(db::TableModel::TagRole).toInt();
-        option->rect.adjust(tag > 0 ? 0 : 13, 0, 0, 0);
-    }
-};
-} // namespace
 
 TPickListForm::TPickListForm(QWidget* parent) : TPickListForm(db::defaultSession(), parent) {
 }

@@ -57,17 +57,11 @@ DashboardAction ActionForAnchor(DashboardControl control, const QString& anchor)
 bool IsFormStillMissing(DashboardAction action) {
     using A = DashboardAction;
     switch (action) {
-    case A::BrPupils:
     case A::SheetByTeacherOnLevel:
     case A::SheetByTeacher:
     case A::HomeDiskByTeacher:
     case A::HomeDiskReport:
-    case A::BrWordListMaps:
-    case A::BrExerciseMaps:
-    case A::Histogram:
-    case A::BrPersonalSums:
     case A::SetUp:
-    case A::Log:
         return true;
     default:
         return false;

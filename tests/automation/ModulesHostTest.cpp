@@ -74,9 +74,6 @@ protected:
     }
 
     QStringList run(int page, int pupil, const QStringList& steps, int* exitCode) {
-        // The rows this process added reach the host only once its connections are closed:
-        // an open statement keeps the last insert from being committed.
-        school.session().closeAll();
         QProcess host;
         host.setProcessChannelMode(QProcess::MergedChannels);
         host.start(

@@ -717,6 +717,19 @@ TEST_P(TableTest, WalkingAMasterReadsNoDetailRows) {
     EXPECT_EQ(items.recordCount(), 3);
     EXPECT_EQ(items[QStringLiteral("Id")].asInteger(), 6);
     EXPECT_EQ(database->rowsRead(QStringLiteral("items")), 3);
+
+    // A table opened to append a record reads none of its rows; once read, the view
+    // stands on the new record.
+    database->resetRowsRead();
+    Table appender(*database, QStringLiteral("items"));
+    appender.setIndexName(QStringLiteral("ById"));
+    appender.open();
+    appender.append();
+    appender[QStringLiteral("Id")].setInteger(1500);
+    appender.post();
+    EXPECT_EQ(database->rowsRead(QStringLiteral("items")), 0);
+    EXPECT_EQ(appender[QStringLiteral("Id")].asInteger(), 1500);
+    EXPECT_EQ(appender.recNo(), 1502);
 }
 
 // Views larger than what is read whole keep keys and read rows in pages; every

@@ -67,7 +67,7 @@ constexpr LayerRule kRules[] = {
 
 // Folders of tools for the tree itself: tests, benchmarks and developer programs may use
 // every layer.
-const QStringList kFree = {"tests", "bench", "devtools", "cmake", "scripts", "demo"};
+const QStringList kFree = {"tests", "bench", "devtools", "fuzz", "cmake", "scripts", "demo"};
 
 struct Include {
     int line;

@@ -88,7 +88,8 @@ TEST(ListRules, ReadingTheSums) {
         SumItems(words, true),
         (QStringList{"3 + 4 = [7]", "5 + 5 = [10]", QString::fromUtf8("f 2 + \u20ac 3 = [f 5]"),
                      QString::fromUtf8("kosten \u20ac 2 of \u20ac 3 = [f 5]")}));
-    EXPECT_TRUE(ListLetterSymbols("_[]").endsWith(QChar(0x20AC)));
+    EXPECT_TRUE(ListLetterSymbols("_[]").contains(QChar(0x20AC)));
+    EXPECT_TRUE(ListLetterSymbols("_[]").contains("0123456789"));
 }
 
 TEST(ListRules, ItemCount) {

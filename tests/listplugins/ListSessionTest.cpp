@@ -290,20 +290,45 @@ TEST_F(FillInTest, StopEarlyAbortsOrAdvises) {
     }
 }
 
-TEST_F(FillInTest, AFailedWriteTellsThePupilAndTheNextStopCloses) {
+TEST_F(FillInTest, AFailedWriteIsTriedAgainThenToldAndTheNextStopCloses) {
     store.failure = "results row: disk full";
     begin(settingsFor({"3 + [4] = 7"}, 1));
     session->keyPressed(' ');
     answer("4");
     session->stopClicked();
+    EXPECT_TRUE(session->isSaving());
+    EXPECT_FALSE(view.frame.closed);
+    const int balloons = int(view.frame.balloons.size());
+    session->stopClicked(); // ignored while the end is written
+    clock.advance(4000);
+    EXPECT_EQ(view.frame.balloons.size(), balloons) << "nothing told while it is tried again";
+    clock.advance(1000);
+    EXPECT_FALSE(session->isSaving());
+    EXPECT_GT(store.writes, 5);
     EXPECT_EQ(view.frame.balloons.last(),
               "Je resultaten konden niet worden bewaard. Vertel het aan je juf of meester."
               "\r\nKlik op de knop Stop.");
     EXPECT_FALSE(view.frame.closed);
     EXPECT_TRUE(session->canClose());
+    const int writes = store.writes;
     session->stopClicked();
     EXPECT_TRUE(view.frame.closed);
-    EXPECT_EQ(store.writes, 1);
+    EXPECT_EQ(store.writes, writes);
+}
+
+TEST_F(FillInTest, AWriteThatSucceedsOnALaterTryClosesTheWindow) {
+    store.failure = "results row: table in use";
+    begin(settingsFor({"3 + [4] = 7"}, 1));
+    session->keyPressed(' ');
+    answer("4");
+    session->stopClicked();
+    clock.advance(1000);
+    store.failure.clear();
+    clock.advance(500);
+    EXPECT_TRUE(view.frame.closed);
+    ASSERT_TRUE(store.written);
+    EXPECT_EQ(store.written->correctCount, 1);
+    EXPECT_FALSE(view.frame.balloons.last().startsWith("Je resultaten"));
 }
 
 TEST_F(FillInTest, ARunWithNothingToPractiseWritesNoRow) {

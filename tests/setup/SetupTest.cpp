@@ -8,6 +8,7 @@
 #include "setup/lib/Installation.h"
 #include "setup/lib/SeedContent.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
@@ -94,6 +95,9 @@ TEST_F(SetupTest, SeedContentIsConsistent) {
         screens << pages[QStringLiteral("ExercisePageNo")].asInteger();
         EXPECT_FALSE(pages[QStringLiteral("Name")].asString().isEmpty());
         EXPECT_GT(pages[QStringLiteral("ExerciseType")].asInteger(), 0);
+        // In one of the screen picker's groups (the hundreds 100 to 899).
+        EXPECT_GE(pages[QStringLiteral("ExerciseType")].asInteger(), 100);
+        EXPECT_LE(pages[QStringLiteral("ExerciseType")].asInteger(), 899);
     }
     for (int screen : {1,  3,  4,  5,  13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 30, 31,
                        32, 33, 38, 39, 40, 41, 44, 45, 50, 51, 52, 53, 54, 55, 56})
@@ -113,7 +117,12 @@ TEST_F(SetupTest, SeedContentIsConsistent) {
         const int list = exercises[QStringLiteral("WordListNo")].asInteger();
         if (list != 0) {
             ASSERT_TRUE(lists.findKey({list}));
-            EXPECT_TRUE(lists[QStringLiteral("Lines")].asMemo().contains(QLatin1Char('[')));
+            const QString lines = lists[QStringLiteral("Lines")].asMemo();
+            if (screen == 33) // the web page screen: the address of a page it may show
+                EXPECT_TRUE(QFileInfo(QDir(MainDir()), lines.trimmed()).isFile())
+                    << lines.toStdString();
+            else
+                EXPECT_TRUE(lines.contains(QLatin1Char('[')));
         }
         numbers << exercises[QStringLiteral("ExerciseNo")].asInteger();
     }

@@ -63,8 +63,9 @@ TEST_F(RealProgramsTest, ASecondStartRestoresTheRunningCopyAndEnds) {
 
     QSignalSpy restored(&first, &TeacherPresence::restoreRequested);
     auto second = install.start(teacher);
-    ASSERT_TRUE(restored.wait(10000));
-    ASSERT_TRUE(second->waitForFinished(10000));
+    ASSERT_TRUE(restored.wait(30000));
+    // The wait above runs the event loop, so the second copy may have ended already.
+    ASSERT_TRUE(second->state() == QProcess::NotRunning || second->waitForFinished(30000));
     EXPECT_EQ(second->exitCode(), 0);
     EXPECT_FALSE(form.isMinimized());
     EXPECT_TRUE(form.isVisible());

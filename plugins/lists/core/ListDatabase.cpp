@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Table.h"
 #include "plugins/lists/core/ListRules.h"
+#include "plugins/template/PluginEntry.h"
 #include "plugins/template/ResultsRow.h"
 
 #include <QtDebug>
@@ -49,10 +50,12 @@ ListSettings ListDatabase::load(const ListScreen& screen, int aPupilNo, int aExe
     settings.screen = screen.screen;
     settings.canAbort = CanAbortExercises;
     settings.saveWorkReports = DoSaveWorkReports;
-    settings.missing = MissingText(openRun(aPupilNo, aExerciseNo));
+    const Missing missing = openRun(aPupilNo, aExerciseNo);
     settings.firstName = context_.firstName();
-    if (!context_.isOpen())
+    if (missing != Missing::Nothing) {
+        settings.missing = MissingText(missing);
         return settings;
+    }
     db::Table& record = context_.settings();
     personalSums.SetText(record.fieldByName(QStringLiteral("PersonalSums")).asMemo());
     settings.testing = IsTestStatus(record.fieldByName(QStringLiteral("Status")).asString());
@@ -86,10 +89,12 @@ ListSettings ListDatabase::load(const ListScreen& screen, int aPupilNo, int aExe
 ListDatabase::PageRun ListDatabase::loadPage(int screen, int aPupilNo, int aExerciseNo) {
     screen_ = screen;
     PageRun run;
-    run.missing = MissingText(openRun(aPupilNo, aExerciseNo));
+    const Missing missing = openRun(aPupilNo, aExerciseNo);
     run.firstName = context_.firstName();
-    if (!context_.isOpen())
+    if (missing != Missing::Nothing) {
+        run.missing = MissingText(missing);
         return run;
+    }
     if (!context_.exercise().found) {
         run.missing = MissingText(Missing::Exercise);
         return run;
@@ -106,7 +111,7 @@ QString ListDatabase::writeVisit() {
         row.willekeurigeVolgorde.clear();
         plugin::AppendResultsRow(context_.session(), row);
     } catch (const std::exception& e) {
-        const QString failure = QStringLiteral("results row: ") + QString::fromLocal8Bit(e.what());
+        const QString failure = QStringLiteral("results row: ") + plugin::FailureReason(e);
         qWarning().noquote() << "exc_" + QString::number(screen_) << "pupil" << context_.pupilNo()
                              << failure;
         return failure;
@@ -118,7 +123,18 @@ QString ListDatabase::listText() const {
     return context_.listText();
 }
 
+// The row and the settings record of a run are kept together or not at all: the pupil
+// program judges the run by its row, and personal sums without their row would tell
+// another story. The row goes first; when the record then fails, the row is taken back.
 QString ListDatabase::write(const ListOutcome& outcome) {
+    const auto failed = [this](const QString& what) {
+        qWarning().noquote() << "exc_" + QString::number(screen_) << "pupil" << context_.pupilNo()
+                             << what;
+        return what;
+    };
+    if (!context_.isOpen())
+        return failed(QStringLiteral("settings record: not open"));
+    int resultNo = 0;
     try {
         plugin::ResultsRow row = context_.resultsRow(screen_);
         row.itemCount = outcome.itemCount;
@@ -131,12 +147,9 @@ QString ListDatabase::write(const ListOutcome& outcome) {
         row.denkTijd = outcome.denkTijd;
         row.herkansingen = outcome.herkansingen;
         row.report = outcome.report;
-        plugin::AppendResultsRow(context_.session(), row);
+        resultNo = plugin::AppendResultsRow(context_.session(), row);
     } catch (const std::exception& e) {
-        const QString failure = QStringLiteral("results row: ") + QString::fromLocal8Bit(e.what());
-        qWarning().noquote() << "exc_" + QString::number(screen_) << "pupil" << context_.pupilNo()
-                             << failure;
-        return failure;
+        return failed(QStringLiteral("results row: ") + plugin::FailureReason(e));
     }
     try {
         db::Table& record = context_.settings();
@@ -151,9 +164,13 @@ QString ListDatabase::write(const ListOutcome& outcome) {
             throw;
         }
     } catch (const std::exception& e) {
-        // The row is kept; the personal sums of this run are lost, and the log says so.
-        qWarning().noquote() << "exc_" + QString::number(screen_) << "pupil" << context_.pupilNo()
-                             << "settings record:" << QString::fromLocal8Bit(e.what());
+        try {
+            plugin::RemoveResultsRow(context_.session(), context_.pupilNo(), resultNo);
+        } catch (const std::exception& undo) {
+            failed(QStringLiteral("results row %1 could not be taken back: ").arg(resultNo) +
+                   plugin::FailureReason(undo));
+        }
+        return failed(QStringLiteral("settings record: ") + plugin::FailureReason(e));
     }
     return {};
 }

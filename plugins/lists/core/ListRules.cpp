@@ -61,7 +61,9 @@ int ThinkingTimePercent(qint64 elapsedMs, int denkTijd) {
 }
 
 QString ListLetterSymbols(const QString& symbols) {
-    return symbols + kEuro;
+    // The digits are among the scanner's letters once the settings are read; named here
+    // too, so a sum is one word whatever was read before.
+    return symbols + kEuro + QStringLiteral("0123456789");
 }
 
 QStringList SumItems(const QStringList& words, bool euroForF) {

@@ -42,7 +42,7 @@ int ThinkingTimePercent(qint64 elapsedMs, int denkTijd);
 bool IsUntimed(int denkTijd);
 
 // The letters a sum line is made of besides the word scanner's own, so one line with its
-// answer slot is one word; the euro sign is added by ListLetterSymbols.
+// answer slot is one word; ListLetterSymbols adds the euro sign and the digits.
 QString ListLetterSymbols(const QString& symbols);
 // The items of a list from the scanner's words: every "_" a blank, words of blanks only
 // dropped. With euroForF a lone "f" between blanks becomes the euro sign.

@@ -2,6 +2,7 @@
 
 #include "foundation/lists/PList.h"
 #include "foundation/practice/PracticeTexts.h"
+#include "platform/core/Clock.h"
 #include "plugins/lists/core/HardestSums.h"
 #include "plugins/lists/core/ListRules.h"
 
@@ -35,6 +36,9 @@ QString MissingText(Missing what) {
 ListSession::ListSession(ListSettings settings, TPList& personalSums, ListView& view,
                          ListStore& store)
     : settings_(std::move(settings)), personalSums_(personalSums), view_(view), store_(store) {
+    saveTimer_ = makeTimer();
+    saveTimer_->setSingleShot(true);
+    QObject::connect(saveTimer_.get(), &Timer::timeout, saveTimer_.get(), [this] { trySave(); });
     if (!settings_.header.isEmpty())
         report_ << settings_.header;
 }
@@ -112,6 +116,8 @@ void ListSession::helpClicked() {
 }
 
 void ListSession::stopClicked() {
+    if (saving_)
+        return;
     if (resultsWritten_ || !settings_.missing.isEmpty()) {
         // Nothing was practised, or the row is written already: nothing more to keep.
         view_.closeWindow();
@@ -132,9 +138,6 @@ void ListSession::stopClicked() {
         return;
     }
     writeResults();
-    // When the results could not be kept the pupil reads why first; the next Stop closes.
-    if (writeFailure_.isEmpty())
-        view_.closeWindow();
 }
 
 void ListSession::writeResults() {
@@ -153,11 +156,28 @@ void ListSession::writeResults() {
     completeOutcome(outcome);
     outcome_ = outcome;
     action_.clear();
+    saving_ = true;
+    saveStarted_ = currentClock().now();
+    trySave();
+}
+
+// Another program may hold a table for a moment (the teacher program, a backup), so a
+// failure is tried again for a few seconds before the child is told; until then the window
+// stays.
+void ListSession::trySave() {
     writeFailure_ = store_.write(outcome_);
+    if (!writeFailure_.isEmpty() &&
+        saveStarted_.msecsTo(currentClock().now()) + SaveRetryInterval <= SaveRetryPeriod) {
+        saveTimer_->start(SaveRetryInterval);
+        return;
+    }
+    saving_ = false;
     // Written or not, the run is over: a pupil is never kept in the window.
     resultsWritten_ = true;
     if (!writeFailure_.isEmpty())
-        talk(ResultsNotWrittenText);
+        talk(ResultsNotWrittenText); // the child reads why first; the next Stop closes
+    else
+        view_.closeWindow();
 }
 
 } // namespace vnt::lists

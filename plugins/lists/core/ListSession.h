@@ -2,12 +2,15 @@
 
 #include "engine/core/Colors.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace vnt {
 class TPList;
-}
+class Timer;
+} // namespace vnt
 
 namespace vnt::lists {
 
@@ -41,8 +44,9 @@ struct ListOutcome {
     bool showTimer = false;
 };
 
-// Keeps a run's outcome. Returns an empty text when everything was kept, otherwise what
-// could not be written (for the log); a results row that failed is never half there.
+// Keeps a run's outcome: the results row and the settings record together or not at all.
+// Returns an empty text when everything was kept, otherwise what could not be written (for
+// the log).
 class ListStore {
 public:
     virtual ~ListStore() = default;
@@ -107,10 +111,14 @@ public:
     const ListOutcome& outcome() const { return outcome_; }
     const QString& writeFailure() const { return writeFailure_; }
     bool hardestSumsOffered() const { return hardestSumsOffered_; }
+    // The end is being written (a failed write is tried again for a few seconds).
+    bool isSaving() const { return saving_; }
     QString currentItem() const;
 
     static const QString ActionSetNewSum;
     static const QString ActionRetry;
+    static constexpr int SaveRetryPeriod = 5000; // ms
+    static constexpr int SaveRetryInterval = 500;
 
 protected:
     void talk(const QString& text);
@@ -147,12 +155,16 @@ protected:
 
 private:
     void writeResults();
+    void trySave();
 
     ListStore& store_;
     QString balloonText_;
     bool balloonShown_ = false;
     bool resultsWritten_ = false;
     bool hardestSumsOffered_ = false;
+    bool saving_ = false;
+    std::unique_ptr<Timer> saveTimer_;
+    QDateTime saveStarted_;
     QStringList report_;
     ListOutcome outcome_;
     QString writeFailure_;

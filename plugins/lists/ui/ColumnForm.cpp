@@ -14,6 +14,7 @@ constexpr TColor kRightColour = 0x0080FF80; // a light green
 TExercise3Form::TExercise3Form(QWidget* parent)
     : ListForm(QStringLiteral("TExercise_3Form"), QSize(1024, 768),
                {QRect(22, 16, 339, 129), QPoint(22 - 339 - 30, 16)}, parent) {
+    setHardestSumsOffset({80, 0});
     for (int n = 1; n <= ColumnSession::kMaxCells; ++n) {
         auto* cell = new TWordBankCell(this);
         cell->setObjectName(QStringLiteral("Cell%1").arg(n));

@@ -20,7 +20,8 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const int size = std::min(width(), height()) / 2 - 6;
+        // Two pieces and their gap across, with room for the pen at the edges.
+        const int size = (std::min(width(), height()) - 8 - 8) / 2;
         const QColor colours[] = {QColor(250, 190, 60), QColor(120, 190, 90), QColor(90, 150, 220)};
         for (int i = 0; i < 4; ++i) {
             const QRect piece((i % 2) * (size + 8) + 4, (i / 2) * (size + 8) + 4, size, size);

@@ -241,9 +241,10 @@ void ListForm::setScoreColumn(int index, TColor colour) {
 
 bool ListForm::showHardestSums() {
     TShowTopPForm window(this);
-    // Beside the centre of the exercise window, a little to the right and up.
+    // Beside the centre of the exercise window, a little to the right (and up).
     const QPoint centre = mapToGlobal(rect().center());
-    window.move(centre.x() - window.width() / 2 + 80, centre.y() - window.height() / 2 - 20);
+    window.move(centre.x() - window.width() / 2 + hardestSumsOffset_.x(),
+                centre.y() - window.height() / 2 + hardestSumsOffset_.y());
     ++hardestSumsShown_;
     window.exec();
     return true;
@@ -316,13 +317,13 @@ TShowTopPForm::TShowTopPForm(QWidget* parent) : QDialog(parent) {
     picture->setScaledContents(true);
     auto* text = new QLabel(inner);
     text->setObjectName(QStringLiteral("HTMLabel1"));
-    text->setGeometry(82, 13, 418, 65);
+    text->setGeometry(82, 10, 425, 74);
     text->setTextFormat(Qt::RichText);
     text->setWordWrap(true);
     text->setText(HardestSumsText);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(21);
-    text->setFont(font);
+    // Tahoma is seldom installed here; the screens' sans font at a size whose two lines
+    // fit the label.
+    text->setFont(ListForm::screenFont(19, false));
     text->setStyleSheet(QStringLiteral("color: white"));
     auto* ok = new QPushButton(QStringLiteral("OK"), inner);
     ok->setObjectName(QStringLiteral("BitBtn1"));

@@ -63,6 +63,8 @@ public:
 protected:
     TWordBankCell* makeButton(const QString& caption, QRect place, const QString& name);
     ListSession* session() const { return session_; }
+    // Where the hardest-sums window stands against the centre of this window.
+    void setHardestSumsOffset(QPoint offset) { hardestSumsOffset_ = offset; }
 
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -85,6 +87,7 @@ private:
     QWidget* pnPageNum_ = nullptr;
     QLabel* lbPageNum_ = nullptr;
     int hardestSumsShown_ = 0;
+    QPoint hardestSumsOffset_{80, -20};
     bool activated_ = false;
 };
 

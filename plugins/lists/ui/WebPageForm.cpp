@@ -11,6 +11,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTextDocument>
+#include <dlfcn.h>
 
 namespace vnt::lists {
 
@@ -18,14 +19,25 @@ namespace {
 // A page or picture larger than this is not shown; a school page is far smaller.
 constexpr qint64 kMaxDownload = 8 * 1024 * 1024;
 constexpr int kBackground = 14548957; // the form's colour as the screen gives it ($BBGGRR)
+// Qt's network library comes into the host with this plug-in and keeps threads and
+// clean-up routines of its own once used; it must stay loaded when the host unloads the
+// plug-in, or the host crashes when it ends.
+void keepNetworkLibraryLoaded() {
+    static bool kept = false;
+    if (kept)
+        return;
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<const void*>(&QNetworkAccessManager::staticMetaObject), &info) &&
+        info.dli_fname)
+        kept = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE) != nullptr;
+}
 } // namespace
 
 PageBrowser::PageBrowser(QString programDir, QWidget* parent)
     : QTextBrowser(parent), programDir_(std::move(programDir)) {
+    keepNetworkLibraryLoaded();
     setOpenLinks(false);
     setOpenExternalLinks(false);
-    network_ = new QNetworkAccessManager(this);
-    network_->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     connect(this, &QTextBrowser::anchorClicked, this, &PageBrowser::followLink);
 }
 
@@ -49,9 +61,18 @@ void PageBrowser::showPage(const QUrl& url) {
     fetchPage(url);
 }
 
+QNetworkAccessManager* PageBrowser::network() {
+    // Made for the first page from the web, so a page of the program folder needs none.
+    if (!network_) {
+        network_ = new QNetworkAccessManager(this);
+        network_->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    }
+    return network_;
+}
+
 void PageBrowser::fetchPage(const QUrl& url) {
     setPlainText(QStringLiteral("De pagina wordt geladen..."));
-    QNetworkReply* reply = network_->get(QNetworkRequest(url));
+    QNetworkReply* reply = network()->get(QNetworkRequest(url));
     ++pending_;
     connect(reply, &QNetworkReply::finished, this, [this, reply, url] {
         --pending_;
@@ -82,7 +103,7 @@ QVariant PageBrowser::loadResource(int type, const QUrl& name) {
         return fetched_.value(url);
     // Fetched once in the background; the page is laid out again when it is there.
     fetched_.insert(url, QByteArray());
-    QNetworkReply* reply = network_->get(QNetworkRequest(url));
+    QNetworkReply* reply = network()->get(QNetworkRequest(url));
     ++pending_;
     connect(reply, &QNetworkReply::finished, this, [this, reply, url, type] {
         --pending_;

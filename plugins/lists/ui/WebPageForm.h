@@ -38,6 +38,7 @@ public:
 private:
     void followLink(const QUrl& link);
     void fetchPage(const QUrl& url);
+    QNetworkAccessManager* network();
 
     QString programDir_;
     QNetworkAccessManager* network_ = nullptr;

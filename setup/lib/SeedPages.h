@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace vnt::setup {
+
+// The page of the starter set's web page exercise, inside the program folder so the
+// exercise may show it: its address as a sum list holds it, and the file written there.
+QString StarterPageAddress();
+// Writes the page (and its folder) into the program folder; false when it cannot.
+bool WriteStarterPage(const QString& programFolder);
+
+} // namespace vnt::setup

@@ -1,0 +1,53 @@
+#include "teacher/presentation/ActionLogModel.h"
+
+#include "foundation/db/DbLocation.h"
+#include "platform/core/Prompter.h"
+#include "platform/db/Table.h"
+
+namespace vnt::teacher {
+
+ActionLogModel::ActionLogModel(db::Table& pupils) {
+    log_ = std::make_unique<db::Table>(pupils.database(), QStringLiteral("log"));
+    log_->setIndexName(QStringLiteral("ind_PupilNo"));
+    log_->setMasterSource(&pupils, QStringLiteral("PupilNo"));
+    log_->setFilterCallback(
+        [](db::Table& entry) { return IsOwnEntry(entry[QStringLiteral("AppName")].asString()); });
+    log_->setFiltered(true);
+    log_->open();
+}
+
+ActionLogModel::~ActionLogModel() = default;
+
+bool ActionLogModel::IsOwnEntry(const QString& appName) {
+    return appName.compare(QLatin1String("Vennolt"), Qt::CaseInsensitive) == 0;
+}
+
+bool ActionLogModel::canDelete() const {
+    return log_->isActive() && !log_->isEmpty();
+}
+
+QString ActionLogModel::DeleteQuestion(const QString& fullName) {
+    return QStringLiteral("De regels van het logbestand van ") + fullName +
+           QStringLiteral(" verwijderen?");
+}
+
+bool ActionLogModel::deleteAllAfterConfirmation(const QString& fullName) {
+    if (!canDelete())
+        return false;
+    if (messageDlg(DeleteQuestion(fullName), MessageKind::Confirmation, Button::Yes | Button::No) !=
+        Button::Yes)
+        return false;
+    log_->disableControls();
+    try {
+        log_->first();
+        while (!log_->isEmpty())
+            log_->deleteRecord();
+    } catch (...) {
+        log_->enableControls();
+        throw;
+    }
+    log_->enableControls();
+    return true;
+}
+
+} // namespace vnt::teacher

@@ -1,0 +1,176 @@
+#include "teacher/presentation/ChartLevels.h"
+
+#include "foundation/db/DbLocation.h"
+#include "platform/db/Session.h"
+#include "platform/db/Table.h"
+
+#include <QHash>
+#include <algorithm>
+
+namespace vnt::teacher {
+
+namespace {
+
+struct MapExercises {
+    QString name;
+    int exercises = 0;            // the rows that are exercises, not headings
+    QHash<int, int> pageOfNumber; // ExerciseNo -> Page
+};
+
+// The exercises of the maps met so far, each map read once with a range on its key.
+class MapReader {
+public:
+    explicit MapReader(db::Session& session)
+        : maps_(session, kProductAlias, QStringLiteral("emaps")),
+          exercises_(session, kProductAlias, QStringLiteral("exer")) {
+        maps_.setIndexName(QStringLiteral("ind_ExerciseMapNo"));
+        exercises_.setIndexName(QStringLiteral("ind_MapNo_ExerciseNo"));
+    }
+
+    const MapExercises& map(int mapNo) {
+        auto found = cache_.find(mapNo);
+        if (found != cache_.end())
+            return found.value();
+        MapExercises map;
+        maps_.close();
+        maps_.setRange({mapNo}, {mapNo});
+        maps_.open();
+        if (!maps_.isEmpty())
+            map.name = maps_[QStringLiteral("Name")].asString();
+        exercises_.close();
+        exercises_.setRange({mapNo}, {mapNo});
+        exercises_.open();
+        for (int row = 0; row < exercises_.recordCount(); ++row) {
+            map.pageOfNumber.insert(exercises_.valueAt(row, QStringLiteral("ExerciseNo")).toInt(),
+                                    exercises_.valueAt(row, QStringLiteral("Page")).toInt());
+            if (exercises_.valueAt(row, QStringLiteral("Tag")).toInt() <= 0)
+                ++map.exercises;
+        }
+        return cache_.insert(mapNo, map).value();
+    }
+
+private:
+    db::Table maps_;
+    db::Table exercises_;
+    QHash<int, MapExercises> cache_;
+};
+
+struct CurrentExercise {
+    bool hasSettings = false;
+    int mapNo = 0;
+    int exerciseNo = 0;
+};
+
+CurrentExercise currentExerciseOf(db::Table& settings, int pupilNo) {
+    CurrentExercise current;
+    settings.close();
+    settings.setRange({pupilNo}, {pupilNo});
+    settings.open();
+    if (settings.isEmpty())
+        return current;
+    current.hasSettings = true;
+    current.mapNo = settings[QStringLiteral("ExerciseMapNo")].asInteger();
+    current.exerciseNo = settings[QStringLiteral("ExerciseNo")].asInteger();
+    return current;
+}
+
+} // namespace
+
+QString BarNameText(const QString& firstName, const QString& mapName, int level, int levels) {
+    return firstName +
+           QStringLiteral("  %1 (niveau %2 van %3)").arg(mapName).arg(level).arg(levels);
+}
+
+QString NoModuleNameText(const QString& firstName) {
+    return firstName + QStringLiteral(" (de oefenmodule bestaat niet)");
+}
+
+QString LineDiagramCaption(const QString& firstName) {
+    return QStringLiteral("Vooruitgang van ") + firstName;
+}
+
+QList<HistogramBar> ReadGroupLevels(db::Session& session, int pupilMapNo) {
+    db::Table pupils(session, kCentralAlias, QStringLiteral("pupils"));
+    pupils.setIndexName(QStringLiteral("ind_Group"));
+    pupils.setRange({pupilMapNo}, {pupilMapNo});
+    pupils.open();
+    db::Table settings(session, kProductAlias, QStringLiteral("psettings"));
+    settings.setIndexName(QStringLiteral("ByPupilNo"));
+    MapReader maps(session);
+
+    QList<HistogramBar> bars;
+    for (int row = 0; row < pupils.recordCount(); ++row) {
+        HistogramBar bar;
+        bar.pupilNo = pupils.valueAt(row, QStringLiteral("PupilNo")).toInt();
+        bar.firstName = pupils.valueAt(row, QStringLiteral("FirstName")).toString();
+        const CurrentExercise current = currentExerciseOf(settings, bar.pupilNo);
+        // Pupils that never practised this product have no place in its histogram.
+        if (!current.hasSettings)
+            continue;
+        const MapExercises& map = maps.map(current.mapNo);
+        const auto page = map.pageOfNumber.constFind(current.exerciseNo);
+        if (page != map.pageOfNumber.constEnd()) {
+            bar.hasLevel = true;
+            bar.level = page.value();
+            bar.name = BarNameText(bar.firstName, map.name, bar.level, map.exercises);
+        } else {
+            bar.name = NoModuleNameText(bar.firstName);
+        }
+        bars << bar;
+    }
+    return bars;
+}
+
+int MaxLevel(const QList<HistogramBar>& bars) {
+    int max = 0;
+    for (const HistogramBar& bar : bars)
+        if (bar.hasLevel)
+            max = std::max(max, bar.level);
+    return max;
+}
+
+void LevelList::add(int level, qint64 resultNo) {
+    if (points_.size() < kMaxLevels)
+        points_.append({level, resultNo});
+}
+
+int LevelList::maxLevel() const {
+    int max = 0;
+    for (const LevelPoint& point : points_)
+        max = std::max(max, point.level);
+    return max;
+}
+
+PupilLevels ReadPupilLevels(db::Session& session, int pupilNo) {
+    PupilLevels result;
+    db::Table settings(session, kProductAlias, QStringLiteral("psettings"));
+    settings.setIndexName(QStringLiteral("ByPupilNo"));
+    const CurrentExercise current = currentExerciseOf(settings, pupilNo);
+    if (!current.hasSettings)
+        return result;
+
+    db::Table results(session, kProductAlias, QStringLiteral("results"));
+    results.setIndexName(QStringLiteral("ByPupilNo&ExerciseMapNo"));
+    results.setRange({pupilNo, current.mapNo}, {pupilNo, current.mapNo});
+    results.open();
+    const int turns = results.recordCount();
+    result.hasTurns = turns > 0;
+    if (!result.hasTurns)
+        return result;
+
+    MapReader maps(session);
+    const MapExercises& map = maps.map(current.mapNo);
+    for (int row = 0; row < turns && result.levels.count() < LevelList::kMaxLevels; ++row) {
+        const auto page =
+            map.pageOfNumber.constFind(results.valueAt(row, QStringLiteral("ExerciseNo")).toInt());
+        if (page != map.pageOfNumber.constEnd())
+            result.levels.add(page.value(),
+                              results.valueAt(row, QStringLiteral("ResultNo")).toLongLong());
+    }
+    const auto now = map.pageOfNumber.constFind(current.exerciseNo);
+    if (now != map.pageOfNumber.constEnd())
+        result.levels.add(now.value());
+    return result;
+}
+
+} // namespace vnt::teacher

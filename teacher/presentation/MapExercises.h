@@ -1,0 +1,92 @@
+#pragma once
+
+#include "teacher/presentation/OrderedRows.h"
+
+#include <QString>
+#include <memory>
+#include <utility>
+
+namespace vnt::db {
+class Database;
+class Table;
+} // namespace vnt::db
+
+namespace vnt::teacher {
+
+// The exercises of one exercise map, with headings between them (Tag 1 subheading, Tag 2
+// heading). Keeps the set-back references sound: a target always stands earlier in the
+// map and is an exercise. Level numbers (Page) follow the exercises' positions after
+// RenumberPages.
+class MapExercisesModel {
+public:
+    MapExercisesModel(db::Database& product, SingleUserCheck singleUser);
+    ~MapExercisesModel();
+
+    db::Table& ExerciseMaps() { return *maps_; }
+    db::Table& Exercises() { return *exercises_; }
+    db::Table& Exercisepages() { return *pages_; }
+    db::Table& Lists() { return *lists_; }
+
+    int ExerciseMapNo() const;
+    // Walks the maps from the first to the one with this number (the end when absent).
+    void setExerciseMapNo(int number);
+    QString MapName() const;
+    // "map - exercise" while exercises exist, else the map's caption.
+    QString CaptionText() const;
+
+    // The maps whose exercises get no set-back target: number 35 and "keer op keer".
+    bool setBackAllowed() const;
+    bool hasRows() const;
+    bool isExercise() const; // the current row (Tag 0 or empty)
+
+    void NewExercise();
+    // The pop-up's items: 1 heading, 2 subheading, 3 exercise. The new row lands directly
+    // above the row that was current; when a step is refused it stops there.
+    void Insert(int itemTag);
+    bool MoveUp();
+    bool MoveDown();
+    bool DeleteExercise();
+    int UsageCount(int exerciseNo);
+
+    // Name := list name + ": " + screen name (exercises only).
+    void NameExercise();
+    // The first exercise with this level; stays put without one.
+    bool FindLevel(int page);
+    // Page 1, 2, 3 ... over the exercises of the map in order; headings are skipped.
+    void RenumberPages();
+
+    // The screen and list pickers' presets and the storing of their choice.
+    int PagePreset() const;
+    void ApplyPage(int exercisePageNo);
+    std::pair<int, int> ListPreset() const; // map, list
+    void ApplyList(int wordListMapNo, int wordListNo);
+
+    // The set-back picker: the refusal for the chosen row (empty when it may be the target
+    // of the exercise with order currentOrder).
+    static QString SetBackRefusal(int currentOrder, int chosenOrder, int chosenTag);
+    // Stores the chosen exercise as target of the exercise with that order.
+    void SetSetBack(int currentOrder, int targetExerciseNo, const QString& targetName);
+    void ClearSetBack();
+
+    // The hand-over file of the test sheets, "sheet.txt" in the private temporary folder:
+    // a title line, then from the current row on for at most 16 exercises a block of the
+    // screen number, the level number and up to five of its sums in random order. The
+    // cursor stays. Returns the file's path.
+    QString WriteTestSheet();
+
+    // Remembering the last edited exercise (by its ExerciseNo, as the other forms read it).
+    void StoreLast();
+    void RestoreLast();
+
+    static const QString kLockedText;
+
+private:
+    bool move(bool up);
+    bool findByOrder(int orderNo);
+
+    db::Database& product_;
+    SingleUserCheck singleUser_;
+    std::unique_ptr<db::Table> maps_, exercises_, pages_, lists_;
+};
+
+} // namespace vnt::teacher

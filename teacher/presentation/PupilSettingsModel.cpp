@@ -1,0 +1,412 @@
+#include "teacher/presentation/PupilSettingsModel.h"
+
+#include "foundation/Misc.h"
+#include "foundation/db/DbLocation.h"
+#include "foundation/db/VntDb.h"
+#include "platform/core/Prompter.h"
+#include "platform/db/DbError.h"
+#include "platform/db/DbErrorReport.h"
+#include "platform/db/Session.h"
+#include "platform/db/Table.h"
+
+namespace vnt::teacher {
+
+namespace T = PupilSettingsTexts;
+
+namespace {
+QString VanField(int level) {
+    return QStringLiteral("Teruggezet%1VanExerciseNo").arg(level);
+}
+
+PlanRecord ReadPlan(db::Table& t) {
+    PlanRecord r;
+    r.ExerciseMapNo = t["ExerciseMapNo"].asInteger();
+    r.ExerciseNo = t["ExerciseNo"].asInteger();
+    r.EndExerciseNo = t["EndExerciseNo"].asInteger();
+    r.OrgExerciseMapNo = t["OrgExerciseMapNo"].asInteger();
+    r.OrgExerciseNo = t["OrgExerciseNo"].asInteger();
+    r.Tag = t["Tag"].asInteger();
+    r.Status = t["Status"].asString();
+    r.Teruggezet = t["Teruggezet"].asInteger();
+    for (int level = 1; level <= 5; ++level)
+        r.TeruggezetVan[level - 1] = t[VanField(level)].asInteger();
+    r.LevelsCorrectCount = t["LevelsCorrectCount"].asInteger();
+    r.TestLevelCount = t["TestLevelCount"].asInteger();
+    r.ChoiceCount = t["ChoiceCount"].asInteger();
+    r.DeltaThinkingTime = t["DeltaThinkingTime"].asInteger();
+    r.IsSpeedTesting = t["IsSpeedTesting"].asBoolean();
+    return r;
+}
+
+void WritePlan(db::Table& t, const PlanRecord& r) {
+    t["ExerciseMapNo"].setInteger(r.ExerciseMapNo);
+    t["ExerciseNo"].setInteger(r.ExerciseNo);
+    t["EndExerciseNo"].setInteger(r.EndExerciseNo);
+    t["OrgExerciseMapNo"].setInteger(r.OrgExerciseMapNo);
+    t["OrgExerciseNo"].setInteger(r.OrgExerciseNo);
+    t["Tag"].setInteger(r.Tag);
+    t["Status"].setString(r.Status);
+    t["Teruggezet"].setInteger(r.Teruggezet);
+    for (int level = 1; level <= 5; ++level)
+        t[VanField(level)].setInteger(r.TeruggezetVan[level - 1]);
+    t["LevelsCorrectCount"].setInteger(r.LevelsCorrectCount);
+    t["TestLevelCount"].setInteger(r.TestLevelCount);
+    t["ChoiceCount"].setInteger(r.ChoiceCount);
+    t["DeltaThinkingTime"].setInteger(r.DeltaThinkingTime);
+    t["IsSpeedTesting"].setBoolean(r.IsSpeedTesting);
+}
+
+const QStringList kRights = {QStringLiteral("CanPrintPaper"), QStringLiteral("CanCreateDisk"),
+                             QStringLiteral("CanSeeProgress"), QStringLiteral("CanPrintDiplomas")};
+
+void Warn(const QString& text) {
+    messageDlg(text, MessageKind::Warning, Button::Ok);
+}
+} // namespace
+
+std::optional<QString> RangeRefusal(const TestSettings& s) {
+    for (const auto& [field, value] :
+         {std::pair{QStringLiteral("ToetsPercCorrect"), s.ToetsPercCorrect},
+          std::pair{QStringLiteral("ToetsMaxItems"), s.ToetsMaxItems},
+          std::pair{QStringLiteral("ToetsDenktijd"), s.ToetsDenktijd},
+          std::pair{QStringLiteral("ToetsSkipWordCount"), s.ToetsSkipWordCount}})
+        if (auto refusal = RangeRefusal(field, value))
+            return refusal;
+    return std::nullopt;
+}
+
+PupilSettingsModel::PupilSettingsModel(db::Session& session) : session_(session) {
+    pupilMaps_ = std::make_unique<db::Table>(session, kCentralAlias, QStringLiteral("pmaps"));
+    pupilMaps_->setReadOnly(true);
+    pupilMaps_->setIndexFieldNames(QStringLiteral("OrderNo"));
+    pupilMaps_->open();
+
+    pupils_ = std::make_unique<db::Table>(session, kCentralAlias, QStringLiteral("pupils"));
+    pupils_->setReadOnly(true);
+    pupils_->setIndexFieldNames(QStringLiteral("PupilMapNo;FirstName;PupilNo"));
+    AddFullNameField(*pupils_);
+    pupils_->setMasterSource(pupilMaps_.get(), QStringLiteral("PupilMapNo"));
+    pupils_->open();
+
+    settings_ = std::make_unique<db::Table>(session, kProductAlias, QStringLiteral("psettings"));
+    settings_->setIndexFieldNames(QStringLiteral("PupilNo"));
+    settings_->setMasterSource(pupils_.get(), QStringLiteral("PupilNo"));
+    guardSettings(*settings_);
+    settings_->open();
+
+    exerciseMaps_ = std::make_unique<db::Table>(session, kProductAlias, QStringLiteral("emaps"));
+    exerciseMaps_->setReadOnly(true);
+    exerciseMaps_->setIndexName(QStringLiteral("ind_ExerciseMapNo"));
+    exerciseMaps_->open();
+    exercises_ = std::make_unique<db::Table>(session, kProductAlias, QStringLiteral("exer"));
+    exercises_->setReadOnly(true);
+    exercises_->setIndexFieldNames(QStringLiteral("ExerciseNo"));
+    exercises_->open();
+}
+
+PupilSettingsModel::~PupilSettingsModel() {
+    for (auto* table : {&settings_, &exercises_, &exerciseMaps_, &pupils_, &pupilMaps_}) {
+        if (*table) {
+            if ((*table)->isEditing())
+                (*table)->cancel();
+            (*table)->close();
+        }
+    }
+}
+
+// Every cursor on psettings refuses an edit of a record another user holds, with the
+// form's own words, and a post without a map or an exercise.
+void PupilSettingsModel::guardSettings(db::Table& settings) {
+    settings.onNewRecord = [](db::Table& t) {
+        t["Tag"].setInteger(0);
+        t["ExerciseMapNo"].setInteger(0);
+        t["ExerciseNo"].setInteger(0);
+        t["Status"].setString(kPractise);
+    };
+    settings.beforeEdit = [this](db::Table& t) {
+        if (t.isRecordLocked() || (&t == settings_.get() && pupils_->isRecordLocked()))
+            throw db::DbError(db::DbError::Code::RecordLocked, T::kLocked);
+    };
+    settings.beforePost = [](db::Table& t) {
+        if (auto refusal = PostRefusal(ReadPlan(t)))
+            throw db::DbError(db::DbError::Code::Other, *refusal);
+    };
+}
+
+void PupilSettingsModel::showLast(const TCFG& cfg) {
+    showGiven(cfg.LastPupilMap, cfg.LastPupil);
+}
+
+void PupilSettingsModel::showGiven(int pupilMapNo, int pupilNo) {
+    if (!pupilMaps_->locate(QStringLiteral("PupilMapNo"), {pupilMapNo}))
+        pupilMaps_->first();
+    if (!pupils_->locate(QStringLiteral("PupilNo"), {pupilNo}))
+        pupils_->first();
+}
+
+void PupilSettingsModel::rememberPlace(TCFG& cfg) const {
+    cfg.LastPupilMap = groupNo();
+    cfg.LastPupil = pupilNo();
+}
+
+int PupilSettingsModel::groupNo() const {
+    return pupilMaps_->isEmpty() ? 0 : (*pupilMaps_)["PupilMapNo"].asInteger();
+}
+
+int PupilSettingsModel::pupilNo() const {
+    return pupils_->isEmpty() ? 0 : (*pupils_)["PupilNo"].asInteger();
+}
+
+QString PupilSettingsModel::groupName() const {
+    return pupilMaps_->isEmpty() ? QString() : (*pupilMaps_)["Name"].asString();
+}
+
+bool PupilSettingsModel::hasRecord() const {
+    return !pupils_->isEmpty() && !settings_->isEmpty();
+}
+
+PlanRecord PupilSettingsModel::plan() const {
+    return hasRecord() ? ReadPlan(*settings_) : PlanRecord{};
+}
+
+PupilView PupilSettingsModel::view() const {
+    PupilView v;
+    v.groupHasPupils = !pupils_->isEmpty();
+    v.hasRecord = hasRecord();
+    v.firstName = v.groupHasPupils ? (*pupils_)["FirstName"].asString() : QString();
+    v.record = plan();
+    v.mapShown = !mapText().isEmpty();
+    v.exerciseShown = !exerciseText().isEmpty();
+    return v;
+}
+
+QString PupilSettingsModel::mapText() const {
+    if (!hasRecord() || !exerciseMaps_->findKey({(*settings_)["ExerciseMapNo"].asInteger()}))
+        return {};
+    return (*exerciseMaps_)["Name"].asString();
+}
+
+namespace {
+QString ExerciseLookUp(db::Table& exercises, int exerciseNo) {
+    if (exerciseNo == 0 || !exercises.findKey({exerciseNo}))
+        return {};
+    return ExerciseText(exercises["Page"].asInteger(), exercises["Name"].asString());
+}
+} // namespace
+
+QString PupilSettingsModel::exerciseText() const {
+    return hasRecord() ? ExerciseLookUp(*exercises_, (*settings_)["ExerciseNo"].asInteger())
+                       : QString();
+}
+
+QString PupilSettingsModel::endExerciseText() const {
+    return hasRecord() ? ExerciseLookUp(*exercises_, (*settings_)["EndExerciseNo"].asInteger())
+                       : QString();
+}
+
+bool PupilSettingsModel::lockTestPasses() const {
+    if (settings_->isEditing())
+        return true;
+    const bool locked = (!pupils_->isEmpty() && pupils_->isRecordLocked()) ||
+                        (hasRecord() && settings_->isRecordLocked());
+    if (locked)
+        messageDlg(T::kLocked, MessageKind::Error, Button::Ok);
+    return !locked;
+}
+
+bool PupilSettingsModel::mayChange(PlanAction action) const {
+    if (!lockTestPasses())
+        return false;
+    if (auto warning = SetBackRefusal(action, plan())) {
+        Warn(*warning);
+        return false;
+    }
+    return true;
+}
+
+bool PupilSettingsModel::mayPick() const {
+    return !pupils_->isEmpty() && mayChange(PlanAction::Pick);
+}
+
+bool PupilSettingsModel::write(const PlanRecord& record) {
+    if (!lockTestPasses())
+        return false;
+    return db::reportingDbErrors([&] {
+        if (!settings_->isEditing()) {
+            if (settings_->isEmpty())
+                settings_->append();
+            else
+                settings_->edit();
+        }
+        WritePlan(*settings_, record);
+        try {
+            settings_->post();
+        } catch (...) {
+            // The refused record stays in the form; nothing half-written reaches the table.
+            settings_->cancel();
+            throw;
+        }
+    });
+}
+
+bool PupilSettingsModel::applyPick(int mapNo, int exerciseNo) {
+    return write(PickExercise(plan(), mapNo, exerciseNo));
+}
+
+bool PupilSettingsModel::mayEditPractiseSettings() const {
+    return hasRecord() && mayChange(PlanAction::PractiseSettings);
+}
+
+bool PupilSettingsModel::mayEnterTestMode() const {
+    return hasRecord() && mayChange(PlanAction::TestMode);
+}
+
+TestSettings PupilSettingsModel::testSettings() const {
+    if (!hasRecord())
+        return {};
+    db::Table& t = *settings_;
+    return {t["ToetsPercCorrect"].asInteger(), t["ToetsMaxItems"].asInteger(),
+            t["ToetsDenktijd"].asInteger(), t["ToetsSkipWordCount"].asInteger()};
+}
+
+bool PupilSettingsModel::applyTestMode(const TestSettings& s) {
+    if (auto refusal = RangeRefusal(s)) {
+        messageDlg(*refusal, MessageKind::Error, Button::Ok);
+        return false;
+    }
+    if (!hasRecord() || !lockTestPasses())
+        return false;
+    return db::reportingDbErrors([&] {
+        db::Table& t = *settings_;
+        t.edit();
+        t["ToetsPercCorrect"].setInteger(s.ToetsPercCorrect);
+        t["ToetsMaxItems"].setInteger(s.ToetsMaxItems);
+        t["ToetsDenktijd"].setInteger(s.ToetsDenktijd);
+        t["ToetsSkipWordCount"].setInteger(s.ToetsSkipWordCount);
+        WritePlan(t, EnterTestMode(ReadPlan(t)));
+        try {
+            t.post();
+        } catch (...) {
+            t.cancel();
+            throw;
+        }
+    });
+}
+
+bool PupilSettingsModel::mayEnterRepeatMode() const {
+    return hasRecord() && mayChange(PlanAction::RepeatMode);
+}
+
+bool PupilSettingsModel::applyRepeatMode(int mapNo, int startExerciseNo, int endExerciseNo) {
+    if (!hasRecord())
+        return false;
+    return write(EnterRepeatMode(plan(), mapNo, startExerciseNo, endExerciseNo));
+}
+
+bool PupilSettingsModel::reset() {
+    if (!hasRecord())
+        return false;
+    return write(Reset(plan()));
+}
+
+int PupilSettingsModel::assignToGroup(const QList<int>& pupilNos, int mapNo, int exerciseNo) {
+    savePending();
+    QList<int> groupPupils;
+    for (int row = 0; row < pupils_->recordCount(); ++row)
+        groupPupils << pupils_->valueAt(row, QStringLiteral("PupilNo")).toInt();
+    db::Table all(session_, kProductAlias, QStringLiteral("psettings"));
+    all.setIndexFieldNames(QStringLiteral("PupilNo"));
+    guardSettings(all);
+    all.open();
+    int changed = 0;
+    db::reportingDbErrors([&] {
+        for (int pupilNo : pupilNos) {
+            if (!groupPupils.contains(pupilNo))
+                continue;
+            PlanRecord record;
+            if (all.findKey({pupilNo})) {
+                record = ReadPlan(all);
+                all.edit();
+            } else {
+                all.append();
+                all["PupilNo"].setInteger(pupilNo);
+                record = NewPlanRecord();
+            }
+            WritePlan(all, AssignByGroup(record, mapNo, exerciseNo));
+            all.post();
+            ++changed;
+        }
+    });
+    if (all.isEditing())
+        all.cancel();
+    settings_->refresh();
+    return changed;
+}
+
+std::optional<QString> PupilSettingsModel::copyRightsToGroup() {
+    savePending();
+    if (!askYesNo(T::kCopyRightsQuestion))
+        return std::nullopt;
+    QList<bool> rights;
+    for (const QString& right : kRights)
+        rights << (hasRecord() && (*settings_)[right].asBoolean());
+    const int groupSize = pupils_->recordCount();
+    int notChanged = 0;
+    if (groupSize > 1) {
+        db::Table all(session_, kProductAlias, QStringLiteral("psettings"));
+        all.setIndexFieldNames(QStringLiteral("PupilNo"));
+        guardSettings(all);
+        all.open();
+        db::reportingDbErrors([&] {
+            for (int row = 0; row < groupSize; ++row) {
+                if (!all.findKey({pupils_->valueAt(row, QStringLiteral("PupilNo"))})) {
+                    ++notChanged;
+                    continue;
+                }
+                all.edit();
+                for (int i = 0; i < kRights.size(); ++i)
+                    all[kRights[i]].setBoolean(rights[i]);
+                all.post();
+            }
+        });
+        if (all.isEditing())
+            all.cancel();
+        settings_->refresh();
+    }
+    const QString report = CopyRightsReport(notChanged, groupSize);
+    messageDlg(report, MessageKind::Information, Button::Ok);
+    return report;
+}
+
+bool PupilSettingsModel::deleteSettings() {
+    if (!hasRecord() || settings_->recordCount() != 1 || !lockTestPasses())
+        return false;
+    if (!askYesNo(T::kDeleteQuestion))
+        return false;
+    return db::reportingDbErrors([&] { settings_->deleteRecord(); });
+}
+
+bool PupilSettingsModel::writeSetting(const QString& field, int value) {
+    if (auto refusal = RangeRefusal(field, value)) {
+        messageDlg(*refusal, MessageKind::Error, Button::Ok);
+        return false;
+    }
+    if (!hasRecord() || !lockTestPasses())
+        return false;
+    return db::reportingDbErrors([&] {
+        db::Table& t = *settings_;
+        const bool started = !t.isEditing();
+        if (started)
+            t.edit();
+        t[field].setInteger(value);
+        if (started)
+            t.post();
+    });
+}
+
+void PupilSettingsModel::savePending() {
+    if (settings_->isEditing())
+        db::reportingDbErrors([&] { settings_->post(); });
+}
+
+} // namespace vnt::teacher

@@ -1,0 +1,143 @@
+#include "teacher/presentation/ResultsModel.h"
+
+#include "foundation/db/DbLocation.h"
+#include "platform/core/Prompter.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Session.h"
+#include "platform/db/Table.h"
+#include "teacher/presentation/ResultsRules.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QTime>
+
+namespace vnt::teacher {
+
+namespace {
+
+// The stored value as the grid shows it.
+QString storedText(const QVariant& value) {
+    if (!value.isValid() || value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::QTime)
+        return value.toTime().toString(QStringLiteral("H:mm:ss"));
+    return value.toString();
+}
+
+const QStringList& screenDependentFields() {
+    static const QStringList fields{QStringLiteral("Status"),
+                                    QStringLiteral("ItemCount"),
+                                    QStringLiteral("CorrectCount"),
+                                    QStringLiteral("PercCorrect"),
+                                    QStringLiteral("WorkedTime"),
+                                    QStringLiteral("WillekeurigeVolgorde"),
+                                    QStringLiteral("Herkansingen"),
+                                    QStringLiteral("DenkTijd"),
+                                    QStringLiteral("BT")};
+    return fields;
+}
+
+} // namespace
+
+ResultsModel::ResultsModel(db::Session& session, int pupilNo, const QString& firstName)
+    : pupilNo_(pupilNo), firstName_(firstName) {
+    {
+        db::Table settings(session, kProductAlias, QStringLiteral("psettings"));
+        settings.setIndexName(QStringLiteral("ByPupilNo"));
+        settings.setRange({pupilNo}, {pupilNo});
+        settings.open();
+        if (!settings.isEmpty())
+            exerciseMapNo_ = settings[QStringLiteral("ExerciseMapNo")].asInteger();
+    }
+    results_ = std::make_unique<db::Table>(session, kProductAlias, QStringLiteral("Results.DAT"));
+    results_->setIndexName(QStringLiteral("ByPupilNo&ExerciseMapNo"));
+    results_->setRange({pupilNo, exerciseMapNo_}, {pupilNo, exerciseMapNo_});
+    addDisplayFields();
+    results_->open();
+}
+
+ResultsModel::~ResultsModel() = default;
+
+void ResultsModel::addDisplayFields() {
+    for (const QString& field : screenDependentFields())
+        results_->addCalculatedField(
+            field + QStringLiteral("Text"), db::FieldType::String, 20, [field](const db::Table& t) {
+                auto& row = const_cast<db::Table&>(t);
+                if (IsNotApplicable(field, row[QStringLiteral("ExercisePageNo")].asInteger()))
+                    return QVariant(kNotApplicable);
+                return QVariant(storedText(row[field].value()));
+            });
+    results_->addCalculatedField(
+        QStringLiteral("ResultsOKText"), db::FieldType::String, 3, [](const db::Table& t) {
+            auto& row = const_cast<db::Table&>(t);
+            return QVariant(ResultsOKText(row[QStringLiteral("ResultsOK")].asBoolean(),
+                                          row[QStringLiteral("ExercisePageNo")].asInteger()));
+        });
+}
+
+QList<QPair<QString, QString>> ResultsModel::Columns() {
+    return {{QStringLiteral("ExerciseName"), QStringLiteral("Naam oefening:")},
+            {QStringLiteral("StatusText"), QStringLiteral("Status")},
+            {QStringLiteral("ItemCountText"), QStringLiteral("Aantal:")},
+            {QStringLiteral("CorrectCountText"), QStringLiteral("Goed:")},
+            {QStringLiteral("PercCorrectText"), QStringLiteral("% Goed:")},
+            {QStringLiteral("ResultsOKText"), QStringLiteral("Voldoende")},
+            {QStringLiteral("TerugGezet"), QStringLiteral("TerugGezet")},
+            {QStringLiteral("WorkedTimeText"), QStringLiteral("Gewerkte tijd:")},
+            {QStringLiteral("Date"), QStringLiteral("Datum:")},
+            {QStringLiteral("WillekeurigeVolgordeText"), QStringLiteral("Will.volg.")},
+            {QStringLiteral("HerkansingenText"), QStringLiteral("Herk.")},
+            {QStringLiteral("DenkTijdText"), QStringLiteral("Denktijd:")},
+            {QStringLiteral("BTText"), QStringLiteral("BT")}};
+}
+
+bool ResultsModel::hasTurns() const {
+    return !results_->isEmpty();
+}
+
+bool ResultsModel::positionOn(qint64 resultNo) {
+    return results_->locate(QStringLiteral("ResultNo"), {resultNo});
+}
+
+QStringList ResultsModel::reportLines() const {
+    if (results_->isEmpty())
+        return {};
+    QString text = (*results_)[QStringLiteral("Report")].asMemo();
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.isEmpty() ? QStringList{} : text.split(QLatin1Char('\n'));
+}
+
+bool ResultsModel::deleteAllAfterConfirmation() {
+    if (results_->isEmpty())
+        return false;
+    if (messageDlg(ResultsDeleteQuestion(firstName_), MessageKind::Confirmation,
+                   Button::Yes | Button::No) != Button::Yes)
+        return false;
+    QSqlDatabase& connection = results_->database().connection();
+    if (!connection.transaction())
+        throw db::DbError(db::DbError::Code::Other,
+                          QStringLiteral("Ik kan het verwijderen van de resultaten niet beginnen."),
+                          connection.lastError().text());
+    results_->disableControls();
+    try {
+        results_->first();
+        while (!results_->isEmpty())
+            results_->deleteRecord();
+        if (!connection.commit())
+            throw db::DbError(db::DbError::Code::Other,
+                              QStringLiteral("De resultaten konden niet worden verwijderd."),
+                              connection.lastError().text());
+    } catch (...) {
+        connection.rollback();
+        results_->enableControls();
+        results_->refresh();
+        throw;
+    }
+    results_->enableControls();
+    return true;
+}
+
+} // namespace vnt::teacher
