@@ -56,23 +56,22 @@ int main(int argc, char** argv) {
         TBrAutomationLevelForm overview;
         save(overview, out + "overview.png");
         overview.show();
-        QWidget* detailShot = nullptr;
-        QThread::msleep(10);
-        TBrDetailsAutoForm* detail = nullptr;
         const int row = overview.DBGrid1->currentRow();
-        if (row >= 0) {
-            const int pupilNo =
-                ReadGroupPupils(db::defaultSession(), CFG.LastPupilMap).value(row).pupilNo;
+        const QList<GroupItem> groups = ReadGroups(db::defaultSession());
+        const int group = overview.DBGrid2->currentRow();
+        const QList<PupilItem> pupils =
+            group >= 0 && group < groups.size()
+                ? ReadGroupPupils(db::defaultSession(), groups[group].pupilMapNo)
+                : QList<PupilItem>();
+        if (row >= 0 && row < pupils.size()) {
+            const PupilItem& pupil = pupils[row];
             QList<PupilModuleSettings> settings;
-            ReadOverviewSettings(db::defaultSession(), pupilNo, settings);
+            ReadOverviewSettings(db::defaultSession(), pupil.pupilNo, settings);
             const OverviewModule& m = OverviewModules()[0];
-            detail = new TBrDetailsAutoForm(m, StatusFileOf(MainDir(), m, pupilNo),
-                                            settings.value(0).sumCorrectNorm,
-                                            overview.DBGrid1->currentItem()->text(),
-                                            overview.DBGrid1->currentItem()->text(), nullptr);
-            detailShot = detail;
-            save(*detailShot, out + "overviewdetail.png");
-            delete detail;
+            TBrDetailsAutoForm detail(m, StatusFileOf(MainDir(), m, pupil.pupilNo),
+                                      settings.value(0).sumCorrectNorm, pupil.fullName,
+                                      pupil.firstName, nullptr);
+            save(detail, out + "overviewdetail.png");
         }
         overview.hide();
         TMakeReportForm report;
