@@ -9,6 +9,7 @@
 #include "platform/dbwidgets/BoundWidgets.h"
 #include "platform/dbwidgets/DbGrid.h"
 #include "platform/dbwidgets/TXDBComboBox.h"
+#include "platform/printwidgets/PrintDialog.h"
 #include "platform/printwidgets/PrintJobs.h"
 #include "teacher/forms/PickExerciseForm.h"
 #include "teacher/forms/PickerDialog.h"
@@ -437,6 +438,9 @@ bool PrintGroupList(db::Session& session, int pupilMapNo, const QString& groupNa
     QGuiApplication::restoreOverrideCursor();
     if (rows.rowCount() == 0)
         return false;
+    // The group list is a wide table: it goes out in landscape, and the printer is upright
+    // again for whatever prints next.
+    print::LandscapePrinting landscape;
     return print::RunPrintJob(title, [&](print::PrintCanvas& canvas) {
         print::PrintDataSet(canvas, rows, title, title);
     });

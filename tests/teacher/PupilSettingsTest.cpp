@@ -714,6 +714,11 @@ TEST_P(PupilSettingsTest, TheGroupListPrintsToAPdf) {
           "Oefening", "Oefeningenmap", "Anna", "Bram", "Cas", "Min 2", "Aftrekken"})
         EXPECT_TRUE(text.contains(expected)) << expected << text.toStdString();
     EXPECT_FALSE(text.contains("Daan")) << "another group";
+    // Landscape for the list only: the next printout is upright again.
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.readAll().contains("/MediaBox [0 0 842.000000 595.000000]"));
+    EXPECT_FALSE(print::printsLandscape());
 }
 
 VNT_ENGINE_SUITE(PupilSettingsTest);
