@@ -35,7 +35,7 @@ bool ExerciseContext::openPupil(int pupilNo) {
     pupils_->first();
     if (pupils_->isEmpty())
         return false;
-    firstName_ = pupils_->fieldByName(QStringLiteral("FirstName")).asString().left(100);
+    firstName_ = pupils_->fieldByName(fields::pupils::FirstName).asString().left(100);
     return true;
 }
 
@@ -96,15 +96,15 @@ bool ExerciseContext::locateExercise() {
     exercise_.name = row.name;
     exercise_.willekeurigeVolgorde = row.willekeurigeVolgorde;
     exercise_.wordListNo = row.wordListNo;
-    lists_->locate(QStringLiteral("WordListNo"), {exercise_.wordListNo});
+    lists_->locate(fields::lists::WordListNo, {exercise_.wordListNo});
     return true;
 }
 
 QString ExerciseContext::listText() const {
     if (!lists_ || !exercise_.found ||
-        !lists_->locate(QStringLiteral("WordListNo"), {exercise_.wordListNo}))
+        !lists_->locate(fields::lists::WordListNo, {exercise_.wordListNo}))
         return {};
-    return lists_->fieldByName(QStringLiteral("Lines")).asMemo();
+    return lists_->fieldByName(fields::lists::Lines).asMemo();
 }
 
 QStringList ExerciseContext::listWords(const QString& letterSymbols) const {
@@ -150,17 +150,17 @@ std::optional<ExerciseContext::NextExercise> ExerciseContext::nextExercise() {
     if (!exercise_.found || !exercises_)
         return std::nullopt;
     exercises_->setIndexFieldNames(QStringLiteral("ExerciseMapNo;OrderNo"));
-    if (!exercises_->locate(QStringLiteral("ExerciseNo"), {exercise_.exerciseNo}))
+    if (!exercises_->locate(fields::exer::ExerciseNo, {exercise_.exerciseNo}))
         return std::nullopt;
     exercises_->next();
-    while (!exercises_->eof() && exercises_->fieldByName(QStringLiteral("Tag")).asInteger() > 0)
+    while (!exercises_->eof() && exercises_->fieldByName(fields::exer::Tag).asInteger() > 0)
         exercises_->next();
     NextExercise next;
-    if (exercises_->eof() || exercises_->fieldByName(QStringLiteral("ExerciseMapNo")).asInteger() !=
-                                 exercise_.exerciseMapNo)
+    if (exercises_->eof() ||
+        exercises_->fieldByName(fields::exer::ExerciseMapNo).asInteger() != exercise_.exerciseMapNo)
         next.mapDone = true;
     else
-        next.exerciseNo = exercises_->fieldByName(QStringLiteral("ExerciseNo")).asInteger();
+        next.exerciseNo = exercises_->fieldByName(fields::exer::ExerciseNo).asInteger();
     return next;
 }
 
