@@ -11,28 +11,30 @@
 
 #define VNT_TABLE_NAMES(X)                                                                         \
     X(emaps)                                                                                       \
-    X(exer) X(EXERPAGE) X(lmaps) X(lists) X(psettings) X(results) X(images) X(gp) X(NEXTNO)        \
-        X(pmaps) X(pupils) X(log)
+    X(exer)                                                                                        \
+    X(EXERPAGE) X(lmaps) X(lists) X(psettings) X(results) X(images) X(gp) X(NEXTNO) X(pmaps)       \
+        X(pupils) X(log)
 
 #define VNT_PSETTINGS_FIELDS(X)                                                                    \
     X(PupilNo)                                                                                     \
-    X(ExerciseMapNo) X(ExerciseNo) X(EndExerciseNo) X(OrgExerciseMapNo) X(OrgExerciseNo) X(Tag)    \
-        X(Status) X(Teruggezet) X(LevelsCorrectCount) X(TestLevelCount) X(ChoiceCount)             \
-            X(LastChoice) X(DeltaThinkingTime) X(AllenDenktijd) X(UseAllenDenktijd)                \
-                X(PersonalSums)
+    X(ExerciseMapNo)                                                                               \
+    X(ExerciseNo) X(EndExerciseNo) X(OrgExerciseMapNo) X(OrgExerciseNo) X(Tag) X(Status)           \
+        X(Teruggezet) X(LevelsCorrectCount) X(TestLevelCount) X(ChoiceCount) X(LastChoice)         \
+            X(DeltaThinkingTime) X(AllenDenktijd) X(UseAllenDenktijd) X(PersonalSums) X(ShowTimer)
 
 #define VNT_EXER_FIELDS(X)                                                                         \
     X(ExerciseNo)                                                                                  \
-    X(ExerciseMapNo) X(OrderNo) X(Page) X(Tag) X(Tag2) X(ExercisePageNo) X(WordListMapNo)          \
-        X(WordListNo) X(TerugZettenNaarNo) X(TerugZettenNaarName) X(NameEndExercise)               \
-            X(WillekeurigeVolgorde) X(Uitleg) X(Name)
+    X(ExerciseMapNo)                                                                               \
+    X(OrderNo) X(Page) X(Tag) X(Tag2) X(ExercisePageNo) X(WordListMapNo) X(WordListNo)             \
+        X(TerugZettenNaarNo) X(TerugZettenNaarName) X(NameEndExercise) X(WillekeurigeVolgorde)     \
+            X(Uitleg) X(Name)
 
 #define VNT_RESULTS_FIELDS(X)                                                                      \
     X(ResultNo)                                                                                    \
-    X(PupilNo) X(ExerciseMapNo) X(ExerciseNo) X(ExercisePageNo) X(ExerciseName) X(Date)            \
-        X(WorkedTime) X(ItemCount) X(CorrectCount) X(PercCorrect) X(ResultsOK) X(Status)           \
-            X(TerugGezet) X(WillekeurigeVolgorde) X(Herkansingen) X(DenkTijd) X(BT) X(Afgebroken)  \
-                X(Report)
+    X(PupilNo)                                                                                     \
+    X(ExerciseMapNo) X(ExerciseNo) X(ExercisePageNo) X(ExerciseName) X(Date) X(WorkedTime)         \
+        X(ItemCount) X(CorrectCount) X(PercCorrect) X(ResultsOK) X(Status) X(TerugGezet)           \
+            X(WillekeurigeVolgorde) X(Herkansingen) X(DenkTijd) X(BT) X(Afgebroken) X(Report)
 
 #define VNT_PUPILS_FIELDS(X)                                                                       \
     X(PupilNo) X(PupilMapNo) X(FirstName) X(InBetween) X(LastName) X(BornDate)
