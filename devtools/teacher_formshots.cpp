@@ -4,10 +4,10 @@
 //   teacher_formshots PROGRAMFOLDER OUTFOLDER
 //
 // Saves dashboard.png, about.png, pickexercise.png, picklist.png, pickpage.png,
-// figures.png; of the route editors exercisemaps.png, exercises.png, setback.png,
-// sumlistmaps.png and sumlists.png; and of the first group and its first pupil with turns
-// histogram.png, linediagram.png, results.png (on the pupil's last turn), personalsums.png
-// and log.png. Nothing in the installation is changed.
+// figures.png, of the route editors exercisemaps.png, exercises.png, setback.png,
+// sumlistmaps.png and sumlists.png, and of the first group and its first pupil with turns
+// histogram.png, linediagram.png, results.png (opened by a click on the pupil's last
+// turn), personalsums.png and log.png. Nothing in the installation is changed.
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
@@ -28,6 +28,7 @@
 #include "teacher/presentation/TeacherSession.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QThread>
 
 using namespace vnt;
@@ -43,6 +44,42 @@ void save(QWidget& form, const QString& file) {
     form.grab().save(file);
     form.hide();
 }
+// The results forms on the first group and its first pupil with turns.
+void saveResultsForms(const QString& out) {
+    db::Session& session = db::defaultSession();
+    db::Table groups(session, kCentralAlias, QStringLiteral("pmaps"));
+    groups.setIndexName(QStringLiteral("ByOrderNo"));
+    groups.open();
+    CFG.LastPupilMap = groups.isEmpty() ? 0 : groups[QStringLiteral("PupilMapNo")].asInteger();
+    ThHistogramForm histogram(session);
+    save(histogram, out + "histogram.png");
+    for (const HistogramBar& bar : histogram.bars()) {
+        const PupilLevels levels = ReadPupilLevels(session, bar.pupilNo);
+        if (!levels.hasTurns || levels.levels.count() < 2)
+            continue;
+        TLineDiagramForm diagram(session, bar.pupilNo, bar.firstName, levels.levels);
+        save(diagram, out + "linediagram.png");
+        // A click on the last turn's point opens the browser on that turn.
+        diagram.openTurn = [&](qint64 resultNo) {
+            TResultsForm results(session, bar.pupilNo, bar.firstName);
+            results.positionOn(resultNo);
+            save(results, out + "results.png");
+        };
+        diagram.show();
+        QApplication::processEvents();
+        const QPoint point = diagram.pnBackGround->pointRect(levels.levels.count() - 2).center();
+        QTest::mouseClick(diagram.pnBackGround, Qt::LeftButton, {}, point);
+        diagram.hide();
+        CFG.LastPupil = bar.pupilNo;
+        TBrPersonalSumsForm sums(session);
+        save(sums, out + "personalsums.png");
+        TBrLogForm log(session);
+        log.choice().locate(CFG.LastPupilMap, bar.pupilNo);
+        save(log, out + "log.png");
+        return;
+    }
+}
+
 // The route editors on the first map and list map; nothing is posted.
 void saveRouteEditors(const QString& out) {
     TBrExerciseMapsForm maps;
@@ -62,34 +99,6 @@ void saveRouteEditors(const QString& out) {
     lists.setGroupNo(listMaps.model().WordListMapNo());
     save(lists, out + "sumlists.png");
 }
-// The results forms on the first group and its first pupil with turns.
-void saveResultsForms(const QString& out) {
-    db::Session& session = db::defaultSession();
-    db::Table groups(session, kCentralAlias, QStringLiteral("pmaps"));
-    groups.setIndexName(QStringLiteral("ByOrderNo"));
-    groups.open();
-    CFG.LastPupilMap = groups.isEmpty() ? 0 : groups[QStringLiteral("PupilMapNo")].asInteger();
-    ThHistogramForm histogram(session);
-    save(histogram, out + "histogram.png");
-    for (const HistogramBar& bar : histogram.bars()) {
-        const PupilLevels levels = ReadPupilLevels(session, bar.pupilNo);
-        if (!levels.hasTurns || levels.levels.count() < 2)
-            continue;
-        TLineDiagramForm diagram(session, bar.pupilNo, bar.firstName, levels.levels);
-        save(diagram, out + "linediagram.png");
-        TResultsForm results(session, bar.pupilNo, bar.firstName);
-        results.positionOn(levels.levels.points()[levels.levels.count() - 2].resultNo);
-        save(results, out + "results.png");
-        CFG.LastPupil = bar.pupilNo;
-        TBrPersonalSumsForm sums(session);
-        save(sums, out + "personalsums.png");
-        TBrLogForm log(session);
-        log.choice().locate(CFG.LastPupilMap, bar.pupilNo);
-        save(log, out + "log.png");
-        return;
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv) {

@@ -5,6 +5,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Prompter.h"
 #include "platform/db/DbError.h"
+#include "platform/db/LockManager.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
 
@@ -34,25 +35,6 @@ void CheckPSettingsFields(db::Database& product) {
         product.addField(table, UseAllenDenktijdField());
 }
 
-namespace {
-
-int takeNumber(Table& counter) {
-    const QString no = QStringLiteral("No");
-    if (!counter.hasField(no))
-        throw DbError(DbError::Code::UnknownField,
-                      QStringLiteral("De tabel \"%1\" heeft geen veld \"No\".")
-                          .arg(counter.definition().name));
-    if (const std::optional<int> number = counter.takeCounter(no))
-        return *number;
-    // A counter without its record starts at 1.
-    counter.append();
-    counter[no].setInteger(2);
-    counter.post();
-    return 1;
-}
-
-} // namespace
-
 int GetNextNo() {
     return GetNextNo(db::defaultSession().database(kProductAlias));
 }
@@ -60,10 +42,13 @@ int GetNextNo() {
 int GetNextNo(db::Database& database) {
     const QString tableName = QStringLiteral("NEXTNO.DAT");
     for (;;) {
-        Table counter(database, tableName);
-        counter.setExclusive(true);
+        // The counter is held to this program while it is raised; no cursor is needed,
+        // so none is opened.
+        std::unique_ptr<db::TableLock> held;
         try {
-            counter.open();
+            const QString table = database.tableDef(tableName)->name;
+            held = database.session().lockManager().openTable(database, table,
+                                                              db::OpenMode::Exclusive);
         } catch (const DbError&) {
             const Button answer = messageDlg(QStringLiteral("Ik kan de tabel ") + tableName +
                                                  QStringLiteral(" niet openen. Nog eens proberen?"),
@@ -72,11 +57,7 @@ int GetNextNo(db::Database& database) {
                 continue;
             throw;
         }
-        // The table closes (and lets go of the counter) when it goes out of scope, also
-        // when a step below fails.
-        const int number = takeNumber(counter);
-        counter.close();
-        return number;
+        return database.drawNumber(tableName, QStringLiteral("No"));
     }
 }
 

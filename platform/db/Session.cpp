@@ -349,6 +349,38 @@ void Database::exec(const QString& sql, const QVariantList& values) {
         fail(query, {});
 }
 
+int Database::drawNumber(const QString& table, const QString& field) {
+    const auto def = tableDef(table);
+    const FieldDef* counter = def->field(field);
+    if (!counter)
+        throw DbError(
+            DbError::Code::UnknownField,
+            QStringLiteral("De tabel \"%1\" heeft geen veld \"%2\".").arg(def->name, field));
+    const Dialect& d = dialect();
+    const QString quotedTable = d.quote(def->name);
+    const QString no = d.quote(counter->name);
+    const QString key = d.quote(QString::fromLatin1(Dialect::kRowKey));
+    // Kept prepared: numbers are drawn often.
+    QSqlQuery& raise =
+        statement(QStringLiteral("UPDATE %1 SET %2 = CASE WHEN %2 IS NULL OR %2 < 1 THEN 2 "
+                                 "ELSE %2 + 1 END WHERE %3 = (SELECT MIN(%3) FROM %1) "
+                                 "RETURNING %2 - 1")
+                      .arg(quotedTable, no, key));
+    if (!raise.exec())
+        fail(raise, def->name);
+    int number = 0;
+    const bool found = raise.next();
+    if (found)
+        number = raise.value(0).toInt();
+    // Handed out only once the raised counter is committed.
+    finishWrite(raise, def->name);
+    if (found)
+        return number;
+    // A counter without its record starts at 1.
+    exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (2)").arg(quotedTable, no));
+    return 1;
+}
+
 void Database::finishWrite(QSqlQuery& query, const QString& table) {
     while (query.next()) {
     }

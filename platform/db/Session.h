@@ -71,6 +71,12 @@ public:
     QSqlQuery& statement(const QString& sql);
     // Runs a statement with bound values; throws DbError on failure.
     void exec(const QString& sql, const QVariantList& values = {});
+    // Hands out the number a counter field of a table's first record stands at and raises
+    // it in one statement, so that the database itself orders two programs that both
+    // believe they hold the counter (a lock file on a share that does not pass locks on);
+    // a counter below 1 starts at 1, a table without a record gets one. The number counts
+    // once the raise is committed. The caller holds the table to itself.
+    int drawNumber(const QString& table, const QString& field);
     // Reads a writing statement to its end and checks it: the engine commits a statement
     // outside a transaction only once it has run to its end (SQLite when it is stepped to
     // its end, PostgreSQL after the returned rows), so a row or number it returned counts

@@ -1495,30 +1495,6 @@ void Table::refresh() {
     recordChanged();
 }
 
-std::optional<int> Table::takeCounter(const QString& field) {
-    requireWritable();
-    const Dialect& d = database_->dialect();
-    const QString table = d.quote(def_->name);
-    const QString no = quotedNames_[storedFieldIndex(field)];
-    const QString key = d.quote(QString::fromLatin1(Dialect::kRowKey));
-    // Kept prepared: numbers are drawn often.
-    QSqlQuery& raise = database_->statement(
-        QStringLiteral("UPDATE %1 SET %2 = CASE WHEN %2 IS NULL OR %2 < 1 THEN 2 "
-                       "ELSE %2 + 1 END WHERE %3 = (SELECT MIN(%3) FROM %1) "
-                       "RETURNING %2 - 1")
-            .arg(table, no, key));
-    if (!raise.exec())
-        database_->fail(raise, tableName_);
-    std::optional<int> number;
-    if (raise.next())
-        number = raise.value(0).toInt();
-    // Handed out only once the raised counter is committed.
-    database_->finishWrite(raise, tableName_);
-    if (number)
-        viewUnread_ = isActive();
-    return number;
-}
-
 // ---------------------------------------------------------------- bookmarks and locks
 
 Bookmark Table::bookmark() const {

@@ -15,7 +15,6 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QSqlQuery;
@@ -172,12 +171,6 @@ public:
     void deleteRecord();
     // Reads the view again and stays on the same record when it still belongs to it.
     void refresh();
-    // Reads and raises a counter field of the first record in one statement, so that the
-    // database itself orders two programs that both believe they hold the counter (a
-    // lock file on a share that does not pass locks on): a counter below 1 starts at 1.
-    // Returns the number the counter stood at, once the raise is committed; empty when
-    // the table has no record. The view is not read.
-    std::optional<int> takeCounter(const QString& field);
 
     Bookmark bookmark() const;
     bool bookmarkValid(Bookmark mark) const;

@@ -7,8 +7,8 @@
 #include "platform/db/Table.h"
 #include "platform/dbwidgets/DbGrid.h"
 #include "teacher/forms/PickerDialog.h"
+#include "teacher/forms/PupilSettingsForm.h"
 #include "teacher/forms/ResultsForm.h"
-#include "teacher/presentation/DashboardLinks.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -38,9 +38,33 @@ QFont boldFont(QFont font) {
     return font;
 }
 
-// The pupil settings form is not in this program yet; its clicks say so.
-void openPupilSettings() {
-    showMessage(kFormMissingText);
+// Over what a click opens: the hint as a tooltip and a pointing hand. True when the
+// event was a tooltip request, which is then handled.
+bool showsClickable(QWidget* area, QEvent* event, const QString& hint,
+                    const std::function<bool(QPoint)>& clickable) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (clickable(help->pos()))
+            QToolTip::showText(help->globalPos(), hint, area);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    if (event->type() == QEvent::MouseMove) {
+        auto* move = static_cast<QMouseEvent*>(event);
+        area->setCursor(clickable(move->position().toPoint()) ? Qt::PointingHandCursor
+                                                              : Qt::ArrowCursor);
+    }
+    return false;
+}
+
+// The pupil settings form for one pupil of a group (a right click on a chart).
+void openPupilSettings(db::Session& session, int pupilMapNo, int pupilNo, QWidget* parent) {
+    db::reportingDbErrors([&] {
+        TBrPupilsForm settings(session, parent);
+        settings.setGivenPupil(pupilMapNo, pupilNo);
+        settings.exec();
+    });
 }
 
 } // namespace
@@ -139,19 +163,8 @@ void HistogramPanel::mousePressEvent(QMouseEvent* event) {
 }
 
 bool HistogramPanel::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        if (barAt(help->pos()) >= 0)
-            QToolTip::showText(help->globalPos(), kBarHint, this);
-        else
-            QToolTip::hideText();
+    if (showsClickable(this, event, kBarHint, [this](QPoint p) { return barAt(p) >= 0; }))
         return true;
-    }
-    if (event->type() == QEvent::MouseMove) {
-        auto* move = static_cast<QMouseEvent*>(event);
-        setCursor(barAt(move->position().toPoint()) >= 0 ? Qt::PointingHandCursor
-                                                         : Qt::ArrowCursor);
-    }
     return QWidget::event(event);
 }
 
@@ -245,19 +258,8 @@ void LineDiagramPanel::mousePressEvent(QMouseEvent* event) {
 }
 
 bool LineDiagramPanel::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        if (pointAt(help->pos()) >= 0)
-            QToolTip::showText(help->globalPos(), kPointHint, this);
-        else
-            QToolTip::hideText();
+    if (showsClickable(this, event, kPointHint, [this](QPoint p) { return pointAt(p) >= 0; }))
         return true;
-    }
-    if (event->type() == QEvent::MouseMove) {
-        auto* move = static_cast<QMouseEvent*>(event);
-        setCursor(pointAt(move->position().toPoint()) >= 0 ? Qt::PointingHandCursor
-                                                           : Qt::ArrowCursor);
-    }
     return QWidget::event(event);
 }
 
@@ -315,7 +317,7 @@ void TLineDiagramForm::pointClick(int index, Qt::MouseButton button) {
     if (index < 0 || index >= levels_.count())
         return;
     if (button == Qt::RightButton) {
-        openPupilSettings();
+        openPupilSettings(session_, pupilMapNo, pupilNo_, this);
         pnBackGround->update();
         return;
     }
@@ -337,6 +339,7 @@ ThHistogramForm::ThHistogramForm(db::Session& session, QWidget* parent)
     setWindowTitle(QStringLiteral("Overzicht van de leerlingengroep"));
     openDiagram = [this](const HistogramBar& bar, const PupilLevels& levels) {
         TLineDiagramForm diagram(session_, bar.pupilNo, bar.firstName, levels.levels, this);
+        diagram.pupilMapNo = groupNo();
         diagram.exec();
     };
 
@@ -418,6 +421,10 @@ void ThHistogramForm::showEvent(QShowEvent* event) {
     }
 }
 
+int ThHistogramForm::groupNo() {
+    return groups_->isEmpty() ? 0 : (*groups_)[QStringLiteral("PupilMapNo")].asInteger();
+}
+
 void ThHistogramForm::groupChanged() {
     db::reportingDbErrors([this] {
         bars_ =
@@ -437,8 +444,11 @@ void ThHistogramForm::barClick(int index, Qt::MouseButton button) {
         return;
     const HistogramBar bar = bars_[index];
     if (button == Qt::RightButton) {
-        openPupilSettings();
-        Panel3->update();
+        openPupilSettings(session_, groupNo(), bar.pupilNo, this);
+        // The pupil may work on another level now; the bars are read again.
+        const int first = ScrollBar1->value();
+        groupChanged();
+        ScrollBar1->setValue(std::min(first, ScrollBar1->maximum()));
         return;
     }
     PupilLevels levels;

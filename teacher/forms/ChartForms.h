@@ -93,6 +93,8 @@ public:
     void pointClick(int index, Qt::MouseButton button);
     // The results browser as a click opens it; tests replace it to see what was opened.
     std::function<void(qint64 resultNo)> openTurn;
+    // The pupil's group, for its settings form (a right click).
+    int pupilMapNo = 0;
 
     LineDiagramPanel* pnBackGround = nullptr;
     QScrollBar* ScrollBar1 = nullptr;
@@ -118,6 +120,7 @@ public:
     db::Table& tbPupilMaps() { return *groups_; }
     const QList<HistogramBar>& bars() const { return bars_; }
     void groupChanged();
+    int groupNo();
     void barClick(int index, Qt::MouseButton button);
     // The line diagram as a click opens it; tests replace it.
     std::function<void(const HistogramBar& bar, const PupilLevels& levels)> openDiagram;

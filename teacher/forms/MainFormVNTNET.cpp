@@ -6,11 +6,13 @@
 #include "platform/db/Session.h"
 #include "platform/os/Shell.h"
 #include "teacher/forms/AboutForm.h"
+#include "teacher/forms/BrAutomationLevelForm.h"
 #include "teacher/forms/BrExerciseMapsForm.h"
 #include "teacher/forms/BrImagesForm.h"
 #include "teacher/forms/BrWordListsForms.h"
 #include "teacher/forms/ChartForms.h"
 #include "teacher/forms/LinkLabel.h"
+#include "teacher/forms/MakeReportForm.h"
 #include "teacher/forms/PickerDialog.h"
 #include "teacher/forms/PupilBrowseForms.h"
 #include "teacher/forms/PupilSettingsForm.h"
@@ -211,6 +213,21 @@ void TMainFormVNTNET::runAction(DashboardAction action) {
         figures.exec();
         return;
     }
+    case A::Histogram:
+    case A::BrPersonalSums:
+    case A::Log:
+        showResultsForm(action);
+        return;
+    case A::MakeReport: {
+        TMakeReportForm report(this);
+        report.exec();
+        return;
+    }
+    case A::BrAutomationLevel: {
+        TBrAutomationLevelForm overview(this);
+        overview.exec();
+        return;
+    }
     case A::BrExerciseMaps: {
         TBrExerciseMapsForm maps(this);
         maps.exec();
@@ -221,11 +238,6 @@ void TMainFormVNTNET::runAction(DashboardAction action) {
         maps.exec();
         return;
     }
-    case A::Histogram:
-    case A::BrPersonalSums:
-    case A::Log:
-        showResultsForm(action);
-        return;
     case A::Close:
         close();
         return;

@@ -61,8 +61,6 @@ bool IsFormStillMissing(DashboardAction action) {
     case A::SheetByTeacher:
     case A::HomeDiskByTeacher:
     case A::HomeDiskReport:
-    case A::MakeReport:
-    case A::BrAutomationLevel:
     case A::SetUp:
         return true;
     default:

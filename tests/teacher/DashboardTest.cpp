@@ -135,9 +135,9 @@ TEST_F(DashboardTest, ShowsItsSectionsAndHidesTheMarks) {
 }
 
 TEST_F(DashboardTest, FormsThatAreNotThereYetSaySoAndTheDashboardStays) {
-    form->anchorClicked(DashboardControl::htmResults, "AutomatiseringsOverzicht");
+    form->anchorClicked(DashboardControl::htmDisk, "MaakEenHuiswerkDiskette");
     form->anchorClicked(DashboardControl::htmResults, "iets");
-    form->runAction(DashboardAction::MakeReport);
+    form->runAction(DashboardAction::SetUp);
     EXPECT_EQ(prompts.messageTexts(),
               QStringList({"Dit onderdeel van Vennolt 3 is nog niet beschikbaar.",
                            "Dit onderdeel van Vennolt 3 is nog niet beschikbaar."}));

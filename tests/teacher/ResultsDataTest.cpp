@@ -20,10 +20,12 @@
 #include "tests/print_widgets/PdfProbe.h"
 #include "tests/support/ScriptedPrompter.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTime>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace vnt;
@@ -327,6 +329,18 @@ TEST_P(ResultsDataTest, FromTheBarToTheLineToTheTurnItShows) {
     diagram.pointClick(2, Qt::LeftButton);
     EXPECT_EQ(prompts.messages().last().text, "Van deze beurt zijn nog geen resultaten bekend; "
                                               "het is het huidige niveau van de leerling.");
+
+    // A right click opens the pupil's settings; the bars are read again afterwards.
+    QString settingsTitle;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* settings = QApplication::activeModalWidget()) {
+            settingsTitle = settings->windowTitle();
+            settings->close();
+        }
+    });
+    histogram.barClick(0, Qt::RightButton);
+    EXPECT_FALSE(settingsTitle.isEmpty());
+    EXPECT_EQ(histogram.bars().size(), 3);
 
     histogram.tbPupilMaps().locate("PupilMapNo", {2});
     EXPECT_TRUE(histogram.bars().isEmpty());

@@ -1,0 +1,94 @@
+// The written report of a group of 30 and the automation overview of a group, on the large
+// school of the benchmarks (1,000 pupils, 750 results rows each). Run by hand:
+//
+//   teacher_report_bench [--rows-per-pupil=N] [--runs=N]
+//
+// The report: the group's data read from both databases and the report written into the
+// builder. The overview: the group's pupils read and, for every pupil, the settings and
+// the six status files, as a teacher stepping through the group sees them.
+#include "bench/school/LargeSchool.h"
+#include "foundation/Misc.h"
+#include "foundation/XDos.h"
+#include "platform/db/Session.h"
+#include "teacher/presentation/ReportData.h"
+#include "teacher/presentation/TeacherSession.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+using namespace vnt;
+using namespace vnt::teacher;
+
+namespace {
+
+double median(int runs, const std::function<void()>& work) {
+    QList<double> times;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        work();
+        times << clock.nsecsElapsed() / 1e6;
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    int rowsPerPupil = 750;
+    int runs = 9;
+    for (const QString& arg : QCoreApplication::arguments().mid(1)) {
+        if (arg.startsWith(QLatin1String("--rows-per-pupil=")))
+            rowsPerPupil = arg.section(QLatin1Char('='), 1).toInt();
+        else if (arg.startsWith(QLatin1String("--runs=")))
+            runs = qMax(1, arg.section(QLatin1Char('='), 1).toInt());
+    }
+    QTemporaryDir dir;
+    bench::LargeSchoolOptions options;
+    options.root = dir.path();
+    options.pupilsPerGroup = 30;
+    options.resultsPerPupil = rowsPerPupil;
+    std::printf("filling %d pupils x %d results rows...\n", options.pupils, rowsPerPupil);
+    std::fflush(stdout);
+    const bench::LargeSchool school = bench::MakeLargeSchool(options);
+    SetMainDir(school.programFolder);
+    InitMisc();
+    db::Session& session = db::defaultSession();
+    TeacherSession teacherSession(session);
+    teacherSession.open({});
+    const QList<GroupItem> groups = ReadGroups(session);
+    if (groups.isEmpty())
+        return 1;
+    const GroupItem group = groups.first();
+    int sections = 0;
+    const double report = median(runs, [&] {
+        TMakeRTF out;
+        const ReportSnapshot snapshot =
+            ReadReportSnapshot(session, MainDir(), group, QDate::currentDate());
+        WriteTextReport(snapshot, out);
+        sections = int(snapshot.pupils.size());
+    });
+    int pupils = 0;
+    const double overview = median(runs, [&] {
+        const QList<PupilItem> list = ReadGroupPupils(session, group.pupilMapNo);
+        pupils = int(list.size());
+        for (const PupilItem& p : list) {
+            QList<PupilModuleSettings> settings;
+            const bool has = ReadOverviewSettings(session, p.pupilNo, settings);
+            PupilStandings(MainDir(), p.pupilNo, has, settings);
+        }
+    });
+    std::printf("report of a group of %d pupils: %.1f ms median\n", sections, report);
+    std::printf("overview of a group of %d pupils, every pupil shown: %.1f ms median\n", pupils,
+                overview);
+    teacherSession.closeSentinel();
+    session.closeAll();
+    return 0;
+}

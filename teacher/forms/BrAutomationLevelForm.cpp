@@ -1,0 +1,268 @@
+#include "teacher/forms/BrAutomationLevelForm.h"
+
+#include "foundation/Misc.h"
+#include "foundation/XDos.h"
+#include "platform/db/DbErrorReport.h"
+#include "platform/db/Session.h"
+#include "teacher/forms/PickerDialog.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace vnt::teacher {
+
+namespace {
+
+QLabel* titleCell(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setPointSize(14);
+    font.setBold(true);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("background: #DDFFDD; padding: 6px;"));
+    return label;
+}
+
+QString rgbOf(unsigned bgr) {
+    // The colours are written as the original platform wrote them: blue in the high byte.
+    return QStringLiteral("#%1%2%3")
+        .arg(bgr & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg((bgr >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg((bgr >> 16) & 0xFF, 2, 16, QLatin1Char('0'));
+}
+
+constexpr int kBarHeight = 18;
+
+} // namespace
+
+TBrAutomationLevelForm::TBrAutomationLevelForm(QWidget* parent)
+    : TBrAutomationLevelForm(db::defaultSession(), parent) {
+}
+
+TBrAutomationLevelForm::TBrAutomationLevelForm(db::Session& session, QWidget* parent)
+    : QDialog(parent), session_(session) {
+    setWindowTitle(QStringLiteral("Leerlingen"));
+    build();
+}
+
+void TBrAutomationLevelForm::build() {
+    auto* wcTitle = titleCell(QStringLiteral("Overzicht automatiseringsniveau"), this);
+    auto* HTMLabel1 = new QLabel(
+        QStringLiteral("Kies een groep en een leerling. Per module ziet u welk deel van de "
+                       "sommen de leerling in de eindtraining beheerst. Klik op "
+                       "<u>resultaten</u> voor het overzicht per som."),
+        this);
+    HTMLabel1->setWordWrap(true);
+
+    DBGrid2 = new QListWidget(this);
+    DBGrid1 = new QListWidget(this);
+    DBGrid2->setFixedWidth(180);
+    DBGrid1->setFixedWidth(220);
+    auto* groupsLabel = new QLabel(QStringLiteral("&Groepen:"), this);
+    groupsLabel->setBuddy(DBGrid2);
+    auto* pupilsLabel = new QLabel(QStringLiteral("&Leerlingen:"), this);
+    pupilsLabel->setBuddy(DBGrid1);
+
+    auto* Panel1 = new QFrame(this);
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    auto* panel = new QGridLayout(Panel1);
+    const QList<OverviewModule>& modules = OverviewModules();
+    for (qsizetype i = 0; i < modules.size(); ++i) {
+        ModuleBlock block;
+        auto* caption = new QLabel(QStringLiteral("<b>%1</b>").arg(modules[i].caption), Panel1);
+        block.outer = new QFrame(Panel1);
+        block.outer->setFixedSize(kBarOuterWidth, kBarHeight + 4);
+        block.outer->setStyleSheet(QStringLiteral("background: %1;").arg(rgbOf(kBarOuterColour)));
+        block.inner = new QFrame(block.outer);
+        block.inner->setGeometry(2, 2, 0, kBarHeight);
+        block.inner->setStyleSheet(QStringLiteral("background: %1;").arg(rgbOf(kBarInnerColour)));
+        block.percent = new QLabel(QStringLiteral("0%"), Panel1);
+        block.percent->setMinimumWidth(40);
+        block.info = new QLabel(QStringLiteral("Laatst gewerkt aan deze sommen op"), Panel1);
+        block.results = new QLabel(QStringLiteral("<a href=\"r\">resultaten</a>"), Panel1);
+        const int module = int(i);
+        connect(block.results, &QLabel::linkActivated, this,
+                [this, module] { ShowDetail(module); });
+        const int row = int(i) * 3;
+        panel->addWidget(caption, row, 0, 1, 3);
+        panel->addWidget(block.outer, row + 1, 0);
+        panel->addWidget(block.percent, row + 1, 1);
+        panel->addWidget(block.results, row + 1, 2);
+        panel->addWidget(block.info, row + 2, 0, 1, 3);
+        blocks_.append(block);
+    }
+    panel->setColumnStretch(2, 1);
+
+    btExit = new QPushButton(QStringLiteral("Afsluiten"), this);
+    BitBtn3 = new QPushButton(QStringLiteral("&Help"), this);
+    connect(btExit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BitBtn3, &QPushButton::clicked, this, [] { OpenManual(); });
+
+    auto* lists = new QGridLayout;
+    lists->addWidget(groupsLabel, 0, 0);
+    lists->addWidget(pupilsLabel, 0, 1);
+    lists->addWidget(DBGrid2, 1, 0);
+    lists->addWidget(DBGrid1, 1, 1);
+    auto* middle = new QHBoxLayout;
+    middle->addLayout(lists);
+    middle->addWidget(Panel1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(BitBtn3);
+    buttons->addStretch();
+    buttons->addWidget(btExit);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(wcTitle);
+    layout->addWidget(HTMLabel1);
+    layout->addLayout(middle, 1);
+    layout->addLayout(buttons);
+
+    db::reportingDbErrors([&] { groups_ = ReadGroups(session_); });
+    for (const GroupItem& g : std::as_const(groups_))
+        DBGrid2->addItem(g.name);
+    connect(DBGrid2, &QListWidget::currentRowChanged, this, [this] { groupChanged(); });
+    connect(DBGrid1, &QListWidget::currentRowChanged, this, [this] { pupilChanged(); });
+    int row = 0;
+    for (qsizetype i = 0; i < groups_.size(); ++i)
+        if (groups_[i].pupilMapNo == CFG.LastPupilMap)
+            row = int(i);
+    if (!groups_.isEmpty())
+        DBGrid2->setCurrentRow(row);
+    for (qsizetype i = 0; i < pupils_.size(); ++i)
+        if (pupils_[i].pupilNo == CFG.LastPupil)
+            DBGrid1->setCurrentRow(int(i));
+    pupilChanged();
+}
+
+void TBrAutomationLevelForm::groupChanged() {
+    const int row = DBGrid2->currentRow();
+    pupils_.clear();
+    if (row >= 0 && row < groups_.size())
+        db::reportingDbErrors(
+            [&] { pupils_ = ReadGroupPupils(session_, groups_[row].pupilMapNo); });
+    const QSignalBlocker quiet(DBGrid1);
+    DBGrid1->clear();
+    for (const PupilItem& p : std::as_const(pupils_))
+        DBGrid1->addItem(p.fullName);
+    if (!pupils_.isEmpty())
+        DBGrid1->setCurrentRow(0);
+    pupilChanged();
+}
+
+void TBrAutomationLevelForm::SelectPupil(int row) {
+    DBGrid1->setCurrentRow(row);
+}
+
+void TBrAutomationLevelForm::pupilChanged() {
+    const int row = DBGrid1->currentRow();
+    bool hasSettings = false;
+    int pupilNo = 0;
+    if (row >= 0 && row < pupils_.size()) {
+        pupilNo = pupils_[row].pupilNo;
+        db::reportingDbErrors(
+            [&] { hasSettings = ReadOverviewSettings(session_, pupilNo, settings_); });
+    }
+    const QList<ModuleStanding> standings =
+        PupilStandings(MainDir(), pupilNo, hasSettings, settings_);
+    for (qsizetype i = 0; i < blocks_.size(); ++i) {
+        blocks_[i].inner->setFixedWidth(standings[i].barWidth);
+        blocks_[i].inner->setVisible(standings[i].barWidth > 0);
+        blocks_[i].percent->setText(standings[i].percentText);
+        blocks_[i].info->setText(standings[i].infoText);
+    }
+}
+
+void TBrAutomationLevelForm::ShowDetail(int module) {
+    const int row = DBGrid1->currentRow();
+    if (row < 0 || row >= pupils_.size() || module < 0 || module >= OverviewModules().size())
+        return;
+    const PupilItem& pupil = pupils_[row];
+    const OverviewModule& m = OverviewModules()[module];
+    const int norm = settings_.value(module).sumCorrectNorm;
+    TBrDetailsAutoForm detail(m, StatusFileOf(MainDir(), m, pupil.pupilNo), norm, pupil.fullName,
+                              pupil.firstName, this);
+    detail.exec();
+}
+
+void TBrAutomationLevelForm::done(int result) {
+    const int group = DBGrid2->currentRow();
+    if (group >= 0 && group < groups_.size())
+        CFG.LastPupilMap = groups_[group].pupilMapNo;
+    const int pupil = DBGrid1->currentRow();
+    if (pupil >= 0 && pupil < pupils_.size())
+        CFG.LastPupil = pupils_[pupil].pupilNo;
+    WriteCFG();
+    QDialog::done(result);
+}
+
+TBrDetailsAutoForm::TBrDetailsAutoForm(const OverviewModule& module, const QString& fileName,
+                                       int norm, const QString& fullName, const QString& firstName,
+                                       QWidget* parent)
+    : QDialog(parent) {
+    setWindowTitle(kDetailWindowTitle);
+    cellTitle = titleCell(module.detailTitle, this);
+    HTMLabel1 = new QLabel(DetailExplanation(fullName, firstName, norm), this);
+    HTMLabel1->setWordWrap(true);
+    const AutomationDetail detail = LoadDetail(fileName, norm);
+    Label1 = new QLabel(detail.countText, this);
+
+    sg = new QTableWidget(int(detail.rows.size()), 4, this);
+    sg->setHorizontalHeaderLabels(DetailHeader());
+    sg->verticalHeader()->hide();
+    sg->verticalHeader()->setDefaultSectionSize(18);
+    sg->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const int widths[] = {44, 126, 333, 152};
+    for (int c = 0; c < 4; ++c)
+        sg->setColumnWidth(c, widths[c]);
+    for (qsizetype r = 0; r < detail.rows.size(); ++r) {
+        const DetailRow& d = detail.rows[r];
+        auto* status = new QTableWidgetItem(d.status);
+        status->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        switch (d.colour) {
+        case DetailColour::Green:
+            status->setBackground(QColor(0x00, 0x80, 0x00));
+            status->setForeground(Qt::white);
+            break;
+        case DetailColour::Yellow:
+            status->setBackground(QColor(0xFF, 0xFF, 0x00));
+            status->setForeground(Qt::white);
+            break;
+        case DetailColour::White:
+            status->setBackground(Qt::white);
+            status->setForeground(Qt::white);
+            break;
+        }
+        sg->setItem(int(r), 0, status);
+        sg->setItem(int(r), 1, new QTableWidgetItem(d.sum));
+        sg->setItem(int(r), 2, new QTableWidgetItem(d.answers));
+        sg->setItem(int(r), 3, new QTableWidgetItem(d.offered));
+    }
+    sg->horizontalHeader()->setStretchLastSection(true);
+    sg->setMinimumWidth(44 + 126 + 333 + 190 + 24);
+
+    CloseButton = new QPushButton(QStringLiteral("Afsluiten"), this);
+    CloseButton->setDefault(true);
+    BitBtn3 = new QPushButton(QStringLiteral("&Help"), this);
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BitBtn3, &QPushButton::clicked, this, [] { OpenManual(); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(BitBtn3);
+    buttons->addStretch();
+    buttons->addWidget(CloseButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(cellTitle);
+    layout->addWidget(HTMLabel1);
+    layout->addWidget(Label1);
+    layout->addWidget(sg, 1);
+    layout->addLayout(buttons);
+    resize(760, 520);
+}
+
+} // namespace vnt::teacher

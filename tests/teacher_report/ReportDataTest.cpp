@@ -1,0 +1,101 @@
+// The report's data read from both databases, on each engine: the pupils of a group that
+// have settings, their rows in the current map oldest first, the map's exercises in order.
+#include "teacher/presentation/ReportData.h"
+#include "foundation/db/DbLocation.h"
+#include "foundation/db/VntSchema.h"
+#include "platform/db/Table.h"
+#include "tests/db/DbTestEnv.h"
+
+#include <QDate>
+#include <QVariantMap>
+#include <gtest/gtest.h>
+
+using namespace vnt;
+using namespace vnt::teacher;
+
+namespace {
+
+class ReportDataTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        test::EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (const db::TableDef& def : ProductTables())
+            database->createTable(def);
+        db::Database& central = place->make(*session, kCentralAlias);
+        for (const db::TableDef& def : CentralTables())
+            central.createTable(def);
+        add(kCentralAlias, "pmaps", {{"PupilMapNo", 10}, {"OrderNo", 1}, {"Name", "Groep 6"}});
+        add(kCentralAlias, "pmaps", {{"PupilMapNo", 11}, {"OrderNo", 0}, {"Name", "Groep 5"}});
+        for (const auto& [no, name] : {std::pair{1, "Bram"}, {2, "Anna"}, {3, "Cas"}})
+            add(kCentralAlias, "pupils",
+                {{"PupilNo", no}, {"PupilMapNo", 10}, {"FirstName", name}, {"LastName", "Smit"}});
+        add(kProductAlias, "emaps", {{"ExerciseMapNo", 5}, {"Name", "Rekenen"}});
+        add(kProductAlias, "exer",
+            {{"ExerciseNo", 52}, {"ExerciseMapNo", 5}, {"OrderNo", 2}, {"Name", "Optellen"}});
+        add(kProductAlias, "exer",
+            {{"ExerciseNo", 51},
+             {"ExerciseMapNo", 5},
+             {"OrderNo", 1},
+             {"Tag", 2},
+             {"Name", "Kop"}});
+        for (int pupil : {1, 2})
+            add(kProductAlias, "psettings",
+                {{"PupilNo", pupil}, {"ExerciseMapNo", 5}, {"ExerciseNo", 52}});
+        add(kProductAlias, "results",
+            {{"PupilNo", 2},
+             {"ExerciseMapNo", 5},
+             {"ExerciseName", "Eerste"},
+             {"Date", QDate(2026, 12, 1)},
+             {"ResultsOK", true},
+             {"Status", "Oefenen"}});
+        add(kProductAlias, "results",
+            {{"PupilNo", 2}, {"ExerciseMapNo", 6}, {"ExerciseName", "Andere map"}});
+        add(kProductAlias, "results",
+            {{"PupilNo", 2}, {"ExerciseMapNo", 5}, {"ExerciseName", "Tweede"}, {"BT", 3}});
+    }
+
+    void add(const QString& alias, const char* table, const QVariantMap& fields) {
+        db::Table t(*session, alias, QString::fromLatin1(table));
+        t.open();
+        t.append();
+        for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+            t[it.key()].setValue(it.value());
+        t.post();
+    }
+};
+
+TEST_P(ReportDataTest, SnapshotOfAGroup) {
+    const QList<GroupItem> groups = ReadGroups(*session);
+    ASSERT_EQ(groups.size(), 2);
+    EXPECT_EQ(groups[0].name, "Groep 5");
+    const ReportSnapshot snapshot =
+        ReadReportSnapshot(*session, place->root(), groups[1], QDate(2026, 12, 17));
+    ASSERT_EQ(snapshot.pupils.size(), 2); // Cas has no settings
+    const ReportPupil& anna = snapshot.pupils[0];
+    EXPECT_EQ(anna.firstName, "Anna");
+    EXPECT_EQ(anna.mapName.value_or("-"), "Rekenen");
+    ASSERT_EQ(anna.results.size(), 2);
+    EXPECT_EQ(anna.results[0].exerciseName, "Eerste");
+    EXPECT_EQ(anna.results[0].date, QDate(2026, 12, 1));
+    EXPECT_TRUE(anna.results[0].resultsOk);
+    EXPECT_EQ(anna.results[1].bt, 3);
+    ASSERT_EQ(anna.exercises.size(), 2);
+    EXPECT_EQ(anna.exercises[0].name, "Kop");
+    EXPECT_EQ(anna.statusFileExists, QList<bool>(6, false));
+    EXPECT_EQ(snapshot.pupils[1].firstName, "Bram");
+    EXPECT_EQ(GroupAverage(snapshot), 1);
+
+    const QList<PupilItem> pupils = ReadGroupPupils(*session, 10);
+    ASSERT_EQ(pupils.size(), 2);
+    EXPECT_EQ(pupils[0].fullName, "Anna Smit");
+    QList<PupilModuleSettings> settings;
+    EXPECT_TRUE(ReadOverviewSettings(*session, 2, settings));
+    EXPECT_EQ(settings.size(), 6);
+    EXPECT_FALSE(ReadOverviewSettings(*session, 3, settings));
+}
+
+VNT_ENGINE_SUITE(ReportDataTest);
+
+} // namespace
