@@ -3,6 +3,8 @@
 #include "engine/core/StreamParser.h"
 #include "foundation/Misc.h"
 #include "foundation/db/DbLocation.h"
+#include "foundation/db/FieldNames.h"
+#include "foundation/db/Rows.h"
 #include "platform/core/Clock.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
@@ -25,7 +27,7 @@ ExerciseContext::~ExerciseContext() = default;
 
 bool ExerciseContext::openPupil(int pupilNo) {
     pupilNo_ = pupilNo;
-    pupils_ = db::openTable(session_, centralAlias_, QStringLiteral("pupils"),
+    pupils_ = db::openTable(session_, centralAlias_, tables::pupils,
                             db::OpenOptions()
                                 .forReading()
                                 .byIndex(QStringLiteral("ind_PupilNo"))
@@ -33,14 +35,14 @@ bool ExerciseContext::openPupil(int pupilNo) {
     pupils_->first();
     if (pupils_->isEmpty())
         return false;
-    firstName_ = pupils_->fieldByName(QStringLiteral("FirstName")).asString().left(100);
+    firstName_ = pupils_->fieldByName(fields::pupils::FirstName).asString().left(100);
     return true;
 }
 
 void ExerciseContext::openExercise(int aExerciseNo) {
     aExerciseNo_ = aExerciseNo;
     auto psettings = db::openTable(
-        session_, kProductAlias, QStringLiteral("psettings"),
+        session_, kProductAlias, tables::psettings,
         db::OpenOptions().byIndex(QStringLiteral("ByPupilNo")).inRange({pupilNo_}, {pupilNo_}));
     psettings->first();
     if (psettings->isEmpty())
@@ -49,10 +51,10 @@ void ExerciseContext::openExercise(int aExerciseNo) {
             QStringLiteral("Er zijn geen instellingen voor leerling %1.").arg(pupilNo_));
     psettings_ = std::move(psettings);
     exercises_ =
-        db::openTable(session_, kProductAlias, QStringLiteral("exer"),
+        db::openTable(session_, kProductAlias, tables::exer,
                       db::OpenOptions().forReading().byIndex(QStringLiteral("ind_ExerciseNo")));
     lists_ =
-        db::openTable(session_, kProductAlias, QStringLiteral("lists"),
+        db::openTable(session_, kProductAlias, tables::lists,
                       db::OpenOptions().forReading().byIndex(QStringLiteral("ind_WordListNo")));
     locateExercise();
     markStart();
@@ -66,44 +68,43 @@ db::Table& ExerciseContext::settings() {
 }
 
 void ExerciseContext::resetTestState() {
+    namespace f = fields::psettings;
     db::Table& record = settings();
-    if (record.fieldByName(QStringLiteral("Status")).asString() != QLatin1String("Toetsen"))
+    if (record[f::Status].asString() != QLatin1String("Toetsen"))
         return;
     record.edit();
-    record.fieldByName(QStringLiteral("LevelsCorrectCount")).setInteger(0);
-    record.fieldByName(QStringLiteral("TestLevelCount")).setInteger(0);
-    record.fieldByName(QStringLiteral("Status")).setString(QStringLiteral("Oefenen"));
+    record[f::LevelsCorrectCount].setInteger(0);
+    record[f::TestLevelCount].setInteger(0);
+    record[f::Status].setString(QStringLiteral("Oefenen"));
     record.post();
 }
 
 bool ExerciseContext::locateExercise() {
     if (!exercises_)
         return exercise_.found;
-    const int wanted = aExerciseNo_ < 0
-                           ? settings().fieldByName(QStringLiteral("ExerciseNo")).asInteger()
-                           : aExerciseNo_;
+    const int wanted =
+        aExerciseNo_ < 0 ? settings()[fields::psettings::ExerciseNo].asInteger() : aExerciseNo_;
     exercise_ = ExerciseRecord{};
     exercise_.exerciseNo = wanted;
-    if (!exercises_->locate(QStringLiteral("ExerciseNo"), {wanted}))
+    if (!exercises_->locate(fields::exer::ExerciseNo, {wanted}))
         return false;
+    const ExerRow row = ReadExerRow(*exercises_);
     exercise_.found = true;
-    exercise_.exerciseMapNo = exercises_->fieldByName(QStringLiteral("ExerciseMapNo")).asInteger();
-    exercise_.exercisePageNo =
-        exercises_->fieldByName(QStringLiteral("ExercisePageNo")).asInteger();
-    exercise_.page = exercises_->fieldByName(QStringLiteral("Page")).asInteger();
-    exercise_.name = exercises_->fieldByName(QStringLiteral("Name")).asString();
-    exercise_.willekeurigeVolgorde =
-        exercises_->fieldByName(QStringLiteral("WillekeurigeVolgorde")).asBoolean();
-    exercise_.wordListNo = exercises_->fieldByName(QStringLiteral("WordListNo")).asInteger();
-    lists_->locate(QStringLiteral("WordListNo"), {exercise_.wordListNo});
+    exercise_.exerciseMapNo = row.exerciseMapNo;
+    exercise_.exercisePageNo = row.exercisePageNo;
+    exercise_.page = row.page;
+    exercise_.name = row.name;
+    exercise_.willekeurigeVolgorde = row.willekeurigeVolgorde;
+    exercise_.wordListNo = row.wordListNo;
+    lists_->locate(fields::lists::WordListNo, {exercise_.wordListNo});
     return true;
 }
 
 QString ExerciseContext::listText() const {
     if (!lists_ || !exercise_.found ||
-        !lists_->locate(QStringLiteral("WordListNo"), {exercise_.wordListNo}))
+        !lists_->locate(fields::lists::WordListNo, {exercise_.wordListNo}))
         return {};
-    return lists_->fieldByName(QStringLiteral("Lines")).asMemo();
+    return lists_->fieldByName(fields::lists::Lines).asMemo();
 }
 
 QStringList ExerciseContext::listWords(const QString& letterSymbols) const {
@@ -125,8 +126,8 @@ QStringList ExerciseContext::listWords(const QString& letterSymbols) const {
 int ExerciseContext::thinkingTime(int page, const QString& fallbackField) {
     db::Table& record = settings();
     int base = 0;
-    if (record.fieldByName(QStringLiteral("UseAllenDenktijd")).asBoolean()) {
-        base = record.fieldByName(QStringLiteral("AllenDenktijd")).asInteger();
+    if (record[fields::psettings::UseAllenDenktijd].asBoolean()) {
+        base = record[fields::psettings::AllenDenktijd].asInteger();
     } else {
         // The name is built from a screen number out of the exercise table; a screen
         // without a thinking time of its own has no such field, and then none is used.
@@ -136,7 +137,7 @@ int ExerciseContext::thinkingTime(int page, const QString& fallbackField) {
     }
     if (!DoAdaptThinkingTime)
         return base;
-    const int delta = record.fieldByName(QStringLiteral("DeltaThinkingTime")).asInteger();
+    const int delta = record[fields::psettings::DeltaThinkingTime].asInteger();
     const int step = CorrectThinkingTimeStep;
     if (delta < 0)
         return std::max(base - (-delta) * step, MinThinkingTime);
@@ -149,26 +150,26 @@ std::optional<ExerciseContext::NextExercise> ExerciseContext::nextExercise() {
     if (!exercise_.found || !exercises_)
         return std::nullopt;
     exercises_->setIndexFieldNames(QStringLiteral("ExerciseMapNo;OrderNo"));
-    if (!exercises_->locate(QStringLiteral("ExerciseNo"), {exercise_.exerciseNo}))
+    if (!exercises_->locate(fields::exer::ExerciseNo, {exercise_.exerciseNo}))
         return std::nullopt;
     exercises_->next();
-    while (!exercises_->eof() && exercises_->fieldByName(QStringLiteral("Tag")).asInteger() > 0)
+    while (!exercises_->eof() && exercises_->fieldByName(fields::exer::Tag).asInteger() > 0)
         exercises_->next();
     NextExercise next;
-    if (exercises_->eof() || exercises_->fieldByName(QStringLiteral("ExerciseMapNo")).asInteger() !=
-                                 exercise_.exerciseMapNo)
+    if (exercises_->eof() ||
+        exercises_->fieldByName(fields::exer::ExerciseMapNo).asInteger() != exercise_.exerciseMapNo)
         next.mapDone = true;
     else
-        next.exerciseNo = exercises_->fieldByName(QStringLiteral("ExerciseNo")).asInteger();
+        next.exerciseNo = exercises_->fieldByName(fields::exer::ExerciseNo).asInteger();
     return next;
 }
 
 void ExerciseContext::writeNextExercise(const NextExercise& next) {
     db::Table& record = settings();
     if (next.mapDone)
-        record.fieldByName(QStringLiteral("Tag")).setInteger(1);
+        record[fields::psettings::Tag].setInteger(1);
     else
-        record.fieldByName(QStringLiteral("ExerciseNo")).setInteger(next.exerciseNo);
+        record[fields::psettings::ExerciseNo].setInteger(next.exerciseNo);
 }
 
 void ExerciseContext::moveToNextExercise() {

@@ -1,6 +1,7 @@
 #include "plugins/template/ResultsRow.h"
 
 #include "foundation/db/DbLocation.h"
+#include "foundation/db/FieldNames.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/Table.h"
 
@@ -21,38 +22,20 @@ QTime WorkedTimeBetween(const QTime& start, const QTime& now) {
 int AppendResultsRow(db::Session& session, const ResultsRow& row) {
     // Limited to the pupil, as the plug-ins see the table, so a large table is never read
     // whole for one new row.
-    db::Table results(session, kProductAlias, QStringLiteral("results"));
+    db::Table results(session, kProductAlias, tables::results);
     db::openWith(results, db::OpenOptions()
                               .byIndex(QStringLiteral("ByPupilNo_ResultNo"))
                               .inRange({row.pupilNo}, {row.pupilNo}));
     results.append();
-    results[QStringLiteral("ExerciseNo")].setInteger(row.exerciseNo);
-    results[QStringLiteral("PupilNo")].setInteger(row.pupilNo);
-    results[QStringLiteral("ExerciseName")].setString(row.exerciseName);
-    results[QStringLiteral("ExerciseMapNo")].setInteger(row.exerciseMapNo);
-    results[QStringLiteral("WorkedTime")].setTime(row.workedTime);
-    results[QStringLiteral("ItemCount")].setInteger(row.itemCount);
-    results[QStringLiteral("CorrectCount")].setInteger(row.correctCount);
-    results[QStringLiteral("Afgebroken")].setInteger(row.afgebroken);
-    results[QStringLiteral("Date")].setDate(row.date);
-    results[QStringLiteral("Status")].setString(row.status);
-    results[QStringLiteral("DenkTijd")].setString(row.denkTijd);
-    results[QStringLiteral("Herkansingen")].setInteger(row.herkansingen);
-    results[QStringLiteral("BT")].setInteger(row.bt);
-    results[QStringLiteral("ExercisePageNo")].setInteger(row.exercisePageNo);
-    results[QStringLiteral("ResultsOK")].setBoolean(row.resultsOK);
-    results[QStringLiteral("WillekeurigeVolgorde")].setString(row.willekeurigeVolgorde);
-    results[QStringLiteral("PercCorrect")].setInteger(row.percCorrect);
-    if (!row.report.isEmpty())
-        results[QStringLiteral("Report")].setMemo(row.report);
+    WriteResultsRow(results, row);
     results.post();
-    const int resultNo = results[QStringLiteral("ResultNo")].asInteger();
+    const int resultNo = results[fields::results::ResultNo].asInteger();
     results.close();
     return resultNo;
 }
 
 bool RemoveResultsRow(db::Session& session, int pupilNo, int resultNo) {
-    db::Table results(session, kProductAlias, QStringLiteral("results"));
+    db::Table results(session, kProductAlias, tables::results);
     results.setIndexName(QStringLiteral("ByPupilNo_ResultNo"));
     results.setRange({pupilNo}, {pupilNo});
     results.open();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/db/Rows.h"
+
 #include <QDate>
 #include <QString>
 #include <QTime>
@@ -13,26 +15,7 @@ class Session;
 namespace plugin {
 
 // The one results row every exercise session leaves in the product database.
-struct ResultsRow {
-    int pupilNo = 0;
-    int exerciseMapNo = 0;
-    int exerciseNo = 0;
-    int exercisePageNo = 0;
-    QString exerciseName; // "<Page>. <Name>"
-    QDate date;
-    QTime workedTime;
-    int itemCount = 0;
-    int correctCount = 0;
-    int percCorrect = 0;
-    bool resultsOK = false;
-    QString status;
-    QString willekeurigeVolgorde; // "ja" or "nee"
-    int herkansingen = 0;
-    QString denkTijd;
-    int bt = 0;
-    int afgebroken = 0;
-    QString report; // empty: no work report kept
-};
+using vnt::ResultsRow;
 
 // The exercise as the results name it: its level, a point, a blank and its name.
 QString ResultsExerciseName(int page, const QString& name);

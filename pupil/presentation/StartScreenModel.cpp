@@ -2,6 +2,7 @@
 
 #include "foundation/Misc.h"
 #include "foundation/db/DbLocation.h"
+#include "foundation/db/FieldNames.h"
 #include "foundation/db/VntDb.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/Session.h"
@@ -31,7 +32,7 @@ void StartScreenModel::open(const TCFG& cfg) {
     tbPupilMaps_ = db::openTable(session_, kCentral, QStringLiteral("pmaps"),
                                  db::OpenOptions().forReading().byFields("OrderNo"));
 
-    tbPupils_ = std::make_unique<db::Table>(session_, kCentral, QStringLiteral("pupils"));
+    tbPupils_ = std::make_unique<db::Table>(session_, kCentral, tables::pupils);
     tbPupils_->setReadOnly(true);
     tbPupils_->setIndexFieldNames(QStringLiteral("FirstName"));
     AddFullNameField(*tbPupils_);
@@ -47,18 +48,18 @@ void StartScreenModel::open(const TCFG& cfg) {
         tbPupilMaps_->locate(QStringLiteral("PupilMapNo"), {cfg.LastPupilMapWorked});
     }
 
-    tbTempPupilSettings_ = db::openTable(session_, kProduct, QStringLiteral("psettings"),
+    tbTempPupilSettings_ = db::openTable(session_, kProduct, tables::psettings,
                                          db::OpenOptions().forReading().byFields("PupilNo"));
     tbPupils_->open();
     if (cfg.LastPupilWorked > 0)
         tbPupils_->locate(QStringLiteral("PupilNo"), {cfg.LastPupilWorked});
 
-    tbResults_ = std::make_unique<db::Table>(session_, kProduct, QStringLiteral("results"));
+    tbResults_ = std::make_unique<db::Table>(session_, kProduct, tables::results);
     tbResults_->setIndexFieldNames(QStringLiteral("PupilNo"));
     tbResults_->setMasterSource(tbPupils_.get(), QStringLiteral("PupilNo"));
     tbResults_->open();
 
-    tbPupilSettings_ = std::make_unique<db::Table>(session_, kProduct, QStringLiteral("psettings"));
+    tbPupilSettings_ = std::make_unique<db::Table>(session_, kProduct, tables::psettings);
     tbPupilSettings_->setIndexFieldNames(QStringLiteral("PupilNo"));
     tbPupilSettings_->setMasterSource(tbPupils_.get(), QStringLiteral("PupilNo"));
     tbPupilSettings_->onDataChange = [this](db::Table&, const QString& field) {
@@ -67,7 +68,7 @@ void StartScreenModel::open(const TCFG& cfg) {
     };
     tbPupilSettings_->open();
 
-    tbExercises_ = std::make_unique<db::Table>(session_, kProduct, QStringLiteral("exer"));
+    tbExercises_ = std::make_unique<db::Table>(session_, kProduct, tables::exer);
     tbExercises_->setReadOnly(true);
     tbExercises_->setIndexFieldNames(QStringLiteral("ExerciseMapNo;OrderNo"));
     tbExercises_->setMasterSource(tbExerciseMaps_.get(), QStringLiteral("ExerciseMapNo"));

@@ -1,5 +1,7 @@
 #include "pupil/presentation/TableRunRepository.h"
 
+#include "foundation/db/FieldNames.h"
+#include "foundation/db/Rows.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
@@ -9,15 +11,18 @@ namespace vnt::pupil {
 
 namespace {
 
+namespace ps = fields::psettings;
+namespace ex = fields::exer;
+namespace rs = fields::results;
+namespace ls = fields::lists;
+
+// The run's view of an exercise record: the fields the level rules need.
+ExerciseRow toRunRow(const ExerRow& r) {
+    return {r.exerciseNo, r.exerciseMapNo, r.orderNo, r.page, r.tag, r.terugZettenNaarNo};
+}
+
 ExerciseRow readExercise(db::Table& t) {
-    ExerciseRow row;
-    row.ExerciseNo = t["ExerciseNo"].asInteger();
-    row.ExerciseMapNo = t["ExerciseMapNo"].asInteger();
-    row.OrderNo = t["OrderNo"].asInteger();
-    row.Page = t["Page"].asInteger();
-    row.Tag = t["Tag"].asInteger();
-    row.TerugZettenNaarNo = t["TerugZettenNaarNo"].asInteger();
-    return row;
+    return toRunRow(ReadExerRow(t));
 }
 
 } // namespace
@@ -45,20 +50,20 @@ bool TableRunRepository::isPupilRecordLocked() {
 PupilSettings TableRunRepository::settings() {
     db::Table& t = model_.tbPupilSettings();
     PupilSettings s;
-    s.Status = t["Status"].asString();
-    s.ExerciseMapNo = t["ExerciseMapNo"].asInteger();
-    s.ExerciseNo = t["ExerciseNo"].asInteger();
-    s.EndExerciseNo = t["EndExerciseNo"].asInteger();
-    s.OrgExerciseMapNo = t["OrgExerciseMapNo"].asInteger();
-    s.OrgExerciseNo = t["OrgExerciseNo"].asInteger();
-    s.Teruggezet = t["Teruggezet"].asInteger();
+    s.Status = t[ps::Status].asString();
+    s.ExerciseMapNo = t[ps::ExerciseMapNo].asInteger();
+    s.ExerciseNo = t[ps::ExerciseNo].asInteger();
+    s.EndExerciseNo = t[ps::EndExerciseNo].asInteger();
+    s.OrgExerciseMapNo = t[ps::OrgExerciseMapNo].asInteger();
+    s.OrgExerciseNo = t[ps::OrgExerciseNo].asInteger();
+    s.Teruggezet = t[ps::Teruggezet].asInteger();
     for (int n = 1; n <= MaxSetBackDepth; ++n)
         s.TeruggezetVanExerciseNo(n) =
             t[QStringLiteral("Teruggezet%1VanExerciseNo").arg(n)].asInteger();
-    s.LevelsCorrectCount = t["LevelsCorrectCount"].asInteger();
-    s.TestLevelCount = t["TestLevelCount"].asInteger();
-    s.DeltaThinkingTime = t["DeltaThinkingTime"].asInteger();
-    s.Tag = t["Tag"].asInteger();
+    s.LevelsCorrectCount = t[ps::LevelsCorrectCount].asInteger();
+    s.TestLevelCount = t[ps::TestLevelCount].asInteger();
+    s.DeltaThinkingTime = t[ps::DeltaThinkingTime].asInteger();
+    s.Tag = t[ps::Tag].asInteger();
     return s;
 }
 
@@ -72,33 +77,33 @@ void TableRunRepository::writeSettings(const PupilSettings& before, const PupilS
             t[name].setInteger(now);
     };
     if (before.Status != after.Status)
-        t["Status"].setString(after.Status);
-    setInt("ExerciseMapNo", before.ExerciseMapNo, after.ExerciseMapNo);
-    setInt("ExerciseNo", before.ExerciseNo, after.ExerciseNo);
-    setInt("EndExerciseNo", before.EndExerciseNo, after.EndExerciseNo);
-    setInt("OrgExerciseMapNo", before.OrgExerciseMapNo, after.OrgExerciseMapNo);
-    setInt("OrgExerciseNo", before.OrgExerciseNo, after.OrgExerciseNo);
-    setInt("Teruggezet", before.Teruggezet, after.Teruggezet);
+        t[ps::Status].setString(after.Status);
+    setInt(ps::ExerciseMapNo, before.ExerciseMapNo, after.ExerciseMapNo);
+    setInt(ps::ExerciseNo, before.ExerciseNo, after.ExerciseNo);
+    setInt(ps::EndExerciseNo, before.EndExerciseNo, after.EndExerciseNo);
+    setInt(ps::OrgExerciseMapNo, before.OrgExerciseMapNo, after.OrgExerciseMapNo);
+    setInt(ps::OrgExerciseNo, before.OrgExerciseNo, after.OrgExerciseNo);
+    setInt(ps::Teruggezet, before.Teruggezet, after.Teruggezet);
     for (int n = 1; n <= MaxSetBackDepth; ++n)
         setInt(QStringLiteral("Teruggezet%1VanExerciseNo").arg(n),
                before.TeruggezetVanExerciseNo(n), after.TeruggezetVanExerciseNo(n));
-    setInt("LevelsCorrectCount", before.LevelsCorrectCount, after.LevelsCorrectCount);
-    setInt("TestLevelCount", before.TestLevelCount, after.TestLevelCount);
-    setInt("DeltaThinkingTime", before.DeltaThinkingTime, after.DeltaThinkingTime);
-    setInt("Tag", before.Tag, after.Tag);
+    setInt(ps::LevelsCorrectCount, before.LevelsCorrectCount, after.LevelsCorrectCount);
+    setInt(ps::TestLevelCount, before.TestLevelCount, after.TestLevelCount);
+    setInt(ps::DeltaThinkingTime, before.DeltaThinkingTime, after.DeltaThinkingTime);
+    setInt(ps::Tag, before.Tag, after.Tag);
     t.post();
 }
 
 PupilChoices TableRunRepository::choices() {
     db::Table& t = model_.tbPupilSettings();
-    return {t["ChoiceCount"].asInteger(), t["LastChoice"].asInteger()};
+    return {t[ps::ChoiceCount].asInteger(), t[ps::LastChoice].asInteger()};
 }
 
 void TableRunRepository::countChoice(int exerciseNo) {
     db::Table& t = model_.tbPupilSettings();
     t.edit();
-    t["ChoiceCount"].setInteger(t["ChoiceCount"].asInteger() + 1);
-    t["LastChoice"].setInteger(exerciseNo);
+    t[ps::ChoiceCount].setInteger(t[ps::ChoiceCount].asInteger() + 1);
+    t[ps::LastChoice].setInteger(exerciseNo);
     t.post();
 }
 
@@ -112,8 +117,8 @@ std::optional<RunMap> TableRunRepository::locateMap(int exerciseMapNo) {
 
 QList<ExerciseChoice> TableRunRepository::choicesOfMap() {
     return db::readRecords<ExerciseChoice>(model_.tbExercises(), [](db::Table& t) {
-        return ExerciseChoice{t["ExerciseNo"].asInteger(), t["Page"].asInteger(),
-                              t["Name"].asString(), t["Tag"].asInteger()};
+        return ExerciseChoice{t[ex::ExerciseNo].asInteger(), t[ex::Page].asInteger(),
+                              t[ex::Name].asString(), t[ex::Tag].asInteger()};
     });
 }
 
@@ -123,44 +128,45 @@ QList<ExerciseRow> TableRunRepository::exercisesOfMap() {
 
 std::optional<RunExercise> TableRunRepository::exerciseFrom(int exerciseNo) {
     db::Table& exercises = model_.tbExercises();
-    if (!exercises.locate("ExerciseNo", {exerciseNo}))
+    if (!exercises.locate(ex::ExerciseNo, {exerciseNo}))
         return std::nullopt;
     // A heading is no exercise: the run starts at the next exercise of the map.
-    while (!exercises.eof() && exercises["Tag"].asInteger() > 0)
+    while (!exercises.eof() && exercises[ex::Tag].asInteger() > 0)
         exercises.next();
-    if (exercises.eof() || exercises["Tag"].asInteger() > 0)
+    if (exercises.eof() || exercises[ex::Tag].asInteger() > 0)
         return std::nullopt;
     RunExercise found;
-    found.row = readExercise(exercises);
-    found.ExercisePageNo = exercises["ExercisePageNo"].asInteger();
-    found.WordListNo = exercises["WordListNo"].asInteger();
-    found.Name = exercises["Name"].asString();
+    const ExerRow row = ReadExerRow(exercises);
+    found.row = toRunRow(row);
+    found.ExercisePageNo = row.exercisePageNo;
+    found.WordListNo = row.wordListNo;
+    found.Name = row.name;
     return found;
 }
 
 QString TableRunRepository::sumListText(int wordListNo) {
-    db::Table lists(model_.tbResults().database(), QStringLiteral("lists"));
+    db::Table lists(model_.tbResults().database(), tables::lists);
     lists.setReadOnly(true);
     lists.open();
     QString text;
-    if (lists.locate("WordListNo", {wordListNo}))
-        text = lists["Lines"].asString().trimmed();
+    if (lists.locate(ls::WordListNo, {wordListNo}))
+        text = lists[ls::Lines].asString().trimmed();
     lists.close();
     return text;
 }
 
 void TableRunRepository::addPageVisit(const PageVisit& visit) {
-    db::Table results(model_.tbResults().database(), QStringLiteral("results"));
+    db::Table results(model_.tbResults().database(), tables::results);
     results.open();
     results.append();
-    results["ResultsOK"].setBoolean(true);
-    results["ExerciseNo"].setInteger(visit.ExerciseNo);
-    results["PupilNo"].setInteger(visit.PupilNo);
-    results["ExerciseName"].setString(visit.ExerciseName);
-    results["ExerciseMapNo"].setInteger(visit.ExerciseMapNo);
-    results["WorkedTime"].setTime(QTime(0, 0));
-    results["Date"].setDate(visit.Date);
-    results["ExercisePageNo"].setInteger(visit.ExercisePageNo);
+    results[rs::ResultsOK].setBoolean(true);
+    results[rs::ExerciseNo].setInteger(visit.ExerciseNo);
+    results[rs::PupilNo].setInteger(visit.PupilNo);
+    results[rs::ExerciseName].setString(visit.ExerciseName);
+    results[rs::ExerciseMapNo].setInteger(visit.ExerciseMapNo);
+    results[rs::WorkedTime].setTime(QTime(0, 0));
+    results[rs::Date].setDate(visit.Date);
+    results[rs::ExercisePageNo].setInteger(visit.ExercisePageNo);
     results.post();
     results.close();
 }
@@ -170,11 +176,11 @@ QList<ResultRow> TableRunRepository::results() {
     QList<ResultRow> rows;
     for (results.first(); !results.eof(); results.next()) {
         ResultRow row;
-        row.ResultNo = results["ResultNo"].asInteger();
-        row.ExerciseNo = results["ExerciseNo"].asInteger();
-        row.ResultsOK = results["ResultsOK"].asBoolean();
-        row.Status = results["Status"].asString();
-        row.TerugGezet = results["TerugGezet"].asString();
+        row.ResultNo = results[rs::ResultNo].asInteger();
+        row.ExerciseNo = results[rs::ExerciseNo].asInteger();
+        row.ResultsOK = results[rs::ResultsOK].asBoolean();
+        row.Status = results[rs::Status].asString();
+        row.TerugGezet = results[rs::TerugGezet].asString();
         rows.append(row);
     }
     return rows;
@@ -182,10 +188,10 @@ QList<ResultRow> TableRunRepository::results() {
 
 void TableRunRepository::setTerugGezet(int resultNo, const QString& value) {
     db::Table& results = model_.tbResults();
-    if (!results.locate("ResultNo", {resultNo}))
+    if (!results.locate(rs::ResultNo, {resultNo}))
         return;
     results.edit();
-    results["TerugGezet"].setString(value);
+    results[rs::TerugGezet].setString(value);
     results.post();
 }
 

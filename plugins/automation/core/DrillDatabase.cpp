@@ -2,6 +2,7 @@
 
 #include "engine/core/StreamParser.h"
 #include "foundation/Misc.h"
+#include "foundation/db/FieldNames.h"
 #include "foundation/lists/PList.h"
 #include "platform/core/Clock.h"
 #include "platform/db/DbError.h"
@@ -15,6 +16,8 @@
 #include <system_error>
 
 namespace vnt::automation {
+
+namespace ps = vnt::fields::psettings;
 
 namespace {
 // The letters of a sum line besides the scanner's own, so a whole line with its answer slot
@@ -59,8 +62,8 @@ DrillSettings DrillDatabase::load(int aExerciseNo, TStatusList& statusList, TPLi
     settings.percCorrect = record.fieldByName(module_.percCorrectField).asInteger();
     settings.skipWordCount = record.fieldByName(module_.skipWordCountField).asInteger();
     statusList.SetSumCorrectNorm(record.fieldByName(module_.sumCorrectNormField).asInteger());
-    personalSums.SetText(record.fieldByName(QStringLiteral("PersonalSums")).asMemo());
-    settings.showTimer = record.fieldByName(QStringLiteral("ShowTimer")).asBoolean();
+    personalSums.SetText(record.fieldByName(ps::PersonalSums).asMemo());
+    settings.showTimer = record.fieldByName(ps::ShowTimer).asBoolean();
 
     // Test or practice: a pupil meets the module with a test, practises while less than
     // the norm of the sums seen is mastered, and is tested again once it is.
@@ -99,10 +102,10 @@ DrillDatabase::SettingsFields DrillDatabase::readSettingsFields() {
     record.refresh();
     SettingsFields fields;
     fields.passed = record.fieldByName(module_.passedField).asBoolean();
-    fields.personalSums = record.fieldByName(QStringLiteral("PersonalSums")).asMemo();
-    fields.showTimer = record.fieldByName(QStringLiteral("ShowTimer")).asBoolean();
-    fields.exerciseNo = record.fieldByName(QStringLiteral("ExerciseNo")).asInteger();
-    fields.tag = record.fieldByName(QStringLiteral("Tag")).asInteger();
+    fields.personalSums = record.fieldByName(ps::PersonalSums).asMemo();
+    fields.showTimer = record.fieldByName(ps::ShowTimer).asBoolean();
+    fields.exerciseNo = record.fieldByName(ps::ExerciseNo).asInteger();
+    fields.tag = record.fieldByName(ps::Tag).asInteger();
     return fields;
 }
 
@@ -116,9 +119,9 @@ void DrillDatabase::writeSettings(const DrillOutcome& outcome) {
     try {
         if (outcome.setPassedFlag)
             record.fieldByName(module_.passedField).setBoolean(true);
-        record.fieldByName(QStringLiteral("PersonalSums")).setMemo(outcome.personalSums);
+        record.fieldByName(ps::PersonalSums).setMemo(outcome.personalSums);
         if (outcome.storeShowTimer)
-            record.fieldByName(QStringLiteral("ShowTimer")).setBoolean(outcome.showTimer);
+            record.fieldByName(ps::ShowTimer).setBoolean(outcome.showTimer);
         if (next)
             context_.writeNextExercise(*next);
         record.post();
@@ -133,10 +136,10 @@ void DrillDatabase::restoreSettings(const SettingsFields& fields) {
     record.edit();
     try {
         record.fieldByName(module_.passedField).setBoolean(fields.passed);
-        record.fieldByName(QStringLiteral("PersonalSums")).setMemo(fields.personalSums);
-        record.fieldByName(QStringLiteral("ShowTimer")).setBoolean(fields.showTimer);
-        record.fieldByName(QStringLiteral("ExerciseNo")).setInteger(fields.exerciseNo);
-        record.fieldByName(QStringLiteral("Tag")).setInteger(fields.tag);
+        record.fieldByName(ps::PersonalSums).setMemo(fields.personalSums);
+        record.fieldByName(ps::ShowTimer).setBoolean(fields.showTimer);
+        record.fieldByName(ps::ExerciseNo).setInteger(fields.exerciseNo);
+        record.fieldByName(ps::Tag).setInteger(fields.tag);
         record.post();
     } catch (...) {
         record.cancel();

@@ -2,6 +2,7 @@
 
 #include "engine/core/StreamParser.h"
 #include "foundation/Misc.h"
+#include "foundation/db/FieldNames.h"
 #include "foundation/lists/PList.h"
 #include "platform/core/Clock.h"
 #include "platform/db/DbError.h"
@@ -13,6 +14,8 @@
 #include <QtDebug>
 
 namespace vnt::lists {
+
+namespace ps = vnt::fields::psettings;
 
 ListDatabase::ListDatabase(db::Session& session, QString centralAlias)
     : context_(session, std::move(centralAlias)) {
@@ -57,13 +60,13 @@ ListSettings ListDatabase::load(const ListScreen& screen, int aPupilNo, int aExe
         return settings;
     }
     db::Table& record = context_.settings();
-    personalSums.SetText(record.fieldByName(QStringLiteral("PersonalSums")).asMemo());
-    settings.testing = IsTestStatus(record.fieldByName(QStringLiteral("Status")).asString());
+    personalSums.SetText(record.fieldByName(ps::PersonalSums).asMemo());
+    settings.testing = IsTestStatus(record.fieldByName(ps::Status).asString());
     const ModeFields fields = ModeSettingFields(screen.screen, settings.testing);
     const int maxItems = settingOrZero(fields.maxItems);
     settings.percCorrect = settingOrZero(fields.percCorrect);
     settings.skipWordCount = settingOrZero(fields.skipWordCount);
-    settings.showTimer = record.fieldByName(QStringLiteral("ShowTimer")).asBoolean();
+    settings.showTimer = record.fieldByName(ps::ShowTimer).asBoolean();
 
     const plugin::ExerciseRecord& exercise = context_.exercise();
     if (!exercise.found) {
@@ -155,9 +158,9 @@ QString ListDatabase::write(const ListOutcome& outcome) {
         db::Table& record = context_.settings();
         record.edit();
         try {
-            record.fieldByName(QStringLiteral("PersonalSums")).setMemo(outcome.personalSums);
+            record.fieldByName(ps::PersonalSums).setMemo(outcome.personalSums);
             if (outcome.storeShowTimer)
-                record.fieldByName(QStringLiteral("ShowTimer")).setBoolean(outcome.showTimer);
+                record.fieldByName(ps::ShowTimer).setBoolean(outcome.showTimer);
             record.post();
         } catch (...) {
             record.cancel();

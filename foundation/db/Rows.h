@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+namespace vnt {
+
+namespace db {
+class Table;
+}
+
+// The general part of a pupil's settings record (psettings): the route and its state.
+// The per-screen norms stay with the screens that read them.
+struct PupilSettingsRow {
+    int pupilNo = 0;
+    int exerciseMapNo = 0;
+    int exerciseNo = 0;
+    int endExerciseNo = 0;
+    int orgExerciseMapNo = 0;
+    int orgExerciseNo = 0;
+    int tag = 0;    // 1: the map is done
+    QString status; // "Oefenen" or "Toetsen"
+    int teruggezet = 0;
+    int levelsCorrectCount = 0;
+    int testLevelCount = 0;
+    int choiceCount = 0;
+    int lastChoice = 0;
+    int deltaThinkingTime = 0;
+    int allenDenktijd = 0;
+    bool useAllenDenktijd = false;
+};
+
+// One exercise of the route (exer).
+struct ExerRow {
+    int exerciseNo = 0;
+    int exerciseMapNo = 0;
+    int orderNo = 0;
+    int page = 0; // the level
+    int tag = 0;
+    int tag2 = 0;
+    int exercisePageNo = 0; // the screen
+    int wordListMapNo = 0;
+    int wordListNo = 0;
+    int terugZettenNaarNo = 0;
+    QString terugZettenNaarName;
+    QString nameEndExercise;
+    bool willekeurigeVolgorde = false;
+    QString uitleg;
+    QString name;
+};
+
+// The one results row every exercise session leaves (results).
+struct ResultsRow {
+    int resultNo = 0; // given by the database; never written
+    int pupilNo = 0;
+    int exerciseMapNo = 0;
+    int exerciseNo = 0;
+    int exercisePageNo = 0;
+    QString exerciseName; // "<Page>. <Name>"
+    QDate date;
+    QTime workedTime;
+    int itemCount = 0;
+    int correctCount = 0;
+    int percCorrect = 0;
+    bool resultsOK = false;
+    QString status;
+    QString terugGezet;
+    QString willekeurigeVolgorde; // "ja" or "nee"
+    int herkansingen = 0;
+    QString denkTijd;
+    int bt = 0;
+    int afgebroken = 0;
+    QString report; // empty: no work report kept
+};
+
+// Each reader takes the cursor's current record; each writer sets the fields of the
+// record being edited or appended and leaves edit, post and cancel to the caller.
+PupilSettingsRow ReadPupilSettingsRow(db::Table& psettings);
+void WritePupilSettingsRow(db::Table& psettings, const PupilSettingsRow& row);
+
+ExerRow ReadExerRow(db::Table& exer);
+void WriteExerRow(db::Table& exer, const ExerRow& row);
+
+ResultsRow ReadResultsRow(db::Table& results);
+// An empty report or TerugGezet is written as null, as a new row holds them.
+void WriteResultsRow(db::Table& results, const ResultsRow& row);
+
+} // namespace vnt
