@@ -1,6 +1,7 @@
 #include "pupil/presentation/RunLoop.h"
 
 #include "foundation/Misc.h"
+#include "foundation/PageAddress.h"
 #include "foundation/XDos.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Prompter.h"
@@ -9,7 +10,6 @@
 #include "pupil/presentation/PupilTexts.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QUrl>
 #include <algorithm>
 
@@ -50,33 +50,6 @@ QString RunLoop::AdminIniPath(const QString& productFolder) {
     // root of the file system.
     const QString folder = productFolder.isEmpty() ? MainDir() : productFolder;
     return QDir(folder).filePath(QStringLiteral("admin.ini"));
-}
-
-std::optional<QUrl> RunLoop::PageAddress(const QString& text, const QString& programDir) {
-    const QString target = text.trimmed();
-    if (target.isEmpty())
-        return std::nullopt;
-    const QUrl url(target, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
-        if (!url.isValid() || url.host().isEmpty())
-            return std::nullopt;
-        return url;
-    }
-    if (programDir.isEmpty())
-        return std::nullopt;
-    const QFileInfo file(QDir(programDir), target);
-    const QString real = file.canonicalFilePath();
-    const QString home = QFileInfo(programDir).canonicalFilePath();
-    if (!file.isFile() || home.isEmpty() || !real.startsWith(home + QLatin1Char('/')))
-        return std::nullopt;
-    // Pupils can write into parts of the program folder (the lists): a program placed
-    // there must not run by way of a page text.
-    if (QFileInfo(real).isExecutable())
-        return std::nullopt;
-    // The file that was checked, by its canonical path, so nothing resolves it again
-    // against another folder.
-    return QUrl::fromLocalFile(real);
 }
 
 bool RunLoop::refused() {

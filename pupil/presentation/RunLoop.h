@@ -70,11 +70,6 @@ public:
 
     // The lock file that keeps pupils out while the system files are worked on.
     static QString AdminIniPath(const QString& productFolder);
-    // The address a sum list's page text opens: a web address as it stands, or the file:
-    // address of the very file inside the program folder that the text names (relative
-    // texts from the program folder). Nothing for anything else, and for a file that is a
-    // program: a page text never starts one.
-    static std::optional<QUrl> PageAddress(const QString& text, const QString& programDir);
 
 private:
     bool refused();

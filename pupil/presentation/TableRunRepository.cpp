@@ -1,6 +1,7 @@
 #include "pupil/presentation/TableRunRepository.h"
 
 #include "foundation/db/FieldNames.h"
+#include "foundation/db/HeadingRows.h"
 #include "foundation/db/Rows.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/Session.h"
@@ -131,9 +132,7 @@ std::optional<RunExercise> TableRunRepository::exerciseFrom(int exerciseNo) {
     if (!exercises.locate(ex::ExerciseNo, {exerciseNo}))
         return std::nullopt;
     // A heading is no exercise: the run starts at the next exercise of the map.
-    while (!exercises.eof() && exercises[ex::Tag].asInteger() > 0)
-        exercises.next();
-    if (exercises.eof() || exercises[ex::Tag].asInteger() > 0)
+    if (!StepPastHeading(exercises))
         return std::nullopt;
     RunExercise found;
     const ExerRow row = ReadExerRow(exercises);

@@ -2,6 +2,7 @@
 
 #include "foundation/Misc.h"
 #include "foundation/db/DbLocation.h"
+#include "foundation/db/HeadingRows.h"
 #include "platform/db/Table.h"
 #include "teacher/presentation/PickerRules.h"
 

@@ -1,5 +1,6 @@
 #include "teacher/presentation/PickerRules.h"
 
+#include "foundation/db/HeadingRows.h"
 #include "platform/db/Table.h"
 
 namespace vnt::teacher {
@@ -35,47 +36,17 @@ ExerciseTypeGroup ExerciseTypeRangeOf(int exerciseType) {
     return {QString(), low, low + 99};
 }
 
-int FirstChoiceFrom(const QList<int>& tags, int index) {
-    for (int i = qMax(index, 0); i < tags.size(); ++i)
-        if (tags[i] <= 0)
-            return i;
-    return -1;
-}
-
-namespace {
-void moveToRow(db::Table& table, int row) {
-    if (table.recNo() - 1 == row)
-        return;
-    table.first();
-    table.moveBy(row);
-}
-} // namespace
-
 bool SearchFromLast(db::Table& table, const QString& field, int value) {
     if (!table.isActive() || table.isEmpty())
         return false;
     for (int row = table.recordCount() - 1; row >= 0; --row) {
         if (table.valueAt(row, field).toInt() == value) {
-            moveToRow(table, row);
+            MoveToRow(table, row);
             return true;
         }
     }
     table.first();
     return false;
-}
-
-bool StepPastHeading(db::Table& table) {
-    if (!table.isActive() || table.isEmpty())
-        return true;
-    const int current = table.recNo() - 1;
-    QList<int> tags;
-    for (int row = 0; row < table.recordCount(); ++row)
-        tags << table.valueAt(row, QStringLiteral("Tag")).toInt();
-    const int choice = FirstChoiceFrom(tags, current);
-    if (choice < 0)
-        return false;
-    moveToRow(table, choice);
-    return true;
 }
 
 } // namespace vnt::teacher

@@ -22,17 +22,9 @@ int ExerciseTypeItemOf(int exerciseType);
 // The range a screen type belongs to: its hundred (0-99 below the first item).
 ExerciseTypeGroup ExerciseTypeRangeOf(int exerciseType);
 
-// Rows with a Tag above 0 are headings, not choices. From row index on, the first row
-// that is a choice; -1 when only headings follow.
-int FirstChoiceFrom(const QList<int>& tags, int index);
-
 // Searches the cursor's view from the last row backwards for a row whose field holds
 // value and makes it current; without one the first row becomes current. The rows are
 // read without moving the cursor, so bound grids see only the final move.
 bool SearchFromLast(db::Table& table, const QString& field, int value);
-
-// On a heading, moves forward to the first following choice (Tag 0) of the view. False
-// when only headings follow: then nothing valid is chosen and the cursor stays.
-bool StepPastHeading(db::Table& table);
 
 } // namespace vnt::teacher

@@ -4,13 +4,10 @@
 #include "foundation/lists/PList.h"
 #include "plugins/lists/core/Dice.h"
 #include "plugins/lists/core/HardestSums.h"
-#include "plugins/lists/core/PageAddress.h"
+#include "plugins/lists/core/PageRefusedText.h"
 #include "tests/support/SeededRandomSource.h"
 
-#include <QDir>
-#include <QFile>
 #include <QSet>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace vnt;
@@ -205,36 +202,6 @@ TEST(HardestSums, TheHighestErrorCountAmongTheRunsItems) {
               "Sommige sommen vind je nog erg moeilijk.<br>Let goed op bij deze sommen.");
 }
 
-TEST(PageAddress, HttpOrAFileInsideTheProgramFolder) {
-    QTemporaryDir root;
-    ASSERT_TRUE(root.isValid());
-    const QString program = root.path() + "/vntnet3";
-    ASSERT_TRUE(QDir().mkpath(program + "/pagina"));
-    QFile page(program + "/pagina/les.html");
-    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-    page.close();
-    QFile outside(root.path() + "/geheim.html");
-    ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
-    outside.close();
-    const QUrl local = QUrl::fromLocalFile(program + "/pagina/les.html");
-    const struct {
-        QString text;
-        QUrl url;
-    } cases[] = {
-        {"https://www.example.org/rekenen", QUrl("https://www.example.org/rekenen")},
-        {"\r\n  http://school.example/les.html  \r\nmeer", QUrl("http://school.example/les.html")},
-        {"pagina/les.html", local},
-        {local.toString(), local},
-        {program + "/pagina/les.html", local},
-        {"../geheim.html", {}},
-        {QUrl::fromLocalFile(root.path() + "/geheim.html").toString(), {}},
-        {"pagina/bestaat-niet.html", {}},
-        {"javascript:alert(1)", {}},
-        {"ftp://example.org/x", {}},
-        {"http:///zonder-host", {}},
-        {"", {}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(PageUrl(c.text, program), c.url) << c.text.toStdString();
+TEST(PageRefusedText, NamesTheAddress) {
     EXPECT_EQ(PageRefusedText(" iets "), "Deze pagina kan niet worden getoond: iets");
 }

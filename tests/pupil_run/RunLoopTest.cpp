@@ -401,44 +401,6 @@ TEST_F(RunLoopTest, APageTextThatIsNoWebAddressIsNotHandedToTheDesktop) {
     EXPECT_EQ(settings()["ExerciseNo"].toInt(), 9301);
 }
 
-TEST(RunLoopPage, OnlyWebAddressesAndFilesOfTheProgramFolderMayOpen) {
-    QTemporaryDir dir;
-    QDir().mkpath(dir.filePath("vntnet3/pages"));
-    QDir().mkpath(dir.filePath("vntnet3/lst"));
-    QFile(dir.filePath("vntnet3/pages/uitleg.html")).open(QIODevice::WriteOnly);
-    QFile(dir.filePath("elders.html")).open(QIODevice::WriteOnly);
-    QFile script(dir.filePath("vntnet3/lst/start.sh"));
-    script.open(QIODevice::WriteOnly);
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QFile::link(dir.filePath("elders.html"), dir.filePath("vntnet3/pages/link.html"));
-    const QString program = dir.filePath("vntnet3");
-    const QString page = "file://" + QFileInfo(program).canonicalFilePath() + "/pages/uitleg.html";
-    const QList<QPair<QString, QString>> cases = {
-        {"https://rekenen.example.org/sommen", "https://rekenen.example.org/sommen"},
-        {"  HTTP://school.example.nl/a?b=1  ", "http://school.example.nl/a?b=1"},
-        {"http://", ""},
-        {"file:///etc/passwd", ""},
-        {"ftp://example.org/x", ""},
-        {"javascript:alert(1)", ""},
-        {"/bin/sh", ""},
-        {"", ""},
-        {"pages/uitleg.html", page},
-        {program + "/pages/uitleg.html", page},
-        {program + "/pages/../pages/uitleg.html", page},
-        {"../elders.html", ""},
-        {program + "/../elders.html", ""},
-        {"pages/link.html", ""},
-        {"pages/ontbreekt.html", ""},
-        {"pages", ""},
-        {"lst/start.sh", ""},
-    };
-    for (const auto& [text, address] : cases) {
-        SCOPED_TRACE(text.toStdString());
-        const std::optional<QUrl> opened = RunLoop::PageAddress(text, program);
-        EXPECT_EQ(opened ? opened->toString() : QString(), address);
-    }
-}
-
 TEST_F(RunLoopTest, APageOfTheProgramFolderOpensAsThatFileWhateverTheCurrentFolder) {
     QDir().mkpath(install().programFolder() + "/pages");
     QFile(install().programFolder() + "/pages/uitleg.html").open(QIODevice::WriteOnly);

@@ -125,16 +125,6 @@ TEST(ExerciseTypes, GroupsCoverTheHundredsInOrder) {
     }
 }
 
-TEST(HeadingRule, AChoiceIsTheFirstRowWithoutATagFromTheCurrentOn) {
-    const struct {
-        QList<int> tags;
-        int from, choice;
-    } cases[] = {{{2, 0, 0}, 0, 1}, {{2, 1, 0}, 0, 2}, {{0, 2}, 1, -1},
-                 {{2, 0}, 1, 1},    {{0, 0}, 0, 0},    {{}, 0, -1}};
-    for (const auto& c : cases)
-        EXPECT_EQ(FirstChoiceFrom(c.tags, c.from), c.choice);
-}
-
 TEST_P(PickerTest, ExercisePresetsFindMapAndExerciseOrStayOnTheFirstRow) {
     const struct {
         int map, exercise, wantMap, wantExercise;

@@ -1,12 +1,13 @@
 #include "plugins/lists/ui/ListPlugins.h"
 
 #include "foundation/Misc.h"
+#include "foundation/PageAddress.h"
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
 #include "foundation/lists/PList.h"
 #include "platform/db/Session.h"
 #include "plugins/lists/core/ListDatabase.h"
-#include "plugins/lists/core/PageAddress.h"
+#include "plugins/lists/core/PageRefusedText.h"
 #include "plugins/lists/ui/ColumnForm.h"
 #include "plugins/lists/ui/FillInForm.h"
 #include "plugins/lists/ui/WebPageForm.h"
@@ -77,7 +78,8 @@ void RunWebPagePlugin(int aPupilNo, int aExerciseNo, const PageFormShown& shown)
     {
         TExercise33Form form(
             MainDir(), [&data] { return data.writeVisit(); }, QApplication::activeWindow());
-        form.bind(PageUrl(run.listText, MainDir()), run.listText, run.missing, run.page);
+        form.bind(PageAddress(run.listText, MainDir()).value_or(QUrl()), run.listText, run.missing,
+                  run.page);
         hourglass.release();
         if (shown)
             shown(form);

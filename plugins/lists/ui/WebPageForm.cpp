@@ -1,8 +1,9 @@
 #include "plugins/lists/ui/WebPageForm.h"
 
 #include "engine/cell/WordBankCell.h"
+#include "foundation/PageAddress.h"
 #include "plugins/lists/core/ListSession.h"
-#include "plugins/lists/core/PageAddress.h"
+#include "plugins/lists/core/PageRefusedText.h"
 #include "plugins/lists/ui/ListForm.h"
 
 #include <QCloseEvent>
@@ -49,7 +50,7 @@ void PageBrowser::showText(const QString& text) {
 }
 
 void PageBrowser::showPage(const QUrl& url) {
-    if (!MayShowUrl(url, programDir_)) {
+    if (!MayOpenPage(url, programDir_)) {
         showText(PageRefusedText(url.toString()));
         return;
     }
@@ -93,11 +94,11 @@ QVariant PageBrowser::loadResource(int type, const QUrl& name) {
     const QUrl url = document()->baseUrl().resolved(name);
     if (url.isLocalFile() || url.scheme().isEmpty()) {
         // Pictures and style sheets of a local page come only from the program folder.
-        if (!MayShowUrl(url, programDir_))
+        if (!MayOpenPage(url, programDir_))
             return {};
         return QTextBrowser::loadResource(type, url);
     }
-    if (!MayShowUrl(url, programDir_))
+    if (!MayOpenPage(url, programDir_))
         return {};
     if (fetched_.contains(url))
         return fetched_.value(url);
@@ -132,7 +133,7 @@ void PageBrowser::followLink(const QUrl& link) {
         return;
     }
     // A link that leads outside what the exercise may show stays where it is.
-    if (MayShowUrl(url, programDir_))
+    if (MayOpenPage(url, programDir_))
         showPage(url);
 }
 
