@@ -119,7 +119,7 @@ bool TMakeRTF::SaveToFile(const QString& path) const {
 
 void TMakeRTF::FillDocument(QTextDocument& document) const {
     document.clear();
-    QFont font(QStringLiteral("Arial"));
+    QFont font(QString::fromLatin1("Arial"));
     font.setPointSize(10);
     document.setDefaultFont(font);
     QTextCursor cursor(&document);

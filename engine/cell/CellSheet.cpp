@@ -6,9 +6,11 @@ namespace vnt {
 
 namespace {
 // Liberation Sans has the metrics of Arial, the font of the screen designs; DejaVu Sans
-// stands in where it is missing.
-const QString kFormFamily = QStringLiteral("Liberation Sans");
-const QString kFallbackFamily = QStringLiteral("DejaVu Sans");
+// stands in where it is missing. The names are made on the heap, not as literals: Qt keeps
+// font families in its process-wide font cache, and a literal's text lies in the plug-in
+// that built it, which is unloaded after every exercise.
+const QString kFormFamily = QString::fromLatin1("Liberation Sans");
+const QString kFallbackFamily = QString::fromLatin1("DejaVu Sans");
 
 QString bgrLiteral(TColor color) {
     return QStringLiteral("$%1").arg(quint32(color), 8, 16, QLatin1Char('0')).toUpper();

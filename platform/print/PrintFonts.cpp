@@ -9,17 +9,18 @@ namespace vnt::print {
 void InstallPrintFonts() {
     static std::once_flag once;
     std::call_once(once, [] {
-        const QString sans = QStringLiteral("Liberation Sans");
-        const QString fallback = QStringLiteral("DejaVu Sans");
+        // Heap texts, not literals: the substitution table is process-wide and outlives a
+        // plug-in that installs it.
+        const auto text = [](const char* name) { return QString::fromLatin1(name); };
+        const QString sans = text("Liberation Sans");
+        const QString fallback = text("DejaVu Sans");
         // "MS Sans Serif" has no metric twin; Liberation Sans (Arial's) is the nearest.
         for (const char* name : {"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Tahoma"})
             QFont::insertSubstitutions(QString::fromLatin1(name), {sans, fallback});
-        QFont::insertSubstitutions(
-            QStringLiteral("Times New Roman"),
-            {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-        QFont::insertSubstitutions(
-            QStringLiteral("Courier New"),
-            {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+        QFont::insertSubstitutions(text("Times New Roman"),
+                                   {text("Liberation Serif"), text("DejaVu Serif")});
+        QFont::insertSubstitutions(text("Courier New"),
+                                   {text("Liberation Mono"), text("DejaVu Sans Mono")});
     });
 }
 

@@ -61,7 +61,7 @@ void TPrintText::BeginPrint(const QString& title) {
     lineHeight_ = 0;
     canvas_.setPen(QPen(Qt::black));
     canvas_.setBrush(Qt::NoBrush);
-    SetFont(QFont(QStringLiteral("MS Sans Serif"), 10));
+    SetFont(QFont(QString::fromLatin1("MS Sans Serif"), 10));
 }
 
 void TPrintText::EndPrint() {

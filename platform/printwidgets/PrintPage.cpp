@@ -330,7 +330,7 @@ void DrawCheckBox(TPrintPage& page, const QCheckBox* box, const QRect& bounds) {
     PrintCanvas& canvas = page.Canvas();
     QFont font = box->font();
     if (page.Previewing())
-        font.setFamily(QStringLiteral("Arial"));
+        font.setFamily(QString::fromLatin1("Arial"));
     canvas.setFont(font);
     const int width = TPrintPage::Scaled(12, page.ScaleX());
     const int height = TPrintPage::Scaled(12, page.ScaleY());
@@ -371,7 +371,7 @@ void DrawGroupBox(TPrintPage& page, const QGroupBox* group, const QRect& bounds)
     PrintCanvas& canvas = page.Canvas();
     QFont font = group->font();
     if (page.Previewing()) {
-        font.setFamily(QStringLiteral("Arial"));
+        font.setFamily(QString::fromLatin1("Arial"));
         font.setPointSizeF(font.pointSizeF() * page.ScaleY());
     }
     canvas.setFont(font);

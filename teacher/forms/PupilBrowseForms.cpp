@@ -124,6 +124,9 @@ TBrPersonalSumsForm::TBrPersonalSumsForm(db::Session& session, QWidget* parent)
 TBrPersonalSumsForm::~TBrPersonalSumsForm() {
     storePlace();
     WriteCFG();
+    // The grids' tables belong to the base form and announce their closing after this
+    // part of the form is gone: they must not reach its handlers any more.
+    disconnect(&choice_.tbPupils(), nullptr, this, nullptr);
 }
 
 void TBrPersonalSumsForm::storePlace() {
@@ -243,7 +246,12 @@ TBrLogForm::TBrLogForm(db::Session& session, QWidget* parent)
     updateButtons();
 }
 
-TBrLogForm::~TBrLogForm() = default;
+TBrLogForm::~TBrLogForm() {
+    // As above: the base form's tables close after this part of the form is gone.
+    disconnect(&choice_.tbPupils(), nullptr, this, nullptr);
+    if (log_)
+        disconnect(&log_->tbLog(), nullptr, this, nullptr);
+}
 
 void TBrLogForm::updateButtons() {
     bool enabled = false;

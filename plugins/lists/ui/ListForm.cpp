@@ -55,7 +55,7 @@ private:
 };
 
 QFont ListForm::screenFont(int pixelSize, bool bold) {
-    QFont font(QStringLiteral("Arial"));
+    QFont font(QString::fromLatin1("Arial")); // heap text: Qt caches font families
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
