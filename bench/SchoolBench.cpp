@@ -14,6 +14,7 @@
 //   practise   - "Oefenen." to the drill's first sum ready (window up, start balloon
 //                answered); the program's fixed 300 ms wait before a run is shown apart;
 //   back       - the drill's Stop to the start screen ready again.
+#include "bench/school/Timings.h"
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
@@ -67,13 +68,6 @@ public:
     bool input(const InputRequest&, QString&) override { return false; }
     QString chooseFile(const FileRequest&) override { return {}; }
 };
-
-double median(QList<double> values) {
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
 
 double ms(const QElapsedTimer& clock) {
     return clock.nsecsElapsed() / 1e6;
@@ -192,7 +186,7 @@ int measureHere(int runs) {
     CountingPrompter prompter;
     setPrompter(&prompter);
     const QString folder = QApplication::applicationDirPath();
-    out() << "startup " << median(startUps(folder, runs)) << "\n";
+    out() << "startup " << bench::Median(startUps(folder, runs)) << "\n";
     {
         // What one start reads, table by table.
         db::Session& session = db::defaultSession();
@@ -241,10 +235,10 @@ int measureHere(int runs) {
             screen.chooseRow(i % std::max(1, screen.form->DBGrid1->model()->rowCount()));
             practiseOnce(screen, times);
         }
-        out() << "pupil " << median(pupils) << "\n";
-        out() << "group " << median(groups) << "\n";
-        out() << "practise " << median(times.ready) - kFixedWaitMs << "\n";
-        out() << "back " << median(times.back) << "\n";
+        out() << "pupil " << bench::Median(pupils) << "\n";
+        out() << "group " << bench::Median(groups) << "\n";
+        out() << "practise " << bench::Median(times.ready) - kFixedWaitMs << "\n";
+        out() << "back " << bench::Median(times.back) << "\n";
     }
     out() << "messages " << prompter.messages << "\n";
     if (!prompter.last.isEmpty())

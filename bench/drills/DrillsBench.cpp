@@ -5,6 +5,7 @@
 // the first sum ready for input (window shown, start balloon clicked). The goal is under
 // 100 ms.
 #include "bench/school/LargeSchool.h"
+#include "bench/school/Timings.h"
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
 #include "platform/db/Session.h"
@@ -64,14 +65,6 @@ double firstSumReady(int page, int pupil, int exerciseNo) {
     return ready;
 }
 
-QString summary(QList<double> values) {
-    std::sort(values.begin(), values.end());
-    return QString("median %1 ms, fastest %2 ms, slowest %3 ms")
-        .arg(values.at(values.size() / 2), 0, 'f', 1)
-        .arg(values.first(), 0, 'f', 1)
-        .arg(values.last(), 0, 'f', 1);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -108,7 +101,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < runs; ++i)
             ready << firstSumReady(module->page, pupil, exerciseNo);
         out << "exc_" << module->page << " (" << module->title
-            << "), first sum ready: " << summary(ready) << "\n";
+            << "), first sum ready: " << bench::TimingSummary(ready) << "\n";
         out.flush();
     }
     return 0;

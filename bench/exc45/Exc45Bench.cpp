@@ -6,6 +6,7 @@
 //            start balloon clicked);
 //   write  - the end of the session: results row, settings record and status list.
 #include "bench/school/LargeSchool.h"
+#include "bench/school/Timings.h"
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
 #include "platform/db/Session.h"
@@ -52,14 +53,6 @@ void runOnce(int pupilNo, Times& times) {
     });
 }
 
-QString summary(QList<double> values) {
-    std::sort(values.begin(), values.end());
-    return QString("median %1 ms, fastest %2 ms, slowest %3 ms")
-        .arg(values.at(values.size() / 2), 0, 'f', 1)
-        .arg(values.first(), 0, 'f', 1)
-        .arg(values.last(), 0, 'f', 1);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -85,7 +78,8 @@ int main(int argc, char** argv) {
     Times times;
     for (int i = 0; i < runs; ++i)
         runOnce(pupilNo, times);
-    out << "first sum ready: " << summary(times.ready) << "\n";
-    out << "results, settings and status list written: " << summary(times.write) << "\n";
+    out << "first sum ready: " << bench::TimingSummary(times.ready) << "\n";
+    out << "results, settings and status list written: " << bench::TimingSummary(times.write)
+        << "\n";
     return 0;
 }

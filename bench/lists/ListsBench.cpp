@@ -6,6 +6,7 @@
 //           the balloon clicked);
 //   end   - Stop at once: the results row and the settings record written.
 #include "bench/school/LargeSchool.h"
+#include "bench/school/Timings.h"
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
 #include "platform/db/Session.h"
@@ -83,14 +84,6 @@ void runOnce(bool fillIn, int pupilNo, Times& times) {
         lists::RunColumnPlugin(pupilNo, kColumnExercise, shown);
 }
 
-QString summary(QList<double> values) {
-    std::sort(values.begin(), values.end());
-    return QString("median %1 ms, fastest %2 ms, slowest %3 ms")
-        .arg(values.at(values.size() / 2), 0, 'f', 1)
-        .arg(values.first(), 0, 'f', 1)
-        .arg(values.last(), 0, 'f', 1);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -119,8 +112,10 @@ int main(int argc, char** argv) {
         for (int i = 0; i < runs; ++i)
             runOnce(fillIn, pupilNo, times);
         const QString name = fillIn ? "exc_4" : "exc_3";
-        out << name << " first item ready: " << summary(times.ready) << "\n";
-        out << name << " results row and settings record written: " << summary(times.end) << "\n";
+        out << name << " first item ready: " << bench::TimingSummary(times.ready) << "\n";
+        out << name
+            << " results row and settings record written: " << bench::TimingSummary(times.end)
+            << "\n";
         out.flush();
     }
     return 0;

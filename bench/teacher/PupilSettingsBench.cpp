@@ -5,6 +5,7 @@
 //
 //   pupilsettings_bench [--rows-per-pupil=N] [--runs=N]
 #include "bench/school/LargeSchool.h"
+#include "bench/school/Timings.h"
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
 #include "platform/db/Session.h"
@@ -19,13 +20,6 @@
 #include <cstdio>
 
 using namespace vnt;
-
-namespace {
-double median(QList<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-} // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -81,7 +75,7 @@ int main(int argc, char** argv) {
     }
     std::printf("form shown: %.1f ms median of %d; next pupil: %.2f ms median, %.2f ms at most "
                 "over %lld steps\n",
-                median(opens), int(opens.size()), median(steps),
+                bench::Median(opens), int(opens.size()), bench::Median(steps),
                 *std::max_element(steps.begin(), steps.end()), qsizetype(steps.size()));
     teacherSession.closeSentinel();
     return 0;

@@ -19,8 +19,6 @@
 namespace vnt::automation {
 
 namespace {
-constexpr int kScoreColumnWidth = 15;
-
 constexpr CellStyle kStatusBackground = CellStyle{.corner = 16}.withColours(clSilver, clGray);
 constexpr int kLegendPixels = 15;
 // The cross picture and its room at both ends of the sum, so centred text never runs
@@ -70,39 +68,6 @@ QString displayText(QString text) {
     return text;
 }
 } // namespace
-
-// One row of columns, one per item, coloured by how the item went.
-class ScoreStrip final : public QWidget {
-public:
-    using QWidget::QWidget;
-    void setColumns(int count) {
-        colours_ = QList<TColor>(count, clWhite);
-        setFixedSize(std::max(1, count * (kScoreColumnWidth + 1)), 20);
-        update();
-    }
-    void setColumn(int index, TColor colour) {
-        if (index < 0 || index >= colours_.size())
-            return;
-        colours_[index] = colour;
-        update();
-    }
-    TColor column(int index) const { return colours_.value(index, clWhite); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        for (int i = 0; i < colours_.size(); ++i) {
-            const QRect cell(i * (kScoreColumnWidth + 1), 0, kScoreColumnWidth, height() - 1);
-            painter.fillRect(cell, colorFromBgr(colours_[i]));
-            painter.setPen(colorFromBgr(clGray));
-            painter.drawRect(cell);
-        }
-    }
-
-private:
-    QList<TColor> colours_;
-};
-
 TExercise45Form::TExercise45Form(const AutomationModule& module, const TStatusList& statusList,
                                  QWidget* parent)
     : QDialog(parent), module_(module), statusList_(statusList) {
@@ -184,7 +149,8 @@ void TExercise45Form::buildScreen() {
     pnScore_ = new QWidget(this);
     pnScore_->setObjectName(QStringLiteral("pnScore"));
     pnScore_->move(12, 673);
-    score_ = new ScoreStrip(pnScore_);
+    score_ = new ScoreStrip(pnScore_,
+                            {.columnWidth = 15, .cellHeight = 19, .height = 20, .trailing = 0});
     score_->setObjectName(QStringLiteral("DrawGrid1"));
 
     pnThinkingTime_ = new QWidget(this);

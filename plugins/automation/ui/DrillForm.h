@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/cell/ScoreStrip.h"
 #include "plugins/automation/core/DrillSession.h"
 
 #include <QDialog>
@@ -15,7 +16,6 @@ class TWordBankCell;
 
 namespace vnt::automation {
 
-class ScoreStrip;
 class TablesHelpView;
 
 // The screen of an automation module: the talking balloon, the sum with its answer slot,

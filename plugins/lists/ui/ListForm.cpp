@@ -19,40 +19,7 @@ namespace {
 constexpr TColor kBackground = 0x00F0E0C8; // a soft blue behind the screen
 constexpr TColor kButtonLine = 0x00A05000;
 constexpr TColor kButtonHover = 0x00602000;
-constexpr int kScoreColumnWidth = 15;
 } // namespace
-
-// The score bar: one column per item, green for right, red for skipped or late.
-class ScoreBar final : public QWidget {
-public:
-    using QWidget::QWidget;
-    void setColumns(int count) {
-        colours_ = QList<TColor>(count, clWhite);
-        setFixedSize(std::max(1, count * (kScoreColumnWidth + 1) + 1), kScoreColumnWidth + 2);
-        update();
-    }
-    void setColumn(int index, TColor colour) {
-        if (index < 0 || index >= colours_.size())
-            return;
-        colours_[index] = colour;
-        update();
-    }
-    TColor column(int index) const { return colours_.value(index, clWhite); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        for (int i = 0; i < colours_.size(); ++i) {
-            const QRect cell(i * (kScoreColumnWidth + 1), 0, kScoreColumnWidth, kScoreColumnWidth);
-            painter.fillRect(cell, colorFromBgr(colours_[i]));
-            painter.setPen(colorFromBgr(clGray));
-            painter.drawRect(cell);
-        }
-    }
-
-private:
-    QList<TColor> colours_;
-};
 
 QFont ListForm::screenFont(int pixelSize, bool bold) {
     QFont font(QString::fromLatin1("Arial")); // heap text: Qt caches font families
@@ -153,7 +120,8 @@ void ListForm::buildFrame() {
     pnScore_ = new QWidget(this);
     pnScore_->setObjectName(QStringLiteral("pnScore"));
     pnScore_->move(12, height() - 88);
-    score_ = new ScoreBar(pnScore_);
+    score_ = new ScoreStrip(pnScore_,
+                            {.columnWidth = 15, .cellHeight = 15, .height = 17, .trailing = 1});
     score_->setObjectName(QStringLiteral("DrawGrid1"));
 
     statusLabel_ = new QLabel(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/cell/ScoreStrip.h"
 #include "plugins/lists/core/ListSession.h"
 
 #include <QDialog>
@@ -13,8 +14,6 @@ class TWordBankCell;
 } // namespace vnt
 
 namespace vnt::lists {
-
-class ScoreBar;
 
 // Where the balloon comes from and where it goes.
 struct BalloonPlace {
@@ -82,7 +81,7 @@ private:
     TWordBankCell* stopCell_ = nullptr;
     TWordBankCell* helpCell_ = nullptr;
     QWidget* pnScore_ = nullptr;
-    ScoreBar* score_ = nullptr;
+    ScoreStrip* score_ = nullptr;
     QLabel* statusLabel_ = nullptr;
     QWidget* pnPageNum_ = nullptr;
     QLabel* lbPageNum_ = nullptr;

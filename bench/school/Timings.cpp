@@ -1,0 +1,24 @@
+#include "bench/school/Timings.h"
+
+#include <algorithm>
+
+namespace vnt::bench {
+
+double Median(QList<double> milliseconds) {
+    if (milliseconds.isEmpty())
+        return 0;
+    std::sort(milliseconds.begin(), milliseconds.end());
+    return milliseconds.at(milliseconds.size() / 2);
+}
+
+QString TimingSummary(QList<double> milliseconds) {
+    if (milliseconds.isEmpty())
+        return QStringLiteral("no runs");
+    std::sort(milliseconds.begin(), milliseconds.end());
+    return QStringLiteral("median %1 ms, fastest %2 ms, slowest %3 ms")
+        .arg(milliseconds.at(milliseconds.size() / 2), 0, 'f', 1)
+        .arg(milliseconds.first(), 0, 'f', 1)
+        .arg(milliseconds.last(), 0, 'f', 1);
+}
+
+} // namespace vnt::bench

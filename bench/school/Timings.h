@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace vnt::bench {
+
+// The middle of the measured times (the upper one of an even count); 0 without times.
+double Median(QList<double> milliseconds);
+
+// "median M ms, fastest F ms, slowest S ms", one decimal each.
+QString TimingSummary(QList<double> milliseconds);
+
+} // namespace vnt::bench
