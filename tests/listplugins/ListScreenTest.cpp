@@ -1,5 +1,6 @@
 // The list screens bound to real runs in one process: each plug-in's body runs from a
 // throw-away installation on a stepped clock, worked by keys and clicks through its window.
+#include "engine/cell/ExerciseMarks.h"
 #include "engine/cell/WordBankCell.h"
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
@@ -116,7 +117,7 @@ bool fits(const TWordBankCell& balloon, const QString& text) {
                      QPoint(balloon.width() - balloon.CellTextVMarge() - 4, balloon.height() - 4));
     const QRect needed = QFontMetrics(balloon.font())
                              .boundingRect(wrap, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                                           ListForm::displayText(text));
+                                           CellDisplayText(text));
     return wrap.contains(needed);
 }
 

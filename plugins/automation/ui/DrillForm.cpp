@@ -1,6 +1,7 @@
 #include "plugins/automation/ui/DrillForm.h"
 
 #include "engine/cell/CellSheet.h"
+#include "engine/cell/ExerciseMarks.h"
 #include "engine/cell/WordBankCell.h"
 #include "foundation/Misc.h"
 #include "plugins/automation/core/AutomationModule.h"
@@ -50,23 +51,6 @@ const struct {
     {"cellGreen", "lbGreen", clGreen, "deze sommen ken je snel en goed"},
 };
 
-// The cross that marks a wrong answer on the sum.
-QImage crossPicture() {
-    QImage image(40, 40, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(Qt::red), 6, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(6, 6, 34, 34);
-    painter.drawLine(34, 6, 6, 34);
-    return image;
-}
-
-QString displayText(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
 } // namespace
 TExercise45Form::TExercise45Form(const AutomationModule& module, const TStatusList& statusList,
                                  QWidget* parent)
@@ -107,7 +91,7 @@ void TExercise45Form::buildScreen() {
     infoCell_->SetMoveStep(18);
 
     cellSum_ = cells["cellSum"];
-    cellSum_->SetPicture(crossPicture());
+    cellSum_->SetPicture(WrongAnswerCross());
     cellSum_->SetImageAlign(iaCenterRight);
     cellSum_->SetImageHMarge(8);
     cellSum_->SetImageVisible(false);
@@ -233,7 +217,7 @@ void TExercise45Form::bind(DrillSession& session, int level, const QString& firs
 void TExercise45Form::showBalloon(const QString& text) {
     if (tablesHelp_)
         tablesHelp_->balloonSpoke();
-    infoCell_->SetCellText(displayText(text));
+    infoCell_->SetCellText(CellDisplayText(text));
     infoCell_->show();
     infoCell_->raise();
     if (FlyingInfo)

@@ -1,5 +1,6 @@
 #include "plugins/lists/ui/ColumnForm.h"
 
+#include "engine/cell/ExerciseMarks.h"
 #include "engine/cell/WordBankCell.h"
 
 #include <QLabel>
@@ -26,7 +27,7 @@ TExercise3Form::TExercise3Form(QWidget* parent)
         cell->SetBackColor(kCellColour);
         cell->SetLineColor(clNavy);
         cell->SetLineWidth(1);
-        cell->SetPicture(crossPicture());
+        cell->SetPicture(WrongAnswerCross());
         cell->SetStretchPicture(false);
         cell->SetImageAlign(iaCenterRight);
         cell->SetImageHMarge(6);

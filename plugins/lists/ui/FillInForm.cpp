@@ -1,5 +1,6 @@
 #include "plugins/lists/ui/FillInForm.h"
 
+#include "engine/cell/ExerciseMarks.h"
 #include "engine/cell/WordBankCell.h"
 
 #include <QLabel>
@@ -63,7 +64,7 @@ TExercise4Form::TExercise4Form(QWidget* parent)
     som_->SetRoundCornerWidth(16);
     som_->SetRoundCornerHeight(16);
     som_->SetTextInputCell(true);
-    som_->SetPicture(crossPicture());
+    som_->SetPicture(WrongAnswerCross());
     som_->SetImageAlign(iaCenterRight);
     som_->SetImageHMarge(10);
     som_->SetImageVisible(false);

@@ -1,5 +1,7 @@
 #include "plugins/lists/ui/ListForm.h"
 
+#include "engine/cell/ExerciseMarks.h"
+
 #include "engine/cell/WordBankCell.h"
 #include "foundation/Misc.h"
 #include "plugins/lists/core/HardestSums.h"
@@ -26,23 +28,6 @@ QFont ListForm::screenFont(int pixelSize, bool bold) {
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
-}
-
-QString ListForm::displayText(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-
-QImage ListForm::crossPicture() {
-    QImage image(40, 40, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(Qt::red), 6, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(6, 6, 34, 34);
-    painter.drawLine(34, 6, 6, 34);
-    return image;
 }
 
 QImage ListForm::pencilPicture() {
@@ -186,7 +171,7 @@ TColor ListForm::scoreColumn(int index) const {
 
 void ListForm::showBalloon(const QString& text) {
     // The text is set before the balloon moves, so it never flashes the old one.
-    infoCell_->SetCellText(displayText(text));
+    infoCell_->SetCellText(CellDisplayText(text));
     infoCell_->StopMoving();
     infoCell_->show();
     infoCell_->raise();

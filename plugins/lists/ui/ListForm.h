@@ -52,12 +52,9 @@ public:
     // How many times the hardest-sums window was shown.
     int hardestSumsShown() const { return hardestSumsShown_; }
 
-    // The pictures the screens share: the cross on a wrong answer, the pencil beside a
-    // personal sum.
-    static QImage crossPicture();
+    // The pencil beside a personal sum (the cross of a wrong answer is the cells' own).
     static QImage pencilPicture();
     static QFont screenFont(int pixelSize, bool bold = true);
-    static QString displayText(QString text);
 
 protected:
     TWordBankCell* makeButton(const QString& caption, QRect place, const QString& name);

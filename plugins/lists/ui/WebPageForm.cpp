@@ -1,5 +1,6 @@
 #include "plugins/lists/ui/WebPageForm.h"
 
+#include "engine/cell/ExerciseMarks.h"
 #include "engine/cell/WordBankCell.h"
 #include "foundation/PageAddress.h"
 #include "plugins/lists/core/ListSession.h"
@@ -188,7 +189,7 @@ void TExercise33Form::bind(const QUrl& page, const QString& address, const QStri
     lbPageNum_->setText(missing.isEmpty() ? QString::number(level) : QString());
     if (!missing.isEmpty()) {
         nothingToKeep_ = true;
-        browser_->showText(ListForm::displayText(missing));
+        browser_->showText(CellDisplayText(missing));
         return;
     }
     if (page.isValid())
@@ -204,7 +205,7 @@ void TExercise33Form::stopClicked() {
         const QString failure = writeVisit_ ? writeVisit_() : QString();
         if (!failure.isEmpty()) {
             // The pupil reads why first; the next Stop closes.
-            browser_->showText(ListForm::displayText(ResultsNotWrittenText));
+            browser_->showText(CellDisplayText(ResultsNotWrittenText));
             return;
         }
     }
