@@ -123,31 +123,31 @@ struct Table::Where {
 
 // ---------------------------------------------------------------- Field
 
-QString Field::name() const {
+QString ConstField::name() const {
     return table_->fieldDef(index_).name;
 }
-FieldType Field::type() const {
+FieldType ConstField::type() const {
     return table_->fieldDef(index_).type;
 }
-int Field::size() const {
+int ConstField::size() const {
     return table_->fieldDef(index_).size;
 }
-bool Field::isCalculated() const {
+bool ConstField::isCalculated() const {
     return index_ >= table_->def_->fields.size();
 }
-bool Field::isNull() const {
+bool ConstField::isNull() const {
     return isNullValue(table_->fieldValue(index_));
 }
-QVariant Field::value() const {
+QVariant ConstField::value() const {
     return table_->fieldValue(index_);
 }
-int Field::asInteger() const {
+int ConstField::asInteger() const {
     return table_->fieldValue(index_).toInt();
 }
-qint64 Field::asLargeInt() const {
+qint64 ConstField::asLargeInt() const {
     return table_->fieldValue(index_).toLongLong();
 }
-QString Field::asString() const {
+QString ConstField::asString() const {
     const QVariant v = table_->fieldValue(index_);
     if (isNullValue(v))
         return {};
@@ -155,21 +155,21 @@ QString Field::asString() const {
         return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     return v.toString();
 }
-bool Field::asBoolean() const {
+bool ConstField::asBoolean() const {
     return table_->fieldValue(index_).toBool();
 }
-double Field::asFloat() const {
+double ConstField::asFloat() const {
     return table_->fieldValue(index_).toDouble();
 }
-QDate Field::asDate() const {
+QDate ConstField::asDate() const {
     const QVariant v = table_->fieldValue(index_);
     return v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
 }
-QTime Field::asTime() const {
+QTime ConstField::asTime() const {
     const QVariant v = table_->fieldValue(index_);
     return v.typeId() == QMetaType::QDateTime ? v.toDateTime().time() : v.toTime();
 }
-QDateTime Field::asDateTime() const {
+QDateTime ConstField::asDateTime() const {
     const QVariant v = table_->fieldValue(index_);
     if (v.typeId() == QMetaType::QDate)
         return v.toDate().startOfDay();
@@ -177,7 +177,7 @@ QDateTime Field::asDateTime() const {
         return QDateTime(QDate(1899, 12, 30), v.toTime());
     return v.toDateTime();
 }
-QByteArray Field::asBlob() const {
+QByteArray ConstField::asBlob() const {
     const QVariant v = table_->fieldValue(index_);
     return v.typeId() == QMetaType::QString ? v.toString().toUtf8() : v.toByteArray();
 }
@@ -516,6 +516,10 @@ bool Table::hasField(const QString& name) const {
 
 Field Table::fieldByName(const QString& name) {
     return Field(this, fieldIndex(name));
+}
+
+ConstField Table::fieldByName(const QString& name) const {
+    return ConstField(this, fieldIndex(name));
 }
 
 QStringList Table::fieldNames() const {
