@@ -11,9 +11,9 @@ namespace vnt {
 class Clock {
 public:
     virtual ~Clock() = default;
-    // Local date and time (the original's Now).
+    // Local date and time.
     virtual QDateTime now() const = 0;
-    // Milliseconds from an arbitrary start that never runs backwards (GetTickCount).
+    // Milliseconds from an arbitrary start that never runs backwards.
     virtual qint64 tickMs() const = 0;
 };
 
@@ -46,7 +46,7 @@ public:
         setInterval(ms);
         start();
     }
-    // Delphi-style switch: enabled means running.
+    // A switch: enabled means running.
     void setEnabled(bool on) {
         if (on)
             start();

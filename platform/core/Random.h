@@ -10,13 +10,13 @@ namespace vnt {
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
-    // A whole number in [0, bound); 0 when bound <= 0 (the original's Random(n)).
+    // A whole number in [0, bound); 0 when bound <= 0.
     virtual int bounded(int bound) = 0;
     // A real number in [0, 1).
     virtual double real() = 0;
 };
 
-// Non-deterministic: seeded from the system at start (the original's Randomize).
+// Non-deterministic: seeded from the system at start.
 class SystemRandom final : public RandomSource {
 public:
     int bounded(int bound) override;

@@ -10,7 +10,7 @@ namespace vnt::db {
 class DbError : public std::runtime_error {
 public:
     enum class Code {
-        TableInUse = 11013, // kept from the original engine: another program holds the table
+        TableInUse = 11013, // another program holds the table
         RecordLocked = 10258,
         TableMissing = 11010,
         Connection = 11050,

@@ -38,7 +38,7 @@ public:
     static bool send(const QString& title, int code, int timeoutMs = 1000);
 };
 
-// A named lock held as long as the object lives (the original's named mutex).
+// A named lock held as long as the object lives; one live program at a time holds a name.
 class NamedLock {
 public:
     // False when another live program holds the name.

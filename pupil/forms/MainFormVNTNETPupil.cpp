@@ -72,11 +72,6 @@ std::span<const CellSpec> TMainFormVNTNETPupil::cellTable() {
     return kStartCells;
 }
 
-void ClickableImage::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
-}
-
 TMainFormVNTNETPupil::TMainFormVNTNETPupil(StartScreenModel& model,
                                            const TeacherAccess& teacherAccess, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), model_(model),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Clock.h"
+#include "pupil/forms/ClickableImage.h"
 #include "pupil/presentation/ActivationCheck.h"
 #include "pupil/presentation/MenuLayout.h"
 
@@ -32,19 +33,6 @@ class TMainFormVNTNETPupil;
 using PracticeHandler = std::function<void(TMainFormVNTNETPupil& form)>;
 // What an optional menu cell runs once the pupil may use it.
 using MenuAction = std::function<void(TMainFormVNTNETPupil& form)>;
-
-// A picture that can be clicked.
-class ClickableImage : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-
-signals:
-    void clicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-};
 
 // The child's start screen: the pupils of a group on the left, the menu cells on the
 // right and the talking balloon that tells the child what to do.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/db/DbTestEnv.h"
+#include "tests/platform/db/DbTestEnv.h"
 #include "tests/support/ScriptedPrompter.h"
 
 #include <QVariantList>

@@ -8,7 +8,7 @@
 #include "platform/db/Table.h"
 #include "plugins/lists/core/ListDatabase.h"
 #include "setup/lib/Installation.h"
-#include "tests/db/DbTestEnv.h"
+#include "tests/platform/db/DbTestEnv.h"
 #include "tests/support/ManualClock.h"
 
 #include <QCoreApplication>

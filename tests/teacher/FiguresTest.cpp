@@ -5,7 +5,7 @@
 #include "platform/db/Table.h"
 #include "platform/dbwidgets/BoundWidgets.h"
 #include "teacher/forms/BrImagesForm.h"
-#include "tests/db/DbTestEnv.h"
+#include "tests/platform/db/DbTestEnv.h"
 #include "tests/support/ScriptedPrompter.h"
 
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "teacher/forms/PickPageForm.h"
 #include "teacher/presentation/PickerModels.h"
 #include "teacher/presentation/PickerRules.h"
-#include "tests/db/DbTestEnv.h"
+#include "tests/platform/db/DbTestEnv.h"
 #include "tests/support/ScriptedPrompter.h"
 
 #include <QComboBox>

@@ -13,8 +13,8 @@
 #include "teacher/presentation/PupilSettingsModel.h"
 #include "teacher/presentation/PupilSettingsPickers.h"
 #include "teacher/presentation/PupilSettingsRules.h"
-#include "tests/db/DbTestEnv.h"
-#include "tests/print_widgets/PdfProbe.h"
+#include "tests/platform/db/DbTestEnv.h"
+#include "tests/platform/printwidgets/PdfProbe.h"
 #include "tests/support/ScriptedPrompter.h"
 
 #include <QLabel>

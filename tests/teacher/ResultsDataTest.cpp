@@ -16,8 +16,8 @@
 #include "teacher/presentation/ActionLogModel.h"
 #include "teacher/presentation/ChartLevels.h"
 #include "teacher/presentation/ResultsModel.h"
-#include "tests/db/DbTestEnv.h"
-#include "tests/print_widgets/PdfProbe.h"
+#include "tests/platform/db/DbTestEnv.h"
+#include "tests/platform/printwidgets/PdfProbe.h"
 #include "tests/support/ScriptedPrompter.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "teacher/forms/BrExercisesForm.h"
 #include "teacher/forms/BrWordListsForms.h"
 #include "teacher/presentation/DashboardLinks.h"
-#include "tests/print_widgets/PdfProbe.h"
+#include "tests/platform/printwidgets/PdfProbe.h"
 #include "tests/teacher/RoutesFixture.h"
 
 #include <QDir>

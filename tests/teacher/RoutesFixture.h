@@ -3,7 +3,7 @@
 #include "foundation/Misc.h"
 #include "foundation/db/VntSchema.h"
 #include "platform/db/Table.h"
-#include "tests/db/DbTestEnv.h"
+#include "tests/platform/db/DbTestEnv.h"
 #include "tests/support/ScriptedPrompter.h"
 
 #include <QVariantMap>

@@ -4,7 +4,7 @@
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/VntSchema.h"
 #include "platform/db/Table.h"
-#include "tests/db/DbTestEnv.h"
+#include "tests/platform/db/DbTestEnv.h"
 
 #include <QDate>
 #include <QVariantMap>

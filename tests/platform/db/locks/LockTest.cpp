@@ -1,0 +1,149 @@
+// Exclusive and shared opens, record locks and the counter between sessions of one
+// program, on both engines.
+#include "foundation/db/VntDb.h"
+#include "foundation/db/VntSchema.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Table.h"
+#include "tests/platform/db/DbTestEnv.h"
+#include "tests/platform/db/locks/LockTestTables.h"
+#include "tests/support/ScriptedPrompter.h"
+
+using namespace vnt;
+using namespace vnt::db;
+using vnt::test::EngineTest;
+
+namespace {
+
+class LockTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        test::createLockTestTables(*database, 3);
+        other = std::make_unique<Session>(QStringLiteral("Other"));
+        otherDb = &place->sameAs(*other, *database);
+    }
+    void TearDown() override {
+        other.reset();
+        EngineTest::TearDown();
+    }
+
+    // The error of an open, or none.
+    static std::optional<DbError> openError(Table& table) {
+        try {
+            table.open();
+        } catch (const DbError& e) {
+            return e;
+        }
+        return std::nullopt;
+    }
+
+    std::unique_ptr<Session> other;
+    Database* otherDb = nullptr;
+};
+
+TEST_P(LockTest, OpensConflictAsTheirModesDemand) {
+    struct Case {
+        const char* name;
+        bool firstExclusive, firstReadOnly, secondExclusive, sameSession, secondOpens;
+    };
+    const Case cases[] = {
+        {"shared beside shared", false, false, false, false, true},
+        {"exclusive beside shared", false, false, true, false, false},
+        {"shared beside exclusive", true, false, false, false, false},
+        {"exclusive beside exclusive", true, false, true, false, false},
+        {"exclusive beside a read-only cursor", false, true, true, false, false},
+        {"exclusive beside a cursor of the same session", false, false, true, true, false},
+        {"shared beside an exclusive cursor of the same session", true, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Table first(*database, QStringLiteral("GP.DAT"));
+        first.setExclusive(c.firstExclusive);
+        first.setReadOnly(c.firstReadOnly);
+        first.open();
+        Table second(c.sameSession ? *database : *otherDb, QStringLiteral("gp"));
+        second.setExclusive(c.secondExclusive);
+        const std::optional<DbError> refused = openError(second);
+        EXPECT_EQ(!refused, c.secondOpens);
+        if (refused) {
+            EXPECT_EQ(refused->number(), 11013);
+            EXPECT_EQ(refused->message(),
+                      QStringLiteral("De tabel \"gp\" is in gebruik door een ander programma."));
+            EXPECT_FALSE(second.isActive());
+            first.close();
+            EXPECT_FALSE(openError(second)) << "the close lets the table go";
+        }
+    }
+}
+
+TEST_P(LockTest, ARowIsLockedFromEditUntilPostOrCancel) {
+    Table mine(*database, QStringLiteral("results"));
+    Table theirs(*otherDb, QStringLiteral("results"));
+    Table sameSession(*database, QStringLiteral("results"));
+    for (Table* t : {&mine, &theirs, &sameSession})
+        t->open();
+    mine.edit();
+    mine[QStringLiteral("Number")].setInteger(41);
+
+    EXPECT_FALSE(mine.isRecordLocked()) << "its own edit does not count";
+    EXPECT_TRUE(theirs.isRecordLocked());
+    EXPECT_TRUE(sameSession.isRecordLocked()) << "every cursor is a holder of its own";
+    try {
+        theirs.edit();
+        FAIL() << "the edit of a locked row must fail";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.code(), DbError::Code::RecordLocked);
+        EXPECT_EQ(e.message(), QStringLiteral("Dit record van de tabel \"results\" wordt op het "
+                                              "ogenblik door een andere gebruiker bewerkt."));
+    }
+    EXPECT_EQ(theirs.state(), Table::State::Browse);
+    EXPECT_THROW(theirs.deleteRecord(), DbError);
+    theirs.next();
+    EXPECT_FALSE(theirs.isRecordLocked()) << "only the edited row is locked";
+    theirs.edit();
+    theirs.cancel();
+    theirs.first();
+
+    mine.post();
+    EXPECT_FALSE(theirs.isRecordLocked());
+    EXPECT_FALSE(theirs.isRecordLocked()) << "the test itself takes no lock";
+    theirs.edit();
+    EXPECT_TRUE(mine.isRecordLocked());
+    EXPECT_THROW(mine.edit(), DbError);
+    EXPECT_EQ(theirs[QStringLiteral("Number")].asInteger(), 41) << "the edit reads the posted row";
+    theirs.cancel();
+    EXPECT_FALSE(mine.isRecordLocked());
+
+    mine.edit();
+    mine.close(); // a close in the middle of an edit lets the row go
+    EXPECT_FALSE(theirs.isRecordLocked());
+    theirs.deleteRecord();
+    EXPECT_EQ(theirs.recordCount(), 2);
+}
+
+TEST_P(LockTest, GetNextNoWaitsForTheSessionThatHoldsTheCounter) {
+    test::ScriptedPrompter prompter;
+    Table holder(*otherDb, QStringLiteral("NEXTNO.DAT"));
+    holder.setExclusive(true);
+    holder.open();
+    prompter.answerMessage(Button::No);
+    try {
+        GetNextNo(*database);
+        FAIL() << "No passes the refusal on";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.code(), DbError::Code::TableInUse);
+    }
+    EXPECT_EQ(
+        prompter.messageTexts(),
+        QStringList{QStringLiteral("Ik kan de tabel NEXTNO.DAT niet openen. Nog eens proberen?")});
+    holder.close();
+    EXPECT_EQ(GetNextNo(*database), 1);
+    EXPECT_EQ(GetNextNo(*otherDb), 2);
+    EXPECT_EQ(prompter.messages().size(), 1);
+}
+
+VNT_ENGINE_SUITE(LockTest);
+
+} // namespace

@@ -1,0 +1,78 @@
+#include "platform/printwidgets/PrintJobs.h"
+#include "platform/printwidgets/EdTextForm.h"
+#include "platform/printwidgets/PrintDialog.h"
+#include "tests/platform/dbwidgets/DbWidgetsFixture.h"
+#include "tests/platform/printwidgets/PdfProbe.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace vnt::print {
+namespace {
+
+class PrintJobsTest : public test::DbWidgetsTest {
+protected:
+    QString pdf() const { return dir.filePath(QStringLiteral("uit.pdf")); }
+    QTemporaryDir dir;
+};
+
+TEST_F(PrintJobsTest, ADatasetPrintsAsATableWithJaAndNee) {
+    PdfFileDialog dialog(pdf());
+    table->moveBy(2);
+    const int position = table->recNo();
+    ASSERT_TRUE(PrintDataSet(*table, QStringLiteral("Oefeningen"),
+                             {{QStringLiteral("Name"), QStringLiteral("Naam")},
+                              {QStringLiteral("Speed"), QStringLiteral("Snelheid")},
+                              {QStringLiteral("Done"), {}}}));
+    EXPECT_EQ(table->recNo(), position);
+    EXPECT_EQ(test::PdfPageCount(pdf()), 1);
+    const QString text = test::PdfText(pdf());
+    for (const char* expected :
+         {"Oefeningen", "Naam", "Snelheid", "Done", "Tafel van 2", "O'Brien; rekent", "nee"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("False")));
+}
+
+TEST_F(PrintJobsTest, AnEmptyDatasetAsksNothing) {
+    PdfFileDialog dialog(pdf());
+    table->setFilter(QStringLiteral("OrderNo = 99"));
+    table->setFiltered(true);
+    EXPECT_FALSE(PrintDataSet(*table, QStringLiteral("Leeg")));
+    EXPECT_EQ(dialog.timesAsked(), 0);
+    EXPECT_FALSE(QFile::exists(pdf()));
+}
+
+TEST_F(PrintJobsTest, TextWithCodesPrintsOnItsPages) {
+    PdfFileDialog dialog(pdf());
+    ASSERT_TRUE(PrintLines({QStringLiteral("{b1}Kaart 1{b0}"), QStringLiteral("Optellen{z4}12"),
+                            QStringLiteral("{n}"), QStringLiteral("Kaart 2")},
+                           QStringLiteral("Overzicht")));
+    EXPECT_EQ(dialog.lastTitle(), QStringLiteral("Overzicht"));
+    EXPECT_EQ(test::PdfPageCount(pdf()), 2);
+    const QString text = test::PdfText(pdf());
+    EXPECT_TRUE(text.contains(QStringLiteral("Kaart 1")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Optellen.....")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Kaart 2")));
+}
+
+TEST_F(PrintJobsTest, TheTextEditorPrintsItsLinesUnderItsCaption) {
+    PdfFileDialog dialog(pdf());
+    TEdTextForm editor;
+    EXPECT_EQ(editor.windowTitle(), QStringLiteral("Tekst bewerken"));
+    EXPECT_EQ(editor.OKBtn->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(editor.OKBtn->isDefault());
+    EXPECT_EQ(editor.CancelBtn->text(), QStringLiteral("Annuleren"));
+    EXPECT_EQ(editor.Memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    editor.PrintButtonClick();
+    EXPECT_EQ(dialog.timesAsked(), 0); // an empty memo prints nothing
+    editor.Memo->setPlainText(QStringLiteral("Werkblad groep 5\nNaam:"));
+    editor.PrintBtn->click();
+    EXPECT_EQ(dialog.lastTitle(), QStringLiteral("Tekst bewerken"));
+    const QString text = test::PdfText(pdf());
+    EXPECT_TRUE(text.contains(QStringLiteral("Werkblad groep 5")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Naam:")));
+}
+
+} // namespace
+} // namespace vnt::print
