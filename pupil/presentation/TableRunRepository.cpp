@@ -110,10 +110,11 @@ void TableRunRepository::countChoice(int exerciseNo) {
 
 std::optional<RunMap> TableRunRepository::locateMap(int exerciseMapNo) {
     db::Table& maps = model_.tbExerciseMaps();
-    if (!maps.locate("ExerciseMapNo", {exerciseMapNo}))
+    if (!maps.locate(fields::emaps::ExerciseMapNo, {exerciseMapNo}))
         return std::nullopt;
-    return RunMap{maps["UserChoice"].asBoolean(), maps["MaxChoices"].asInteger(),
-                  maps["Name"].asString()};
+    return RunMap{maps[fields::emaps::UserChoice].asBoolean(),
+                  maps[fields::emaps::MaxChoices].asInteger(),
+                  maps[fields::emaps::Name].asString()};
 }
 
 QList<ExerciseChoice> TableRunRepository::choicesOfMap() {

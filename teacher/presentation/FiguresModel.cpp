@@ -3,6 +3,7 @@
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
+#include "foundation/db/FieldNames.h"
 #include "platform/core/Prompter.h"
 #include "platform/db/Table.h"
 
@@ -21,7 +22,7 @@ QString FiguresModel::NotAPictureText(const QString& fileName) {
 
 FiguresModel::FiguresModel(db::Session& session) {
     images_ = std::make_unique<db::Table>(session, kProductAlias, QStringLiteral("images.DAT"));
-    images_->setIndexFieldNames(QStringLiteral("Name;No"));
+    images_->setIndexFieldNames(FieldOrder({fields::images::Name, fields::images::No}));
     images_->open();
 }
 
@@ -75,7 +76,7 @@ bool FiguresModel::importPicture() {
         images_->append();
     else
         images_->edit();
-    images_->fieldByName(QStringLiteral("Figuur")).setBlob(bytes);
+    images_->fieldByName(fields::images::Figuur).setBlob(bytes);
     images_->post();
     return true;
 }
@@ -83,7 +84,7 @@ bool FiguresModel::importPicture() {
 QImage FiguresModel::picture() {
     if (images_->isEmpty() && !images_->isEditing())
         return {};
-    return QImage::fromData(images_->fieldByName(QStringLiteral("Figuur")).asBlob());
+    return QImage::fromData(images_->fieldByName(fields::images::Figuur).asBlob());
 }
 
 } // namespace vnt::teacher

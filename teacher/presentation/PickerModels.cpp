@@ -2,6 +2,7 @@
 
 #include "foundation/Misc.h"
 #include "foundation/db/DbLocation.h"
+#include "foundation/db/FieldNames.h"
 #include "foundation/db/HeadingRows.h"
 #include "platform/db/Table.h"
 #include "teacher/presentation/PickerRules.h"
@@ -30,14 +31,15 @@ const QString PickExerciseModel::kNoValidChoiceText =
 
 PickExerciseModel::PickExerciseModel(db::Session& session) {
     maps_ = readOnlyTable(session, QStringLiteral("EMAPS.DAT"));
-    maps_->setIndexFieldNames(QStringLiteral("OrderNo"));
+    maps_->setIndexFieldNames(fields::emaps::OrderNo);
     exercises_ = readOnlyTable(session, QStringLiteral("Exer.DAT"));
-    exercises_->setIndexFieldNames(QStringLiteral("ExerciseMapNo;OrderNo"));
-    exercises_->setMasterSource(maps_.get(), QStringLiteral("ExerciseMapNo"));
+    exercises_->setIndexFieldNames(
+        FieldOrder({fields::exer::ExerciseMapNo, fields::exer::OrderNo}));
+    exercises_->setMasterSource(maps_.get(), fields::emaps::ExerciseMapNo);
     pages_ = readOnlyTable(session, QStringLiteral("EXERPAGE.DAT"));
-    pages_->setMasterSource(exercises_.get(), QStringLiteral("ExercisePageNo"));
+    pages_->setMasterSource(exercises_.get(), fields::exer::ExercisePageNo);
     lists_ = readOnlyTable(session, QStringLiteral("LISTS.DAT"));
-    lists_->setMasterSource(exercises_.get(), QStringLiteral("WordListNo"));
+    lists_->setMasterSource(exercises_.get(), fields::exer::WordListNo);
     maps_->open();
     exercises_->open();
     pages_->open();
@@ -47,19 +49,19 @@ PickExerciseModel::PickExerciseModel(db::Session& session) {
 PickExerciseModel::~PickExerciseModel() = default;
 
 int PickExerciseModel::ExerciseMapNo() const {
-    return numberOf(*maps_, QStringLiteral("ExerciseMapNo"));
+    return numberOf(*maps_, fields::emaps::ExerciseMapNo);
 }
 
 void PickExerciseModel::setExerciseMapNo(int number) {
-    SearchFromLast(*maps_, QStringLiteral("ExerciseMapNo"), number);
+    SearchFromLast(*maps_, fields::emaps::ExerciseMapNo, number);
 }
 
 int PickExerciseModel::ExerciseNo() const {
-    return numberOf(*exercises_, QStringLiteral("ExerciseNo"));
+    return numberOf(*exercises_, fields::exer::ExerciseNo);
 }
 
 void PickExerciseModel::setExerciseNo(int number) {
-    SearchFromLast(*exercises_, QStringLiteral("ExerciseNo"), number);
+    SearchFromLast(*exercises_, fields::exer::ExerciseNo, number);
 }
 
 bool PickExerciseModel::acceptChoice() {
@@ -79,8 +81,8 @@ PickListModel::PickListModel(db::Session& session) {
     maps_ = readOnlyTable(session, QStringLiteral("LMAPS.DAT"));
     maps_->setIndexName(QStringLiteral("ind_OrderNo"));
     lists_ = readOnlyTable(session, QStringLiteral("LISTS.DAT"));
-    lists_->setIndexFieldNames(QStringLiteral("WordListMapNo;OrderNo"));
-    lists_->setMasterSource(maps_.get(), QStringLiteral("WordListMapNo"));
+    lists_->setIndexFieldNames(FieldOrder({fields::lists::WordListMapNo, fields::lists::OrderNo}));
+    lists_->setMasterSource(maps_.get(), fields::lists::WordListMapNo);
     maps_->open();
     lists_->open();
 }
@@ -88,19 +90,19 @@ PickListModel::PickListModel(db::Session& session) {
 PickListModel::~PickListModel() = default;
 
 int PickListModel::WordListMapNo() const {
-    return numberOf(*maps_, QStringLiteral("WordListMapNo"));
+    return numberOf(*maps_, fields::exer::WordListMapNo);
 }
 
 void PickListModel::setWordListMapNo(int number) {
-    SearchFromLast(*maps_, QStringLiteral("WordListMapNo"), number);
+    SearchFromLast(*maps_, fields::exer::WordListMapNo, number);
 }
 
 int PickListModel::WordListNo() const {
-    return numberOf(*lists_, QStringLiteral("WordListNo"));
+    return numberOf(*lists_, fields::lists::WordListNo);
 }
 
 void PickListModel::setWordListNo(int number) {
-    SearchFromLast(*lists_, QStringLiteral("WordListNo"), number);
+    SearchFromLast(*lists_, fields::lists::WordListNo, number);
 }
 
 bool PickListModel::acceptChoice() {
@@ -120,17 +122,17 @@ PickPageModel::PickPageModel(db::Session& session) {
 PickPageModel::~PickPageModel() = default;
 
 int PickPageModel::ExerciseNo() const {
-    return numberOf(*pages_, QStringLiteral("ExercisePageNo"));
+    return numberOf(*pages_, fields::EXERPAGE::ExercisePageNo);
 }
 
 void PickPageModel::setExerciseNo(int number) {
     pages_->cancelRange();
-    SearchFromLast(*pages_, QStringLiteral("ExercisePageNo"), number);
-    const int type = numberOf(*pages_, QStringLiteral("ExerciseType"));
+    SearchFromLast(*pages_, fields::EXERPAGE::ExercisePageNo, number);
+    const int type = numberOf(*pages_, fields::EXERPAGE::ExerciseType);
     typeItem_ = ExerciseTypeItemOf(type);
     const ExerciseTypeGroup range = ExerciseTypeRangeOf(type);
     showRange(range.low, range.high);
-    SearchFromLast(*pages_, QStringLiteral("ExercisePageNo"), number);
+    SearchFromLast(*pages_, fields::EXERPAGE::ExercisePageNo, number);
 }
 
 void PickPageModel::selectTypeItem(int item) {

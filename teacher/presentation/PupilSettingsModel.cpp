@@ -2,6 +2,7 @@
 
 #include "foundation/Misc.h"
 #include "foundation/db/DbLocation.h"
+#include "foundation/db/FieldNames.h"
 #include "foundation/db/VntDb.h"
 #include "platform/core/Prompter.h"
 #include "platform/db/DbError.h"
@@ -20,44 +21,44 @@ QString VanField(int level) {
 
 PlanRecord ReadPlan(db::Table& t) {
     PlanRecord r;
-    r.ExerciseMapNo = t["ExerciseMapNo"].asInteger();
-    r.ExerciseNo = t["ExerciseNo"].asInteger();
-    r.EndExerciseNo = t["EndExerciseNo"].asInteger();
-    r.OrgExerciseMapNo = t["OrgExerciseMapNo"].asInteger();
-    r.OrgExerciseNo = t["OrgExerciseNo"].asInteger();
-    r.Tag = t["Tag"].asInteger();
-    r.Status = t["Status"].asString();
-    r.Teruggezet = t["Teruggezet"].asInteger();
+    r.ExerciseMapNo = t[fields::exer::ExerciseMapNo].asInteger();
+    r.ExerciseNo = t[fields::exer::ExerciseNo].asInteger();
+    r.EndExerciseNo = t[fields::psettings::EndExerciseNo].asInteger();
+    r.OrgExerciseMapNo = t[fields::psettings::OrgExerciseMapNo].asInteger();
+    r.OrgExerciseNo = t[fields::psettings::OrgExerciseNo].asInteger();
+    r.Tag = t[fields::emaps::Tag].asInteger();
+    r.Status = t[fields::results::Status].asString();
+    r.Teruggezet = t[fields::psettings::Teruggezet].asInteger();
     for (int level = 1; level <= 5; ++level)
         r.TeruggezetVan[level - 1] = t[VanField(level)].asInteger();
-    r.LevelsCorrectCount = t["LevelsCorrectCount"].asInteger();
-    r.TestLevelCount = t["TestLevelCount"].asInteger();
-    r.ChoiceCount = t["ChoiceCount"].asInteger();
-    r.DeltaThinkingTime = t["DeltaThinkingTime"].asInteger();
-    r.IsSpeedTesting = t["IsSpeedTesting"].asBoolean();
+    r.LevelsCorrectCount = t[fields::psettings::LevelsCorrectCount].asInteger();
+    r.TestLevelCount = t[fields::psettings::TestLevelCount].asInteger();
+    r.ChoiceCount = t[fields::psettings::ChoiceCount].asInteger();
+    r.DeltaThinkingTime = t[fields::psettings::DeltaThinkingTime].asInteger();
+    r.IsSpeedTesting = t[fields::psettings::IsSpeedTesting].asBoolean();
     return r;
 }
 
 void WritePlan(db::Table& t, const PlanRecord& r) {
-    t["ExerciseMapNo"].setInteger(r.ExerciseMapNo);
-    t["ExerciseNo"].setInteger(r.ExerciseNo);
-    t["EndExerciseNo"].setInteger(r.EndExerciseNo);
-    t["OrgExerciseMapNo"].setInteger(r.OrgExerciseMapNo);
-    t["OrgExerciseNo"].setInteger(r.OrgExerciseNo);
-    t["Tag"].setInteger(r.Tag);
-    t["Status"].setString(r.Status);
-    t["Teruggezet"].setInteger(r.Teruggezet);
+    t[fields::emaps::ExerciseMapNo].setInteger(r.ExerciseMapNo);
+    t[fields::exer::ExerciseNo].setInteger(r.ExerciseNo);
+    t[fields::psettings::EndExerciseNo].setInteger(r.EndExerciseNo);
+    t[fields::psettings::OrgExerciseMapNo].setInteger(r.OrgExerciseMapNo);
+    t[fields::psettings::OrgExerciseNo].setInteger(r.OrgExerciseNo);
+    t[fields::emaps::Tag].setInteger(r.Tag);
+    t[fields::psettings::Status].setString(r.Status);
+    t[fields::psettings::Teruggezet].setInteger(r.Teruggezet);
     for (int level = 1; level <= 5; ++level)
         t[VanField(level)].setInteger(r.TeruggezetVan[level - 1]);
-    t["LevelsCorrectCount"].setInteger(r.LevelsCorrectCount);
-    t["TestLevelCount"].setInteger(r.TestLevelCount);
-    t["ChoiceCount"].setInteger(r.ChoiceCount);
-    t["DeltaThinkingTime"].setInteger(r.DeltaThinkingTime);
-    t["IsSpeedTesting"].setBoolean(r.IsSpeedTesting);
+    t[fields::psettings::LevelsCorrectCount].setInteger(r.LevelsCorrectCount);
+    t[fields::psettings::TestLevelCount].setInteger(r.TestLevelCount);
+    t[fields::psettings::ChoiceCount].setInteger(r.ChoiceCount);
+    t[fields::psettings::DeltaThinkingTime].setInteger(r.DeltaThinkingTime);
+    t[fields::psettings::IsSpeedTesting].setBoolean(r.IsSpeedTesting);
 }
 
-const QStringList kRights = {QStringLiteral("CanPrintPaper"), QStringLiteral("CanCreateDisk"),
-                             QStringLiteral("CanSeeProgress"), QStringLiteral("CanPrintDiplomas")};
+const QStringList kRights = {fields::psettings::CanPrintPaper, fields::psettings::CanCreateDisk,
+                             QStringLiteral("CanSeeProgress"), fields::psettings::CanPrintDiplomas};
 
 void Warn(const QString& text) {
     messageDlg(text, MessageKind::Warning, Button::Ok);
@@ -66,41 +67,42 @@ void Warn(const QString& text) {
 
 std::optional<QString> RangeRefusal(const TestSettings& s) {
     for (const auto& [field, value] :
-         {std::pair{QStringLiteral("ToetsPercCorrect"), s.ToetsPercCorrect},
-          std::pair{QStringLiteral("ToetsMaxItems"), s.ToetsMaxItems},
-          std::pair{QStringLiteral("ToetsDenktijd"), s.ToetsDenktijd},
-          std::pair{QStringLiteral("ToetsSkipWordCount"), s.ToetsSkipWordCount}})
+         {std::pair{fields::psettings::ToetsPercCorrect, s.ToetsPercCorrect},
+          std::pair{fields::psettings::ToetsMaxItems, s.ToetsMaxItems},
+          std::pair{fields::psettings::ToetsDenktijd, s.ToetsDenktijd},
+          std::pair{fields::psettings::ToetsSkipWordCount, s.ToetsSkipWordCount}})
         if (auto refusal = RangeRefusal(field, value))
             return refusal;
     return std::nullopt;
 }
 
 PupilSettingsModel::PupilSettingsModel(db::Session& session) : session_(session) {
-    pupilMaps_ = std::make_unique<db::Table>(session, kCentralAlias, QStringLiteral("pmaps"));
+    pupilMaps_ = std::make_unique<db::Table>(session, kCentralAlias, tables::pmaps);
     pupilMaps_->setReadOnly(true);
-    pupilMaps_->setIndexFieldNames(QStringLiteral("OrderNo"));
+    pupilMaps_->setIndexFieldNames(fields::pmaps::OrderNo);
     pupilMaps_->open();
 
-    pupils_ = std::make_unique<db::Table>(session, kCentralAlias, QStringLiteral("pupils"));
+    pupils_ = std::make_unique<db::Table>(session, kCentralAlias, tables::pupils);
     pupils_->setReadOnly(true);
-    pupils_->setIndexFieldNames(QStringLiteral("PupilMapNo;FirstName;PupilNo"));
+    pupils_->setIndexFieldNames(FieldOrder(
+        {fields::pupils::PupilMapNo, fields::pupils::FirstName, fields::pupils::PupilNo}));
     AddFullNameField(*pupils_);
-    pupils_->setMasterSource(pupilMaps_.get(), QStringLiteral("PupilMapNo"));
+    pupils_->setMasterSource(pupilMaps_.get(), fields::pmaps::PupilMapNo);
     pupils_->open();
 
-    settings_ = std::make_unique<db::Table>(session, kProductAlias, QStringLiteral("psettings"));
-    settings_->setIndexFieldNames(QStringLiteral("PupilNo"));
-    settings_->setMasterSource(pupils_.get(), QStringLiteral("PupilNo"));
+    settings_ = std::make_unique<db::Table>(session, kProductAlias, tables::psettings);
+    settings_->setIndexFieldNames(fields::psettings::PupilNo);
+    settings_->setMasterSource(pupils_.get(), fields::pupils::PupilNo);
     guardSettings(*settings_);
     settings_->open();
 
-    exerciseMaps_ = std::make_unique<db::Table>(session, kProductAlias, QStringLiteral("emaps"));
+    exerciseMaps_ = std::make_unique<db::Table>(session, kProductAlias, tables::emaps);
     exerciseMaps_->setReadOnly(true);
     exerciseMaps_->setIndexName(QStringLiteral("ind_ExerciseMapNo"));
     exerciseMaps_->open();
-    exercises_ = std::make_unique<db::Table>(session, kProductAlias, QStringLiteral("exer"));
+    exercises_ = std::make_unique<db::Table>(session, kProductAlias, tables::exer);
     exercises_->setReadOnly(true);
-    exercises_->setIndexFieldNames(QStringLiteral("ExerciseNo"));
+    exercises_->setIndexFieldNames(fields::exer::ExerciseNo);
     exercises_->open();
 }
 
@@ -118,10 +120,10 @@ PupilSettingsModel::~PupilSettingsModel() {
 // form's own words, and a post without a map or an exercise.
 void PupilSettingsModel::guardSettings(db::Table& settings) {
     settings.onNewRecord = [](db::Table& t) {
-        t["Tag"].setInteger(0);
-        t["ExerciseMapNo"].setInteger(0);
-        t["ExerciseNo"].setInteger(0);
-        t["Status"].setString(kPractise);
+        t[fields::emaps::Tag].setInteger(0);
+        t[fields::emaps::ExerciseMapNo].setInteger(0);
+        t[fields::exer::ExerciseNo].setInteger(0);
+        t[fields::psettings::Status].setString(kPractise);
     };
     settings.beforeEdit = [this](db::Table& t) {
         if (t.isRecordLocked() || (&t == settings_.get() && pupils_->isRecordLocked()))
@@ -138,9 +140,9 @@ void PupilSettingsModel::showLast(const TCFG& cfg) {
 }
 
 void PupilSettingsModel::showGiven(int pupilMapNo, int pupilNo) {
-    if (!pupilMaps_->locate(QStringLiteral("PupilMapNo"), {pupilMapNo}))
+    if (!pupilMaps_->locate(fields::pmaps::PupilMapNo, {pupilMapNo}))
         pupilMaps_->first();
-    if (!pupils_->locate(QStringLiteral("PupilNo"), {pupilNo}))
+    if (!pupils_->locate(fields::pupils::PupilNo, {pupilNo}))
         pupils_->first();
 }
 
@@ -150,15 +152,15 @@ void PupilSettingsModel::rememberPlace(TCFG& cfg) const {
 }
 
 int PupilSettingsModel::groupNo() const {
-    return pupilMaps_->isEmpty() ? 0 : (*pupilMaps_)["PupilMapNo"].asInteger();
+    return pupilMaps_->isEmpty() ? 0 : (*pupilMaps_)[fields::pmaps::PupilMapNo].asInteger();
 }
 
 int PupilSettingsModel::pupilNo() const {
-    return pupils_->isEmpty() ? 0 : (*pupils_)["PupilNo"].asInteger();
+    return pupils_->isEmpty() ? 0 : (*pupils_)[fields::pupils::PupilNo].asInteger();
 }
 
 QString PupilSettingsModel::groupName() const {
-    return pupilMaps_->isEmpty() ? QString() : (*pupilMaps_)["Name"].asString();
+    return pupilMaps_->isEmpty() ? QString() : (*pupilMaps_)[fields::pmaps::Name].asString();
 }
 
 bool PupilSettingsModel::hasRecord() const {
@@ -173,7 +175,7 @@ PupilView PupilSettingsModel::view() const {
     PupilView v;
     v.groupHasPupils = !pupils_->isEmpty();
     v.hasRecord = hasRecord();
-    v.firstName = v.groupHasPupils ? (*pupils_)["FirstName"].asString() : QString();
+    v.firstName = v.groupHasPupils ? (*pupils_)[fields::pupils::FirstName].asString() : QString();
     v.record = plan();
     v.mapShown = !mapText().isEmpty();
     v.exerciseShown = !exerciseText().isEmpty();
@@ -181,26 +183,30 @@ PupilView PupilSettingsModel::view() const {
 }
 
 QString PupilSettingsModel::mapText() const {
-    if (!hasRecord() || !exerciseMaps_->findKey({(*settings_)["ExerciseMapNo"].asInteger()}))
+    if (!hasRecord() ||
+        !exerciseMaps_->findKey({(*settings_)[fields::psettings::ExerciseMapNo].asInteger()}))
         return {};
-    return (*exerciseMaps_)["Name"].asString();
+    return (*exerciseMaps_)[fields::emaps::Name].asString();
 }
 
 namespace {
 QString ExerciseLookUp(db::Table& exercises, int exerciseNo) {
     if (exerciseNo == 0 || !exercises.findKey({exerciseNo}))
         return {};
-    return ExerciseText(exercises["Page"].asInteger(), exercises["Name"].asString());
+    return ExerciseText(exercises[fields::exer::Page].asInteger(),
+                        exercises[fields::exer::Name].asString());
 }
 } // namespace
 
 QString PupilSettingsModel::exerciseText() const {
-    return hasRecord() ? ExerciseLookUp(*exercises_, (*settings_)["ExerciseNo"].asInteger())
+    return hasRecord() ? ExerciseLookUp(*exercises_,
+                                        (*settings_)[fields::psettings::ExerciseNo].asInteger())
                        : QString();
 }
 
 QString PupilSettingsModel::endExerciseText() const {
-    return hasRecord() ? ExerciseLookUp(*exercises_, (*settings_)["EndExerciseNo"].asInteger())
+    return hasRecord() ? ExerciseLookUp(*exercises_,
+                                        (*settings_)[fields::psettings::EndExerciseNo].asInteger())
                        : QString();
 }
 
@@ -265,8 +271,10 @@ TestSettings PupilSettingsModel::testSettings() const {
     if (!hasRecord())
         return {};
     db::Table& t = *settings_;
-    return {t["ToetsPercCorrect"].asInteger(), t["ToetsMaxItems"].asInteger(),
-            t["ToetsDenktijd"].asInteger(), t["ToetsSkipWordCount"].asInteger()};
+    return {t[fields::psettings::ToetsPercCorrect].asInteger(),
+            t[fields::psettings::ToetsMaxItems].asInteger(),
+            t[fields::psettings::ToetsDenktijd].asInteger(),
+            t[fields::psettings::ToetsSkipWordCount].asInteger()};
 }
 
 bool PupilSettingsModel::applyTestMode(const TestSettings& s) {
@@ -279,10 +287,10 @@ bool PupilSettingsModel::applyTestMode(const TestSettings& s) {
     return db::reportingDbErrors([&] {
         db::Table& t = *settings_;
         t.edit();
-        t["ToetsPercCorrect"].setInteger(s.ToetsPercCorrect);
-        t["ToetsMaxItems"].setInteger(s.ToetsMaxItems);
-        t["ToetsDenktijd"].setInteger(s.ToetsDenktijd);
-        t["ToetsSkipWordCount"].setInteger(s.ToetsSkipWordCount);
+        t[fields::psettings::ToetsPercCorrect].setInteger(s.ToetsPercCorrect);
+        t[fields::psettings::ToetsMaxItems].setInteger(s.ToetsMaxItems);
+        t[fields::psettings::ToetsDenktijd].setInteger(s.ToetsDenktijd);
+        t[fields::psettings::ToetsSkipWordCount].setInteger(s.ToetsSkipWordCount);
         WritePlan(t, EnterTestMode(ReadPlan(t)));
         try {
             t.post();
@@ -313,9 +321,9 @@ int PupilSettingsModel::assignToGroup(const QList<int>& pupilNos, int mapNo, int
     savePending();
     QList<int> groupPupils;
     for (int row = 0; row < pupils_->recordCount(); ++row)
-        groupPupils << pupils_->valueAt(row, QStringLiteral("PupilNo")).toInt();
-    db::Table all(session_, kProductAlias, QStringLiteral("psettings"));
-    all.setIndexFieldNames(QStringLiteral("PupilNo"));
+        groupPupils << pupils_->valueAt(row, fields::pupils::PupilNo).toInt();
+    db::Table all(session_, kProductAlias, tables::psettings);
+    all.setIndexFieldNames(fields::psettings::PupilNo);
     guardSettings(all);
     all.open();
     int changed = 0;
@@ -329,7 +337,7 @@ int PupilSettingsModel::assignToGroup(const QList<int>& pupilNos, int mapNo, int
                 all.edit();
             } else {
                 all.append();
-                all["PupilNo"].setInteger(pupilNo);
+                all[fields::psettings::PupilNo].setInteger(pupilNo);
                 record = NewPlanRecord();
             }
             WritePlan(all, AssignByGroup(record, mapNo, exerciseNo));
@@ -353,13 +361,13 @@ std::optional<QString> PupilSettingsModel::copyRightsToGroup() {
     const int groupSize = pupils_->recordCount();
     int notChanged = 0;
     if (groupSize > 1) {
-        db::Table all(session_, kProductAlias, QStringLiteral("psettings"));
-        all.setIndexFieldNames(QStringLiteral("PupilNo"));
+        db::Table all(session_, kProductAlias, tables::psettings);
+        all.setIndexFieldNames(fields::psettings::PupilNo);
         guardSettings(all);
         all.open();
         db::reportingDbErrors([&] {
             for (int row = 0; row < groupSize; ++row) {
-                if (!all.findKey({pupils_->valueAt(row, QStringLiteral("PupilNo"))})) {
+                if (!all.findKey({pupils_->valueAt(row, fields::pupils::PupilNo)})) {
                     ++notChanged;
                     continue;
                 }

@@ -1,6 +1,7 @@
 #include "teacher/presentation/PupilSettingsPickers.h"
 
 #include "foundation/db/DbLocation.h"
+#include "foundation/db/FieldNames.h"
 #include "foundation/db/VntDb.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
@@ -18,18 +19,16 @@ std::unique_ptr<db::Table> ReadOnly(db::Session& session, const QString& alias,
 } // namespace
 
 RepeatPickModel::RepeatPickModel(db::Session& session) {
-    maps_ = ReadOnly(session, kProductAlias, QStringLiteral("emaps"), QStringLiteral("Name"));
-    exercises_ = ReadOnly(session, kProductAlias, QStringLiteral("exer"),
-                          QStringLiteral("ExerciseMapNo;OrderNo"));
-    exercises_->setMasterSource(maps_.get(), QStringLiteral("ExerciseMapNo"));
-    pages_ = ReadOnly(session, kProductAlias, QStringLiteral("EXERPAGE"),
-                      QStringLiteral("ExercisePageNo"));
-    pages_->setMasterSource(exercises_.get(), QStringLiteral("ExercisePageNo"));
-    lists_ =
-        ReadOnly(session, kProductAlias, QStringLiteral("lists"), QStringLiteral("WordListNo"));
-    lists_->setMasterSource(exercises_.get(), QStringLiteral("WordListNo"));
+    maps_ = ReadOnly(session, kProductAlias, tables::emaps, fields::emaps::Name);
+    exercises_ =
+        ReadOnly(session, kProductAlias, tables::exer, QStringLiteral("ExerciseMapNo;OrderNo"));
+    exercises_->setMasterSource(maps_.get(), fields::emaps::ExerciseMapNo);
+    pages_ = ReadOnly(session, kProductAlias, tables::EXERPAGE, QStringLiteral("ExercisePageNo"));
+    pages_->setMasterSource(exercises_.get(), fields::exer::ExercisePageNo);
+    lists_ = ReadOnly(session, kProductAlias, tables::lists, fields::lists::WordListNo);
+    lists_->setMasterSource(exercises_.get(), fields::exer::WordListNo);
     maps_->afterScroll = [this](db::Table& maps) {
-        const int map = maps.isEmpty() ? 0 : maps["ExerciseMapNo"].asInteger();
+        const int map = maps.isEmpty() ? 0 : maps[fields::emaps::ExerciseMapNo].asInteger();
         if (map != markedMap_) {
             marks_.clear();
             markedMap_ = map;
@@ -48,22 +47,23 @@ RepeatPickModel::~RepeatPickModel() {
 }
 
 void RepeatPickModel::SetExerciseMapNo(int number) {
-    maps_->locate(QStringLiteral("ExerciseMapNo"), {number});
+    maps_->locate(fields::emaps::ExerciseMapNo, {number});
 }
 
 void RepeatPickModel::SetExerciseNo(int number) {
-    exercises_->locate(QStringLiteral("ExerciseNo"), {number});
+    exercises_->locate(fields::exer::ExerciseNo, {number});
 }
 
 int RepeatPickModel::GetExerciseMapNo() const {
-    return maps_->isEmpty() ? 0 : (*maps_)["ExerciseMapNo"].asInteger();
+    return maps_->isEmpty() ? 0 : (*maps_)[fields::emaps::ExerciseMapNo].asInteger();
 }
 
 void RepeatPickModel::markCurrent() {
     if (exercises_->isEmpty())
         return;
     db::Table& e = *exercises_;
-    marks_.mark(e["ExerciseNo"].asInteger(), e["OrderNo"].asInteger(), e["Tag"].asInteger());
+    marks_.mark(e[fields::exer::ExerciseNo].asInteger(), e[fields::exer::OrderNo].asInteger(),
+                e[fields::exer::Tag].asInteger());
 }
 
 int RepeatPickModel::markOf(int exerciseNo) const {
@@ -75,17 +75,14 @@ int RepeatPickModel::markOf(int exerciseNo) const {
 }
 
 GroupPickModel::GroupPickModel(db::Session& session, int pupilMapNo) {
-    pupils_ = ReadOnly(session, kCentralAlias, QStringLiteral("pupils"),
-                       QStringLiteral("FirstName;PupilNo"));
+    pupils_ = ReadOnly(session, kCentralAlias, tables::pupils, QStringLiteral("FirstName;PupilNo"));
     AddFullNameField(*pupils_);
     pupils_->setFilter(QStringLiteral("PupilMapNo=%1").arg(pupilMapNo));
     pupils_->setFiltered(true);
     pupils_->open();
-    maps_ =
-        ReadOnly(session, kProductAlias, QStringLiteral("emaps"), QStringLiteral("ExerciseMapNo"));
+    maps_ = ReadOnly(session, kProductAlias, tables::emaps, fields::emaps::ExerciseMapNo);
     maps_->open();
-    exercises_ =
-        ReadOnly(session, kProductAlias, QStringLiteral("exer"), QStringLiteral("ExerciseNo"));
+    exercises_ = ReadOnly(session, kProductAlias, tables::exer, fields::exer::ExerciseNo);
     exercises_->open();
 }
 
@@ -97,46 +94,46 @@ GroupPickModel::~GroupPickModel() {
 void GroupPickModel::choose(int exerciseMapNo, int exerciseNo) {
     mapNo_ = exerciseMapNo;
     exerciseNo_ = exerciseNo;
-    exerciseText_ =
-        exercises_->findKey({exerciseNo})
-            ? ExerciseText((*exercises_)["Page"].asInteger(), (*exercises_)["Name"].asString())
-            : QString();
-    mapText_ = maps_->findKey({exerciseMapNo}) ? (*maps_)["Name"].asString() : QString();
+    exerciseText_ = exercises_->findKey({exerciseNo})
+                        ? ExerciseText((*exercises_)[fields::exer::Page].asInteger(),
+                                       (*exercises_)[fields::exer::Name].asString())
+                        : QString();
+    mapText_ =
+        maps_->findKey({exerciseMapNo}) ? (*maps_)[fields::emaps::Name].asString() : QString();
 }
 
 QList<int> GroupPickModel::pupilNosOfRows(const QList<int>& rows) const {
     QList<int> numbers;
     for (int row : rows)
-        numbers << pupils_->valueAt(row, QStringLiteral("PupilNo")).toInt();
+        numbers << pupils_->valueAt(row, fields::pupils::PupilNo).toInt();
     return numbers;
 }
 
 GroupListRows::GroupListRows(db::Session& session, int pupilMapNo) {
-    db::Table pupils(session, kCentralAlias, QStringLiteral("pupils"));
+    db::Table pupils(session, kCentralAlias, tables::pupils);
     pupils.setReadOnly(true);
-    pupils.setIndexFieldNames(QStringLiteral("LastName;FirstName;PupilNo"));
+    pupils.setIndexFieldNames(
+        FieldOrder({fields::pupils::LastName, fields::pupils::FirstName, fields::pupils::PupilNo}));
     pupils.setFilter(QStringLiteral("PupilMapNo=%1").arg(pupilMapNo));
     pupils.setFiltered(true);
     pupils.open();
-    auto settings =
-        ReadOnly(session, kProductAlias, QStringLiteral("psettings"), QStringLiteral("PupilNo"));
-    auto exercises =
-        ReadOnly(session, kProductAlias, QStringLiteral("exer"), QStringLiteral("ExerciseNo"));
-    auto maps =
-        ReadOnly(session, kProductAlias, QStringLiteral("emaps"), QStringLiteral("ExerciseMapNo"));
+    auto settings = ReadOnly(session, kProductAlias, tables::psettings, fields::psettings::PupilNo);
+    auto exercises = ReadOnly(session, kProductAlias, tables::exer, fields::exer::ExerciseNo);
+    auto maps = ReadOnly(session, kProductAlias, tables::emaps, fields::emaps::ExerciseMapNo);
     settings->open();
     exercises->open();
     maps->open();
     for (int row = 0; row < pupils.recordCount(); ++row) {
         QStringList line;
-        for (const char* field : {"LastName", "FirstName", "InBetween"})
-            line << pupils.valueAt(row, QLatin1String(field)).toString();
+        for (QLatin1StringView field :
+             {fields::pupils::LastName, fields::pupils::FirstName, fields::pupils::InBetween})
+            line << pupils.valueAt(row, field).toString();
         QString exercise, map;
-        if (settings->findKey({pupils.valueAt(row, QStringLiteral("PupilNo"))})) {
-            if (exercises->findKey({(*settings)["ExerciseNo"].asInteger()}))
-                exercise = (*exercises)["Name"].asString().left(40);
-            if (maps->findKey({(*settings)["ExerciseMapNo"].asInteger()}))
-                map = (*maps)["Name"].asString().left(40);
+        if (settings->findKey({pupils.valueAt(row, fields::pupils::PupilNo)})) {
+            if (exercises->findKey({(*settings)[fields::psettings::ExerciseNo].asInteger()}))
+                exercise = (*exercises)[fields::exer::Name].asString().left(40);
+            if (maps->findKey({(*settings)[fields::psettings::ExerciseMapNo].asInteger()}))
+                map = (*maps)[fields::emaps::Name].asString().left(40);
         }
         rows_ << (line << exercise << map);
     }

@@ -1,6 +1,7 @@
 #include "teacher/presentation/ResultsModel.h"
 
 #include "foundation/db/DbLocation.h"
+#include "foundation/db/FieldNames.h"
 #include "platform/core/Prompter.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Session.h"
@@ -25,7 +26,7 @@ QString storedText(const QVariant& value) {
 }
 
 const QStringList& screenDependentFields() {
-    static const QStringList fields{QStringLiteral("Status"),
+    static const QStringList fields{fields::psettings::Status,
                                     QStringLiteral("ItemCount"),
                                     QStringLiteral("CorrectCount"),
                                     QStringLiteral("PercCorrect"),
@@ -42,12 +43,12 @@ const QStringList& screenDependentFields() {
 ResultsModel::ResultsModel(db::Session& session, int pupilNo, const QString& firstName)
     : pupilNo_(pupilNo), firstName_(firstName) {
     {
-        db::Table settings(session, kProductAlias, QStringLiteral("psettings"));
+        db::Table settings(session, kProductAlias, tables::psettings);
         settings.setIndexName(QStringLiteral("ByPupilNo"));
         settings.setRange({pupilNo}, {pupilNo});
         settings.open();
         if (!settings.isEmpty())
-            exerciseMapNo_ = settings[QStringLiteral("ExerciseMapNo")].asInteger();
+            exerciseMapNo_ = settings[fields::psettings::ExerciseMapNo].asInteger();
     }
     results_ = std::make_unique<db::Table>(session, kProductAlias, QStringLiteral("Results.DAT"));
     results_->setIndexName(QStringLiteral("ByPupilNo&ExerciseMapNo"));
@@ -63,32 +64,32 @@ void ResultsModel::addDisplayFields() {
         results_->addCalculatedField(
             field + QStringLiteral("Text"), db::FieldType::String, 20, [field](const db::Table& t) {
                 auto& row = const_cast<db::Table&>(t);
-                if (IsNotApplicable(field, row[QStringLiteral("ExercisePageNo")].asInteger()))
+                if (IsNotApplicable(field, row[fields::exer::ExercisePageNo].asInteger()))
                     return QVariant(kNotApplicable);
                 return QVariant(storedText(row[field].value()));
             });
     results_->addCalculatedField(
         QStringLiteral("ResultsOKText"), db::FieldType::String, 3, [](const db::Table& t) {
             auto& row = const_cast<db::Table&>(t);
-            return QVariant(ResultsOKText(row[QStringLiteral("ResultsOK")].asBoolean(),
-                                          row[QStringLiteral("ExercisePageNo")].asInteger()));
+            return QVariant(ResultsOKText(row[fields::results::ResultsOK].asBoolean(),
+                                          row[fields::exer::ExercisePageNo].asInteger()));
         });
 }
 
 QList<QPair<QString, QString>> ResultsModel::Columns() {
-    return {{QStringLiteral("ExerciseName"), QStringLiteral("Naam oefening:")},
-            {QStringLiteral("StatusText"), QStringLiteral("Status")},
+    return {{fields::results::ExerciseName, QStringLiteral("Naam oefening:")},
+            {QStringLiteral("StatusText"), fields::psettings::Status},
             {QStringLiteral("ItemCountText"), QStringLiteral("Aantal:")},
             {QStringLiteral("CorrectCountText"), QStringLiteral("Goed:")},
             {QStringLiteral("PercCorrectText"), QStringLiteral("% Goed:")},
             {QStringLiteral("ResultsOKText"), QStringLiteral("Voldoende")},
-            {QStringLiteral("TerugGezet"), QStringLiteral("TerugGezet")},
+            {fields::results::TerugGezet, fields::results::TerugGezet},
             {QStringLiteral("WorkedTimeText"), QStringLiteral("Gewerkte tijd:")},
-            {QStringLiteral("Date"), QStringLiteral("Datum:")},
+            {fields::results::Date, QStringLiteral("Datum:")},
             {QStringLiteral("WillekeurigeVolgordeText"), QStringLiteral("Will.volg.")},
             {QStringLiteral("HerkansingenText"), QStringLiteral("Herk.")},
             {QStringLiteral("DenkTijdText"), QStringLiteral("Denktijd:")},
-            {QStringLiteral("BTText"), QStringLiteral("BT")}};
+            {QStringLiteral("BTText"), fields::results::BT}};
 }
 
 bool ResultsModel::hasTurns() const {
@@ -96,13 +97,13 @@ bool ResultsModel::hasTurns() const {
 }
 
 bool ResultsModel::positionOn(qint64 resultNo) {
-    return results_->locate(QStringLiteral("ResultNo"), {resultNo});
+    return results_->locate(fields::results::ResultNo, {resultNo});
 }
 
 QStringList ResultsModel::reportLines() const {
     if (results_->isEmpty())
         return {};
-    QString text = (*results_)[QStringLiteral("Report")].asMemo();
+    QString text = (*results_)[fields::results::Report].asMemo();
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (text.endsWith(QLatin1Char('\n')))

@@ -37,16 +37,16 @@ bool TeacherSession::isSentinelOpen() const {
     return tbGP_ && tbGP_->isActive();
 }
 
-int TeacherSession::CheckSingleUser() {
+bool TeacherSession::CheckSingleUser() {
     if (!tbGP_)
-        return 2;
-    int result = 1;
+        return false;
+    bool nobodyElse = true;
     try {
         tbGP_->close();
         tbGP_->setExclusive(true);
         tbGP_->open();
     } catch (const db::DbError&) {
-        result = 2;
+        nobodyElse = false;
     }
     try {
         tbGP_->close();
@@ -58,9 +58,9 @@ int TeacherSession::CheckSingleUser() {
         sentinelLost_ = true;
         if (onSentinelLost)
             onSentinelLost();
-        return 2;
+        return false;
     }
-    return result;
+    return nobodyElse;
 }
 
 void TeacherSession::closeSentinel() {

@@ -1,5 +1,6 @@
 #include "tools/cdb/core/CentralTables.h"
 
+#include "foundation/db/FieldNames.h"
 #include "foundation/db/VntDb.h"
 #include "platform/core/Prompter.h"
 #include "platform/db/Session.h"
@@ -9,9 +10,9 @@ namespace vnt::cdb {
 using db::Table;
 
 namespace {
-const QString kPupilMapNo = QStringLiteral("PupilMapNo");
-const QString kOrderNo = QStringLiteral("OrderNo");
-const QString kPupilNo = QStringLiteral("PupilNo");
+const QString kPupilMapNo = fields::pmaps::PupilMapNo;
+const QString kOrderNo = fields::pmaps::OrderNo;
+const QString kPupilNo = fields::pupils::PupilNo;
 
 void warn(const QString& text) {
     messageDlg(text, MessageKind::Warning, Button::Ok);
@@ -46,23 +47,24 @@ void AssignNewPupilNumbers(Table& pupil, Table* currentGroup) {
 
 CentralTables::CentralTables(db::Database& central, QObject* parent)
     : QObject(parent), central_(central) {
-    pupilMaps_ = std::make_unique<Table>(central, QStringLiteral("pmaps"));
+    pupilMaps_ = std::make_unique<Table>(central, tables::pmaps);
     pupilMaps_->setIndexFieldNames(kOrderNo);
     pupilMaps_->onNewRecord = [](Table& group) { AssignNewGroupNumbers(group); };
     pupilMaps_->beforeDelete = [this](Table& group) { groupBeforeDelete(group); };
 
-    pupilMaps2_ = std::make_unique<Table>(central, QStringLiteral("pmaps"));
+    pupilMaps2_ = std::make_unique<Table>(central, tables::pmaps);
     pupilMaps2_->setIndexFieldNames(kOrderNo);
     pupilMaps2_->setReadOnly(true);
 
-    pupils_ = std::make_unique<Table>(central, QStringLiteral("pupils"));
-    pupils_->setIndexFieldNames(QStringLiteral("PupilMapNo;FirstName;PupilNo"));
+    pupils_ = std::make_unique<Table>(central, tables::pupils);
+    pupils_->setIndexFieldNames(FieldOrder(
+        {fields::pupils::PupilMapNo, fields::pupils::FirstName, fields::pupils::PupilNo}));
     pupils_->setMasterSource(pupilMaps_.get(), kPupilMapNo);
     AddFullNameField(*pupils_);
     pupils_->onNewRecord = [this](Table& pupil) { AssignNewPupilNumbers(pupil, pupilMaps_.get()); };
     pupils_->beforeDelete = [this](Table& pupil) { pupilBeforeDelete(pupil); };
 
-    log_ = std::make_unique<Table>(central, QStringLiteral("log"));
+    log_ = std::make_unique<Table>(central, tables::log);
     log_->setIndexFieldNames(kPupilNo);
     log_->setMasterSource(pupils_.get(), kPupilNo);
     log_->setReadOnly(true);
