@@ -88,10 +88,9 @@ void AddFullNameField(Table& pupils) {
     constexpr int kSize = 60;
     pupils.addCalculatedField(QStringLiteral("FullName"), db::FieldType::String, kSize,
                               [](const Table& t) {
-                                  auto& row = const_cast<Table&>(t);
-                                  return FullName(row[QStringLiteral("FirstName")].asString(),
-                                                  row[QStringLiteral("InBetween")].asString(),
-                                                  row[QStringLiteral("LastName")].asString())
+                                  return FullName(t[QStringLiteral("FirstName")].asString(),
+                                                  t[QStringLiteral("InBetween")].asString(),
+                                                  t[QStringLiteral("LastName")].asString())
                                       .left(kSize);
                               });
 }

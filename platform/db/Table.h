@@ -31,11 +31,12 @@ using Row = QList<QVariant>;
 using Bookmark = qint64;
 constexpr Bookmark kNoBookmark = -1;
 
-// One field of the current record, found by name without regard to case. NULL reads as
-// 0, "" or false; strings are cut to their size when written.
-class Field {
+// One field of the current record, found by name without regard to case, read only: what
+// a const table gives, so a calculated field or a model over a const table reads its
+// fields as any caller does. NULL reads as 0, "" or false.
+class ConstField {
 public:
-    Field(Table* table, int index) : table_(table), index_(index) {}
+    ConstField(const Table* table, int index) : table_(table), index_(index) {}
 
     QString name() const;
     FieldType type() const;
@@ -54,6 +55,17 @@ public:
     QTime asTime() const;
     QDateTime asDateTime() const;
     QByteArray asBlob() const;
+
+private:
+    const Table* table_;
+    int index_;
+};
+
+// One field of the current record, read and written; strings are cut to their size when
+// written.
+class Field : public ConstField {
+public:
+    Field(Table* table, int index) : ConstField(table, index), table_(table), index_(index) {}
 
     void setValue(const QVariant& value);
     void setInteger(int value) { setValue(value); }
@@ -182,6 +194,10 @@ public:
     Field fieldByName(const QString& name);
     Field field(const QString& name) { return fieldByName(name); }
     Field operator[](const QString& name) { return fieldByName(name); }
+    // The same fields read only, for a const table.
+    ConstField fieldByName(const QString& name) const;
+    ConstField field(const QString& name) const { return fieldByName(name); }
+    ConstField operator[](const QString& name) const { return fieldByName(name); }
     QStringList fieldNames() const;
     const TableDef& definition() const;
 
@@ -212,6 +228,7 @@ signals:
     void fieldChanged(const QString& field); // beside onDataChange for one field
 
 private:
+    friend class ConstField;
     friend class Field;
     struct CalculatedField {
         FieldDef def;

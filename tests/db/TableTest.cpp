@@ -534,9 +534,8 @@ TEST_P(TableTest, CalculatedFieldIsReadLikeAnyField) {
     Table t(*database, QStringLiteral("items"));
     t.setIndexName(QStringLiteral("ById"));
     t.addCalculatedField(QStringLiteral("Label"), FieldType::String, 20, [](const Table& x) {
-        auto& self = const_cast<Table&>(x);
-        return self[QStringLiteral("Name")].asString() + QLatin1Char('/') +
-               self[QStringLiteral("Grp")].asString();
+        return x[QStringLiteral("Name")].asString() + QLatin1Char('/') +
+               x[QStringLiteral("Grp")].asString();
     });
     t.open();
     EXPECT_EQ(t[QStringLiteral("label")].asString(), QStringLiteral("alpha/1"));
@@ -549,6 +548,29 @@ TEST_P(TableTest, CalculatedFieldIsReadLikeAnyField) {
     t.setFiltered(false);
     t.edit();
     EXPECT_THROW(t[QStringLiteral("Label")].setString(QStringLiteral("x")), DbError);
+}
+
+TEST_P(TableTest, AConstTableReadsTheCurrentRecordAndTheEditBuffer) {
+    fill();
+    Table t(*database, QStringLiteral("items"));
+    t.setIndexName(QStringLiteral("ById"));
+    t.open();
+    const Table& reader = t;
+    EXPECT_EQ(reader[QStringLiteral("name")].asString(), QStringLiteral("alpha"));
+    EXPECT_EQ(reader.field(QStringLiteral("Grp")).asInteger(), 1);
+    t.next();
+    EXPECT_EQ(reader.fieldByName(QStringLiteral("Name")).asString(), QStringLiteral("bravo"));
+    t.edit();
+    t[QStringLiteral("Name")].setString(QStringLiteral("changed"));
+    EXPECT_EQ(reader[QStringLiteral("Name")].asString(), QStringLiteral("changed"));
+    t.cancel();
+    EXPECT_EQ(reader[QStringLiteral("Name")].asString(), QStringLiteral("bravo"));
+    try {
+        reader[QStringLiteral("Nothing")];
+        FAIL() << "an unknown field was read";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.code(), DbError::Code::UnknownField);
+    }
 }
 
 TEST_P(TableTest, BookmarksAndRefreshKeepThePositionByKey) {

@@ -181,8 +181,7 @@ TEST_F(GridTest, ARefusedPostKeepsTheOldValueAndIsReported) {
 TEST_F(GridTest, ReadOnlyGridsColumnsAndCalculatedFieldsAreNotEdited) {
     table->close();
     table->addCalculatedField(QStringLiteral("Label"), FieldType::String, 30, [](const Table& t) {
-        auto& self = const_cast<Table&>(t);
-        return QVariant(self.fieldByName(QStringLiteral("Name")).asString() + QStringLiteral("!"));
+        return QVariant(t.fieldByName(QStringLiteral("Name")).asString() + QStringLiteral("!"));
     });
     table->open();
     DbGrid grid(*table);
