@@ -3,6 +3,7 @@
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/FieldNames.h"
 #include "platform/core/Prompter.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
 #include "platform/dbwidgets/BoundWidgets.h"
@@ -347,20 +348,18 @@ TPickTerugzettenform::TPickTerugzettenform(db::Session& session, MapExercisesMod
     setWindowTitle(QStringLiteral("Terugzetten naar..."));
     db::Database& product = session.database(kProductAlias);
     const int mapNo = edited.ExerciseMapNo();
-    exercises_ = std::make_unique<db::Table>(product, QStringLiteral("Exer.DAT"));
-    exercises_->setReadOnly(true);
-    exercises_->setIndexFieldNames(
-        FieldOrder({fields::exer::ExerciseMapNo, fields::exer::OrderNo}));
-    exercises_->setRange({mapNo}, {mapNo});
-    pages_ = std::make_unique<db::Table>(product, QStringLiteral("EXERPAGE.DAT"));
-    pages_->setReadOnly(true);
+    exercises_ = std::make_unique<db::Table>(product, tables::exer);
+    pages_ = std::make_unique<db::Table>(product, tables::EXERPAGE);
     pages_->setMasterSource(exercises_.get(), fields::exer::ExercisePageNo);
-    lists_ = std::make_unique<db::Table>(product, QStringLiteral("LISTS.DAT"));
-    lists_->setReadOnly(true);
+    lists_ = std::make_unique<db::Table>(product, tables::lists);
     lists_->setMasterSource(exercises_.get(), fields::exer::WordListNo);
-    exercises_->open();
-    pages_->open();
-    lists_->open();
+    db::openWith(*exercises_,
+                 db::OpenOptions()
+                     .forReading()
+                     .byFields(FieldOrder({fields::exer::ExerciseMapNo, fields::exer::OrderNo}))
+                     .inRange({mapNo}, {mapNo}));
+    db::openWith(*pages_, db::OpenOptions().forReading());
+    db::openWith(*lists_, db::OpenOptions().forReading());
 
     DBGrid1 = new db::DbGrid(*exercises_, this);
     showMapRows(DBGrid1);

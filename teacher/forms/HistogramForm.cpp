@@ -4,6 +4,7 @@
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/FieldNames.h"
 #include "platform/core/Prompter.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/DbErrorReport.h"
 #include "platform/db/Table.h"
 #include "platform/dbwidgets/DbGrid.h"
@@ -142,10 +143,8 @@ ThHistogramForm::ThHistogramForm(db::Session& session, QWidget* parent)
         diagram.exec();
     };
 
-    groups_ = std::make_unique<db::Table>(session, kCentralAlias, tables::pmaps);
-    groups_->setIndexName(QStringLiteral("ByOrderNo"));
-    groups_->setReadOnly(true);
-    groups_->open();
+    groups_ = db::openTable(session, kCentralAlias, tables::pmaps,
+                            db::OpenOptions().forReading().byIndex(QStringLiteral("ByOrderNo")));
 
     DBGrid1 = new db::DbGrid(*groups_, this);
     db::TableModel::Column name;

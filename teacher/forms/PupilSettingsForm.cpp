@@ -325,7 +325,7 @@ void TBrPupilsForm::done(int result) {
 
 void TBrPupilsForm::MakeGrey() {
     const Enabling e = model_.enabling();
-    const PlanRecord plan = model_.plan();
+    const PupilSettingsRow plan = model_.plan();
     InfoLabel->setText(model_.statusText());
     const QString mapText = model_.mapText();
     ExerciseMapEdit->setText(mapText);
@@ -375,9 +375,9 @@ void TBrPupilsForm::pickExercise() {
     if (!model_.mayPick())
         return;
     TPickExerciseForm picker(session_, this);
-    const PlanRecord plan = model_.plan();
-    picker.setExerciseMapNo(plan.ExerciseMapNo);
-    picker.setExerciseNo(plan.ExerciseNo);
+    const PupilSettingsRow plan = model_.plan();
+    picker.setExerciseMapNo(plan.exerciseMapNo);
+    picker.setExerciseNo(plan.exerciseNo);
     if (picker.exec() == QDialog::Accepted)
         model_.applyPick(picker.ExerciseMapNo(), picker.ExerciseNo());
     MakeGrey();
@@ -407,9 +407,9 @@ void TBrPupilsForm::repeatMode() {
     if (!model_.mayEnterRepeatMode())
         return;
     TPickHerhalenform picker(session_, this);
-    const PlanRecord plan = model_.plan();
-    picker.model().SetExerciseMapNo(plan.ExerciseMapNo);
-    picker.model().SetExerciseNo(plan.ExerciseNo);
+    const PupilSettingsRow plan = model_.plan();
+    picker.model().SetExerciseMapNo(plan.exerciseMapNo);
+    picker.model().SetExerciseNo(plan.exerciseNo);
     if (picker.exec() == QDialog::Accepted)
         model_.applyRepeatMode(picker.model().GetExerciseMapNo(), picker.model().startExerciseNo(),
                                picker.model().endExerciseNo());

@@ -5,6 +5,7 @@
 #include "foundation/db/FieldNames.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Prompter.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
 #include "platform/dbwidgets/BoundWidgets.h"
@@ -33,9 +34,8 @@ TSetUpExercisesForm::TSetUpExercisesForm(db::Session& session, PupilSettingsMode
                                          QWidget* parent)
     : QDialog(parent), pupil_(pupil) {
     setWindowTitle(QStringLiteral("Instellingen"));
-    screens_ = std::make_unique<db::Table>(session, kProductAlias, tables::EXERPAGE);
-    screens_->setReadOnly(true);
-    screens_->open();
+    screens_ =
+        db::openTable(session, kProductAlias, tables::EXERPAGE, db::OpenOptions().forReading());
     DBCtrlGrid1 = new db::DbGrid(*screens_, this);
     DBCtrlGrid1->setColumns({Col(fields::EXERPAGE::Name, QStringLiteral("Oefenschermen"))});
     DBCtrlGrid1->setReadOnly(true);

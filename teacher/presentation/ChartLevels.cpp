@@ -2,6 +2,7 @@
 
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/FieldNames.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
 
@@ -23,10 +24,7 @@ class MapReader {
 public:
     explicit MapReader(db::Session& session)
         : maps_(session, kProductAlias, tables::emaps),
-          exercises_(session, kProductAlias, tables::exer) {
-        maps_.setIndexName(QStringLiteral("ind_ExerciseMapNo"));
-        exercises_.setIndexName(QStringLiteral("ind_MapNo_ExerciseNo"));
-    }
+          exercises_(session, kProductAlias, tables::exer) {}
 
     const MapExercises& map(int mapNo) {
         auto found = cache_.find(mapNo);
@@ -34,13 +32,15 @@ public:
             return found.value();
         MapExercises map;
         maps_.close();
-        maps_.setRange({mapNo}, {mapNo});
-        maps_.open();
+        db::openWith(maps_, db::OpenOptions()
+                                .byIndex(QStringLiteral("ind_ExerciseMapNo"))
+                                .inRange({mapNo}, {mapNo}));
         if (!maps_.isEmpty())
             map.name = maps_[fields::emaps::Name].asString();
         exercises_.close();
-        exercises_.setRange({mapNo}, {mapNo});
-        exercises_.open();
+        db::openWith(exercises_, db::OpenOptions()
+                                     .byIndex(QStringLiteral("ind_MapNo_ExerciseNo"))
+                                     .inRange({mapNo}, {mapNo}));
         for (int row = 0; row < exercises_.recordCount(); ++row) {
             map.pageOfNumber.insert(exercises_.valueAt(row, fields::exer::ExerciseNo).toInt(),
                                     exercises_.valueAt(row, fields::exer::Page).toInt());
@@ -65,8 +65,9 @@ struct CurrentExercise {
 CurrentExercise currentExerciseOf(db::Table& settings, int pupilNo) {
     CurrentExercise current;
     settings.close();
-    settings.setRange({pupilNo}, {pupilNo});
-    settings.open();
+    db::openWith(
+        settings,
+        db::OpenOptions().byIndex(QStringLiteral("ByPupilNo")).inRange({pupilNo}, {pupilNo}));
     if (settings.isEmpty())
         return current;
     current.hasSettings = true;
@@ -92,11 +93,10 @@ QString LineDiagramCaption(const QString& firstName) {
 
 QList<HistogramBar> ReadGroupLevels(db::Session& session, int pupilMapNo) {
     db::Table pupils(session, kCentralAlias, tables::pupils);
-    pupils.setIndexName(QStringLiteral("ind_Group"));
-    pupils.setRange({pupilMapNo}, {pupilMapNo});
-    pupils.open();
+    db::openWith(
+        pupils,
+        db::OpenOptions().byIndex(QStringLiteral("ind_Group")).inRange({pupilMapNo}, {pupilMapNo}));
     db::Table settings(session, kProductAlias, tables::psettings);
-    settings.setIndexName(QStringLiteral("ByPupilNo"));
     MapReader maps(session);
 
     QList<HistogramBar> bars;
@@ -145,15 +145,14 @@ int LevelList::maxLevel() const {
 PupilLevels ReadPupilLevels(db::Session& session, int pupilNo) {
     PupilLevels result;
     db::Table settings(session, kProductAlias, tables::psettings);
-    settings.setIndexName(QStringLiteral("ByPupilNo"));
     const CurrentExercise current = currentExerciseOf(settings, pupilNo);
     if (!current.hasSettings)
         return result;
 
     db::Table results(session, kProductAlias, tables::results);
-    results.setIndexName(QStringLiteral("ByPupilNo&ExerciseMapNo"));
-    results.setRange({pupilNo, current.mapNo}, {pupilNo, current.mapNo});
-    results.open();
+    db::openWith(results, db::OpenOptions()
+                              .byIndex(QStringLiteral("ByPupilNo&ExerciseMapNo"))
+                              .inRange({pupilNo, current.mapNo}, {pupilNo, current.mapNo}));
     const int turns = results.recordCount();
     result.hasTurns = turns > 0;
     if (!result.hasTurns)

@@ -3,6 +3,7 @@
 #include "foundation/db/FieldNames.h"
 #include "foundation/db/VntDb.h"
 #include "platform/core/Prompter.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
@@ -145,13 +146,13 @@ std::optional<ExchangeRecord> ParseExchangeLine(const QString& line) {
 ExchangeExport BuildExchangeLines(db::Database& product, int exerciseMapNo) {
     ExchangeExport result;
     db::Table exercises(product, tables::exer);
-    exercises.setReadOnly(true);
-    exercises.setIndexFieldNames(FieldOrder({fields::exer::ExerciseMapNo, fields::exer::OrderNo}));
-    exercises.setRange({exerciseMapNo}, {exerciseMapNo});
-    exercises.open();
+    db::openWith(exercises,
+                 db::OpenOptions()
+                     .forReading()
+                     .byFields(FieldOrder({fields::exer::ExerciseMapNo, fields::exer::OrderNo}))
+                     .inRange({exerciseMapNo}, {exerciseMapNo}));
     db::Table lists(product, tables::lists);
-    lists.setReadOnly(true);
-    lists.open();
+    db::openWith(lists, db::OpenOptions().forReading());
     for (exercises.first(); !exercises.eof(); exercises.next()) {
         const QString name = exercises[fields::exer::Name].asString();
         QString problem;
@@ -218,8 +219,7 @@ QString ExchangeFilePath(const QString& mainDir, const QString& mapName) {
 
 bool ExportExerciseMap(db::Database& product, int exerciseMapNo, const QString& mainDir) {
     db::Table maps(product, tables::emaps);
-    maps.setReadOnly(true);
-    maps.open();
+    db::openWith(maps, db::OpenOptions().forReading());
     if (!maps.locate(fields::emaps::ExerciseMapNo, {exerciseMapNo}))
         return false;
     const QString mapName = maps[fields::emaps::Name].asString();
@@ -325,10 +325,8 @@ ExchangeImport ImportExchangeLines(db::Database& product, const QString& name,
     db::Table listMaps(product, tables::lmaps);
     db::Table lists(product, tables::lists);
     db::Table exercises(product, tables::exer);
-    maps.open();
-    listMaps.open();
-    lists.open();
-    exercises.open();
+    for (db::Table* table : {&maps, &listMaps, &lists, &exercises})
+        db::openWith(*table, db::OpenOptions());
     for (int i = 0, row = 0; i < lines.size(); ++i) {
         if (lines[i].isEmpty())
             continue;

@@ -5,6 +5,7 @@
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/FieldNames.h"
 #include "platform/core/Prompter.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/Table.h"
 
 #include <QBuffer>
@@ -21,9 +22,9 @@ QString FiguresModel::NotAPictureText(const QString& fileName) {
 }
 
 FiguresModel::FiguresModel(db::Session& session) {
-    images_ = std::make_unique<db::Table>(session, kProductAlias, QStringLiteral("images.DAT"));
-    images_->setIndexFieldNames(FieldOrder({fields::images::Name, fields::images::No}));
-    images_->open();
+    images_ = db::openTable(
+        session, kProductAlias, tables::images,
+        db::OpenOptions().byFields(FieldOrder({fields::images::Name, fields::images::No})));
 }
 
 FiguresModel::~FiguresModel() = default;

@@ -214,12 +214,11 @@ bool MapExercisesModel::DeleteExercise() {
 void MapExercisesModel::NameExercise() {
     if (!isExercise())
         return;
-    const QString name =
-        nameOf(product_, QStringLiteral("LISTS.DAT"), fields::lists::WordListNo,
-               (*exercises_)[fields::exer::WordListNo].asInteger()) +
-        QStringLiteral(": ") +
-        nameOf(product_, QStringLiteral("EXERPAGE.DAT"), fields::EXERPAGE::ExercisePageNo,
-               (*exercises_)[fields::exer::ExercisePageNo].asInteger());
+    const QString name = nameOf(product_, tables::lists, fields::lists::WordListNo,
+                                (*exercises_)[fields::exer::WordListNo].asInteger()) +
+                         QStringLiteral(": ") +
+                         nameOf(product_, tables::EXERPAGE, fields::EXERPAGE::ExercisePageNo,
+                                (*exercises_)[fields::exer::ExercisePageNo].asInteger());
     const bool wasEditing = exercises_->isEditing();
     if (!wasEditing)
         exercises_->edit();
@@ -362,7 +361,7 @@ QString MapExercisesModel::WriteTestSheet() {
                          QStringLiteral("\", vanaf oefening  \"") +
                          (hasRows() ? (*exercises_)[fields::exer::Name].asString() : QString()) +
                          QStringLiteral("\".")};
-    db::Table lists(product_, QStringLiteral("LISTS.DAT"));
+    db::Table lists(product_, tables::lists);
     db::openWith(lists, db::OpenOptions().forReading());
     const int first = hasRows() ? exercises_->recNo() - 1 : 0;
     const int count = exercises_->recordCount();

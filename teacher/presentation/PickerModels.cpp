@@ -4,23 +4,25 @@
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/FieldNames.h"
 #include "foundation/db/HeadingRows.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/Table.h"
 #include "teacher/presentation/PickerRules.h"
 
 namespace vnt::teacher {
 
 namespace {
-std::unique_ptr<db::Table> readOnlyTable(db::Session& session, const QString& name) {
-    auto table = std::make_unique<db::Table>(session, kProductAlias, name);
-    table->setReadOnly(true);
-    return table;
+std::unique_ptr<db::Table> productTable(db::Session& session, QLatin1StringView name) {
+    return std::make_unique<db::Table>(session, kProductAlias, name);
+}
+
+db::OpenOptions reading() {
+    return db::OpenOptions().forReading();
 }
 
 int numberOf(const db::Table& table, const QString& field) {
-    auto& cursor = const_cast<db::Table&>(table);
-    if (!cursor.isActive() || cursor.isEmpty())
+    if (!table.isActive() || table.isEmpty())
         return 0;
-    return cursor[field].asInteger();
+    return table[field].asInteger();
 }
 } // namespace
 
@@ -30,20 +32,18 @@ const QString PickExerciseModel::kNoValidChoiceText =
     QStringLiteral("U heeft geen geldige oefening gekozen.");
 
 PickExerciseModel::PickExerciseModel(db::Session& session) {
-    maps_ = readOnlyTable(session, QStringLiteral("EMAPS.DAT"));
-    maps_->setIndexFieldNames(fields::emaps::OrderNo);
-    exercises_ = readOnlyTable(session, QStringLiteral("Exer.DAT"));
-    exercises_->setIndexFieldNames(
-        FieldOrder({fields::exer::ExerciseMapNo, fields::exer::OrderNo}));
+    maps_ = productTable(session, tables::emaps);
+    exercises_ = productTable(session, tables::exer);
     exercises_->setMasterSource(maps_.get(), fields::emaps::ExerciseMapNo);
-    pages_ = readOnlyTable(session, QStringLiteral("EXERPAGE.DAT"));
+    pages_ = productTable(session, tables::EXERPAGE);
     pages_->setMasterSource(exercises_.get(), fields::exer::ExercisePageNo);
-    lists_ = readOnlyTable(session, QStringLiteral("LISTS.DAT"));
+    lists_ = productTable(session, tables::lists);
     lists_->setMasterSource(exercises_.get(), fields::exer::WordListNo);
-    maps_->open();
-    exercises_->open();
-    pages_->open();
-    lists_->open();
+    db::openWith(*maps_, reading().byFields(fields::emaps::OrderNo));
+    db::openWith(*exercises_, reading().byFields(FieldOrder(
+                                  {fields::exer::ExerciseMapNo, fields::exer::OrderNo})));
+    db::openWith(*pages_, reading());
+    db::openWith(*lists_, reading());
 }
 
 PickExerciseModel::~PickExerciseModel() = default;
@@ -78,23 +78,22 @@ const QString PickListModel::kNoValidChoiceText =
     QStringLiteral("U heeft geen geldig sommenbestand gekozen.");
 
 PickListModel::PickListModel(db::Session& session) {
-    maps_ = readOnlyTable(session, QStringLiteral("LMAPS.DAT"));
-    maps_->setIndexName(QStringLiteral("ind_OrderNo"));
-    lists_ = readOnlyTable(session, QStringLiteral("LISTS.DAT"));
-    lists_->setIndexFieldNames(FieldOrder({fields::lists::WordListMapNo, fields::lists::OrderNo}));
-    lists_->setMasterSource(maps_.get(), fields::lists::WordListMapNo);
-    maps_->open();
-    lists_->open();
+    maps_ = productTable(session, tables::lmaps);
+    lists_ = productTable(session, tables::lists);
+    lists_->setMasterSource(maps_.get(), fields::lmaps::WordListMapNo);
+    db::openWith(*maps_, reading().byIndex(QStringLiteral("ind_OrderNo")));
+    db::openWith(*lists_, reading().byFields(
+                              FieldOrder({fields::lists::WordListMapNo, fields::lists::OrderNo})));
 }
 
 PickListModel::~PickListModel() = default;
 
 int PickListModel::WordListMapNo() const {
-    return numberOf(*maps_, fields::exer::WordListMapNo);
+    return numberOf(*maps_, fields::lmaps::WordListMapNo);
 }
 
 void PickListModel::setWordListMapNo(int number) {
-    SearchFromLast(*maps_, fields::exer::WordListMapNo, number);
+    SearchFromLast(*maps_, fields::lmaps::WordListMapNo, number);
 }
 
 int PickListModel::WordListNo() const {
@@ -112,9 +111,8 @@ bool PickListModel::acceptChoice() {
 // --- screens --------------------------------------------------------------------------
 
 PickPageModel::PickPageModel(db::Session& session) {
-    pages_ = readOnlyTable(session, QStringLiteral("EXERPAGE.DAT"));
-    pages_->setIndexName(QStringLiteral("ind_ExerciseType"));
-    pages_->open();
+    pages_ = productTable(session, tables::EXERPAGE);
+    db::openWith(*pages_, reading().byIndex(QStringLiteral("ind_ExerciseType")));
     // The type combo box starts on its first item, which is not applied until chosen.
     typeItem_ = 0;
 }

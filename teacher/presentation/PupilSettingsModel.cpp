@@ -3,8 +3,10 @@
 #include "foundation/Misc.h"
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/FieldNames.h"
+#include "foundation/db/Rows.h"
 #include "foundation/db/VntDb.h"
 #include "platform/core/Prompter.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbErrorReport.h"
 #include "platform/db/Session.h"
@@ -15,50 +17,9 @@ namespace vnt::teacher {
 namespace T = PupilSettingsTexts;
 
 namespace {
-QString VanField(int level) {
-    return QStringLiteral("Teruggezet%1VanExerciseNo").arg(level);
-}
-
-PlanRecord ReadPlan(db::Table& t) {
-    PlanRecord r;
-    r.ExerciseMapNo = t[fields::exer::ExerciseMapNo].asInteger();
-    r.ExerciseNo = t[fields::exer::ExerciseNo].asInteger();
-    r.EndExerciseNo = t[fields::psettings::EndExerciseNo].asInteger();
-    r.OrgExerciseMapNo = t[fields::psettings::OrgExerciseMapNo].asInteger();
-    r.OrgExerciseNo = t[fields::psettings::OrgExerciseNo].asInteger();
-    r.Tag = t[fields::emaps::Tag].asInteger();
-    r.Status = t[fields::results::Status].asString();
-    r.Teruggezet = t[fields::psettings::Teruggezet].asInteger();
-    for (int level = 1; level <= 5; ++level)
-        r.TeruggezetVan[level - 1] = t[VanField(level)].asInteger();
-    r.LevelsCorrectCount = t[fields::psettings::LevelsCorrectCount].asInteger();
-    r.TestLevelCount = t[fields::psettings::TestLevelCount].asInteger();
-    r.ChoiceCount = t[fields::psettings::ChoiceCount].asInteger();
-    r.DeltaThinkingTime = t[fields::psettings::DeltaThinkingTime].asInteger();
-    r.IsSpeedTesting = t[fields::psettings::IsSpeedTesting].asBoolean();
-    return r;
-}
-
-void WritePlan(db::Table& t, const PlanRecord& r) {
-    t[fields::emaps::ExerciseMapNo].setInteger(r.ExerciseMapNo);
-    t[fields::exer::ExerciseNo].setInteger(r.ExerciseNo);
-    t[fields::psettings::EndExerciseNo].setInteger(r.EndExerciseNo);
-    t[fields::psettings::OrgExerciseMapNo].setInteger(r.OrgExerciseMapNo);
-    t[fields::psettings::OrgExerciseNo].setInteger(r.OrgExerciseNo);
-    t[fields::emaps::Tag].setInteger(r.Tag);
-    t[fields::psettings::Status].setString(r.Status);
-    t[fields::psettings::Teruggezet].setInteger(r.Teruggezet);
-    for (int level = 1; level <= 5; ++level)
-        t[VanField(level)].setInteger(r.TeruggezetVan[level - 1]);
-    t[fields::psettings::LevelsCorrectCount].setInteger(r.LevelsCorrectCount);
-    t[fields::psettings::TestLevelCount].setInteger(r.TestLevelCount);
-    t[fields::psettings::ChoiceCount].setInteger(r.ChoiceCount);
-    t[fields::psettings::DeltaThinkingTime].setInteger(r.DeltaThinkingTime);
-    t[fields::psettings::IsSpeedTesting].setBoolean(r.IsSpeedTesting);
-}
-
 const QStringList kRights = {fields::psettings::CanPrintPaper, fields::psettings::CanCreateDisk,
-                             QStringLiteral("CanSeeProgress"), fields::psettings::CanPrintDiplomas};
+                             fields::psettings::CanSeeProgress,
+                             fields::psettings::CanPrintDiplomas};
 
 void Warn(const QString& text) {
     messageDlg(text, MessageKind::Warning, Button::Ok);
@@ -78,32 +39,25 @@ std::optional<QString> RangeRefusal(const TestSettings& s) {
 
 PupilSettingsModel::PupilSettingsModel(db::Session& session) : session_(session) {
     pupilMaps_ = std::make_unique<db::Table>(session, kCentralAlias, tables::pmaps);
-    pupilMaps_->setReadOnly(true);
-    pupilMaps_->setIndexFieldNames(fields::pmaps::OrderNo);
-    pupilMaps_->open();
+    db::openWith(*pupilMaps_, db::OpenOptions().forReading().byFields(fields::pmaps::OrderNo));
 
     pupils_ = std::make_unique<db::Table>(session, kCentralAlias, tables::pupils);
-    pupils_->setReadOnly(true);
-    pupils_->setIndexFieldNames(FieldOrder(
-        {fields::pupils::PupilMapNo, fields::pupils::FirstName, fields::pupils::PupilNo}));
     AddFullNameField(*pupils_);
     pupils_->setMasterSource(pupilMaps_.get(), fields::pmaps::PupilMapNo);
-    pupils_->open();
+    db::openWith(*pupils_, db::OpenOptions().forReading().byFields(
+                               FieldOrder({fields::pupils::PupilMapNo, fields::pupils::FirstName,
+                                           fields::pupils::PupilNo})));
 
     settings_ = std::make_unique<db::Table>(session, kProductAlias, tables::psettings);
-    settings_->setIndexFieldNames(fields::psettings::PupilNo);
     settings_->setMasterSource(pupils_.get(), fields::pupils::PupilNo);
     guardSettings(*settings_);
-    settings_->open();
+    db::openWith(*settings_, db::OpenOptions().byFields(fields::psettings::PupilNo));
 
-    exerciseMaps_ = std::make_unique<db::Table>(session, kProductAlias, tables::emaps);
-    exerciseMaps_->setReadOnly(true);
-    exerciseMaps_->setIndexName(QStringLiteral("ind_ExerciseMapNo"));
-    exerciseMaps_->open();
-    exercises_ = std::make_unique<db::Table>(session, kProductAlias, tables::exer);
-    exercises_->setReadOnly(true);
-    exercises_->setIndexFieldNames(fields::exer::ExerciseNo);
-    exercises_->open();
+    exerciseMaps_ =
+        db::openTable(session, kProductAlias, tables::emaps,
+                      db::OpenOptions().forReading().byIndex(QStringLiteral("ind_ExerciseMapNo")));
+    exercises_ = db::openTable(session, kProductAlias, tables::exer,
+                               db::OpenOptions().forReading().byFields(fields::exer::ExerciseNo));
 }
 
 PupilSettingsModel::~PupilSettingsModel() {
@@ -130,7 +84,7 @@ void PupilSettingsModel::guardSettings(db::Table& settings) {
             throw db::DbError(db::DbError::Code::RecordLocked, T::kLocked);
     };
     settings.beforePost = [](db::Table& t) {
-        if (auto refusal = PostRefusal(ReadPlan(t)))
+        if (auto refusal = PostRefusal(ReadPupilSettingsRow(t)))
             throw db::DbError(db::DbError::Code::Other, *refusal);
     };
 }
@@ -167,8 +121,8 @@ bool PupilSettingsModel::hasRecord() const {
     return !pupils_->isEmpty() && !settings_->isEmpty();
 }
 
-PlanRecord PupilSettingsModel::plan() const {
-    return hasRecord() ? ReadPlan(*settings_) : PlanRecord{};
+PupilSettingsRow PupilSettingsModel::plan() const {
+    return hasRecord() ? ReadPupilSettingsRow(*settings_) : PupilSettingsRow{};
 }
 
 PupilView PupilSettingsModel::view() const {
@@ -234,7 +188,7 @@ bool PupilSettingsModel::mayPick() const {
     return !pupils_->isEmpty() && mayChange(PlanAction::Pick);
 }
 
-bool PupilSettingsModel::write(const PlanRecord& record) {
+bool PupilSettingsModel::write(const PupilSettingsRow& record) {
     if (!lockTestPasses())
         return false;
     return db::reportingDbErrors([&] {
@@ -244,7 +198,7 @@ bool PupilSettingsModel::write(const PlanRecord& record) {
             else
                 settings_->edit();
         }
-        WritePlan(*settings_, record);
+        WritePupilRoute(*settings_, record);
         try {
             settings_->post();
         } catch (...) {
@@ -291,7 +245,7 @@ bool PupilSettingsModel::applyTestMode(const TestSettings& s) {
         t[fields::psettings::ToetsMaxItems].setInteger(s.ToetsMaxItems);
         t[fields::psettings::ToetsDenktijd].setInteger(s.ToetsDenktijd);
         t[fields::psettings::ToetsSkipWordCount].setInteger(s.ToetsSkipWordCount);
-        WritePlan(t, EnterTestMode(ReadPlan(t)));
+        WritePupilRoute(t, EnterTestMode(ReadPupilSettingsRow(t)));
         try {
             t.post();
         } catch (...) {
@@ -323,24 +277,23 @@ int PupilSettingsModel::assignToGroup(const QList<int>& pupilNos, int mapNo, int
     for (int row = 0; row < pupils_->recordCount(); ++row)
         groupPupils << pupils_->valueAt(row, fields::pupils::PupilNo).toInt();
     db::Table all(session_, kProductAlias, tables::psettings);
-    all.setIndexFieldNames(fields::psettings::PupilNo);
     guardSettings(all);
-    all.open();
+    db::openWith(all, db::OpenOptions().byFields(fields::psettings::PupilNo));
     int changed = 0;
     db::reportingDbErrors([&] {
         for (int pupilNo : pupilNos) {
             if (!groupPupils.contains(pupilNo))
                 continue;
-            PlanRecord record;
+            PupilSettingsRow record;
             if (all.findKey({pupilNo})) {
-                record = ReadPlan(all);
+                record = ReadPupilSettingsRow(all);
                 all.edit();
             } else {
                 all.append();
                 all[fields::psettings::PupilNo].setInteger(pupilNo);
                 record = NewPlanRecord();
             }
-            WritePlan(all, AssignByGroup(record, mapNo, exerciseNo));
+            WritePupilRoute(all, AssignByGroup(record, mapNo, exerciseNo));
             all.post();
             ++changed;
         }
@@ -362,9 +315,8 @@ std::optional<QString> PupilSettingsModel::copyRightsToGroup() {
     int notChanged = 0;
     if (groupSize > 1) {
         db::Table all(session_, kProductAlias, tables::psettings);
-        all.setIndexFieldNames(fields::psettings::PupilNo);
         guardSettings(all);
-        all.open();
+        db::openWith(all, db::OpenOptions().byFields(fields::psettings::PupilNo));
         db::reportingDbErrors([&] {
             for (int row = 0; row < groupSize; ++row) {
                 if (!all.findKey({pupils_->valueAt(row, fields::pupils::PupilNo)})) {

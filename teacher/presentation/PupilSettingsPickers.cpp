@@ -3,29 +3,25 @@
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/FieldNames.h"
 #include "foundation/db/VntDb.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
 
 namespace vnt::teacher {
 
 namespace {
-std::unique_ptr<db::Table> ReadOnly(db::Session& session, const QString& alias,
-                                    const QString& table, const QString& order) {
-    auto t = std::make_unique<db::Table>(session, alias, table);
-    t->setReadOnly(true);
-    t->setIndexFieldNames(order);
-    return t;
+db::OpenOptions readingBy(const QString& order) {
+    return db::OpenOptions().forReading().byFields(order);
 }
 } // namespace
 
 RepeatPickModel::RepeatPickModel(db::Session& session) {
-    maps_ = ReadOnly(session, kProductAlias, tables::emaps, fields::emaps::Name);
-    exercises_ =
-        ReadOnly(session, kProductAlias, tables::exer, QStringLiteral("ExerciseMapNo;OrderNo"));
+    maps_ = std::make_unique<db::Table>(session, kProductAlias, tables::emaps);
+    exercises_ = std::make_unique<db::Table>(session, kProductAlias, tables::exer);
     exercises_->setMasterSource(maps_.get(), fields::emaps::ExerciseMapNo);
-    pages_ = ReadOnly(session, kProductAlias, tables::EXERPAGE, QStringLiteral("ExercisePageNo"));
+    pages_ = std::make_unique<db::Table>(session, kProductAlias, tables::EXERPAGE);
     pages_->setMasterSource(exercises_.get(), fields::exer::ExercisePageNo);
-    lists_ = ReadOnly(session, kProductAlias, tables::lists, fields::lists::WordListNo);
+    lists_ = std::make_unique<db::Table>(session, kProductAlias, tables::lists);
     lists_->setMasterSource(exercises_.get(), fields::exer::WordListNo);
     maps_->afterScroll = [this](db::Table& maps) {
         const int map = maps.isEmpty() ? 0 : maps[fields::emaps::ExerciseMapNo].asInteger();
@@ -34,10 +30,11 @@ RepeatPickModel::RepeatPickModel(db::Session& session) {
             markedMap_ = map;
         }
     };
-    maps_->open();
-    exercises_->open();
-    pages_->open();
-    lists_->open();
+    db::openWith(*maps_, readingBy(fields::emaps::Name));
+    db::openWith(*exercises_,
+                 readingBy(FieldOrder({fields::exer::ExerciseMapNo, fields::exer::OrderNo})));
+    db::openWith(*pages_, readingBy(fields::EXERPAGE::ExercisePageNo));
+    db::openWith(*lists_, readingBy(fields::lists::WordListNo));
     markedMap_ = GetExerciseMapNo();
 }
 
@@ -75,15 +72,15 @@ int RepeatPickModel::markOf(int exerciseNo) const {
 }
 
 GroupPickModel::GroupPickModel(db::Session& session, int pupilMapNo) {
-    pupils_ = ReadOnly(session, kCentralAlias, tables::pupils, QStringLiteral("FirstName;PupilNo"));
+    pupils_ = std::make_unique<db::Table>(session, kCentralAlias, tables::pupils);
     AddFullNameField(*pupils_);
-    pupils_->setFilter(QStringLiteral("PupilMapNo=%1").arg(pupilMapNo));
-    pupils_->setFiltered(true);
-    pupils_->open();
-    maps_ = ReadOnly(session, kProductAlias, tables::emaps, fields::emaps::ExerciseMapNo);
-    maps_->open();
-    exercises_ = ReadOnly(session, kProductAlias, tables::exer, fields::exer::ExerciseNo);
-    exercises_->open();
+    db::openWith(*pupils_,
+                 readingBy(FieldOrder({fields::pupils::FirstName, fields::pupils::PupilNo}))
+                     .where(QStringLiteral("PupilMapNo=%1").arg(pupilMapNo)));
+    maps_ = db::openTable(session, kProductAlias, tables::emaps,
+                          readingBy(fields::emaps::ExerciseMapNo));
+    exercises_ =
+        db::openTable(session, kProductAlias, tables::exer, readingBy(fields::exer::ExerciseNo));
 }
 
 GroupPickModel::~GroupPickModel() {
@@ -111,18 +108,15 @@ QList<int> GroupPickModel::pupilNosOfRows(const QList<int>& rows) const {
 
 GroupListRows::GroupListRows(db::Session& session, int pupilMapNo) {
     db::Table pupils(session, kCentralAlias, tables::pupils);
-    pupils.setReadOnly(true);
-    pupils.setIndexFieldNames(
-        FieldOrder({fields::pupils::LastName, fields::pupils::FirstName, fields::pupils::PupilNo}));
-    pupils.setFilter(QStringLiteral("PupilMapNo=%1").arg(pupilMapNo));
-    pupils.setFiltered(true);
-    pupils.open();
-    auto settings = ReadOnly(session, kProductAlias, tables::psettings, fields::psettings::PupilNo);
-    auto exercises = ReadOnly(session, kProductAlias, tables::exer, fields::exer::ExerciseNo);
-    auto maps = ReadOnly(session, kProductAlias, tables::emaps, fields::emaps::ExerciseMapNo);
-    settings->open();
-    exercises->open();
-    maps->open();
+    db::openWith(pupils, readingBy(FieldOrder({fields::pupils::LastName, fields::pupils::FirstName,
+                                               fields::pupils::PupilNo}))
+                             .where(QStringLiteral("PupilMapNo=%1").arg(pupilMapNo)));
+    auto settings = db::openTable(session, kProductAlias, tables::psettings,
+                                  readingBy(fields::psettings::PupilNo));
+    auto exercises =
+        db::openTable(session, kProductAlias, tables::exer, readingBy(fields::exer::ExerciseNo));
+    auto maps = db::openTable(session, kProductAlias, tables::emaps,
+                              readingBy(fields::emaps::ExerciseMapNo));
     for (int row = 0; row < pupils.recordCount(); ++row) {
         QStringList line;
         for (QLatin1StringView field :

@@ -3,6 +3,7 @@
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/FieldNames.h"
 #include "platform/core/Prompter.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
@@ -26,15 +27,15 @@ QString storedText(const QVariant& value) {
 }
 
 const QStringList& screenDependentFields() {
-    static const QStringList fields{fields::psettings::Status,
-                                    QStringLiteral("ItemCount"),
-                                    QStringLiteral("CorrectCount"),
-                                    QStringLiteral("PercCorrect"),
-                                    QStringLiteral("WorkedTime"),
-                                    QStringLiteral("WillekeurigeVolgorde"),
-                                    QStringLiteral("Herkansingen"),
-                                    QStringLiteral("DenkTijd"),
-                                    QStringLiteral("BT")};
+    static const QStringList fields{fields::results::Status,
+                                    fields::results::ItemCount,
+                                    fields::results::CorrectCount,
+                                    fields::results::PercCorrect,
+                                    fields::results::WorkedTime,
+                                    fields::results::WillekeurigeVolgorde,
+                                    fields::results::Herkansingen,
+                                    fields::results::DenkTijd,
+                                    fields::results::BT};
     return fields;
 }
 
@@ -44,17 +45,17 @@ ResultsModel::ResultsModel(db::Session& session, int pupilNo, const QString& fir
     : pupilNo_(pupilNo), firstName_(firstName) {
     {
         db::Table settings(session, kProductAlias, tables::psettings);
-        settings.setIndexName(QStringLiteral("ByPupilNo"));
-        settings.setRange({pupilNo}, {pupilNo});
-        settings.open();
+        db::openWith(
+            settings,
+            db::OpenOptions().byIndex(QStringLiteral("ByPupilNo")).inRange({pupilNo}, {pupilNo}));
         if (!settings.isEmpty())
             exerciseMapNo_ = settings[fields::psettings::ExerciseMapNo].asInteger();
     }
-    results_ = std::make_unique<db::Table>(session, kProductAlias, QStringLiteral("Results.DAT"));
-    results_->setIndexName(QStringLiteral("ByPupilNo&ExerciseMapNo"));
-    results_->setRange({pupilNo, exerciseMapNo_}, {pupilNo, exerciseMapNo_});
+    results_ = std::make_unique<db::Table>(session, kProductAlias, tables::results);
     addDisplayFields();
-    results_->open();
+    db::openWith(*results_, db::OpenOptions()
+                                .byIndex(QStringLiteral("ByPupilNo&ExerciseMapNo"))
+                                .inRange({pupilNo, exerciseMapNo_}, {pupilNo, exerciseMapNo_}));
 }
 
 ResultsModel::~ResultsModel() = default;
@@ -63,33 +64,31 @@ void ResultsModel::addDisplayFields() {
     for (const QString& field : screenDependentFields())
         results_->addCalculatedField(
             field + QStringLiteral("Text"), db::FieldType::String, 20, [field](const db::Table& t) {
-                auto& row = const_cast<db::Table&>(t);
-                if (IsNotApplicable(field, row[fields::exer::ExercisePageNo].asInteger()))
+                if (IsNotApplicable(field, t[fields::results::ExercisePageNo].asInteger()))
                     return QVariant(kNotApplicable);
-                return QVariant(storedText(row[field].value()));
+                return QVariant(storedText(t[field].value()));
             });
     results_->addCalculatedField(
         QStringLiteral("ResultsOKText"), db::FieldType::String, 3, [](const db::Table& t) {
-            auto& row = const_cast<db::Table&>(t);
-            return QVariant(ResultsOKText(row[fields::results::ResultsOK].asBoolean(),
-                                          row[fields::exer::ExercisePageNo].asInteger()));
+            return QVariant(ResultsOKText(t[fields::results::ResultsOK].asBoolean(),
+                                          t[fields::results::ExercisePageNo].asInteger()));
         });
 }
 
 QList<QPair<QString, QString>> ResultsModel::Columns() {
     return {{fields::results::ExerciseName, QStringLiteral("Naam oefening:")},
-            {QStringLiteral("StatusText"), fields::psettings::Status},
+            {QStringLiteral("StatusText"), QStringLiteral("Status")},
             {QStringLiteral("ItemCountText"), QStringLiteral("Aantal:")},
             {QStringLiteral("CorrectCountText"), QStringLiteral("Goed:")},
             {QStringLiteral("PercCorrectText"), QStringLiteral("% Goed:")},
             {QStringLiteral("ResultsOKText"), QStringLiteral("Voldoende")},
-            {fields::results::TerugGezet, fields::results::TerugGezet},
+            {fields::results::TerugGezet, QStringLiteral("TerugGezet")},
             {QStringLiteral("WorkedTimeText"), QStringLiteral("Gewerkte tijd:")},
             {fields::results::Date, QStringLiteral("Datum:")},
             {QStringLiteral("WillekeurigeVolgordeText"), QStringLiteral("Will.volg.")},
             {QStringLiteral("HerkansingenText"), QStringLiteral("Herk.")},
             {QStringLiteral("DenkTijdText"), QStringLiteral("Denktijd:")},
-            {QStringLiteral("BTText"), fields::results::BT}};
+            {QStringLiteral("BTText"), QStringLiteral("BT")}};
 }
 
 bool ResultsModel::hasTurns() const {

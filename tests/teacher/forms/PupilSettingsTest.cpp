@@ -30,18 +30,18 @@ using namespace vnt::teacher;
 
 namespace {
 
-PlanRecord Plan(const QString& status, int teruggezet = 0, int tag = 0, bool speed = false) {
-    PlanRecord r;
-    r.ExerciseMapNo = 1;
-    r.ExerciseNo = 11;
-    r.Status = status;
-    r.Teruggezet = teruggezet;
-    r.Tag = tag;
-    r.IsSpeedTesting = speed;
+PupilSettingsRow Plan(const QString& status, int teruggezet = 0, int tag = 0, bool speed = false) {
+    PupilSettingsRow r;
+    r.exerciseMapNo = 1;
+    r.exerciseNo = 11;
+    r.status = status;
+    r.teruggezet = teruggezet;
+    r.tag = tag;
+    r.isSpeedTesting = speed;
     return r;
 }
 
-PupilView View(const PlanRecord& r, bool hasRecord = true) {
+PupilView View(const PupilSettingsRow& r, bool hasRecord = true) {
     return {true, hasRecord, QStringLiteral("Anna"), r, true, true};
 }
 
@@ -120,102 +120,102 @@ TEST(PupilSettingsRules, EnablingPerState) {
 }
 
 TEST(PupilSettingsRules, Transitions) {
-    PlanRecord worked = Plan("Oefenen", 0, 1);
-    worked.LevelsCorrectCount = 3;
-    worked.ChoiceCount = 2;
-    worked.DeltaThinkingTime = 4;
-    PlanRecord setBack = Plan("Oefenen", 2);
-    setBack.TeruggezetVan = {15, 14, 0, 0, 0};
-    setBack.ExerciseNo = 13;
-    PlanRecord repeating = Plan("Herhalen");
-    repeating.OrgExerciseMapNo = 2;
-    repeating.OrgExerciseNo = 21;
-    repeating.EndExerciseNo = 13;
-    PlanRecord testing = Plan("Toetsen");
-    testing.ExerciseNo = 12;
-    testing.OrgExerciseNo = 11;
-    testing.IsSpeedTesting = true;
-    testing.TestLevelCount = 2;
+    PupilSettingsRow worked = Plan("Oefenen", 0, 1);
+    worked.levelsCorrectCount = 3;
+    worked.choiceCount = 2;
+    worked.deltaThinkingTime = 4;
+    PupilSettingsRow setBack = Plan("Oefenen", 2);
+    setBack.teruggezetVan = {15, 14, 0, 0, 0};
+    setBack.exerciseNo = 13;
+    PupilSettingsRow repeating = Plan("Herhalen");
+    repeating.orgExerciseMapNo = 2;
+    repeating.orgExerciseNo = 21;
+    repeating.endExerciseNo = 13;
+    PupilSettingsRow testing = Plan("Toetsen");
+    testing.exerciseNo = 12;
+    testing.orgExerciseNo = 11;
+    testing.isSpeedTesting = true;
+    testing.testLevelCount = 2;
 
     struct Case {
         const char* name;
-        PlanRecord after;
-        PlanRecord want;
+        PupilSettingsRow after;
+        PupilSettingsRow want;
     };
-    auto with = [](PlanRecord r, auto change) {
+    auto with = [](PupilSettingsRow r, auto change) {
         change(r);
         return r;
     };
     const Case cases[] = {
         {"pick another exercise clears the counts and the finish", PickExercise(worked, 1, 12),
          with(worked,
-              [](PlanRecord& r) {
-                  r.ExerciseNo = 12;
-                  r.LevelsCorrectCount = r.ChoiceCount = r.DeltaThinkingTime = r.Tag = 0;
+              [](PupilSettingsRow& r) {
+                  r.exerciseNo = 12;
+                  r.levelsCorrectCount = r.choiceCount = r.deltaThinkingTime = r.tag = 0;
               })},
         {"pick the same exercise keeps them", PickExercise(worked, 1, 11), worked},
         {"a new record", PickExercise(NewPlanRecord(), 2, 20),
-         with(PlanRecord{},
-              [](PlanRecord& r) {
-                  r.ExerciseMapNo = 2;
-                  r.ExerciseNo = 20;
+         with(PupilSettingsRow{},
+              [](PupilSettingsRow& r) {
+                  r.exerciseMapNo = 2;
+                  r.exerciseNo = 20;
               })},
         {"test mode", EnterTestMode(worked),
          with(worked,
-              [](PlanRecord& r) {
-                  r.OrgExerciseMapNo = 1;
-                  r.OrgExerciseNo = 11;
-                  r.LevelsCorrectCount = 0;
-                  r.Status = "Toetsen";
+              [](PupilSettingsRow& r) {
+                  r.orgExerciseMapNo = 1;
+                  r.orgExerciseNo = 11;
+                  r.levelsCorrectCount = 0;
+                  r.status = "Toetsen";
               })},
         {"repeat mode", EnterRepeatMode(worked, 2, 20, 21),
          with(worked,
-              [](PlanRecord& r) {
-                  r.OrgExerciseMapNo = 1;
-                  r.OrgExerciseNo = 11;
-                  r.ExerciseMapNo = 2;
-                  r.ExerciseNo = 20;
-                  r.EndExerciseNo = 21;
-                  r.LevelsCorrectCount = 0;
-                  r.Status = "Herhalen";
+              [](PupilSettingsRow& r) {
+                  r.orgExerciseMapNo = 1;
+                  r.orgExerciseNo = 11;
+                  r.exerciseMapNo = 2;
+                  r.exerciseNo = 20;
+                  r.endExerciseNo = 21;
+                  r.levelsCorrectCount = 0;
+                  r.status = "Herhalen";
               })},
         {"reset of a set-back pupil", Reset(setBack),
          with(setBack,
-              [](PlanRecord& r) {
-                  r.ExerciseNo = 15;
-                  r.Teruggezet = 0;
-                  r.TeruggezetVan = {};
+              [](PupilSettingsRow& r) {
+                  r.exerciseNo = 15;
+                  r.teruggezet = 0;
+                  r.teruggezetVan = {};
               })},
         {"reset after repeating restores the map and exercise", Reset(repeating),
          with(repeating,
-              [](PlanRecord& r) {
-                  r.ExerciseMapNo = 2;
-                  r.ExerciseNo = 21;
-                  r.Status = "Oefenen";
+              [](PupilSettingsRow& r) {
+                  r.exerciseMapNo = 2;
+                  r.exerciseNo = 21;
+                  r.status = "Oefenen";
               })},
         {"reset after testing keeps what the test reached", Reset(testing),
          with(testing,
-              [](PlanRecord& r) {
-                  r.IsSpeedTesting = false;
-                  r.TestLevelCount = 0;
-                  r.Status = "Oefenen";
+              [](PupilSettingsRow& r) {
+                  r.isSpeedTesting = false;
+                  r.testLevelCount = 0;
+                  r.status = "Oefenen";
               })},
         {"group change resets a tested pupil", AssignByGroup(testing, 2, 20),
          with(testing,
-              [](PlanRecord& r) {
-                  r.IsSpeedTesting = false;
-                  r.TestLevelCount = 0;
-                  r.Status = "Oefenen";
-                  r.ExerciseMapNo = 2;
-                  r.ExerciseNo = 20;
+              [](PupilSettingsRow& r) {
+                  r.isSpeedTesting = false;
+                  r.testLevelCount = 0;
+                  r.status = "Oefenen";
+                  r.exerciseMapNo = 2;
+                  r.exerciseNo = 20;
               })},
         {"group change keeps the counts but lets a finished pupil work",
          AssignByGroup(worked, 2, 20),
          with(worked,
-              [](PlanRecord& r) {
-                  r.ExerciseMapNo = 2;
-                  r.ExerciseNo = 20;
-                  r.Tag = 0;
+              [](PupilSettingsRow& r) {
+                  r.exerciseMapNo = 2;
+                  r.exerciseNo = 20;
+                  r.tag = 0;
               })},
     };
     for (const Case& c : cases) {
@@ -225,7 +225,7 @@ TEST(PupilSettingsRules, Transitions) {
 }
 
 TEST(PupilSettingsRules, RefusalsOfASetBackPupilAndOfAnEmptyPlan) {
-    const PlanRecord setBack = Plan("Oefenen", 1);
+    const PupilSettingsRow setBack = Plan("Oefenen", 1);
     EXPECT_EQ(SetBackRefusal(PlanAction::Pick, setBack),
               "Deze leerling is teruggezet. U moet de leerlinggegevens eerst resetten voordat u "
               "een ander niveau kunt instellen. ");
@@ -595,9 +595,9 @@ TEST_P(PupilSettingsTest, APlanMadeByTheTeacherIsWhatThePupilProgramRuns) {
     start.open(cfg);
     ASSERT_TRUE(start.selectPupil(2));
     pupil::TableRunRepository run(start);
-    EXPECT_EQ(run.settings().ExerciseMapNo, 2);
-    EXPECT_EQ(run.settings().ExerciseNo, 21);
-    EXPECT_EQ(run.settings().Status, "Oefenen");
+    EXPECT_EQ(run.settings().exerciseMapNo, 2);
+    EXPECT_EQ(run.settings().exerciseNo, 21);
+    EXPECT_EQ(run.settings().status, "Oefenen");
     ASSERT_TRUE(run.locateMap(2));
     const auto exercise = run.exerciseFrom(21);
     ASSERT_TRUE(exercise);
@@ -605,9 +605,9 @@ TEST_P(PupilSettingsTest, APlanMadeByTheTeacherIsWhatThePupilProgramRuns) {
 
     ASSERT_TRUE(teacher.applyRepeatMode(1, 11, 12));
     run.reread();
-    EXPECT_EQ(run.settings().Status, "Herhalen");
-    EXPECT_EQ(run.settings().ExerciseNo, 11);
-    EXPECT_EQ(run.settings().EndExerciseNo, 12);
+    EXPECT_EQ(run.settings().status, "Herhalen");
+    EXPECT_EQ(run.settings().exerciseNo, 11);
+    EXPECT_EQ(run.settings().endExerciseNo, 12);
     start.close();
 }
 

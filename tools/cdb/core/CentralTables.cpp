@@ -3,6 +3,7 @@
 #include "foundation/db/FieldNames.h"
 #include "foundation/db/VntDb.h"
 #include "platform/core/Prompter.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/Session.h"
 
 namespace vnt::cdb {
@@ -48,39 +49,34 @@ void AssignNewPupilNumbers(Table& pupil, Table* currentGroup) {
 CentralTables::CentralTables(db::Database& central, QObject* parent)
     : QObject(parent), central_(central) {
     pupilMaps_ = std::make_unique<Table>(central, tables::pmaps);
-    pupilMaps_->setIndexFieldNames(kOrderNo);
     pupilMaps_->onNewRecord = [](Table& group) { AssignNewGroupNumbers(group); };
     pupilMaps_->beforeDelete = [this](Table& group) { groupBeforeDelete(group); };
 
     pupilMaps2_ = std::make_unique<Table>(central, tables::pmaps);
-    pupilMaps2_->setIndexFieldNames(kOrderNo);
-    pupilMaps2_->setReadOnly(true);
 
     pupils_ = std::make_unique<Table>(central, tables::pupils);
-    pupils_->setIndexFieldNames(FieldOrder(
-        {fields::pupils::PupilMapNo, fields::pupils::FirstName, fields::pupils::PupilNo}));
     pupils_->setMasterSource(pupilMaps_.get(), kPupilMapNo);
     AddFullNameField(*pupils_);
     pupils_->onNewRecord = [this](Table& pupil) { AssignNewPupilNumbers(pupil, pupilMaps_.get()); };
     pupils_->beforeDelete = [this](Table& pupil) { pupilBeforeDelete(pupil); };
 
     log_ = std::make_unique<Table>(central, tables::log);
-    log_->setIndexFieldNames(kPupilNo);
     log_->setMasterSource(pupils_.get(), kPupilNo);
-    log_->setReadOnly(true);
 }
 
 CentralTables::~CentralTables() = default;
 
 void CentralTables::open() {
-    pupilMaps_->open();
-    pupilMaps2_->open();
-    pupils_->open();
+    db::openWith(*pupilMaps_, db::OpenOptions().byFields(kOrderNo));
+    db::openWith(*pupilMaps2_, db::OpenOptions().forReading().byFields(kOrderNo));
+    db::openWith(*pupils_, db::OpenOptions().byFields(
+                               FieldOrder({fields::pupils::PupilMapNo, fields::pupils::FirstName,
+                                           fields::pupils::PupilNo})));
 }
 
 void CentralTables::openLog() {
     if (!log_->isActive())
-        log_->open();
+        db::openWith(*log_, db::OpenOptions().forReading().byFields(kPupilNo));
 }
 
 void CentralTables::close() {

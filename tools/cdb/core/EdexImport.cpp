@@ -3,6 +3,7 @@
 #include "foundation/XDos.h"
 #include "foundation/XStr.h"
 #include "foundation/db/FieldNames.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
@@ -328,7 +329,7 @@ EdexImportResult ImportEdexGroup(db::Database& central, const QString& groupName
     EdexImportResult result;
     try {
         db::Table group(central, tables::pmaps);
-        group.open();
+        db::openWith(group, db::OpenOptions());
         group.append();
         AssignNewGroupNumbers(group);
         group[fields::pmaps::Name].setString(groupName);
@@ -336,9 +337,9 @@ EdexImportResult ImportEdexGroup(db::Database& central, const QString& groupName
         result.pupilMapNo = group[fields::pmaps::PupilMapNo].asInteger();
 
         db::Table table(central, tables::pupils);
-        table.setIndexFieldNames(fields::pmaps::PupilMapNo);
-        table.setRange({result.pupilMapNo}, {result.pupilMapNo});
-        table.open();
+        db::openWith(table, db::OpenOptions()
+                                .byFields(fields::pupils::PupilMapNo)
+                                .inRange({result.pupilMapNo}, {result.pupilMapNo}));
         for (const EdexPupil& pupil : pupils) {
             table.append();
             AssignNewPupilNumbers(table, &group);

@@ -243,9 +243,8 @@ QWidget* TMainCDBZAXO::buildGroupsPage() {
     auto* page = new QWidget;
     db::Table& groups = tables_.pupilMaps();
     label(QStringLiteral("Groepen:"), page, 10, 6, 200);
-    PupilMapsGrid =
-        grid(groups, page, {column(fields::EXERPAGE::Name, QStringLiteral("Naam groep"))},
-             QRect(10, 28, 250, 300));
+    PupilMapsGrid = grid(groups, page, {column(fields::pmaps::Name, QStringLiteral("Naam groep"))},
+                         QRect(10, 28, 250, 300));
     auto* up = button(QStringLiteral("▲"), page, 268, 28, 34);
     up->setToolTip(QStringLiteral("Groep omhoog"));
     connect(up, &QPushButton::clicked, this, &TMainCDBZAXO::btUpClick);
@@ -304,7 +303,7 @@ void TMainCDBZAXO::followGrowth(PanelGrowth* growth, QWidget* panel, QLabel* lin
 QWidget* TMainCDBZAXO::buildPupilsPage() {
     auto* page = new QWidget;
     label(QStringLiteral("Groepen:"), page, 10, 6, 150);
-    grid(tables_.pupilMaps(), page, {column(fields::EXERPAGE::Name, QStringLiteral("Naam groep"))},
+    grid(tables_.pupilMaps(), page, {column(fields::pmaps::Name, QStringLiteral("Naam groep"))},
          QRect(10, 28, 150, 300));
     label(QStringLiteral("Leerlingen:"), page, 168, 6, 170);
     grid(tables_.pupils(), page, {column(QStringLiteral("FullName"), QStringLiteral("Naam"))},
@@ -359,7 +358,7 @@ QWidget* TMainCDBZAXO::buildPupilsPage() {
 QWidget* TMainCDBZAXO::buildLogPage() {
     auto* page = new QWidget;
     label(QStringLiteral("Groepen:"), page, 10, 6, 130);
-    grid(tables_.pupilMaps(), page, {column(fields::EXERPAGE::Name, QStringLiteral("Naam groep"))},
+    grid(tables_.pupilMaps(), page, {column(fields::pmaps::Name, QStringLiteral("Naam groep"))},
          QRect(10, 28, 130, 384));
     label(QStringLiteral("Leerlingen:"), page, 148, 6, 160);
     grid(tables_.pupils(), page, {column(QStringLiteral("FullName"), QStringLiteral("Naam"))},
