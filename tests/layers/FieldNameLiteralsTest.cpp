@@ -18,8 +18,10 @@
 
 namespace {
 
-// The folders whose files are read, relative to the root.
-const QRegularExpression kScanned(QStringLiteral("^([^/]+/)*presentation/|^plugins/.+/core/"));
+// The folders whose files are read, relative to the root: the programs' and the plug-ins'
+// logic (tests build their data as they like).
+const QRegularExpression
+    kScanned(QStringLiteral("^(?!tests/)([^/]+/)*presentation/|^plugins/.+/core/"));
 
 // Files that stay out of the scan: they are moved to their new homes by other work and get
 // their constants there.
