@@ -49,7 +49,7 @@ void TBrExerciseMapsForm::build() {
     db::Table& maps = model_.ExerciseMaps();
     GroupsGrid = new db::DbGrid(maps, this);
     db::TableModel::Column name;
-    name.field = fields::exer::Name;
+    name.field = fields::emaps::Name;
     name.title = QStringLiteral("Oefeningenmappen");
     GroupsGrid->setColumns({name});
     GroupsGrid->horizontalHeader()->setStretchLastSection(true);

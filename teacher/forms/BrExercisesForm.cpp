@@ -41,10 +41,10 @@ void showMapRows(db::DbGrid* grid) {
         return tag > 0 ? QString() : QString::number(value.toInt()) + u'.';
     };
     db::TableModel::Column name;
-    name.field = fields::EXERPAGE::Name;
+    name.field = fields::exer::Name;
     name.title = QStringLiteral("Oefeningen");
     grid->setColumns({page, name});
-    grid->setTagField(fields::psettings::Tag);
+    grid->setTagField(fields::exer::Tag);
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->setColumnWidth(0, 48);
 }

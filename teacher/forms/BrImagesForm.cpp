@@ -30,7 +30,7 @@ void TBrImagesForm::build() {
     db::Table& images = model_.tbImages();
     DBGrid2 = new db::DbGrid(images, this);
     db::TableModel::Column name;
-    name.field = fields::exer::Name;
+    name.field = fields::images::Name;
     name.title = QStringLiteral("Naam");
     DBGrid2->setColumns({name});
     DBGrid2->setReadOnly(true);

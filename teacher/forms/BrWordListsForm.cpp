@@ -33,7 +33,7 @@ TBrWordListsForm::TBrWordListsForm(db::Session& session, QWidget* parent)
     setWindowTitle(QStringLiteral("Sommenlijsten"));
     db::Table& lists = model_.WordLists();
     DBGrid3 = NamesGrid(lists, QStringLiteral("Sommenlijsten"), this);
-    DBGrid3->setTagField(fields::psettings::Tag);
+    DBGrid3->setTagField(fields::lists::Tag);
     DBGrid3->setItemDelegateForColumn(0, new ListNameDelegate(DBGrid3));
     DBGrid3->setContextMenuPolicy(Qt::CustomContextMenu);
     PopupMenu1 = new QMenu(this);

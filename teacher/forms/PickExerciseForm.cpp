@@ -28,7 +28,7 @@ TPickExerciseForm::TPickExerciseForm(db::Session& session, QWidget* parent)
 void TPickExerciseForm::build() {
     DBGrid3 = new db::DbGrid(model_.ExerciseMaps(), this);
     db::TableModel::Column mapName;
-    mapName.field = fields::exer::Name;
+    mapName.field = fields::emaps::Name;
     mapName.title = QStringLiteral("Oefenmappen");
     DBGrid3->setColumns({mapName});
     DBGrid3->setReadOnly(true);
@@ -48,7 +48,7 @@ void TPickExerciseForm::build() {
     name.field = fields::exer::Name;
     name.title = QStringLiteral("Oefeningen");
     DBGrid4->setColumns({page, name});
-    DBGrid4->setTagField(fields::psettings::Tag);
+    DBGrid4->setTagField(fields::exer::Tag);
     DBGrid4->setReadOnly(true);
     DBGrid4->setRowSelect(true);
     DBGrid4->setColumnWidth(0, 44);

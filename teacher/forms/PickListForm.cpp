@@ -25,7 +25,7 @@ TPickListForm::TPickListForm(db::Session& session, QWidget* parent)
 void TPickListForm::build() {
     DBGrid1 = new db::DbGrid(model_.WordListMaps(), this);
     db::TableModel::Column mapName;
-    mapName.field = fields::exer::Name;
+    mapName.field = fields::lmaps::Name;
     mapName.title = QStringLiteral("Sommenmappen");
     DBGrid1->setColumns({mapName});
     DBGrid1->setReadOnly(true);
@@ -34,10 +34,10 @@ void TPickListForm::build() {
 
     DBGrid2 = new db::DbGrid(model_.WordLists(), this);
     db::TableModel::Column listName;
-    listName.field = fields::exer::Name;
+    listName.field = fields::lists::Name;
     listName.title = QStringLiteral("Sommenlijsten");
     DBGrid2->setColumns({listName});
-    DBGrid2->setTagField(fields::psettings::Tag);
+    DBGrid2->setTagField(fields::lists::Tag);
     DBGrid2->setItemDelegateForColumn(0, new ListNameDelegate(DBGrid2));
     DBGrid2->setReadOnly(true);
     DBGrid2->setRowSelect(true);

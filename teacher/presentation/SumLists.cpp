@@ -36,11 +36,11 @@ SumListMapsModel::SumListMapsModel(db::Database& product, SingleUserCheck single
 SumListMapsModel::~SumListMapsModel() = default;
 
 int SumListMapsModel::WordListMapNo() const {
-    return hasMaps() ? (*maps_)[fields::exer::WordListMapNo].asInteger() : 0;
+    return hasMaps() ? (*maps_)[fields::lmaps::WordListMapNo].asInteger() : 0;
 }
 
 void SumListMapsModel::setWordListMapNo(int number) {
-    SearchFromLast(*maps_, fields::exer::WordListMapNo, number);
+    SearchFromLast(*maps_, fields::lmaps::WordListMapNo, number);
 }
 
 bool SumListMapsModel::hasMaps() const {
@@ -80,14 +80,14 @@ bool SumListMapsModel::MoveDown() {
 }
 
 QString SumListMapsModel::PrintTitle() const {
-    const QString name = hasMaps() ? (*maps_)[fields::emaps::Name].asString() : QString();
+    const QString name = hasMaps() ? (*maps_)[fields::lmaps::Name].asString() : QString();
     return QStringLiteral("Overzicht sommenlijsten Vennolt Nieuw \"") + name + u'"';
 }
 
 QStringList SumListMapsModel::PrintLines(const QDate& today) {
     PostPending(*maps_);
     QStringList lines = {OverviewHeading(QStringLiteral("Overzicht sommenlijsten Vennolt Nieuw"),
-                                         (*maps_)[fields::emaps::Name].asString(),
+                                         (*maps_)[fields::lmaps::Name].asString(),
                                          today.toString(QStringLiteral("d-M-yyyy")))};
     const int count = lists_->recordCount();
     for (int row = 0; row < count; ++row)
@@ -120,13 +120,13 @@ SumListsModel::SumListsModel(db::Database& product, SingleUserCheck singleUser)
 SumListsModel::~SumListsModel() = default;
 
 int SumListsModel::GroupNo() const {
-    return maps_->isEmpty() ? 0 : (*maps_)[fields::exer::WordListMapNo].asInteger();
+    return maps_->isEmpty() ? 0 : (*maps_)[fields::lmaps::WordListMapNo].asInteger();
 }
 
 void SumListsModel::setGroupNo(int wordListMapNo) {
     db::ControlsDisabled frozen(*maps_);
     for (maps_->first(); !maps_->eof(); maps_->next())
-        if ((*maps_)[fields::exer::WordListMapNo].asInteger() == wordListMapNo)
+        if ((*maps_)[fields::lmaps::WordListMapNo].asInteger() == wordListMapNo)
             break;
 }
 
@@ -135,7 +135,7 @@ bool SumListsModel::hasLists() const {
 }
 
 QString SumListsModel::CaptionText() const {
-    const QString map = maps_->isEmpty() ? QString() : (*maps_)[fields::emaps::Name].asString();
+    const QString map = maps_->isEmpty() ? QString() : (*maps_)[fields::lmaps::Name].asString();
     if (hasLists())
         return map + QStringLiteral(" - ") + (*lists_)[fields::lists::Name].asString();
     return QStringLiteral("Sommenmap '") + map + u'\'';
