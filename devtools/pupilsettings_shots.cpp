@@ -9,8 +9,11 @@
 #include "foundation/XDos.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
-#include "teacher/forms/PupilSettingsDialogs.h"
+#include "teacher/forms/PickHerhalenform.h"
+#include "teacher/forms/PickListGroupForm.h"
 #include "teacher/forms/PupilSettingsForm.h"
+#include "teacher/forms/SetUpExercisesForm.h"
+#include "teacher/forms/ToetsSetUpForm.h"
 #include "teacher/presentation/TeacherSession.h"
 
 #include <QApplication>

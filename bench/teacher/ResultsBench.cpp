@@ -11,8 +11,10 @@
 #include "foundation/db/DbLocation.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
-#include "teacher/forms/ChartForms.h"
-#include "teacher/forms/PupilBrowseForms.h"
+#include "teacher/forms/BrLogForm.h"
+#include "teacher/forms/BrPersonalSumsForm.h"
+#include "teacher/forms/HistogramForm.h"
+#include "teacher/forms/LineDiagramForm.h"
 #include "teacher/forms/ResultsForm.h"
 #include "teacher/presentation/TeacherSession.h"
 

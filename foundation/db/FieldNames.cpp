@@ -12,24 +12,23 @@ QStringList NamedTables() {
 
 QList<NamedField> NamedFields() {
     QList<NamedField> named;
-#define VNT_ADD_FIELD(table, name) named.append({QStringLiteral(#table), QStringLiteral(#name)});
-#define VNT_PSETTINGS(name) VNT_ADD_FIELD(psettings, name)
-#define VNT_EXER(name) VNT_ADD_FIELD(exer, name)
-#define VNT_RESULTS(name) VNT_ADD_FIELD(results, name)
-#define VNT_PUPILS(name) VNT_ADD_FIELD(pupils, name)
-#define VNT_LISTS(name) VNT_ADD_FIELD(lists, name)
-    VNT_PSETTINGS_FIELDS(VNT_PSETTINGS)
-    VNT_EXER_FIELDS(VNT_EXER)
-    VNT_RESULTS_FIELDS(VNT_RESULTS)
-    VNT_PUPILS_FIELDS(VNT_PUPILS)
-    VNT_LISTS_FIELDS(VNT_LISTS)
-#undef VNT_LISTS
-#undef VNT_PUPILS
-#undef VNT_RESULTS
-#undef VNT_EXER
-#undef VNT_PSETTINGS
-#undef VNT_ADD_FIELD
+#define VNT_ADD_TABLE_FIELDS(table, list)                                                          \
+    {                                                                                              \
+        const QString tableName = QStringLiteral(#table);                                          \
+        list(VNT_ADD_NAMED)                                                                        \
+    }
+#define VNT_ADD_NAMED(name) named.append({tableName, QStringLiteral(#name)});
+    VNT_FIELD_LISTS(VNT_ADD_TABLE_FIELDS)
+#undef VNT_ADD_NAMED
+#undef VNT_ADD_TABLE_FIELDS
     return named;
+}
+
+QString FieldOrder(std::initializer_list<QLatin1StringView> fields) {
+    QStringList names;
+    for (QLatin1StringView field : fields)
+        names << QString(field);
+    return names.join(QLatin1Char(';'));
 }
 
 } // namespace vnt

@@ -5,7 +5,11 @@
 
 namespace vnt {
 
-PupilSettingsRow ReadPupilSettingsRow(db::Table& t) {
+QString TeruggezetVanField(int level) {
+    return QStringLiteral("Teruggezet%1VanExerciseNo").arg(level);
+}
+
+PupilSettingsRow ReadPupilSettingsRow(const db::Table& t) {
     namespace f = fields::psettings;
     PupilSettingsRow row;
     row.pupilNo = t[f::PupilNo].asInteger();
@@ -24,12 +28,23 @@ PupilSettingsRow ReadPupilSettingsRow(db::Table& t) {
     row.deltaThinkingTime = t[f::DeltaThinkingTime].asInteger();
     row.allenDenktijd = t[f::AllenDenktijd].asInteger();
     row.useAllenDenktijd = t[f::UseAllenDenktijd].asBoolean();
+    for (int level = 1; level <= int(row.teruggezetVan.size()); ++level)
+        row.teruggezetVan[level - 1] = t[TeruggezetVanField(level)].asInteger();
+    row.isSpeedTesting = t[f::IsSpeedTesting].asBoolean();
     return row;
 }
 
 void WritePupilSettingsRow(db::Table& t, const PupilSettingsRow& row) {
     namespace f = fields::psettings;
     t[f::PupilNo].setInteger(row.pupilNo);
+    t[f::LastChoice].setInteger(row.lastChoice);
+    t[f::AllenDenktijd].setInteger(row.allenDenktijd);
+    t[f::UseAllenDenktijd].setBoolean(row.useAllenDenktijd);
+    WritePupilRoute(t, row);
+}
+
+void WritePupilRoute(db::Table& t, const PupilSettingsRow& row) {
+    namespace f = fields::psettings;
     t[f::ExerciseMapNo].setInteger(row.exerciseMapNo);
     t[f::ExerciseNo].setInteger(row.exerciseNo);
     t[f::EndExerciseNo].setInteger(row.endExerciseNo);
@@ -41,10 +56,10 @@ void WritePupilSettingsRow(db::Table& t, const PupilSettingsRow& row) {
     t[f::LevelsCorrectCount].setInteger(row.levelsCorrectCount);
     t[f::TestLevelCount].setInteger(row.testLevelCount);
     t[f::ChoiceCount].setInteger(row.choiceCount);
-    t[f::LastChoice].setInteger(row.lastChoice);
     t[f::DeltaThinkingTime].setInteger(row.deltaThinkingTime);
-    t[f::AllenDenktijd].setInteger(row.allenDenktijd);
-    t[f::UseAllenDenktijd].setBoolean(row.useAllenDenktijd);
+    for (int level = 1; level <= int(row.teruggezetVan.size()); ++level)
+        t[TeruggezetVanField(level)].setInteger(row.teruggezetVan[level - 1]);
+    t[f::IsSpeedTesting].setBoolean(row.isSpeedTesting);
 }
 
 ExerRow ReadExerRow(db::Table& t) {

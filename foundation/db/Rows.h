@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
+#include <array>
 
 namespace vnt {
 
@@ -10,8 +11,8 @@ namespace db {
 class Table;
 }
 
-// The general part of a pupil's settings record (psettings): the route and its state.
-// The per-screen norms stay with the screens that read them.
+// The general part of a pupil's settings record (psettings): the route and its state, the
+// one row both programs read. The per-screen norms stay with the screens that read them.
 struct PupilSettingsRow {
     int pupilNo = 0;
     int exerciseMapNo = 0;
@@ -19,8 +20,8 @@ struct PupilSettingsRow {
     int endExerciseNo = 0;
     int orgExerciseMapNo = 0;
     int orgExerciseNo = 0;
-    int tag = 0;    // 1: the map is done
-    QString status; // "Oefenen" or "Toetsen"
+    int tag = 0;                                // 1: the map is done
+    QString status = QStringLiteral("Oefenen"); // "Oefenen", "Toetsen" or "Herhalen"
     int teruggezet = 0;
     int levelsCorrectCount = 0;
     int testLevelCount = 0;
@@ -29,7 +30,16 @@ struct PupilSettingsRow {
     int deltaThinkingTime = 0;
     int allenDenktijd = 0;
     bool useAllenDenktijd = false;
+    // Teruggezet1VanExerciseNo .. Teruggezet5VanExerciseNo: the exercise each step back
+    // was made from.
+    std::array<int, 5> teruggezetVan{};
+    bool isSpeedTesting = false;
+
+    bool operator==(const PupilSettingsRow&) const = default;
 };
+
+// The name of Teruggezet<level>VanExerciseNo, level 1 to 5.
+QString TeruggezetVanField(int level);
 
 // One exercise of the route (exer).
 struct ExerRow {
@@ -76,8 +86,11 @@ struct ResultsRow {
 
 // Each reader takes the cursor's current record; each writer sets the fields of the
 // record being edited or appended and leaves edit, post and cancel to the caller.
-PupilSettingsRow ReadPupilSettingsRow(db::Table& psettings);
+PupilSettingsRow ReadPupilSettingsRow(const db::Table& psettings);
 void WritePupilSettingsRow(db::Table& psettings, const PupilSettingsRow& row);
+// Only the route: what the teacher's planning changes (the pupil number, the last choice
+// and the thinking-time settings stay as they are).
+void WritePupilRoute(db::Table& psettings, const PupilSettingsRow& row);
 
 ExerRow ReadExerRow(db::Table& exer);
 void WriteExerRow(db::Table& exer, const ExerRow& row);

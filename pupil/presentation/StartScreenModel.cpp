@@ -27,41 +27,43 @@ void StartScreenModel::open(const TCFG& cfg) {
     tbGP_ = std::make_unique<db::Table>(session_, kProduct, QStringLiteral("gp"));
     tbGP_->open();
 
-    tbExerciseMaps_ = db::openTable(session_, kProduct, QStringLiteral("emaps"),
-                                    db::OpenOptions().forReading().byFields("OrderNo"));
+    tbExerciseMaps_ =
+        db::openTable(session_, kProduct, QStringLiteral("emaps"),
+                      db::OpenOptions().forReading().byFields(fields::emaps::OrderNo));
     tbPupilMaps_ = db::openTable(session_, kCentral, QStringLiteral("pmaps"),
-                                 db::OpenOptions().forReading().byFields("OrderNo"));
+                                 db::OpenOptions().forReading().byFields(fields::pmaps::OrderNo));
 
     tbPupils_ = std::make_unique<db::Table>(session_, kCentral, tables::pupils);
     tbPupils_->setReadOnly(true);
-    tbPupils_->setIndexFieldNames(QStringLiteral("FirstName"));
+    tbPupils_->setIndexFieldNames(fields::pupils::FirstName);
     AddFullNameField(*tbPupils_);
     // Only pupils the teacher admitted to the product (they have a settings record) are
     // listed when the list shows one group.
     tbPupils_->setFilterCallback([this](db::Table& pupils) {
-        return hasSettingsRecordFor(pupils[QStringLiteral("PupilNo")].asInteger());
+        return hasSettingsRecordFor(pupils[fields::pupils::PupilNo].asInteger());
     });
     if (cfg.LastPupilMapWorked > 0) {
         tbPupils_->setFilter(QStringLiteral("PupilMapNo=%1").arg(cfg.LastPupilMapWorked));
         tbPupils_->setFiltered(true);
         filteredGroupNo_ = cfg.LastPupilMapWorked;
-        tbPupilMaps_->locate(QStringLiteral("PupilMapNo"), {cfg.LastPupilMapWorked});
+        tbPupilMaps_->locate(fields::pmaps::PupilMapNo, {cfg.LastPupilMapWorked});
     }
 
-    tbTempPupilSettings_ = db::openTable(session_, kProduct, tables::psettings,
-                                         db::OpenOptions().forReading().byFields("PupilNo"));
+    tbTempPupilSettings_ =
+        db::openTable(session_, kProduct, tables::psettings,
+                      db::OpenOptions().forReading().byFields(fields::psettings::PupilNo));
     tbPupils_->open();
     if (cfg.LastPupilWorked > 0)
-        tbPupils_->locate(QStringLiteral("PupilNo"), {cfg.LastPupilWorked});
+        tbPupils_->locate(fields::pupils::PupilNo, {cfg.LastPupilWorked});
 
     tbResults_ = std::make_unique<db::Table>(session_, kProduct, tables::results);
-    tbResults_->setIndexFieldNames(QStringLiteral("PupilNo"));
-    tbResults_->setMasterSource(tbPupils_.get(), QStringLiteral("PupilNo"));
+    tbResults_->setIndexFieldNames(fields::results::PupilNo);
+    tbResults_->setMasterSource(tbPupils_.get(), fields::pupils::PupilNo);
     tbResults_->open();
 
     tbPupilSettings_ = std::make_unique<db::Table>(session_, kProduct, tables::psettings);
-    tbPupilSettings_->setIndexFieldNames(QStringLiteral("PupilNo"));
-    tbPupilSettings_->setMasterSource(tbPupils_.get(), QStringLiteral("PupilNo"));
+    tbPupilSettings_->setIndexFieldNames(fields::psettings::PupilNo);
+    tbPupilSettings_->setMasterSource(tbPupils_.get(), fields::pupils::PupilNo);
     tbPupilSettings_->onDataChange = [this](db::Table&, const QString& field) {
         if (field.isEmpty())
             pupilChanged();
@@ -70,8 +72,9 @@ void StartScreenModel::open(const TCFG& cfg) {
 
     tbExercises_ = std::make_unique<db::Table>(session_, kProduct, tables::exer);
     tbExercises_->setReadOnly(true);
-    tbExercises_->setIndexFieldNames(QStringLiteral("ExerciseMapNo;OrderNo"));
-    tbExercises_->setMasterSource(tbExerciseMaps_.get(), QStringLiteral("ExerciseMapNo"));
+    tbExercises_->setIndexFieldNames(
+        FieldOrder({fields::exer::ExerciseMapNo, fields::exer::OrderNo}));
+    tbExercises_->setMasterSource(tbExerciseMaps_.get(), fields::emaps::ExerciseMapNo);
     tbExercises_->open();
 }
 
@@ -98,13 +101,13 @@ void StartScreenModel::pupilChanged() {
 
 bool StartScreenModel::hasSettingsRecordFor(int pupilNo) {
     return tbTempPupilSettings_ && tbTempPupilSettings_->isActive() &&
-           tbTempPupilSettings_->locate(QStringLiteral("PupilNo"), {pupilNo});
+           tbTempPupilSettings_->locate(fields::psettings::PupilNo, {pupilNo});
 }
 
 QList<PupilEntry> StartScreenModel::pupils() {
     // The walk holds the settings record still, so no pupil change is announced.
     return db::readRecords<PupilEntry>(*tbPupils_, [](db::Table& pupils) {
-        return PupilEntry{pupils[QStringLiteral("PupilNo")].asInteger(),
+        return PupilEntry{pupils[fields::pupils::PupilNo].asInteger(),
                           pupils[QStringLiteral("FullName")].asString()};
     });
 }
@@ -112,19 +115,19 @@ QList<PupilEntry> StartScreenModel::pupils() {
 int StartScreenModel::currentPupilNo() {
     if (tbPupils_->isEmpty())
         return 0;
-    return (*tbPupils_)[QStringLiteral("PupilNo")].asInteger();
+    return (*tbPupils_)[fields::pupils::PupilNo].asInteger();
 }
 
 QString StartScreenModel::currentFirstName() {
     if (tbPupils_->isEmpty())
         return {};
-    return (*tbPupils_)[QStringLiteral("FirstName")].asString();
+    return (*tbPupils_)[fields::pupils::FirstName].asString();
 }
 
 bool StartScreenModel::selectPupil(int pupilNo) {
     if (pupilNo == currentPupilNo() && !tbPupils_->isEmpty())
         return true;
-    return tbPupils_->locate(QStringLiteral("PupilNo"), {pupilNo});
+    return tbPupils_->locate(fields::pupils::PupilNo, {pupilNo});
 }
 
 bool StartScreenModel::hasSettingsRecord() {
@@ -136,34 +139,34 @@ std::optional<PupilRights> StartScreenModel::currentRights() {
         return std::nullopt;
     db::Table& settings = *tbPupilSettings_;
     PupilRights rights;
-    rights.CanCreateDisk = settings[QStringLiteral("CanCreateDisk")].asBoolean();
-    rights.CanPrintPaper = settings[QStringLiteral("CanPrintPaper")].asBoolean();
-    rights.CanSeeProgress = settings[QStringLiteral("CanSeeProgress")].asBoolean();
-    rights.CanPrintDiplomas = settings[QStringLiteral("CanPrintDiplomas")].asBoolean();
+    rights.CanCreateDisk = settings[fields::psettings::CanCreateDisk].asBoolean();
+    rights.CanPrintPaper = settings[fields::psettings::CanPrintPaper].asBoolean();
+    rights.CanSeeProgress = settings[fields::psettings::CanSeeProgress].asBoolean();
+    rights.CanPrintDiplomas = settings[fields::psettings::CanPrintDiplomas].asBoolean();
     return rights;
 }
 
 QList<GroupEntry> StartScreenModel::groups() {
     return db::readRecords<GroupEntry>(*tbPupilMaps_, [](db::Table& groups) {
-        return GroupEntry{groups[QStringLiteral("PupilMapNo")].asInteger(),
-                          groups[QStringLiteral("Name")].asString()};
+        return GroupEntry{groups[fields::pmaps::PupilMapNo].asInteger(),
+                          groups[fields::pmaps::Name].asString()};
     });
 }
 
 int StartScreenModel::currentGroupNo() {
     if (tbPupilMaps_->isEmpty())
         return 0;
-    return (*tbPupilMaps_)[QStringLiteral("PupilMapNo")].asInteger();
+    return (*tbPupilMaps_)[fields::pmaps::PupilMapNo].asInteger();
 }
 
 db::Bookmark StartScreenModel::positionGroupsOnSelectedPupil() {
     if (!tbPupils_->isEmpty())
-        locateGroup((*tbPupils_)[QStringLiteral("PupilMapNo")].asInteger());
+        locateGroup((*tbPupils_)[fields::pupils::PupilMapNo].asInteger());
     return tbPupilMaps_->isEmpty() ? db::kNoBookmark : tbPupilMaps_->bookmark();
 }
 
 void StartScreenModel::locateGroup(int pupilMapNo) {
-    tbPupilMaps_->locate(QStringLiteral("PupilMapNo"), {pupilMapNo});
+    tbPupilMaps_->locate(fields::pmaps::PupilMapNo, {pupilMapNo});
 }
 
 void StartScreenModel::restoreGroups(db::Bookmark mark) {

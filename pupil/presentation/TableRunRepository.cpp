@@ -49,22 +49,21 @@ bool TableRunRepository::isPupilRecordLocked() {
 }
 
 PupilSettings TableRunRepository::settings() {
-    db::Table& t = model_.tbPupilSettings();
+    const PupilSettingsRow row = ReadPupilSettingsRow(model_.tbPupilSettings());
     PupilSettings s;
-    s.Status = t[ps::Status].asString();
-    s.ExerciseMapNo = t[ps::ExerciseMapNo].asInteger();
-    s.ExerciseNo = t[ps::ExerciseNo].asInteger();
-    s.EndExerciseNo = t[ps::EndExerciseNo].asInteger();
-    s.OrgExerciseMapNo = t[ps::OrgExerciseMapNo].asInteger();
-    s.OrgExerciseNo = t[ps::OrgExerciseNo].asInteger();
-    s.Teruggezet = t[ps::Teruggezet].asInteger();
+    s.Status = row.status;
+    s.ExerciseMapNo = row.exerciseMapNo;
+    s.ExerciseNo = row.exerciseNo;
+    s.EndExerciseNo = row.endExerciseNo;
+    s.OrgExerciseMapNo = row.orgExerciseMapNo;
+    s.OrgExerciseNo = row.orgExerciseNo;
+    s.Teruggezet = row.teruggezet;
     for (int n = 1; n <= MaxSetBackDepth; ++n)
-        s.TeruggezetVanExerciseNo(n) =
-            t[QStringLiteral("Teruggezet%1VanExerciseNo").arg(n)].asInteger();
-    s.LevelsCorrectCount = t[ps::LevelsCorrectCount].asInteger();
-    s.TestLevelCount = t[ps::TestLevelCount].asInteger();
-    s.DeltaThinkingTime = t[ps::DeltaThinkingTime].asInteger();
-    s.Tag = t[ps::Tag].asInteger();
+        s.TeruggezetVanExerciseNo(n) = row.teruggezetVan[n - 1];
+    s.LevelsCorrectCount = row.levelsCorrectCount;
+    s.TestLevelCount = row.testLevelCount;
+    s.DeltaThinkingTime = row.deltaThinkingTime;
+    s.Tag = row.tag;
     return s;
 }
 
@@ -86,8 +85,8 @@ void TableRunRepository::writeSettings(const PupilSettings& before, const PupilS
     setInt(ps::OrgExerciseNo, before.OrgExerciseNo, after.OrgExerciseNo);
     setInt(ps::Teruggezet, before.Teruggezet, after.Teruggezet);
     for (int n = 1; n <= MaxSetBackDepth; ++n)
-        setInt(QStringLiteral("Teruggezet%1VanExerciseNo").arg(n),
-               before.TeruggezetVanExerciseNo(n), after.TeruggezetVanExerciseNo(n));
+        setInt(TeruggezetVanField(n), before.TeruggezetVanExerciseNo(n),
+               after.TeruggezetVanExerciseNo(n));
     setInt(ps::LevelsCorrectCount, before.LevelsCorrectCount, after.LevelsCorrectCount);
     setInt(ps::TestLevelCount, before.TestLevelCount, after.TestLevelCount);
     setInt(ps::DeltaThinkingTime, before.DeltaThinkingTime, after.DeltaThinkingTime);
@@ -110,10 +109,11 @@ void TableRunRepository::countChoice(int exerciseNo) {
 
 std::optional<RunMap> TableRunRepository::locateMap(int exerciseMapNo) {
     db::Table& maps = model_.tbExerciseMaps();
-    if (!maps.locate("ExerciseMapNo", {exerciseMapNo}))
+    if (!maps.locate(fields::emaps::ExerciseMapNo, {exerciseMapNo}))
         return std::nullopt;
-    return RunMap{maps["UserChoice"].asBoolean(), maps["MaxChoices"].asInteger(),
-                  maps["Name"].asString()};
+    return RunMap{maps[fields::emaps::UserChoice].asBoolean(),
+                  maps[fields::emaps::MaxChoices].asInteger(),
+                  maps[fields::emaps::Name].asString()};
 }
 
 QList<ExerciseChoice> TableRunRepository::choicesOfMap() {

@@ -2,6 +2,7 @@
 
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
+#include "foundation/db/FieldNames.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Prompter.h"
 #include "platform/db/Session.h"
@@ -48,7 +49,7 @@ void TBrExerciseMapsForm::build() {
     db::Table& maps = model_.ExerciseMaps();
     GroupsGrid = new db::DbGrid(maps, this);
     db::TableModel::Column name;
-    name.field = QStringLiteral("Name");
+    name.field = fields::emaps::Name;
     name.title = QStringLiteral("Oefeningenmappen");
     GroupsGrid->setColumns({name});
     GroupsGrid->horizontalHeader()->setStretchLastSection(true);
@@ -60,19 +61,15 @@ void TBrExerciseMapsForm::build() {
     MoveDownButton = MoveButton(false, this);
     connect(MoveUpButton, &QToolButton::clicked, this, &TBrExerciseMapsForm::MoveUpButtonClick);
     connect(MoveDownButton, &QToolButton::clicked, this, &TBrExerciseMapsForm::MoveDownButtonClick);
-    auto* moves = new QVBoxLayout;
-    moves->addStretch();
-    moves->addWidget(MoveUpButton);
-    moves->addWidget(MoveDownButton);
-    moves->addStretch();
+    auto* moves = MoveColumn(MoveUpButton, MoveDownButton);
 
     DBMemo1 = new db::DbMemo(this);
-    DBMemo1->bind(&maps, QStringLiteral("Memo"));
+    DBMemo1->bind(&maps, fields::emaps::Memo);
     DBCheckBox1 = new db::DbCheckBox(
         QStringLiteral("De leerling kiest zelf uit de beschikbare oefeningen in de map"), this);
-    DBCheckBox1->bind(&maps, QStringLiteral("UserChoice"));
+    DBCheckBox1->bind(&maps, fields::emaps::UserChoice);
     edMaxChoices = new db::DbLineEdit(this);
-    edMaxChoices->bind(&maps, QStringLiteral("MaxChoices"));
+    edMaxChoices->bind(&maps, fields::emaps::MaxChoices);
     edMaxChoices->setFixedWidth(50);
     auto* choices = new QHBoxLayout;
     choices->addWidget(new QLabel(QStringLiteral("De leerling mag"), this));
@@ -139,7 +136,7 @@ void TBrExerciseMapsForm::EditButtonClick() {
     if (!postPending() || !model_.hasMaps())
         return;
     const int remembered = model_.ExerciseMapNo();
-    const QString name = model_.ExerciseMaps()[QStringLiteral("Name")].asString();
+    const QString name = model_.ExerciseMaps()[fields::emaps::Name].asString();
     {
         TBrExercisesForm exercises(session_, this);
         PlaceBelowOwner(&exercises, this);

@@ -1,7 +1,9 @@
 #include "teacher/forms/BrExercisesForm.h"
 
 #include "foundation/db/DbLocation.h"
+#include "foundation/db/FieldNames.h"
 #include "platform/core/Prompter.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
 #include "platform/dbwidgets/BoundWidgets.h"
@@ -30,7 +32,7 @@ namespace {
 // the names plain, bold or bold and underlined by the row's Tag.
 void showMapRows(db::DbGrid* grid) {
     db::TableModel::Column page;
-    page.field = QStringLiteral("Page");
+    page.field = fields::exer::Page;
     page.title = QStringLiteral("Nr.");
     page.readOnly = true;
     page.tagStyled = false;
@@ -39,17 +41,17 @@ void showMapRows(db::DbGrid* grid) {
         return tag > 0 ? QString() : QString::number(value.toInt()) + u'.';
     };
     db::TableModel::Column name;
-    name.field = QStringLiteral("Name");
+    name.field = fields::exer::Name;
     name.title = QStringLiteral("Oefeningen");
     grid->setColumns({page, name});
-    grid->setTagField(QStringLiteral("Tag"));
+    grid->setTagField(fields::exer::Tag);
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->setColumnWidth(0, 48);
 }
 
 db::DbImage* screenPicture(db::Table& pages, QWidget* parent) {
     auto* image = new db::DbImage(parent);
-    image->bind(&pages, QStringLiteral("Picture"));
+    image->bind(&pages, fields::EXERPAGE::Picture);
     image->setFixedSize(240, 180);
     image->setScaledContents(true);
     image->setFrameShape(QFrame::StyledPanel);
@@ -101,29 +103,25 @@ void TBrExercisesForm::build() {
     MoveDownButton = MoveButton(false, this);
     connect(MoveUpButton, &QToolButton::clicked, this, &TBrExercisesForm::MoveUpButtonClick);
     connect(MoveDownButton, &QToolButton::clicked, this, &TBrExercisesForm::MoveDownButtonClick);
-    auto* moves = new QVBoxLayout;
-    moves->addStretch();
-    moves->addWidget(MoveUpButton);
-    moves->addWidget(MoveDownButton);
-    moves->addStretch();
+    auto* moves = MoveColumn(MoveUpButton, MoveDownButton);
 
     DBImage1 = screenPicture(model_.Exercisepages(), this);
     DBImage1->installEventFilter(this);
     DBMemo1 = new db::DbMemo(this);
-    DBMemo1->bind(&model_.Lists(), QStringLiteral("Lines"));
+    DBMemo1->bind(&model_.Lists(), fields::lists::Lines);
     DBMemo1->setReadOnly(true);
     DBMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     DBMemo1->viewport()->installEventFilter(this);
     DBCheckBox1 =
         new db::DbCheckBox(QStringLiteral("Lijst in willekeurige volgorde aanbieden  "), this);
-    DBCheckBox1->bind(&rows, QStringLiteral("WillekeurigeVolgorde"));
+    DBCheckBox1->bind(&rows, fields::exer::WillekeurigeVolgorde);
     // After a click on the box the teacher goes on in the grid.
     connect(DBCheckBox1, &QAbstractButton::clicked, this, [this] {
         if (DBGrid2->isVisible())
             DBGrid2->setFocus();
     });
     DBText4 = new db::DbText(this);
-    DBText4->bind(&rows, QStringLiteral("TerugZettenNaarName"));
+    DBText4->bind(&rows, fields::exer::TerugZettenNaarName);
     DBText4->setMinimumWidth(200);
 
     btPickPage = CommandButton(QStringLiteral("Kies oefenscherm"), this);
@@ -215,8 +213,8 @@ void TBrExercisesForm::run(const std::function<void()>& change) {
 // sums of the choice show at once; until then the row waits in its edit.
 void TBrExercisesForm::postWhenComplete() {
     db::Table& rows = model_.Exercises();
-    if (rows.isEditing() && rows[QStringLiteral("ExercisePageNo")].asInteger() != 0 &&
-        rows[QStringLiteral("WordListNo")].asInteger() != 0)
+    if (rows.isEditing() && rows[fields::exer::ExercisePageNo].asInteger() != 0 &&
+        rows[fields::exer::WordListNo].asInteger() != 0)
         rows.post();
 }
 
@@ -274,11 +272,11 @@ void TBrExercisesForm::btTerugZettenClick() {
     run([this] {
         PostPending(model_.Exercises());
         RefuseWhenLocked(model_.Exercises(), MapExercisesModel::kLockedText);
-        const int target = model_.Exercises()[QStringLiteral("TerugZettenNaarNo")].asInteger();
+        const int target = model_.Exercises()[fields::exer::TerugZettenNaarNo].asInteger();
         {
             TPickTerugzettenform picker(session_, model_, this);
-            picker.CurrentOrder = model_.Exercises()[QStringLiteral("OrderNo")].asInteger();
-            picker.Exercises().locate(QStringLiteral("ExerciseNo"), {target});
+            picker.CurrentOrder = model_.Exercises()[fields::exer::OrderNo].asInteger();
+            picker.Exercises().locate(fields::exer::ExerciseNo, {target});
             picker.exec();
         }
         model_.Exercises().refresh();
@@ -350,19 +348,18 @@ TPickTerugzettenform::TPickTerugzettenform(db::Session& session, MapExercisesMod
     setWindowTitle(QStringLiteral("Terugzetten naar..."));
     db::Database& product = session.database(kProductAlias);
     const int mapNo = edited.ExerciseMapNo();
-    exercises_ = std::make_unique<db::Table>(product, QStringLiteral("Exer.DAT"));
-    exercises_->setReadOnly(true);
-    exercises_->setIndexFieldNames(QStringLiteral("ExerciseMapNo;OrderNo"));
-    exercises_->setRange({mapNo}, {mapNo});
-    pages_ = std::make_unique<db::Table>(product, QStringLiteral("EXERPAGE.DAT"));
-    pages_->setReadOnly(true);
-    pages_->setMasterSource(exercises_.get(), QStringLiteral("ExercisePageNo"));
-    lists_ = std::make_unique<db::Table>(product, QStringLiteral("LISTS.DAT"));
-    lists_->setReadOnly(true);
-    lists_->setMasterSource(exercises_.get(), QStringLiteral("WordListNo"));
-    exercises_->open();
-    pages_->open();
-    lists_->open();
+    exercises_ = std::make_unique<db::Table>(product, tables::exer);
+    pages_ = std::make_unique<db::Table>(product, tables::EXERPAGE);
+    pages_->setMasterSource(exercises_.get(), fields::exer::ExercisePageNo);
+    lists_ = std::make_unique<db::Table>(product, tables::lists);
+    lists_->setMasterSource(exercises_.get(), fields::exer::WordListNo);
+    db::openWith(*exercises_,
+                 db::OpenOptions()
+                     .forReading()
+                     .byFields(FieldOrder({fields::exer::ExerciseMapNo, fields::exer::OrderNo}))
+                     .inRange({mapNo}, {mapNo}));
+    db::openWith(*pages_, db::OpenOptions().forReading());
+    db::openWith(*lists_, db::OpenOptions().forReading());
 
     DBGrid1 = new db::DbGrid(*exercises_, this);
     showMapRows(DBGrid1);
@@ -370,12 +367,12 @@ TPickTerugzettenform::TPickTerugzettenform(db::Session& session, MapExercisesMod
     DBGrid1->setRowSelect(true);
     DBGrid1->setMinimumWidth(300);
     DBText1 = new db::DbText(this);
-    DBText1->bind(lists_.get(), QStringLiteral("Name"));
+    DBText1->bind(lists_.get(), fields::lists::Name);
     DBText2 = new db::DbText(this);
-    DBText2->bind(pages_.get(), QStringLiteral("Name"));
+    DBText2->bind(pages_.get(), fields::EXERPAGE::Name);
     DBImage1 = screenPicture(*pages_, this);
     DBMemo1 = new db::DbMemo(this);
-    DBMemo1->bind(lists_.get(), QStringLiteral("Lines"));
+    DBMemo1->bind(lists_.get(), fields::lists::Lines);
     DBMemo1->setReadOnly(true);
 
     auto* details = new QVBoxLayout;
@@ -395,10 +392,10 @@ TPickTerugzettenform::TPickTerugzettenform(db::Session& session, MapExercisesMod
 TPickTerugzettenform::~TPickTerugzettenform() = default;
 
 bool TPickTerugzettenform::ControleerTerugZettenNaarOK(int orderNo) {
-    if (!exercises_->locate(QStringLiteral("OrderNo"), {orderNo}))
+    if (!exercises_->locate(fields::exer::OrderNo, {orderNo}))
         return false;
     const QString refusal = MapExercisesModel::SetBackRefusal(
-        CurrentOrder, orderNo, (*exercises_)[QStringLiteral("Tag")].asInteger());
+        CurrentOrder, orderNo, (*exercises_)[fields::exer::Tag].asInteger());
     if (refusal.isEmpty())
         return true;
     messageDlg(refusal, MessageKind::Confirmation, Button::Ok);
@@ -408,10 +405,10 @@ bool TPickTerugzettenform::ControleerTerugZettenNaarOK(int orderNo) {
 bool TPickTerugzettenform::acceptChoice() {
     if (exercises_->isEmpty())
         return true;
-    const int chosenOrder = (*exercises_)[QStringLiteral("OrderNo")].asInteger();
+    const int chosenOrder = (*exercises_)[fields::exer::OrderNo].asInteger();
     if (ControleerTerugZettenNaarOK(chosenOrder)) {
-        const int number = (*exercises_)[QStringLiteral("ExerciseNo")].asInteger();
-        const QString name = (*exercises_)[QStringLiteral("Name")].asString();
+        const int number = (*exercises_)[fields::exer::ExerciseNo].asInteger();
+        const QString name = (*exercises_)[fields::exer::Name].asString();
         db::tryChange([&] { edited_.SetSetBack(CurrentOrder, number, name); });
     }
     return true;

@@ -1,5 +1,6 @@
 #include "teacher/forms/BrImagesForm.h"
 
+#include "foundation/db/FieldNames.h"
 #include "platform/db/Session.h"
 #include "platform/dbwidgets/BoundWidgets.h"
 #include "platform/dbwidgets/DbFailure.h"
@@ -29,7 +30,7 @@ void TBrImagesForm::build() {
     db::Table& images = model_.tbImages();
     DBGrid2 = new db::DbGrid(images, this);
     db::TableModel::Column name;
-    name.field = QStringLiteral("Name");
+    name.field = fields::images::Name;
     name.title = QStringLiteral("Naam");
     DBGrid2->setColumns({name});
     DBGrid2->setReadOnly(true);
@@ -38,9 +39,9 @@ void TBrImagesForm::build() {
     DBGrid2->setFixedWidth(220);
 
     DBEdit1 = new db::DbLineEdit(this);
-    DBEdit1->bind(&images, QStringLiteral("Name"));
+    DBEdit1->bind(&images, fields::images::Name);
     DBImage1 = new db::DbImage(this);
-    DBImage1->bind(&images, QStringLiteral("Figuur"));
+    DBImage1->bind(&images, fields::images::Figuur);
     DBImage1->setFixedSize(300, 240);
     DBImage1->setAlignment(Qt::AlignCenter);
     DBImage1->setFrameShape(QFrame::StyledPanel);

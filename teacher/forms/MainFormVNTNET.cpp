@@ -9,12 +9,13 @@
 #include "teacher/forms/BrAutomationLevelForm.h"
 #include "teacher/forms/BrExerciseMapsForm.h"
 #include "teacher/forms/BrImagesForm.h"
-#include "teacher/forms/BrWordListsForms.h"
-#include "teacher/forms/ChartForms.h"
+#include "teacher/forms/BrLogForm.h"
+#include "teacher/forms/BrPersonalSumsForm.h"
+#include "teacher/forms/BrWordListMapsForm.h"
+#include "teacher/forms/HistogramForm.h"
 #include "teacher/forms/LinkLabel.h"
 #include "teacher/forms/MakeReportForm.h"
 #include "teacher/forms/PickerDialog.h"
-#include "teacher/forms/PupilBrowseForms.h"
 #include "teacher/forms/PupilSettingsForm.h"
 #include "teacher/presentation/ActivationRefusals.h"
 #include "teacher/presentation/TeacherSession.h"
@@ -291,7 +292,7 @@ QList<LaunchCommand> TMainFormVNTNET::programsToStartAfterClose() const {
     return programs;
 }
 
-int TMainFormVNTNET::CheckSingleUser() {
+bool TMainFormVNTNET::CheckSingleUser() {
     return session_.CheckSingleUser();
 }
 

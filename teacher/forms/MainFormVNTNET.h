@@ -33,9 +33,9 @@ public:
     void FormActivate();
     // A second start asked this copy to show itself.
     void restoreWindow();
-    // The test the structure editors make before they change maps or lists: 1 when
-    // nobody else works, 2 otherwise. When gp is lost the program says so and closes.
-    int CheckSingleUser();
+    // The test the structure editors make before they change maps or lists: true when
+    // nobody else works. When gp is lost the program says so and closes.
+    bool CheckSingleUser();
 
     // The programs to start once this program has ended, in order: the program a link
     // asked for, then the program that started the teacher program.

@@ -1,5 +1,6 @@
 #include "teacher/forms/PickExerciseForm.h"
 
+#include "foundation/db/FieldNames.h"
 #include "platform/core/Prompter.h"
 #include "platform/db/Session.h"
 #include "platform/dbwidgets/BoundWidgets.h"
@@ -27,7 +28,7 @@ TPickExerciseForm::TPickExerciseForm(db::Session& session, QWidget* parent)
 void TPickExerciseForm::build() {
     DBGrid3 = new db::DbGrid(model_.ExerciseMaps(), this);
     db::TableModel::Column mapName;
-    mapName.field = QStringLiteral("Name");
+    mapName.field = fields::emaps::Name;
     mapName.title = QStringLiteral("Oefenmappen");
     DBGrid3->setColumns({mapName});
     DBGrid3->setReadOnly(true);
@@ -36,7 +37,7 @@ void TPickExerciseForm::build() {
 
     DBGrid4 = new db::DbGrid(model_.Exercises(), this);
     db::TableModel::Column page;
-    page.field = QStringLiteral("Page");
+    page.field = fields::exer::Page;
     page.title = QStringLiteral("Nr.");
     page.tagStyled = false;
     page.alignment = Qt::AlignRight | Qt::AlignVCenter;
@@ -44,10 +45,10 @@ void TPickExerciseForm::build() {
         return PickExerciseModel::PageText(value.toInt(), tag);
     };
     db::TableModel::Column name;
-    name.field = QStringLiteral("Name");
+    name.field = fields::exer::Name;
     name.title = QStringLiteral("Oefeningen");
     DBGrid4->setColumns({page, name});
-    DBGrid4->setTagField(QStringLiteral("Tag"));
+    DBGrid4->setTagField(fields::exer::Tag);
     DBGrid4->setReadOnly(true);
     DBGrid4->setRowSelect(true);
     DBGrid4->setColumnWidth(0, 44);
@@ -55,7 +56,7 @@ void TPickExerciseForm::build() {
 
     // The map's description, copied from a hidden memo into a word-wrapping label.
     DBMemo2 = new db::DbMemo(this);
-    DBMemo2->bind(&model_.ExerciseMaps(), QStringLiteral("Memo"));
+    DBMemo2->bind(&model_.ExerciseMaps(), fields::emaps::Memo);
     DBMemo2->hide();
     Label3 = new QLabel(this);
     Label3->setWordWrap(true);
@@ -72,16 +73,16 @@ void TPickExerciseForm::build() {
     memoLayout->addWidget(Label3);
 
     DBText1 = new db::DbText(this);
-    DBText1->bind(&model_.Lists(), QStringLiteral("Name"));
+    DBText1->bind(&model_.Lists(), fields::lists::Name);
     DBText2 = new db::DbText(this);
-    DBText2->bind(&model_.Exercisepages(), QStringLiteral("Name"));
+    DBText2->bind(&model_.Exercisepages(), fields::EXERPAGE::Name);
     DBImage1 = new db::DbImage(this);
-    DBImage1->bind(&model_.Exercisepages(), QStringLiteral("Picture"));
+    DBImage1->bind(&model_.Exercisepages(), fields::EXERPAGE::Picture);
     DBImage1->setStretch(true);
     DBImage1->setFixedSize(160, 120);
     DBImage1->setFrameShape(QFrame::StyledPanel);
     DBMemo1 = new db::DbMemo(this);
-    DBMemo1->bind(&model_.Lists(), QStringLiteral("Lines"));
+    DBMemo1->bind(&model_.Lists(), fields::lists::Lines);
     DBMemo1->setReadOnly(true);
     DBMemo1->setEnabled(false);
     DBMemo1->setFixedHeight(120);

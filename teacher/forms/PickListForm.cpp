@@ -1,5 +1,6 @@
 #include "teacher/forms/PickListForm.h"
 
+#include "foundation/db/FieldNames.h"
 #include "platform/core/Prompter.h"
 #include "platform/db/Session.h"
 #include "platform/dbwidgets/BoundWidgets.h"
@@ -24,7 +25,7 @@ TPickListForm::TPickListForm(db::Session& session, QWidget* parent)
 void TPickListForm::build() {
     DBGrid1 = new db::DbGrid(model_.WordListMaps(), this);
     db::TableModel::Column mapName;
-    mapName.field = QStringLiteral("Name");
+    mapName.field = fields::lmaps::Name;
     mapName.title = QStringLiteral("Sommenmappen");
     DBGrid1->setColumns({mapName});
     DBGrid1->setReadOnly(true);
@@ -33,17 +34,17 @@ void TPickListForm::build() {
 
     DBGrid2 = new db::DbGrid(model_.WordLists(), this);
     db::TableModel::Column listName;
-    listName.field = QStringLiteral("Name");
+    listName.field = fields::lists::Name;
     listName.title = QStringLiteral("Sommenlijsten");
     DBGrid2->setColumns({listName});
-    DBGrid2->setTagField(QStringLiteral("Tag"));
+    DBGrid2->setTagField(fields::lists::Tag);
     DBGrid2->setItemDelegateForColumn(0, new ListNameDelegate(DBGrid2));
     DBGrid2->setReadOnly(true);
     DBGrid2->setRowSelect(true);
     DBGrid2->horizontalHeader()->setStretchLastSection(true);
 
     DBMemo1 = new db::DbMemo(this);
-    DBMemo1->bind(&model_.WordLists(), QStringLiteral("Lines"));
+    DBMemo1->bind(&model_.WordLists(), fields::lists::Lines);
     DBMemo1->setReadOnly(true);
 
     auto* grids = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "teacher/forms/PickPageForm.h"
 
+#include "foundation/db/FieldNames.h"
 #include "platform/db/Session.h"
 #include "platform/dbwidgets/BoundWidgets.h"
 #include "platform/dbwidgets/DbNavigator.h"
@@ -35,7 +36,7 @@ void TPickPageForm::build() {
 
     db::Table& pages = model_.ExercisePages();
     DBText1 = new db::DbText(this);
-    DBText1->bind(&pages, QStringLiteral("Name"));
+    DBText1->bind(&pages, fields::EXERPAGE::Name);
     auto* namePanel = new QFrame(this);
     namePanel->setFrameShape(QFrame::StyledPanel);
     namePanel->setStyleSheet(QStringLiteral("QFrame { background: white; }"));
@@ -43,12 +44,12 @@ void TPickPageForm::build() {
     nameLayout->addWidget(DBText1);
 
     ImagePicture = new db::DbImage(this);
-    ImagePicture->bind(&pages, QStringLiteral("Picture"));
+    ImagePicture->bind(&pages, fields::EXERPAGE::Picture);
     ImagePicture->setStretch(true);
     ImagePicture->setFixedSize(320, 240);
     ImagePicture->setFrameShape(QFrame::StyledPanel);
     DBText2 = new db::DbText(this);
-    DBText2->bind(&pages, QStringLiteral("Remark"));
+    DBText2->bind(&pages, fields::EXERPAGE::Remark);
     DBText2->setWordWrap(true);
     DBText2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     DBText2->setFixedWidth(220);

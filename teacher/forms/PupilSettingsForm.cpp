@@ -1,15 +1,19 @@
 #include "teacher/forms/PupilSettingsForm.h"
 
 #include "foundation/Misc.h"
+#include "foundation/db/FieldNames.h"
 #include "platform/core/Prompter.h"
 #include "platform/db/Session.h"
-#include "platform/os/UserRegistry.h"
 #include "platform/db/Table.h"
 #include "platform/dbwidgets/BoundWidgets.h"
 #include "platform/dbwidgets/DbGrid.h"
+#include "platform/os/UserRegistry.h"
 #include "teacher/forms/PickExerciseForm.h"
+#include "teacher/forms/PickHerhalenform.h"
+#include "teacher/forms/PickListGroupForm.h"
 #include "teacher/forms/PickerDialog.h"
-#include "teacher/forms/PupilSettingsDialogs.h"
+#include "teacher/forms/SetUpExercisesForm.h"
+#include "teacher/forms/ToetsSetUpForm.h"
 
 #include <QDebug>
 #include <QFrame>
@@ -99,7 +103,7 @@ void TBrPupilsForm::build() {
 
     DBGrid2 = new db::DbGrid(model_.PupilMaps(), this);
     db::TableModel::Column group;
-    group.field = QStringLiteral("Name");
+    group.field = fields::pmaps::Name;
     group.title = QStringLiteral("Groepen");
     DBGrid2->setColumns({group});
     DBGrid2->makePickList();
@@ -195,7 +199,7 @@ QWidget* TBrPupilsForm::buildPractiseTab() {
     connect(bbOefenen, &QPushButton::clicked, this, &TBrPupilsForm::practiseSettings);
     db::Table& record = model_.PupilSettings();
     cbNoTimer = new db::DbCheckBox(QStringLiteral("Denktijd voor alle oefeningen"), page);
-    cbNoTimer->bind(&record, QStringLiteral("UseAllenDenktijd"));
+    cbNoTimer->bind(&record, fields::psettings::UseAllenDenktijd);
     DBEdit1 = new QLineEdit(page);
     DBEdit1->setValidator(new QIntValidator(-99999, 99999, DBEdit1));
     DBEdit1->setMaximumWidth(60);
@@ -203,12 +207,12 @@ QWidget* TBrPupilsForm::buildPractiseTab() {
         if (!DBEdit1->isModified())
             return;
         DBEdit1->setModified(false);
-        model_.writeSetting(QStringLiteral("AllenDenktijd"), DBEdit1->text().toInt());
+        model_.writeSetting(fields::psettings::AllenDenktijd, DBEdit1->text().toInt());
         MakeGrey();
     });
     DBCheckBox2 = new db::DbCheckBox(QStringLiteral("Denktijd tonen:"), page);
     DBCheckBox2->setLayoutDirection(Qt::RightToLeft);
-    DBCheckBox2->bind(&record, QStringLiteral("ShowTimer"));
+    DBCheckBox2->bind(&record, fields::psettings::ShowTimer);
     auto* time = new QHBoxLayout;
     time->addWidget(cbNoTimer);
     time->addWidget(DBEdit1);
@@ -279,14 +283,14 @@ QWidget* TBrPupilsForm::buildRightsTab() {
     layout->addWidget(Wrapped(QStringLiteral("De leerling mag zelf:"), page));
     const struct {
         const char* text;
-        const char* field;
-    } boxes[] = {{"Een oefenwerkblad afdrukken", "CanPrintPaper"},
-                 {"Een huiswerk usb-stick maken", "CanCreateDisk"},
-                 {"De vooruitgang bekijken", "CanSeeProgress"},
-                 {"Diploma's afdrukken", "CanPrintDiplomas"}};
+        QLatin1StringView field;
+    } boxes[] = {{"Een oefenwerkblad afdrukken", fields::psettings::CanPrintPaper},
+                 {"Een huiswerk usb-stick maken", fields::psettings::CanCreateDisk},
+                 {"De vooruitgang bekijken", fields::psettings::CanSeeProgress},
+                 {"Diploma's afdrukken", fields::psettings::CanPrintDiplomas}};
     for (const auto& b : boxes) {
         auto* box = new db::DbCheckBox(QString::fromUtf8(b.text), page);
-        box->bind(&model_.PupilSettings(), QLatin1String(b.field));
+        box->bind(&model_.PupilSettings(), b.field);
         rights << box;
         layout->addWidget(box);
     }
@@ -321,7 +325,7 @@ void TBrPupilsForm::done(int result) {
 
 void TBrPupilsForm::MakeGrey() {
     const Enabling e = model_.enabling();
-    const PlanRecord plan = model_.plan();
+    const PupilSettingsRow plan = model_.plan();
     InfoLabel->setText(model_.statusText());
     const QString mapText = model_.mapText();
     ExerciseMapEdit->setText(mapText);
@@ -361,17 +365,19 @@ void TBrPupilsForm::MakeGrey() {
     BitBtn2->setEnabled(hasRecord);
     cbNoTimer->setEnabled(hasRecord);
     DBCheckBox2->setEnabled(hasRecord);
-    DBEdit1->setText(hasRecord ? model_.PupilSettings()["AllenDenktijd"].asString() : QString());
-    DBEdit1->setEnabled(hasRecord && model_.PupilSettings()["UseAllenDenktijd"].asBoolean());
+    DBEdit1->setText(hasRecord ? model_.PupilSettings()[fields::psettings::AllenDenktijd].asString()
+                               : QString());
+    DBEdit1->setEnabled(hasRecord &&
+                        model_.PupilSettings()[fields::psettings::UseAllenDenktijd].asBoolean());
 }
 
 void TBrPupilsForm::pickExercise() {
     if (!model_.mayPick())
         return;
     TPickExerciseForm picker(session_, this);
-    const PlanRecord plan = model_.plan();
-    picker.setExerciseMapNo(plan.ExerciseMapNo);
-    picker.setExerciseNo(plan.ExerciseNo);
+    const PupilSettingsRow plan = model_.plan();
+    picker.setExerciseMapNo(plan.exerciseMapNo);
+    picker.setExerciseNo(plan.exerciseNo);
     if (picker.exec() == QDialog::Accepted)
         model_.applyPick(picker.ExerciseMapNo(), picker.ExerciseNo());
     MakeGrey();
@@ -401,9 +407,9 @@ void TBrPupilsForm::repeatMode() {
     if (!model_.mayEnterRepeatMode())
         return;
     TPickHerhalenform picker(session_, this);
-    const PlanRecord plan = model_.plan();
-    picker.model().SetExerciseMapNo(plan.ExerciseMapNo);
-    picker.model().SetExerciseNo(plan.ExerciseNo);
+    const PupilSettingsRow plan = model_.plan();
+    picker.model().SetExerciseMapNo(plan.exerciseMapNo);
+    picker.model().SetExerciseNo(plan.exerciseNo);
     if (picker.exec() == QDialog::Accepted)
         model_.applyRepeatMode(picker.model().GetExerciseMapNo(), picker.model().startExerciseNo(),
                                picker.model().endExerciseNo());

@@ -1,5 +1,6 @@
 #include "teacher/forms/ResultsForm.h"
 
+#include "foundation/db/FieldNames.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Prompter.h"
 #include "platform/db/DbErrorReport.h"
@@ -33,7 +34,7 @@ public:
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         db::TagDelegate::initStyleOption(option, index);
-        const bool passed = results_.valueAt(index.row(), QStringLiteral("ResultsOK")).toBool();
+        const bool passed = results_.valueAt(index.row(), fields::results::ResultsOK).toBool();
         option->palette.setColor(QPalette::Text, TurnTextColour(passed));
     }
 

@@ -1,9 +1,14 @@
 #include "teacher/forms/RouteFormParts.h"
 
+#include "foundation/db/FieldNames.h"
+#include "platform/dbwidgets/DbGrid.h"
 #include "teacher/forms/MainFormVNTNET.h"
+
+#include <QHeaderView>
 
 #include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace vnt::teacher {
 
@@ -22,11 +27,38 @@ QPushButton* CommandButton(const QString& text, QWidget* parent) {
     return button;
 }
 
-int SingleUserOf(QWidget* window) {
+bool SingleUserOf(QWidget* window) {
     for (QWidget* owner = window; owner; owner = owner->parentWidget())
         if (auto* dashboard = qobject_cast<TMainFormVNTNET*>(owner))
             return dashboard->CheckSingleUser();
-    return 1;
+    return true;
+}
+
+db::DbGrid* NamesGrid(db::Table& table, const QString& title, QWidget* parent) {
+    auto* grid = new db::DbGrid(table, parent);
+    db::TableModel::Column name;
+    name.field = fields::lmaps::Name;
+    name.title = title;
+    grid->setColumns({name});
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->setMinimumWidth(260);
+    return grid;
+}
+
+QVBoxLayout* MoveColumn(QToolButton* up, QToolButton* down) {
+    auto* moves = new QVBoxLayout;
+    moves->addStretch();
+    moves->addWidget(up);
+    moves->addWidget(down);
+    moves->addStretch();
+    return moves;
+}
+
+void EditNewName(db::DbGrid* grid) {
+    grid->setFocus();
+    const int row = qMax(grid->currentIndex().row(), 0);
+    grid->setCurrentIndex(grid->model()->index(row, 0));
+    grid->edit(grid->currentIndex());
 }
 
 void PlaceBelowOwner(QWidget* child, QWidget* owner) {

@@ -1,19 +1,20 @@
 #include "teacher/presentation/ActionLogModel.h"
 
 #include "foundation/db/DbLocation.h"
+#include "foundation/db/FieldNames.h"
 #include "platform/core/Prompter.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/Table.h"
 
 namespace vnt::teacher {
 
 ActionLogModel::ActionLogModel(db::Table& pupils) {
-    log_ = std::make_unique<db::Table>(pupils.database(), QStringLiteral("log"));
-    log_->setIndexName(QStringLiteral("ind_PupilNo"));
-    log_->setMasterSource(&pupils, QStringLiteral("PupilNo"));
+    log_ = std::make_unique<db::Table>(pupils.database(), tables::log);
+    log_->setMasterSource(&pupils, fields::pupils::PupilNo);
     log_->setFilterCallback(
-        [](db::Table& entry) { return IsOwnEntry(entry[QStringLiteral("AppName")].asString()); });
+        [](db::Table& entry) { return IsOwnEntry(entry[fields::log::AppName].asString()); });
     log_->setFiltered(true);
-    log_->open();
+    db::openWith(*log_, db::OpenOptions().byIndex(QStringLiteral("ind_PupilNo")));
 }
 
 ActionLogModel::~ActionLogModel() = default;

@@ -1,6 +1,8 @@
 #include "teacher/presentation/ChartLevels.h"
 
 #include "foundation/db/DbLocation.h"
+#include "foundation/db/FieldNames.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
 
@@ -21,11 +23,8 @@ struct MapExercises {
 class MapReader {
 public:
     explicit MapReader(db::Session& session)
-        : maps_(session, kProductAlias, QStringLiteral("emaps")),
-          exercises_(session, kProductAlias, QStringLiteral("exer")) {
-        maps_.setIndexName(QStringLiteral("ind_ExerciseMapNo"));
-        exercises_.setIndexName(QStringLiteral("ind_MapNo_ExerciseNo"));
-    }
+        : maps_(session, kProductAlias, tables::emaps),
+          exercises_(session, kProductAlias, tables::exer) {}
 
     const MapExercises& map(int mapNo) {
         auto found = cache_.find(mapNo);
@@ -33,17 +32,19 @@ public:
             return found.value();
         MapExercises map;
         maps_.close();
-        maps_.setRange({mapNo}, {mapNo});
-        maps_.open();
+        db::openWith(maps_, db::OpenOptions()
+                                .byIndex(QStringLiteral("ind_ExerciseMapNo"))
+                                .inRange({mapNo}, {mapNo}));
         if (!maps_.isEmpty())
-            map.name = maps_[QStringLiteral("Name")].asString();
+            map.name = maps_[fields::emaps::Name].asString();
         exercises_.close();
-        exercises_.setRange({mapNo}, {mapNo});
-        exercises_.open();
+        db::openWith(exercises_, db::OpenOptions()
+                                     .byIndex(QStringLiteral("ind_MapNo_ExerciseNo"))
+                                     .inRange({mapNo}, {mapNo}));
         for (int row = 0; row < exercises_.recordCount(); ++row) {
-            map.pageOfNumber.insert(exercises_.valueAt(row, QStringLiteral("ExerciseNo")).toInt(),
-                                    exercises_.valueAt(row, QStringLiteral("Page")).toInt());
-            if (exercises_.valueAt(row, QStringLiteral("Tag")).toInt() <= 0)
+            map.pageOfNumber.insert(exercises_.valueAt(row, fields::exer::ExerciseNo).toInt(),
+                                    exercises_.valueAt(row, fields::exer::Page).toInt());
+            if (exercises_.valueAt(row, fields::exer::Tag).toInt() <= 0)
                 ++map.exercises;
         }
         return cache_.insert(mapNo, map).value();
@@ -64,13 +65,14 @@ struct CurrentExercise {
 CurrentExercise currentExerciseOf(db::Table& settings, int pupilNo) {
     CurrentExercise current;
     settings.close();
-    settings.setRange({pupilNo}, {pupilNo});
-    settings.open();
+    db::openWith(
+        settings,
+        db::OpenOptions().byIndex(QStringLiteral("ByPupilNo")).inRange({pupilNo}, {pupilNo}));
     if (settings.isEmpty())
         return current;
     current.hasSettings = true;
-    current.mapNo = settings[QStringLiteral("ExerciseMapNo")].asInteger();
-    current.exerciseNo = settings[QStringLiteral("ExerciseNo")].asInteger();
+    current.mapNo = settings[fields::psettings::ExerciseMapNo].asInteger();
+    current.exerciseNo = settings[fields::psettings::ExerciseNo].asInteger();
     return current;
 }
 
@@ -90,19 +92,18 @@ QString LineDiagramCaption(const QString& firstName) {
 }
 
 QList<HistogramBar> ReadGroupLevels(db::Session& session, int pupilMapNo) {
-    db::Table pupils(session, kCentralAlias, QStringLiteral("pupils"));
-    pupils.setIndexName(QStringLiteral("ind_Group"));
-    pupils.setRange({pupilMapNo}, {pupilMapNo});
-    pupils.open();
-    db::Table settings(session, kProductAlias, QStringLiteral("psettings"));
-    settings.setIndexName(QStringLiteral("ByPupilNo"));
+    db::Table pupils(session, kCentralAlias, tables::pupils);
+    db::openWith(
+        pupils,
+        db::OpenOptions().byIndex(QStringLiteral("ind_Group")).inRange({pupilMapNo}, {pupilMapNo}));
+    db::Table settings(session, kProductAlias, tables::psettings);
     MapReader maps(session);
 
     QList<HistogramBar> bars;
     for (int row = 0; row < pupils.recordCount(); ++row) {
         HistogramBar bar;
-        bar.pupilNo = pupils.valueAt(row, QStringLiteral("PupilNo")).toInt();
-        bar.firstName = pupils.valueAt(row, QStringLiteral("FirstName")).toString();
+        bar.pupilNo = pupils.valueAt(row, fields::pupils::PupilNo).toInt();
+        bar.firstName = pupils.valueAt(row, fields::pupils::FirstName).toString();
         const CurrentExercise current = currentExerciseOf(settings, bar.pupilNo);
         // Pupils that never practised this product have no place in its histogram.
         if (!current.hasSettings)
@@ -143,16 +144,15 @@ int LevelList::maxLevel() const {
 
 PupilLevels ReadPupilLevels(db::Session& session, int pupilNo) {
     PupilLevels result;
-    db::Table settings(session, kProductAlias, QStringLiteral("psettings"));
-    settings.setIndexName(QStringLiteral("ByPupilNo"));
+    db::Table settings(session, kProductAlias, tables::psettings);
     const CurrentExercise current = currentExerciseOf(settings, pupilNo);
     if (!current.hasSettings)
         return result;
 
-    db::Table results(session, kProductAlias, QStringLiteral("results"));
-    results.setIndexName(QStringLiteral("ByPupilNo&ExerciseMapNo"));
-    results.setRange({pupilNo, current.mapNo}, {pupilNo, current.mapNo});
-    results.open();
+    db::Table results(session, kProductAlias, tables::results);
+    db::openWith(results, db::OpenOptions()
+                              .byIndex(QStringLiteral("ByPupilNo&ExerciseMapNo"))
+                              .inRange({pupilNo, current.mapNo}, {pupilNo, current.mapNo}));
     const int turns = results.recordCount();
     result.hasTurns = turns > 0;
     if (!result.hasTurns)
@@ -162,10 +162,10 @@ PupilLevels ReadPupilLevels(db::Session& session, int pupilNo) {
     const MapExercises& map = maps.map(current.mapNo);
     for (int row = 0; row < turns && result.levels.count() < LevelList::kMaxLevels; ++row) {
         const auto page =
-            map.pageOfNumber.constFind(results.valueAt(row, QStringLiteral("ExerciseNo")).toInt());
+            map.pageOfNumber.constFind(results.valueAt(row, fields::results::ExerciseNo).toInt());
         if (page != map.pageOfNumber.constEnd())
             result.levels.add(page.value(),
-                              results.valueAt(row, QStringLiteral("ResultNo")).toLongLong());
+                              results.valueAt(row, fields::results::ResultNo).toLongLong());
     }
     const auto now = map.pageOfNumber.constFind(current.exerciseNo);
     if (now != map.pageOfNumber.constEnd())

@@ -1,7 +1,9 @@
 #include "teacher/presentation/ExchangeFile.h"
 
+#include "foundation/db/FieldNames.h"
 #include "foundation/db/VntDb.h"
 #include "platform/core/Prompter.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
@@ -143,43 +145,43 @@ std::optional<ExchangeRecord> ParseExchangeLine(const QString& line) {
 
 ExchangeExport BuildExchangeLines(db::Database& product, int exerciseMapNo) {
     ExchangeExport result;
-    db::Table exercises(product, QStringLiteral("exer"));
-    exercises.setReadOnly(true);
-    exercises.setIndexFieldNames(QStringLiteral("ExerciseMapNo;OrderNo"));
-    exercises.setRange({exerciseMapNo}, {exerciseMapNo});
-    exercises.open();
-    db::Table lists(product, QStringLiteral("lists"));
-    lists.setReadOnly(true);
-    lists.open();
+    db::Table exercises(product, tables::exer);
+    db::openWith(exercises,
+                 db::OpenOptions()
+                     .forReading()
+                     .byFields(FieldOrder({fields::exer::ExerciseMapNo, fields::exer::OrderNo}))
+                     .inRange({exerciseMapNo}, {exerciseMapNo}));
+    db::Table lists(product, tables::lists);
+    db::openWith(lists, db::OpenOptions().forReading());
     for (exercises.first(); !exercises.eof(); exercises.next()) {
-        const QString name = exercises[QStringLiteral("Name")].asString();
+        const QString name = exercises[fields::exer::Name].asString();
         QString problem;
-        for (const char* field : {"Name", "TerugZettenNaarName", "NameEndExercise"})
+        for (QLatin1StringView field :
+             {fields::exer::Name, fields::exer::TerugZettenNaarName, fields::exer::NameEndExercise})
             if (problem.isEmpty())
-                problem = carryProblem(exercises[QString::fromLatin1(field)].asString());
+                problem = carryProblem(exercises[field].asString());
         QStringList fields = {name,
-                              u'@' + numberText(exercises, QStringLiteral("ExerciseNo")) + u'@',
-                              numberText(exercises, QStringLiteral("ExercisePageNo")),
-                              numberText(exercises, QStringLiteral("OrderNo")),
-                              numberText(exercises, QStringLiteral("Page")),
-                              numberText(exercises, QStringLiteral("Tag")),
-                              numberText(exercises, QStringLiteral("Tag2")),
-                              u'@' + numberText(exercises, QStringLiteral("TerugZettenNaarNo")) +
-                                  u'@',
-                              exercises[QStringLiteral("TerugZettenNaarName")].asString(),
-                              exercises[QStringLiteral("NameEndExercise")].asString(),
-                              boolText(exercises, QStringLiteral("WillekeurigeVolgorde"))};
-        const bool isExercise = exercises[QStringLiteral("Tag")].asInteger() <= 0;
-        const int listNo = exercises[QStringLiteral("WordListNo")].asInteger();
-        if (isExercise && lists.locate(QStringLiteral("WordListNo"), {listNo})) {
-            const QString listName = lists[QStringLiteral("Name")].asString();
+                              u'@' + numberText(exercises, fields::exer::ExerciseNo) + u'@',
+                              numberText(exercises, fields::exer::ExercisePageNo),
+                              numberText(exercises, fields::exer::OrderNo),
+                              numberText(exercises, fields::exer::Page),
+                              numberText(exercises, fields::exer::Tag),
+                              numberText(exercises, fields::exer::Tag2),
+                              u'@' + numberText(exercises, fields::exer::TerugZettenNaarNo) + u'@',
+                              exercises[fields::exer::TerugZettenNaarName].asString(),
+                              exercises[fields::exer::NameEndExercise].asString(),
+                              boolText(exercises, fields::exer::WillekeurigeVolgorde)};
+        const bool isExercise = exercises[fields::exer::Tag].asInteger() <= 0;
+        const int listNo = exercises[fields::exer::WordListNo].asInteger();
+        if (isExercise && lists.locate(fields::lists::WordListNo, {listNo})) {
+            const QString listName = lists[fields::lists::Name].asString();
             if (problem.isEmpty())
                 problem = carryProblem(listName);
             QString sums;
             if (problem.isEmpty())
-                sums = linesField(lists[QStringLiteral("Lines")].asString(), &problem);
-            fields << listName << numberText(lists, QStringLiteral("OrderNo"))
-                   << numberText(lists, QStringLiteral("Tag")) << sums;
+                sums = linesField(lists[fields::lists::Lines].asString(), &problem);
+            fields << listName << numberText(lists, fields::lists::OrderNo)
+                   << numberText(lists, fields::lists::Tag) << sums;
         }
         if (!problem.isEmpty()) {
             result.lines.clear();
@@ -216,12 +218,11 @@ QString ExchangeFilePath(const QString& mainDir, const QString& mapName) {
 }
 
 bool ExportExerciseMap(db::Database& product, int exerciseMapNo, const QString& mainDir) {
-    db::Table maps(product, QStringLiteral("emaps"));
-    maps.setReadOnly(true);
-    maps.open();
-    if (!maps.locate(QStringLiteral("ExerciseMapNo"), {exerciseMapNo}))
+    db::Table maps(product, tables::emaps);
+    db::openWith(maps, db::OpenOptions().forReading());
+    if (!maps.locate(fields::emaps::ExerciseMapNo, {exerciseMapNo}))
         return false;
-    const QString mapName = maps[QStringLiteral("Name")].asString();
+    const QString mapName = maps[fields::emaps::Name].asString();
     const ExchangeExport exported = BuildExchangeLines(product, exerciseMapNo);
     if (exported.lines.isEmpty() && exported.refusal.isEmpty()) {
         messageDlg(QStringLiteral("Er zijn geen oefeningen beschikbaar in deze map."),
@@ -271,10 +272,10 @@ bool fits(db::Table& table, const QString& field, const QString& text) {
 }
 
 bool recordFits(db::Table& exercises, db::Table& lists, const ExchangeRecord& record) {
-    return fits(exercises, QStringLiteral("Name"), record.name) && !record.name.isEmpty() &&
-           fits(exercises, QStringLiteral("TerugZettenNaarName"), record.terugZettenNaarName) &&
-           fits(exercises, QStringLiteral("NameEndExercise"), record.nameEndExercise) &&
-           (!record.hasList || fits(lists, QStringLiteral("Name"), record.listName));
+    return fits(exercises, fields::exer::Name, record.name) && !record.name.isEmpty() &&
+           fits(exercises, fields::exer::TerugZettenNaarName, record.terugZettenNaarName) &&
+           fits(exercises, fields::exer::NameEndExercise, record.nameEndExercise) &&
+           (!record.hasList || fits(lists, fields::lists::Name, record.listName));
 }
 
 class Transaction {
@@ -320,14 +321,12 @@ ExchangeImport ImportExchangeLines(db::Database& product, const QString& name,
     }
 
     Transaction transaction(product);
-    db::Table maps(product, QStringLiteral("emaps"));
-    db::Table listMaps(product, QStringLiteral("lmaps"));
-    db::Table lists(product, QStringLiteral("lists"));
-    db::Table exercises(product, QStringLiteral("exer"));
-    maps.open();
-    listMaps.open();
-    lists.open();
-    exercises.open();
+    db::Table maps(product, tables::emaps);
+    db::Table listMaps(product, tables::lmaps);
+    db::Table lists(product, tables::lists);
+    db::Table exercises(product, tables::exer);
+    for (db::Table* table : {&maps, &listMaps, &lists, &exercises})
+        db::openWith(*table, db::OpenOptions());
     for (int i = 0, row = 0; i < lines.size(); ++i) {
         if (lines[i].isEmpty())
             continue;
@@ -339,16 +338,16 @@ ExchangeImport ImportExchangeLines(db::Database& product, const QString& name,
 
     maps.append();
     result.exerciseMapNo = GetNextNo(product);
-    maps[QStringLiteral("ExerciseMapNo")].setInteger(result.exerciseMapNo);
-    maps[QStringLiteral("OrderNo")].setInteger(GetNextNo(product));
-    maps[QStringLiteral("Name")].setString(name.left(maps[QStringLiteral("Name")].size()));
+    maps[fields::emaps::ExerciseMapNo].setInteger(result.exerciseMapNo);
+    maps[fields::emaps::OrderNo].setInteger(GetNextNo(product));
+    maps[fields::emaps::Name].setString(name.left(maps[fields::emaps::Name].size()));
     maps.post();
 
     listMaps.append();
-    listMaps[QStringLiteral("OrderNo")].setInteger(GetNextNo(product));
+    listMaps[fields::lmaps::OrderNo].setInteger(GetNextNo(product));
     result.wordListMapNo = GetNextNo(product);
-    listMaps[QStringLiteral("WordListMapNo")].setInteger(result.wordListMapNo);
-    listMaps[QStringLiteral("Name")].setString(name.left(listMaps[QStringLiteral("Name")].size()));
+    listMaps[fields::lmaps::WordListMapNo].setInteger(result.wordListMapNo);
+    listMaps[fields::lmaps::Name].setString(name.left(listMaps[fields::lmaps::Name].size()));
     listMaps.post();
 
     // Every exercise gets a fresh number; a set-back target inside the file follows it, one
@@ -367,31 +366,31 @@ ExchangeImport ImportExchangeLines(db::Database& product, const QString& name,
         if (record.hasList) {
             lists.append();
             listNo = GetNextNo(product);
-            lists[QStringLiteral("WordListNo")].setInteger(listNo);
-            lists[QStringLiteral("WordListMapNo")].setInteger(result.wordListMapNo);
-            lists[QStringLiteral("Name")].setString(record.listName);
-            lists[QStringLiteral("OrderNo")].setValue(record.listOrderNo);
-            lists[QStringLiteral("Tag")].setValue(record.listTag);
-            setText(lists, QStringLiteral("Lines"), record.listLines);
+            lists[fields::lists::WordListNo].setInteger(listNo);
+            lists[fields::lists::WordListMapNo].setInteger(result.wordListMapNo);
+            lists[fields::lists::Name].setString(record.listName);
+            lists[fields::lists::OrderNo].setValue(record.listOrderNo);
+            lists[fields::lists::Tag].setValue(record.listTag);
+            setText(lists, fields::lists::Lines, record.listLines);
             lists.post();
         }
         exercises.append();
-        exercises[QStringLiteral("ExerciseMapNo")].setInteger(result.exerciseMapNo);
-        exercises[QStringLiteral("Name")].setString(record.name);
-        exercises[QStringLiteral("ExerciseNo")].setInteger(fresh[i]);
-        exercises[QStringLiteral("ExercisePageNo")].setValue(record.exercisePageNo);
-        exercises[QStringLiteral("OrderNo")].setValue(record.orderNo);
-        exercises[QStringLiteral("Page")].setValue(record.page);
-        exercises[QStringLiteral("Tag")].setValue(record.tag);
-        exercises[QStringLiteral("Tag2")].setValue(record.tag2);
-        exercises[QStringLiteral("TerugZettenNaarNo")].setInteger(
+        exercises[fields::exer::ExerciseMapNo].setInteger(result.exerciseMapNo);
+        exercises[fields::exer::Name].setString(record.name);
+        exercises[fields::exer::ExerciseNo].setInteger(fresh[i]);
+        exercises[fields::exer::ExercisePageNo].setValue(record.exercisePageNo);
+        exercises[fields::exer::OrderNo].setValue(record.orderNo);
+        exercises[fields::exer::Page].setValue(record.page);
+        exercises[fields::exer::Tag].setValue(record.tag);
+        exercises[fields::exer::Tag2].setValue(record.tag2);
+        exercises[fields::exer::TerugZettenNaarNo].setInteger(
             renumbered.value(record.terugZettenNaarNo, record.terugZettenNaarNo));
-        setText(exercises, QStringLiteral("TerugZettenNaarName"), record.terugZettenNaarName);
-        setText(exercises, QStringLiteral("NameEndExercise"), record.nameEndExercise);
-        exercises[QStringLiteral("WillekeurigeVolgorde")].setValue(record.willekeurigeVolgorde);
+        setText(exercises, fields::exer::TerugZettenNaarName, record.terugZettenNaarName);
+        setText(exercises, fields::exer::NameEndExercise, record.nameEndExercise);
+        exercises[fields::exer::WillekeurigeVolgorde].setValue(record.willekeurigeVolgorde);
         // Only an exercise that brought its own list refers to one.
-        exercises[QStringLiteral("WordListMapNo")].setInteger(listNo ? result.wordListMapNo : 0);
-        exercises[QStringLiteral("WordListNo")].setInteger(listNo);
+        exercises[fields::exer::WordListMapNo].setInteger(listNo ? result.wordListMapNo : 0);
+        exercises[fields::exer::WordListNo].setInteger(listNo);
         exercises.post();
         ++result.exercises;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "teacher/presentation/OrderedRows.h"
+#include "teacher/presentation/OrderedRowsEditor.h"
 
 #include <QDate>
 #include <QString>
@@ -16,7 +16,7 @@ namespace vnt::teacher {
 
 // The list of exercise maps: the maps in OrderNo order with the exercises of the current
 // map as detail. New maps, deleting and moving ask the single-user test first.
-class ExerciseMapsModel {
+class ExerciseMapsModel : public OrderedRowsEditor {
 public:
     ExerciseMapsModel(db::Database& product, SingleUserCheck singleUser);
     ~ExerciseMapsModel();
@@ -56,8 +56,6 @@ public:
     static const QString kStillUsedText;
 
 private:
-    db::Database& product_;
-    SingleUserCheck singleUser_;
     std::unique_ptr<db::Table> maps_, exercises_;
 };
 

@@ -3,7 +3,9 @@
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
+#include "foundation/db/FieldNames.h"
 #include "platform/core/Prompter.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/Table.h"
 
 #include <QBuffer>
@@ -20,9 +22,9 @@ QString FiguresModel::NotAPictureText(const QString& fileName) {
 }
 
 FiguresModel::FiguresModel(db::Session& session) {
-    images_ = std::make_unique<db::Table>(session, kProductAlias, QStringLiteral("images.DAT"));
-    images_->setIndexFieldNames(QStringLiteral("Name;No"));
-    images_->open();
+    images_ = db::openTable(
+        session, kProductAlias, tables::images,
+        db::OpenOptions().byFields(FieldOrder({fields::images::Name, fields::images::No})));
 }
 
 FiguresModel::~FiguresModel() = default;
@@ -75,7 +77,7 @@ bool FiguresModel::importPicture() {
         images_->append();
     else
         images_->edit();
-    images_->fieldByName(QStringLiteral("Figuur")).setBlob(bytes);
+    images_->fieldByName(fields::images::Figuur).setBlob(bytes);
     images_->post();
     return true;
 }
@@ -83,7 +85,7 @@ bool FiguresModel::importPicture() {
 QImage FiguresModel::picture() {
     if (images_->isEmpty() && !images_->isEditing())
         return {};
-    return QImage::fromData(images_->fieldByName(QStringLiteral("Figuur")).asBlob());
+    return QImage::fromData(images_->fieldByName(fields::images::Figuur).asBlob());
 }
 
 } // namespace vnt::teacher

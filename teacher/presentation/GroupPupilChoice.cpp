@@ -1,57 +1,53 @@
 #include "teacher/presentation/GroupPupilChoice.h"
 
 #include "foundation/db/DbLocation.h"
+#include "foundation/db/FieldNames.h"
 #include "foundation/db/VntDb.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
 
 namespace vnt::teacher {
 
 GroupPupilChoice::GroupPupilChoice(db::Session& session) {
-    groups_ = std::make_unique<db::Table>(session, kCentralAlias, QStringLiteral("PMAPS.DAT"));
-    groups_->setIndexName(QStringLiteral("ByOrderNo"));
-    groups_->setReadOnly(true);
+    groups_ = std::make_unique<db::Table>(session, kCentralAlias, tables::pmaps);
+    settingsProbe_ = std::make_unique<db::Table>(session, kProductAlias, tables::psettings);
 
-    settingsProbe_ =
-        std::make_unique<db::Table>(session, kProductAlias, QStringLiteral("psettings"));
-    settingsProbe_->setIndexName(QStringLiteral("ByPupilNo"));
-    settingsProbe_->setReadOnly(true);
-
-    pupils_ = std::make_unique<db::Table>(session, kCentralAlias, QStringLiteral("Pupils.DAT"));
-    pupils_->setIndexFieldNames(QStringLiteral("PupilMapNo;FirstName;PupilNo"));
-    pupils_->setMasterSource(groups_.get(), QStringLiteral("PupilMapNo"));
-    pupils_->setReadOnly(true);
+    pupils_ = std::make_unique<db::Table>(session, kCentralAlias, tables::pupils);
+    pupils_->setMasterSource(groups_.get(), fields::pmaps::PupilMapNo);
     AddFullNameField(*pupils_);
     db::Table* probe = settingsProbe_.get();
     pupils_->setFilterCallback([probe](db::Table& pupil) {
-        return probe->findKey({pupil[QStringLiteral("PupilNo")].asInteger()});
+        return probe->findKey({pupil[fields::pupils::PupilNo].asInteger()});
     });
     pupils_->setFiltered(true);
 
-    settings_ = std::make_unique<db::Table>(session, kProductAlias, QStringLiteral("PSettings"));
-    settings_->setIndexName(QStringLiteral("ByPupilNo"));
-    settings_->setMasterSource(pupils_.get(), QStringLiteral("PupilNo"));
+    settings_ = std::make_unique<db::Table>(session, kProductAlias, tables::psettings);
+    settings_->setMasterSource(pupils_.get(), fields::pupils::PupilNo);
 
-    settingsProbe_->open();
-    groups_->open();
-    pupils_->open();
-    settings_->open();
+    const db::OpenOptions bySettingsKey = db::OpenOptions().byIndex(QStringLiteral("ByPupilNo"));
+    db::openWith(*settingsProbe_, db::OpenOptions(bySettingsKey).forReading());
+    db::openWith(*groups_, db::OpenOptions().forReading().byIndex(QStringLiteral("ByOrderNo")));
+    db::openWith(*pupils_, db::OpenOptions().forReading().byFields(
+                               FieldOrder({fields::pupils::PupilMapNo, fields::pupils::FirstName,
+                                           fields::pupils::PupilNo})));
+    db::openWith(*settings_, bySettingsKey);
 }
 
 GroupPupilChoice::~GroupPupilChoice() = default;
 
 void GroupPupilChoice::locate(int pupilMapNo, int pupilNo) {
-    if (!groups_->locate(QStringLiteral("PupilMapNo"), {pupilMapNo}))
+    if (!groups_->locate(fields::pmaps::PupilMapNo, {pupilMapNo}))
         return;
-    pupils_->locate(QStringLiteral("PupilNo"), {pupilNo});
+    pupils_->locate(fields::pupils::PupilNo, {pupilNo});
 }
 
 int GroupPupilChoice::groupNo() {
-    return groups_->isEmpty() ? 0 : (*groups_)[QStringLiteral("PupilMapNo")].asInteger();
+    return groups_->isEmpty() ? 0 : (*groups_)[fields::pmaps::PupilMapNo].asInteger();
 }
 
 int GroupPupilChoice::pupilNo() {
-    return pupils_->isEmpty() ? 0 : (*pupils_)[QStringLiteral("PupilNo")].asInteger();
+    return pupils_->isEmpty() ? 0 : (*pupils_)[fields::pupils::PupilNo].asInteger();
 }
 
 } // namespace vnt::teacher

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "teacher/presentation/OrderedRows.h"
+#include "teacher/presentation/OrderedRowsEditor.h"
 
 #include <QString>
 #include <memory>
@@ -17,7 +17,7 @@ namespace vnt::teacher {
 // heading). Keeps the set-back references sound: a target always stands earlier in the
 // map and is an exercise. Level numbers (Page) follow the exercises' positions after
 // RenumberPages.
-class MapExercisesModel {
+class MapExercisesModel : public OrderedRowsEditor {
 public:
     MapExercisesModel(db::Database& product, SingleUserCheck singleUser);
     ~MapExercisesModel();
@@ -84,8 +84,6 @@ private:
     bool move(bool up);
     bool findByOrder(int orderNo);
 
-    db::Database& product_;
-    SingleUserCheck singleUser_;
     std::unique_ptr<db::Table> maps_, exercises_, pages_, lists_;
 };
 

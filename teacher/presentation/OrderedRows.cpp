@@ -1,5 +1,6 @@
 #include "teacher/presentation/OrderedRows.h"
 
+#include "foundation/db/FieldNames.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Table.h"
 
@@ -21,7 +22,7 @@ bool MoveRow(db::Table& table, bool up, const std::function<void(db::Table&)>& a
     const int position = table.recNo();
     if ((up && position <= 1) || (!up && position >= table.recordCount()))
         return false;
-    const QString order = QStringLiteral("OrderNo");
+    const QString order = fields::exer::OrderNo;
     db::ControlsDisabled frozen(table);
     const db::Bookmark moving = table.bookmark();
     const int movingOrder = table[order].asInteger();

@@ -16,8 +16,8 @@ namespace vnt::teacher {
 // neighbour before the exchange.
 bool MoveRow(db::Table& table, bool up, const std::function<void(db::Table&)>& atNeighbour = {});
 
-// The structural changes ask first whether anybody else works: 1 nobody, 2 others.
-using SingleUserCheck = std::function<int()>;
+// The structural changes ask first whether anybody else works: true when nobody does.
+using SingleUserCheck = std::function<bool()>;
 
 // The texts the editors share.
 extern const QString kOthersWorkText;    // new map, deleting a map

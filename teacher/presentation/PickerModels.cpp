@@ -2,24 +2,27 @@
 
 #include "foundation/Misc.h"
 #include "foundation/db/DbLocation.h"
+#include "foundation/db/FieldNames.h"
 #include "foundation/db/HeadingRows.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/Table.h"
 #include "teacher/presentation/PickerRules.h"
 
 namespace vnt::teacher {
 
 namespace {
-std::unique_ptr<db::Table> readOnlyTable(db::Session& session, const QString& name) {
-    auto table = std::make_unique<db::Table>(session, kProductAlias, name);
-    table->setReadOnly(true);
-    return table;
+std::unique_ptr<db::Table> productTable(db::Session& session, QLatin1StringView name) {
+    return std::make_unique<db::Table>(session, kProductAlias, name);
+}
+
+db::OpenOptions reading() {
+    return db::OpenOptions().forReading();
 }
 
 int numberOf(const db::Table& table, const QString& field) {
-    auto& cursor = const_cast<db::Table&>(table);
-    if (!cursor.isActive() || cursor.isEmpty())
+    if (!table.isActive() || table.isEmpty())
         return 0;
-    return cursor[field].asInteger();
+    return table[field].asInteger();
 }
 } // namespace
 
@@ -29,37 +32,36 @@ const QString PickExerciseModel::kNoValidChoiceText =
     QStringLiteral("U heeft geen geldige oefening gekozen.");
 
 PickExerciseModel::PickExerciseModel(db::Session& session) {
-    maps_ = readOnlyTable(session, QStringLiteral("EMAPS.DAT"));
-    maps_->setIndexFieldNames(QStringLiteral("OrderNo"));
-    exercises_ = readOnlyTable(session, QStringLiteral("Exer.DAT"));
-    exercises_->setIndexFieldNames(QStringLiteral("ExerciseMapNo;OrderNo"));
-    exercises_->setMasterSource(maps_.get(), QStringLiteral("ExerciseMapNo"));
-    pages_ = readOnlyTable(session, QStringLiteral("EXERPAGE.DAT"));
-    pages_->setMasterSource(exercises_.get(), QStringLiteral("ExercisePageNo"));
-    lists_ = readOnlyTable(session, QStringLiteral("LISTS.DAT"));
-    lists_->setMasterSource(exercises_.get(), QStringLiteral("WordListNo"));
-    maps_->open();
-    exercises_->open();
-    pages_->open();
-    lists_->open();
+    maps_ = productTable(session, tables::emaps);
+    exercises_ = productTable(session, tables::exer);
+    exercises_->setMasterSource(maps_.get(), fields::emaps::ExerciseMapNo);
+    pages_ = productTable(session, tables::EXERPAGE);
+    pages_->setMasterSource(exercises_.get(), fields::exer::ExercisePageNo);
+    lists_ = productTable(session, tables::lists);
+    lists_->setMasterSource(exercises_.get(), fields::exer::WordListNo);
+    db::openWith(*maps_, reading().byFields(fields::emaps::OrderNo));
+    db::openWith(*exercises_, reading().byFields(FieldOrder(
+                                  {fields::exer::ExerciseMapNo, fields::exer::OrderNo})));
+    db::openWith(*pages_, reading());
+    db::openWith(*lists_, reading());
 }
 
 PickExerciseModel::~PickExerciseModel() = default;
 
 int PickExerciseModel::ExerciseMapNo() const {
-    return numberOf(*maps_, QStringLiteral("ExerciseMapNo"));
+    return numberOf(*maps_, fields::emaps::ExerciseMapNo);
 }
 
 void PickExerciseModel::setExerciseMapNo(int number) {
-    SearchFromLast(*maps_, QStringLiteral("ExerciseMapNo"), number);
+    SearchFromLast(*maps_, fields::emaps::ExerciseMapNo, number);
 }
 
 int PickExerciseModel::ExerciseNo() const {
-    return numberOf(*exercises_, QStringLiteral("ExerciseNo"));
+    return numberOf(*exercises_, fields::exer::ExerciseNo);
 }
 
 void PickExerciseModel::setExerciseNo(int number) {
-    SearchFromLast(*exercises_, QStringLiteral("ExerciseNo"), number);
+    SearchFromLast(*exercises_, fields::exer::ExerciseNo, number);
 }
 
 bool PickExerciseModel::acceptChoice() {
@@ -76,31 +78,30 @@ const QString PickListModel::kNoValidChoiceText =
     QStringLiteral("U heeft geen geldig sommenbestand gekozen.");
 
 PickListModel::PickListModel(db::Session& session) {
-    maps_ = readOnlyTable(session, QStringLiteral("LMAPS.DAT"));
-    maps_->setIndexName(QStringLiteral("ind_OrderNo"));
-    lists_ = readOnlyTable(session, QStringLiteral("LISTS.DAT"));
-    lists_->setIndexFieldNames(QStringLiteral("WordListMapNo;OrderNo"));
-    lists_->setMasterSource(maps_.get(), QStringLiteral("WordListMapNo"));
-    maps_->open();
-    lists_->open();
+    maps_ = productTable(session, tables::lmaps);
+    lists_ = productTable(session, tables::lists);
+    lists_->setMasterSource(maps_.get(), fields::lmaps::WordListMapNo);
+    db::openWith(*maps_, reading().byIndex(QStringLiteral("ind_OrderNo")));
+    db::openWith(*lists_, reading().byFields(
+                              FieldOrder({fields::lists::WordListMapNo, fields::lists::OrderNo})));
 }
 
 PickListModel::~PickListModel() = default;
 
 int PickListModel::WordListMapNo() const {
-    return numberOf(*maps_, QStringLiteral("WordListMapNo"));
+    return numberOf(*maps_, fields::lmaps::WordListMapNo);
 }
 
 void PickListModel::setWordListMapNo(int number) {
-    SearchFromLast(*maps_, QStringLiteral("WordListMapNo"), number);
+    SearchFromLast(*maps_, fields::lmaps::WordListMapNo, number);
 }
 
 int PickListModel::WordListNo() const {
-    return numberOf(*lists_, QStringLiteral("WordListNo"));
+    return numberOf(*lists_, fields::lists::WordListNo);
 }
 
 void PickListModel::setWordListNo(int number) {
-    SearchFromLast(*lists_, QStringLiteral("WordListNo"), number);
+    SearchFromLast(*lists_, fields::lists::WordListNo, number);
 }
 
 bool PickListModel::acceptChoice() {
@@ -110,9 +111,8 @@ bool PickListModel::acceptChoice() {
 // --- screens --------------------------------------------------------------------------
 
 PickPageModel::PickPageModel(db::Session& session) {
-    pages_ = readOnlyTable(session, QStringLiteral("EXERPAGE.DAT"));
-    pages_->setIndexName(QStringLiteral("ind_ExerciseType"));
-    pages_->open();
+    pages_ = productTable(session, tables::EXERPAGE);
+    db::openWith(*pages_, reading().byIndex(QStringLiteral("ind_ExerciseType")));
     // The type combo box starts on its first item, which is not applied until chosen.
     typeItem_ = 0;
 }
@@ -120,17 +120,17 @@ PickPageModel::PickPageModel(db::Session& session) {
 PickPageModel::~PickPageModel() = default;
 
 int PickPageModel::ExerciseNo() const {
-    return numberOf(*pages_, QStringLiteral("ExercisePageNo"));
+    return numberOf(*pages_, fields::EXERPAGE::ExercisePageNo);
 }
 
 void PickPageModel::setExerciseNo(int number) {
     pages_->cancelRange();
-    SearchFromLast(*pages_, QStringLiteral("ExercisePageNo"), number);
-    const int type = numberOf(*pages_, QStringLiteral("ExerciseType"));
+    SearchFromLast(*pages_, fields::EXERPAGE::ExercisePageNo, number);
+    const int type = numberOf(*pages_, fields::EXERPAGE::ExerciseType);
     typeItem_ = ExerciseTypeItemOf(type);
     const ExerciseTypeGroup range = ExerciseTypeRangeOf(type);
     showRange(range.low, range.high);
-    SearchFromLast(*pages_, QStringLiteral("ExercisePageNo"), number);
+    SearchFromLast(*pages_, fields::EXERPAGE::ExercisePageNo, number);
 }
 
 void PickPageModel::selectTypeItem(int item) {

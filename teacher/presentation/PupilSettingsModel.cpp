@@ -2,8 +2,11 @@
 
 #include "foundation/Misc.h"
 #include "foundation/db/DbLocation.h"
+#include "foundation/db/FieldNames.h"
+#include "foundation/db/Rows.h"
 #include "foundation/db/VntDb.h"
 #include "platform/core/Prompter.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbErrorReport.h"
 #include "platform/db/Session.h"
@@ -14,50 +17,9 @@ namespace vnt::teacher {
 namespace T = PupilSettingsTexts;
 
 namespace {
-QString VanField(int level) {
-    return QStringLiteral("Teruggezet%1VanExerciseNo").arg(level);
-}
-
-PlanRecord ReadPlan(db::Table& t) {
-    PlanRecord r;
-    r.ExerciseMapNo = t["ExerciseMapNo"].asInteger();
-    r.ExerciseNo = t["ExerciseNo"].asInteger();
-    r.EndExerciseNo = t["EndExerciseNo"].asInteger();
-    r.OrgExerciseMapNo = t["OrgExerciseMapNo"].asInteger();
-    r.OrgExerciseNo = t["OrgExerciseNo"].asInteger();
-    r.Tag = t["Tag"].asInteger();
-    r.Status = t["Status"].asString();
-    r.Teruggezet = t["Teruggezet"].asInteger();
-    for (int level = 1; level <= 5; ++level)
-        r.TeruggezetVan[level - 1] = t[VanField(level)].asInteger();
-    r.LevelsCorrectCount = t["LevelsCorrectCount"].asInteger();
-    r.TestLevelCount = t["TestLevelCount"].asInteger();
-    r.ChoiceCount = t["ChoiceCount"].asInteger();
-    r.DeltaThinkingTime = t["DeltaThinkingTime"].asInteger();
-    r.IsSpeedTesting = t["IsSpeedTesting"].asBoolean();
-    return r;
-}
-
-void WritePlan(db::Table& t, const PlanRecord& r) {
-    t["ExerciseMapNo"].setInteger(r.ExerciseMapNo);
-    t["ExerciseNo"].setInteger(r.ExerciseNo);
-    t["EndExerciseNo"].setInteger(r.EndExerciseNo);
-    t["OrgExerciseMapNo"].setInteger(r.OrgExerciseMapNo);
-    t["OrgExerciseNo"].setInteger(r.OrgExerciseNo);
-    t["Tag"].setInteger(r.Tag);
-    t["Status"].setString(r.Status);
-    t["Teruggezet"].setInteger(r.Teruggezet);
-    for (int level = 1; level <= 5; ++level)
-        t[VanField(level)].setInteger(r.TeruggezetVan[level - 1]);
-    t["LevelsCorrectCount"].setInteger(r.LevelsCorrectCount);
-    t["TestLevelCount"].setInteger(r.TestLevelCount);
-    t["ChoiceCount"].setInteger(r.ChoiceCount);
-    t["DeltaThinkingTime"].setInteger(r.DeltaThinkingTime);
-    t["IsSpeedTesting"].setBoolean(r.IsSpeedTesting);
-}
-
-const QStringList kRights = {QStringLiteral("CanPrintPaper"), QStringLiteral("CanCreateDisk"),
-                             QStringLiteral("CanSeeProgress"), QStringLiteral("CanPrintDiplomas")};
+const QStringList kRights = {fields::psettings::CanPrintPaper, fields::psettings::CanCreateDisk,
+                             fields::psettings::CanSeeProgress,
+                             fields::psettings::CanPrintDiplomas};
 
 void Warn(const QString& text) {
     messageDlg(text, MessageKind::Warning, Button::Ok);
@@ -66,42 +28,36 @@ void Warn(const QString& text) {
 
 std::optional<QString> RangeRefusal(const TestSettings& s) {
     for (const auto& [field, value] :
-         {std::pair{QStringLiteral("ToetsPercCorrect"), s.ToetsPercCorrect},
-          std::pair{QStringLiteral("ToetsMaxItems"), s.ToetsMaxItems},
-          std::pair{QStringLiteral("ToetsDenktijd"), s.ToetsDenktijd},
-          std::pair{QStringLiteral("ToetsSkipWordCount"), s.ToetsSkipWordCount}})
+         {std::pair{fields::psettings::ToetsPercCorrect, s.ToetsPercCorrect},
+          std::pair{fields::psettings::ToetsMaxItems, s.ToetsMaxItems},
+          std::pair{fields::psettings::ToetsDenktijd, s.ToetsDenktijd},
+          std::pair{fields::psettings::ToetsSkipWordCount, s.ToetsSkipWordCount}})
         if (auto refusal = RangeRefusal(field, value))
             return refusal;
     return std::nullopt;
 }
 
 PupilSettingsModel::PupilSettingsModel(db::Session& session) : session_(session) {
-    pupilMaps_ = std::make_unique<db::Table>(session, kCentralAlias, QStringLiteral("pmaps"));
-    pupilMaps_->setReadOnly(true);
-    pupilMaps_->setIndexFieldNames(QStringLiteral("OrderNo"));
-    pupilMaps_->open();
+    pupilMaps_ = std::make_unique<db::Table>(session, kCentralAlias, tables::pmaps);
+    db::openWith(*pupilMaps_, db::OpenOptions().forReading().byFields(fields::pmaps::OrderNo));
 
-    pupils_ = std::make_unique<db::Table>(session, kCentralAlias, QStringLiteral("pupils"));
-    pupils_->setReadOnly(true);
-    pupils_->setIndexFieldNames(QStringLiteral("PupilMapNo;FirstName;PupilNo"));
+    pupils_ = std::make_unique<db::Table>(session, kCentralAlias, tables::pupils);
     AddFullNameField(*pupils_);
-    pupils_->setMasterSource(pupilMaps_.get(), QStringLiteral("PupilMapNo"));
-    pupils_->open();
+    pupils_->setMasterSource(pupilMaps_.get(), fields::pmaps::PupilMapNo);
+    db::openWith(*pupils_, db::OpenOptions().forReading().byFields(
+                               FieldOrder({fields::pupils::PupilMapNo, fields::pupils::FirstName,
+                                           fields::pupils::PupilNo})));
 
-    settings_ = std::make_unique<db::Table>(session, kProductAlias, QStringLiteral("psettings"));
-    settings_->setIndexFieldNames(QStringLiteral("PupilNo"));
-    settings_->setMasterSource(pupils_.get(), QStringLiteral("PupilNo"));
+    settings_ = std::make_unique<db::Table>(session, kProductAlias, tables::psettings);
+    settings_->setMasterSource(pupils_.get(), fields::pupils::PupilNo);
     guardSettings(*settings_);
-    settings_->open();
+    db::openWith(*settings_, db::OpenOptions().byFields(fields::psettings::PupilNo));
 
-    exerciseMaps_ = std::make_unique<db::Table>(session, kProductAlias, QStringLiteral("emaps"));
-    exerciseMaps_->setReadOnly(true);
-    exerciseMaps_->setIndexName(QStringLiteral("ind_ExerciseMapNo"));
-    exerciseMaps_->open();
-    exercises_ = std::make_unique<db::Table>(session, kProductAlias, QStringLiteral("exer"));
-    exercises_->setReadOnly(true);
-    exercises_->setIndexFieldNames(QStringLiteral("ExerciseNo"));
-    exercises_->open();
+    exerciseMaps_ =
+        db::openTable(session, kProductAlias, tables::emaps,
+                      db::OpenOptions().forReading().byIndex(QStringLiteral("ind_ExerciseMapNo")));
+    exercises_ = db::openTable(session, kProductAlias, tables::exer,
+                               db::OpenOptions().forReading().byFields(fields::exer::ExerciseNo));
 }
 
 PupilSettingsModel::~PupilSettingsModel() {
@@ -118,17 +74,17 @@ PupilSettingsModel::~PupilSettingsModel() {
 // form's own words, and a post without a map or an exercise.
 void PupilSettingsModel::guardSettings(db::Table& settings) {
     settings.onNewRecord = [](db::Table& t) {
-        t["Tag"].setInteger(0);
-        t["ExerciseMapNo"].setInteger(0);
-        t["ExerciseNo"].setInteger(0);
-        t["Status"].setString(kPractise);
+        t[fields::emaps::Tag].setInteger(0);
+        t[fields::emaps::ExerciseMapNo].setInteger(0);
+        t[fields::exer::ExerciseNo].setInteger(0);
+        t[fields::psettings::Status].setString(kPractise);
     };
     settings.beforeEdit = [this](db::Table& t) {
         if (t.isRecordLocked() || (&t == settings_.get() && pupils_->isRecordLocked()))
             throw db::DbError(db::DbError::Code::RecordLocked, T::kLocked);
     };
     settings.beforePost = [](db::Table& t) {
-        if (auto refusal = PostRefusal(ReadPlan(t)))
+        if (auto refusal = PostRefusal(ReadPupilSettingsRow(t)))
             throw db::DbError(db::DbError::Code::Other, *refusal);
     };
 }
@@ -138,9 +94,9 @@ void PupilSettingsModel::showLast(const TCFG& cfg) {
 }
 
 void PupilSettingsModel::showGiven(int pupilMapNo, int pupilNo) {
-    if (!pupilMaps_->locate(QStringLiteral("PupilMapNo"), {pupilMapNo}))
+    if (!pupilMaps_->locate(fields::pmaps::PupilMapNo, {pupilMapNo}))
         pupilMaps_->first();
-    if (!pupils_->locate(QStringLiteral("PupilNo"), {pupilNo}))
+    if (!pupils_->locate(fields::pupils::PupilNo, {pupilNo}))
         pupils_->first();
 }
 
@@ -150,30 +106,30 @@ void PupilSettingsModel::rememberPlace(TCFG& cfg) const {
 }
 
 int PupilSettingsModel::groupNo() const {
-    return pupilMaps_->isEmpty() ? 0 : (*pupilMaps_)["PupilMapNo"].asInteger();
+    return pupilMaps_->isEmpty() ? 0 : (*pupilMaps_)[fields::pmaps::PupilMapNo].asInteger();
 }
 
 int PupilSettingsModel::pupilNo() const {
-    return pupils_->isEmpty() ? 0 : (*pupils_)["PupilNo"].asInteger();
+    return pupils_->isEmpty() ? 0 : (*pupils_)[fields::pupils::PupilNo].asInteger();
 }
 
 QString PupilSettingsModel::groupName() const {
-    return pupilMaps_->isEmpty() ? QString() : (*pupilMaps_)["Name"].asString();
+    return pupilMaps_->isEmpty() ? QString() : (*pupilMaps_)[fields::pmaps::Name].asString();
 }
 
 bool PupilSettingsModel::hasRecord() const {
     return !pupils_->isEmpty() && !settings_->isEmpty();
 }
 
-PlanRecord PupilSettingsModel::plan() const {
-    return hasRecord() ? ReadPlan(*settings_) : PlanRecord{};
+PupilSettingsRow PupilSettingsModel::plan() const {
+    return hasRecord() ? ReadPupilSettingsRow(*settings_) : PupilSettingsRow{};
 }
 
 PupilView PupilSettingsModel::view() const {
     PupilView v;
     v.groupHasPupils = !pupils_->isEmpty();
     v.hasRecord = hasRecord();
-    v.firstName = v.groupHasPupils ? (*pupils_)["FirstName"].asString() : QString();
+    v.firstName = v.groupHasPupils ? (*pupils_)[fields::pupils::FirstName].asString() : QString();
     v.record = plan();
     v.mapShown = !mapText().isEmpty();
     v.exerciseShown = !exerciseText().isEmpty();
@@ -181,26 +137,30 @@ PupilView PupilSettingsModel::view() const {
 }
 
 QString PupilSettingsModel::mapText() const {
-    if (!hasRecord() || !exerciseMaps_->findKey({(*settings_)["ExerciseMapNo"].asInteger()}))
+    if (!hasRecord() ||
+        !exerciseMaps_->findKey({(*settings_)[fields::psettings::ExerciseMapNo].asInteger()}))
         return {};
-    return (*exerciseMaps_)["Name"].asString();
+    return (*exerciseMaps_)[fields::emaps::Name].asString();
 }
 
 namespace {
 QString ExerciseLookUp(db::Table& exercises, int exerciseNo) {
     if (exerciseNo == 0 || !exercises.findKey({exerciseNo}))
         return {};
-    return ExerciseText(exercises["Page"].asInteger(), exercises["Name"].asString());
+    return ExerciseText(exercises[fields::exer::Page].asInteger(),
+                        exercises[fields::exer::Name].asString());
 }
 } // namespace
 
 QString PupilSettingsModel::exerciseText() const {
-    return hasRecord() ? ExerciseLookUp(*exercises_, (*settings_)["ExerciseNo"].asInteger())
+    return hasRecord() ? ExerciseLookUp(*exercises_,
+                                        (*settings_)[fields::psettings::ExerciseNo].asInteger())
                        : QString();
 }
 
 QString PupilSettingsModel::endExerciseText() const {
-    return hasRecord() ? ExerciseLookUp(*exercises_, (*settings_)["EndExerciseNo"].asInteger())
+    return hasRecord() ? ExerciseLookUp(*exercises_,
+                                        (*settings_)[fields::psettings::EndExerciseNo].asInteger())
                        : QString();
 }
 
@@ -228,7 +188,7 @@ bool PupilSettingsModel::mayPick() const {
     return !pupils_->isEmpty() && mayChange(PlanAction::Pick);
 }
 
-bool PupilSettingsModel::write(const PlanRecord& record) {
+bool PupilSettingsModel::write(const PupilSettingsRow& record) {
     if (!lockTestPasses())
         return false;
     return db::reportingDbErrors([&] {
@@ -238,7 +198,7 @@ bool PupilSettingsModel::write(const PlanRecord& record) {
             else
                 settings_->edit();
         }
-        WritePlan(*settings_, record);
+        WritePupilRoute(*settings_, record);
         try {
             settings_->post();
         } catch (...) {
@@ -265,8 +225,10 @@ TestSettings PupilSettingsModel::testSettings() const {
     if (!hasRecord())
         return {};
     db::Table& t = *settings_;
-    return {t["ToetsPercCorrect"].asInteger(), t["ToetsMaxItems"].asInteger(),
-            t["ToetsDenktijd"].asInteger(), t["ToetsSkipWordCount"].asInteger()};
+    return {t[fields::psettings::ToetsPercCorrect].asInteger(),
+            t[fields::psettings::ToetsMaxItems].asInteger(),
+            t[fields::psettings::ToetsDenktijd].asInteger(),
+            t[fields::psettings::ToetsSkipWordCount].asInteger()};
 }
 
 bool PupilSettingsModel::applyTestMode(const TestSettings& s) {
@@ -279,11 +241,11 @@ bool PupilSettingsModel::applyTestMode(const TestSettings& s) {
     return db::reportingDbErrors([&] {
         db::Table& t = *settings_;
         t.edit();
-        t["ToetsPercCorrect"].setInteger(s.ToetsPercCorrect);
-        t["ToetsMaxItems"].setInteger(s.ToetsMaxItems);
-        t["ToetsDenktijd"].setInteger(s.ToetsDenktijd);
-        t["ToetsSkipWordCount"].setInteger(s.ToetsSkipWordCount);
-        WritePlan(t, EnterTestMode(ReadPlan(t)));
+        t[fields::psettings::ToetsPercCorrect].setInteger(s.ToetsPercCorrect);
+        t[fields::psettings::ToetsMaxItems].setInteger(s.ToetsMaxItems);
+        t[fields::psettings::ToetsDenktijd].setInteger(s.ToetsDenktijd);
+        t[fields::psettings::ToetsSkipWordCount].setInteger(s.ToetsSkipWordCount);
+        WritePupilRoute(t, EnterTestMode(ReadPupilSettingsRow(t)));
         try {
             t.post();
         } catch (...) {
@@ -313,26 +275,25 @@ int PupilSettingsModel::assignToGroup(const QList<int>& pupilNos, int mapNo, int
     savePending();
     QList<int> groupPupils;
     for (int row = 0; row < pupils_->recordCount(); ++row)
-        groupPupils << pupils_->valueAt(row, QStringLiteral("PupilNo")).toInt();
-    db::Table all(session_, kProductAlias, QStringLiteral("psettings"));
-    all.setIndexFieldNames(QStringLiteral("PupilNo"));
+        groupPupils << pupils_->valueAt(row, fields::pupils::PupilNo).toInt();
+    db::Table all(session_, kProductAlias, tables::psettings);
     guardSettings(all);
-    all.open();
+    db::openWith(all, db::OpenOptions().byFields(fields::psettings::PupilNo));
     int changed = 0;
     db::reportingDbErrors([&] {
         for (int pupilNo : pupilNos) {
             if (!groupPupils.contains(pupilNo))
                 continue;
-            PlanRecord record;
+            PupilSettingsRow record;
             if (all.findKey({pupilNo})) {
-                record = ReadPlan(all);
+                record = ReadPupilSettingsRow(all);
                 all.edit();
             } else {
                 all.append();
-                all["PupilNo"].setInteger(pupilNo);
+                all[fields::psettings::PupilNo].setInteger(pupilNo);
                 record = NewPlanRecord();
             }
-            WritePlan(all, AssignByGroup(record, mapNo, exerciseNo));
+            WritePupilRoute(all, AssignByGroup(record, mapNo, exerciseNo));
             all.post();
             ++changed;
         }
@@ -353,13 +314,12 @@ std::optional<QString> PupilSettingsModel::copyRightsToGroup() {
     const int groupSize = pupils_->recordCount();
     int notChanged = 0;
     if (groupSize > 1) {
-        db::Table all(session_, kProductAlias, QStringLiteral("psettings"));
-        all.setIndexFieldNames(QStringLiteral("PupilNo"));
+        db::Table all(session_, kProductAlias, tables::psettings);
         guardSettings(all);
-        all.open();
+        db::openWith(all, db::OpenOptions().byFields(fields::psettings::PupilNo));
         db::reportingDbErrors([&] {
             for (int row = 0; row < groupSize; ++row) {
-                if (!all.findKey({pupils_->valueAt(row, QStringLiteral("PupilNo"))})) {
+                if (!all.findKey({pupils_->valueAt(row, fields::pupils::PupilNo)})) {
                     ++notChanged;
                     continue;
                 }

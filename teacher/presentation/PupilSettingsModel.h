@@ -47,7 +47,7 @@ public:
     QString groupName() const;
 
     bool hasRecord() const;
-    PlanRecord plan() const;
+    PupilSettingsRow plan() const;
     PupilView view() const;
     QString statusText() const { return StatusText(view()); }
     Enabling enabling() const { return EnablingFor(view()); }
@@ -91,7 +91,7 @@ public:
 private:
     // The record-lock test, then the set-back warning of the action.
     bool mayChange(PlanAction action) const;
-    bool write(const PlanRecord& plan);
+    bool write(const PupilSettingsRow& plan);
     void guardSettings(db::Table& settings);
 
     db::Session& session_;

@@ -6,8 +6,8 @@ namespace {
 const QString kQ = QStringLiteral("\"");
 const QString kCrLf = QStringLiteral("\r\n");
 
-bool IsSetBack(const PlanRecord& r) {
-    return r.Teruggezet >= 1;
+bool IsSetBack(const PupilSettingsRow& r) {
+    return r.teruggezet >= 1;
 }
 } // namespace
 
@@ -16,44 +16,44 @@ QString StatusText(const PupilView& v) {
         return {};
     if (!v.hasRecord)
         return QStringLiteral("Er is nog geen niveau ingesteld voor ") + v.firstName;
-    const PlanRecord& r = v.record;
-    if (r.Tag != 0)
+    const PupilSettingsRow& r = v.record;
+    if (r.tag != 0)
         return v.firstName + QStringLiteral(" is klaar met deze oefeningenmap.");
     QString text =
-        r.IsSpeedTesting
+        r.isSpeedTesting
             ? QStringLiteral("Vennolt heeft %1 in de ").arg(v.firstName) + kQ +
                   QStringLiteral("snelstand") + kQ +
                   QStringLiteral(" gezet omdat de resultaten meerdere niveaus achtereen goed waren")
-            : v.firstName + QStringLiteral(" staat nu in de stand ") + kQ + r.Status + kQ;
-    if (r.Status != kTest && IsSetBack(r))
-        text += QStringLiteral(" en is ") + QString::number(r.Teruggezet) +
+            : v.firstName + QStringLiteral(" staat nu in de stand ") + kQ + r.status + kQ;
+    if (r.status != kTest && IsSetBack(r))
+        text += QStringLiteral(" en is ") + QString::number(r.teruggezet) +
                 QStringLiteral(" keer tijdelijk teruggezet naar een lager niveau, omdat de "
                                "resultaten meerdere niveaus achtereen onvoldoende waren.");
     else
         text += QStringLiteral(". ");
-    if (r.Status == kRepeat || r.Status == kTest || IsSetBack(r)) {
+    if (r.status == kRepeat || r.status == kTest || IsSetBack(r)) {
         text += kCrLf + QStringLiteral("Om de instellingen van ") + v.firstName +
                 QStringLiteral(" te wijzigen, moet u eerst op Reset klikken.") + kCrLf;
-        if (r.Status == kRepeat || r.Status == kTest)
+        if (r.status == kRepeat || r.status == kTest)
             text +=
-                QStringLiteral("Zie ok het tabblad ") + kQ + r.Status + kQ + QStringLiteral(".");
+                QStringLiteral("Zie ok het tabblad ") + kQ + r.status + kQ + QStringLiteral(".");
     }
     return text;
 }
 
 Enabling EnablingFor(const PupilView& v) {
     Enabling e;
-    const PlanRecord& r = v.record;
-    const bool practising = v.hasRecord && r.Status == kPractise;
+    const PupilSettingsRow& r = v.record;
+    const bool practising = v.hasRecord && r.status == kPractise;
     e.planningFields = practising;
     e.practiseSettings = practising && v.mapShown && v.exerciseShown;
-    e.testMode = e.practiseSettings && r.Tag == 0;
+    e.testMode = e.practiseSettings && r.tag == 0;
     e.repeatMode = e.testMode;
-    e.repeatPanel = v.hasRecord && r.Status == kRepeat;
-    e.testPanel = v.hasRecord && r.Status == kTest;
-    e.pick = v.groupHasPupils && (!v.hasRecord || r.Status == kPractise);
+    e.repeatPanel = v.hasRecord && r.status == kRepeat;
+    e.testPanel = v.hasRecord && r.status == kTest;
+    e.pick = v.groupHasPupils && (!v.hasRecord || r.status == kPractise);
     e.reset = v.hasRecord &&
-              (r.IsSpeedTesting || r.Status == kRepeat || r.Status == kTest || IsSetBack(r));
+              (r.isSpeedTesting || r.status == kRepeat || r.status == kTest || IsSetBack(r));
     e.print = v.groupHasPupils;
     e.deleteSettings = v.hasRecord;
     e.remarks = v.groupHasPupils;
@@ -82,7 +82,7 @@ QString ExerciseText(int page, const QString& name) {
     return QString::number(page) + QStringLiteral(". ") + name;
 }
 
-std::optional<QString> SetBackRefusal(PlanAction action, const PlanRecord& record) {
+std::optional<QString> SetBackRefusal(PlanAction action, const PupilSettingsRow& record) {
     if (!IsSetBack(record))
         return std::nullopt;
     switch (action) {
@@ -98,77 +98,78 @@ std::optional<QString> SetBackRefusal(PlanAction action, const PlanRecord& recor
     return std::nullopt;
 }
 
-std::optional<QString> PostRefusal(const PlanRecord& record) {
-    if (record.ExerciseMapNo == 0 || record.ExerciseNo == 0)
+std::optional<QString> PostRefusal(const PupilSettingsRow& record) {
+    if (record.exerciseMapNo == 0 || record.exerciseNo == 0)
         return PupilSettingsTexts::kChooseScreen;
     return std::nullopt;
 }
 
-PlanRecord NewPlanRecord() {
-    return PlanRecord{};
+PupilSettingsRow NewPlanRecord() {
+    return PupilSettingsRow{};
 }
 
-PlanRecord PickExercise(PlanRecord r, int mapNo, int exerciseNo) {
-    const bool changed = r.ExerciseMapNo != mapNo || r.ExerciseNo != exerciseNo;
-    r.ExerciseMapNo = mapNo;
-    r.ExerciseNo = exerciseNo;
+PupilSettingsRow PickExercise(PupilSettingsRow r, int mapNo, int exerciseNo) {
+    const bool changed = r.exerciseMapNo != mapNo || r.exerciseNo != exerciseNo;
+    r.exerciseMapNo = mapNo;
+    r.exerciseNo = exerciseNo;
     if (changed) {
-        r.LevelsCorrectCount = 0;
-        r.ChoiceCount = 0;
-        r.DeltaThinkingTime = 0;
-        r.Tag = 0;
+        r.levelsCorrectCount = 0;
+        r.choiceCount = 0;
+        r.deltaThinkingTime = 0;
+        r.tag = 0;
     }
     return r;
 }
 
-PlanRecord EnterTestMode(PlanRecord r) {
-    r.OrgExerciseMapNo = r.ExerciseMapNo;
-    r.OrgExerciseNo = r.ExerciseNo;
-    r.LevelsCorrectCount = 0;
-    r.Status = kTest;
+PupilSettingsRow EnterTestMode(PupilSettingsRow r) {
+    r.orgExerciseMapNo = r.exerciseMapNo;
+    r.orgExerciseNo = r.exerciseNo;
+    r.levelsCorrectCount = 0;
+    r.status = kTest;
     return r;
 }
 
-PlanRecord EnterRepeatMode(PlanRecord r, int mapNo, int startExerciseNo, int endExerciseNo) {
-    r.OrgExerciseMapNo = r.ExerciseMapNo;
-    r.OrgExerciseNo = r.ExerciseNo;
-    r.ExerciseMapNo = mapNo;
-    r.ExerciseNo = startExerciseNo;
-    r.EndExerciseNo = endExerciseNo;
-    r.LevelsCorrectCount = 0;
-    r.Status = kRepeat;
+PupilSettingsRow EnterRepeatMode(PupilSettingsRow r, int mapNo, int startExerciseNo,
+                                 int endExerciseNo) {
+    r.orgExerciseMapNo = r.exerciseMapNo;
+    r.orgExerciseNo = r.exerciseNo;
+    r.exerciseMapNo = mapNo;
+    r.exerciseNo = startExerciseNo;
+    r.endExerciseNo = endExerciseNo;
+    r.levelsCorrectCount = 0;
+    r.status = kRepeat;
     return r;
 }
 
-PlanRecord Reset(PlanRecord r) {
-    r.LevelsCorrectCount = 0;
-    r.IsSpeedTesting = false;
-    r.TestLevelCount = 0;
-    if (r.Teruggezet > 0) {
-        r.ExerciseNo = r.TeruggezetVan[0];
-        r.Teruggezet = 0;
-        r.TeruggezetVan.fill(0);
+PupilSettingsRow Reset(PupilSettingsRow r) {
+    r.levelsCorrectCount = 0;
+    r.isSpeedTesting = false;
+    r.testLevelCount = 0;
+    if (r.teruggezet > 0) {
+        r.exerciseNo = r.teruggezetVan[0];
+        r.teruggezet = 0;
+        r.teruggezetVan.fill(0);
     }
-    if (r.Status == kRepeat) {
-        r.ExerciseMapNo = r.OrgExerciseMapNo;
-        r.ExerciseNo = r.OrgExerciseNo;
+    if (r.status == kRepeat) {
+        r.exerciseMapNo = r.orgExerciseMapNo;
+        r.exerciseNo = r.orgExerciseNo;
     }
-    r.Status = kPractise;
+    r.status = kPractise;
     return r;
 }
 
-bool NeedsReset(const PlanRecord& r) {
-    return r.Status == kRepeat || r.Status == kTest || r.Teruggezet > 0;
+bool NeedsReset(const PupilSettingsRow& r) {
+    return r.status == kRepeat || r.status == kTest || r.teruggezet > 0;
 }
 
-PlanRecord AssignByGroup(PlanRecord r, int mapNo, int exerciseNo) {
+PupilSettingsRow AssignByGroup(PupilSettingsRow r, int mapNo, int exerciseNo) {
     if (NeedsReset(r))
         r = Reset(r);
     // A pupil that had finished its map is given new work: it must be able to start it.
-    if (r.ExerciseMapNo != mapNo || r.ExerciseNo != exerciseNo)
-        r.Tag = 0;
-    r.ExerciseNo = exerciseNo;
-    r.ExerciseMapNo = mapNo;
+    if (r.exerciseMapNo != mapNo || r.exerciseNo != exerciseNo)
+        r.tag = 0;
+    r.exerciseNo = exerciseNo;
+    r.exerciseMapNo = mapNo;
     return r;
 }
 

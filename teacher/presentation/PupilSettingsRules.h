@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/db/Rows.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,32 +17,12 @@ inline const QString kPractise = QStringLiteral("Oefenen");
 inline const QString kTest = QStringLiteral("Toetsen");
 inline const QString kRepeat = QStringLiteral("Herhalen");
 
-// The fields of a psettings record that the plan and its modes touch.
-struct PlanRecord {
-    int ExerciseMapNo = 0;
-    int ExerciseNo = 0;
-    int EndExerciseNo = 0;
-    int OrgExerciseMapNo = 0;
-    int OrgExerciseNo = 0;
-    int Tag = 0;
-    QString Status = kPractise;
-    int Teruggezet = 0;
-    std::array<int, 5> TeruggezetVan{}; // Teruggezet1VanExerciseNo .. 5
-    int LevelsCorrectCount = 0;
-    int TestLevelCount = 0;
-    int ChoiceCount = 0;
-    int DeltaThinkingTime = 0;
-    bool IsSpeedTesting = false;
-
-    bool operator==(const PlanRecord&) const = default;
-};
-
 // What the form shows about the current pupil.
 struct PupilView {
     bool groupHasPupils = false;
     bool hasRecord = false;
     QString firstName;
-    PlanRecord record;
+    PupilSettingsRow record;
     bool mapShown = false;      // the map field shows a name
     bool exerciseShown = false; // the exercise field shows a text
 };
@@ -109,23 +91,24 @@ QString ExerciseText(int page, const QString& name);
 
 // The actions that refuse a set-back pupil, each with its own warning.
 enum class PlanAction { Pick, PractiseSettings, TestMode, RepeatMode };
-std::optional<QString> SetBackRefusal(PlanAction action, const PlanRecord& record);
+std::optional<QString> SetBackRefusal(PlanAction action, const PupilSettingsRow& record);
 
 // The check before a post: the text of the refusal, or none.
-std::optional<QString> PostRefusal(const PlanRecord& record);
+std::optional<QString> PostRefusal(const PupilSettingsRow& record);
 
 // A new record: working, no map or exercise, practising.
-PlanRecord NewPlanRecord();
+PupilSettingsRow NewPlanRecord();
 
 // The transitions. Each returns the record as it is to be saved.
-PlanRecord PickExercise(PlanRecord record, int mapNo, int exerciseNo);
-PlanRecord EnterTestMode(PlanRecord record);
-PlanRecord EnterRepeatMode(PlanRecord record, int mapNo, int startExerciseNo, int endExerciseNo);
-PlanRecord Reset(PlanRecord record);
-bool NeedsReset(const PlanRecord& record);
+PupilSettingsRow PickExercise(PupilSettingsRow record, int mapNo, int exerciseNo);
+PupilSettingsRow EnterTestMode(PupilSettingsRow record);
+PupilSettingsRow EnterRepeatMode(PupilSettingsRow record, int mapNo, int startExerciseNo,
+                                 int endExerciseNo);
+PupilSettingsRow Reset(PupilSettingsRow record);
+bool NeedsReset(const PupilSettingsRow& record);
 // The group change: a reset when needed, then the chosen map and exercise; the counts of
 // the single pick stay, except that a finished pupil given another map works again.
-PlanRecord AssignByGroup(PlanRecord record, int mapNo, int exerciseNo);
+PupilSettingsRow AssignByGroup(PupilSettingsRow record, int mapNo, int exerciseNo);
 
 // The marks of the repeat picker.
 class RepeatMarks {

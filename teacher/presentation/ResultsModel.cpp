@@ -1,7 +1,9 @@
 #include "teacher/presentation/ResultsModel.h"
 
 #include "foundation/db/DbLocation.h"
+#include "foundation/db/FieldNames.h"
 #include "platform/core/Prompter.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
@@ -25,15 +27,15 @@ QString storedText(const QVariant& value) {
 }
 
 const QStringList& screenDependentFields() {
-    static const QStringList fields{QStringLiteral("Status"),
-                                    QStringLiteral("ItemCount"),
-                                    QStringLiteral("CorrectCount"),
-                                    QStringLiteral("PercCorrect"),
-                                    QStringLiteral("WorkedTime"),
-                                    QStringLiteral("WillekeurigeVolgorde"),
-                                    QStringLiteral("Herkansingen"),
-                                    QStringLiteral("DenkTijd"),
-                                    QStringLiteral("BT")};
+    static const QStringList fields{fields::results::Status,
+                                    fields::results::ItemCount,
+                                    fields::results::CorrectCount,
+                                    fields::results::PercCorrect,
+                                    fields::results::WorkedTime,
+                                    fields::results::WillekeurigeVolgorde,
+                                    fields::results::Herkansingen,
+                                    fields::results::DenkTijd,
+                                    fields::results::BT};
     return fields;
 }
 
@@ -42,18 +44,18 @@ const QStringList& screenDependentFields() {
 ResultsModel::ResultsModel(db::Session& session, int pupilNo, const QString& firstName)
     : pupilNo_(pupilNo), firstName_(firstName) {
     {
-        db::Table settings(session, kProductAlias, QStringLiteral("psettings"));
-        settings.setIndexName(QStringLiteral("ByPupilNo"));
-        settings.setRange({pupilNo}, {pupilNo});
-        settings.open();
+        db::Table settings(session, kProductAlias, tables::psettings);
+        db::openWith(
+            settings,
+            db::OpenOptions().byIndex(QStringLiteral("ByPupilNo")).inRange({pupilNo}, {pupilNo}));
         if (!settings.isEmpty())
-            exerciseMapNo_ = settings[QStringLiteral("ExerciseMapNo")].asInteger();
+            exerciseMapNo_ = settings[fields::psettings::ExerciseMapNo].asInteger();
     }
-    results_ = std::make_unique<db::Table>(session, kProductAlias, QStringLiteral("Results.DAT"));
-    results_->setIndexName(QStringLiteral("ByPupilNo&ExerciseMapNo"));
-    results_->setRange({pupilNo, exerciseMapNo_}, {pupilNo, exerciseMapNo_});
+    results_ = std::make_unique<db::Table>(session, kProductAlias, tables::results);
     addDisplayFields();
-    results_->open();
+    db::openWith(*results_, db::OpenOptions()
+                                .byIndex(QStringLiteral("ByPupilNo&ExerciseMapNo"))
+                                .inRange({pupilNo, exerciseMapNo_}, {pupilNo, exerciseMapNo_}));
 }
 
 ResultsModel::~ResultsModel() = default;
@@ -62,29 +64,27 @@ void ResultsModel::addDisplayFields() {
     for (const QString& field : screenDependentFields())
         results_->addCalculatedField(
             field + QStringLiteral("Text"), db::FieldType::String, 20, [field](const db::Table& t) {
-                auto& row = const_cast<db::Table&>(t);
-                if (IsNotApplicable(field, row[QStringLiteral("ExercisePageNo")].asInteger()))
+                if (IsNotApplicable(field, t[fields::results::ExercisePageNo].asInteger()))
                     return QVariant(kNotApplicable);
-                return QVariant(storedText(row[field].value()));
+                return QVariant(storedText(t[field].value()));
             });
     results_->addCalculatedField(
         QStringLiteral("ResultsOKText"), db::FieldType::String, 3, [](const db::Table& t) {
-            auto& row = const_cast<db::Table&>(t);
-            return QVariant(ResultsOKText(row[QStringLiteral("ResultsOK")].asBoolean(),
-                                          row[QStringLiteral("ExercisePageNo")].asInteger()));
+            return QVariant(ResultsOKText(t[fields::results::ResultsOK].asBoolean(),
+                                          t[fields::results::ExercisePageNo].asInteger()));
         });
 }
 
 QList<QPair<QString, QString>> ResultsModel::Columns() {
-    return {{QStringLiteral("ExerciseName"), QStringLiteral("Naam oefening:")},
+    return {{fields::results::ExerciseName, QStringLiteral("Naam oefening:")},
             {QStringLiteral("StatusText"), QStringLiteral("Status")},
             {QStringLiteral("ItemCountText"), QStringLiteral("Aantal:")},
             {QStringLiteral("CorrectCountText"), QStringLiteral("Goed:")},
             {QStringLiteral("PercCorrectText"), QStringLiteral("% Goed:")},
             {QStringLiteral("ResultsOKText"), QStringLiteral("Voldoende")},
-            {QStringLiteral("TerugGezet"), QStringLiteral("TerugGezet")},
+            {fields::results::TerugGezet, QStringLiteral("TerugGezet")},
             {QStringLiteral("WorkedTimeText"), QStringLiteral("Gewerkte tijd:")},
-            {QStringLiteral("Date"), QStringLiteral("Datum:")},
+            {fields::results::Date, QStringLiteral("Datum:")},
             {QStringLiteral("WillekeurigeVolgordeText"), QStringLiteral("Will.volg.")},
             {QStringLiteral("HerkansingenText"), QStringLiteral("Herk.")},
             {QStringLiteral("DenkTijdText"), QStringLiteral("Denktijd:")},
@@ -96,13 +96,13 @@ bool ResultsModel::hasTurns() const {
 }
 
 bool ResultsModel::positionOn(qint64 resultNo) {
-    return results_->locate(QStringLiteral("ResultNo"), {resultNo});
+    return results_->locate(fields::results::ResultNo, {resultNo});
 }
 
 QStringList ResultsModel::reportLines() const {
     if (results_->isEmpty())
         return {};
-    QString text = (*results_)[QStringLiteral("Report")].asMemo();
+    QString text = (*results_)[fields::results::Report].asMemo();
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (text.endsWith(QLatin1Char('\n')))

@@ -1,5 +1,7 @@
 #include "teacher/presentation/ResultsRules.h"
 
+#include "foundation/db/FieldNames.h"
+
 #include <QList>
 
 namespace vnt::teacher {
@@ -7,7 +9,7 @@ namespace vnt::teacher {
 namespace {
 
 struct FieldRule {
-    const char* field;
+    QLatin1StringView field;
     QList<int> screens;
     // The screens listed are the only ones where the field means something.
     bool listsApplicable = false;
@@ -15,15 +17,15 @@ struct FieldRule {
 
 const QList<FieldRule>& rules() {
     static const QList<FieldRule> table{
-        {"Status", {33}},
-        {"ItemCount", {33, 54, 55}},
-        {"CorrectCount", {31, 33, 55}},
-        {"PercCorrect", {31, 33, 54, 55}},
-        {"WillekeurigeVolgorde", {31, 33, 54, 55}},
-        {"Herkansingen", {31, 33, 54, 55}},
-        {"WorkedTime", {33}},
-        {"BT", {13, 14, 15, 16, 31, 33, 54, 55}},
-        {"DenkTijd", {2, 4, 5, 39, 40, 41, 44, 45, 52, 53, 56}, true},
+        {fields::results::Status, {33}},
+        {fields::results::ItemCount, {33, 54, 55}},
+        {fields::results::CorrectCount, {31, 33, 55}},
+        {fields::results::PercCorrect, {31, 33, 54, 55}},
+        {fields::results::WillekeurigeVolgorde, {31, 33, 54, 55}},
+        {fields::results::Herkansingen, {31, 33, 54, 55}},
+        {fields::results::WorkedTime, {33}},
+        {fields::results::BT, {13, 14, 15, 16, 31, 33, 54, 55}},
+        {fields::results::DenkTijd, {2, 4, 5, 39, 40, 41, 44, 45, 52, 53, 56}, true},
     };
     return table;
 }

@@ -1,9 +1,10 @@
 #include "teacher/presentation/SumLists.h"
 
 #include "foundation/Misc.h"
+#include "foundation/db/FieldNames.h"
 #include "foundation/db/VntDb.h"
 #include "platform/core/Prompter.h"
-#include "platform/db/DbError.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/Table.h"
 #include "platform/text/Win1252.h"
 #include "teacher/presentation/PickerRules.h"
@@ -14,67 +15,32 @@
 
 namespace vnt::teacher {
 
-namespace {
-
-bool refusedAsLocked(db::Table& table, const QString& text) {
-    if (table.state() == db::Table::State::Browse && !table.isEmpty() && table.isRecordLocked()) {
-        messageDlg(text, MessageKind::Error, Button::Ok);
-        return true;
-    }
-    return false;
-}
-
-int countExercises(db::Database& product, const QString& field, int value) {
-    db::Table exercises(product, QStringLiteral("Exer.DAT"));
-    exercises.setReadOnly(true);
-    exercises.open();
-    int count = 0;
-    for (exercises.first(); !exercises.eof(); exercises.next())
-        if (exercises[field].asInteger() == value)
-            ++count;
-    return count;
-}
-
-bool guardedMove(const SingleUserCheck& singleUser, db::Table& table, bool up) {
-    if (singleUser() != 1) {
-        messageDlg(kCannotMoveText, MessageKind::Warning, Button::Ok);
-        return false;
-    }
-    return MoveRow(table, up);
-}
-
-} // namespace
-
 // --- maps ------------------------------------------------------------------------------
 
 const QString SumListMapsModel::kLockedText =
     QStringLiteral("Deze sommenmap wordt op het ogenblik door een andere gebruiker bewerkt.");
 
 SumListMapsModel::SumListMapsModel(db::Database& product, SingleUserCheck singleUser)
-    : product_(product), singleUser_(std::move(singleUser)) {
-    maps_ = std::make_unique<db::Table>(product, QStringLiteral("LMAPS.DAT"));
-    maps_->setIndexFieldNames(QStringLiteral("OrderNo"));
-    maps_->onNewRecord = [this](db::Table& table) {
-        table[QStringLiteral("WordListMapNo")].setInteger(GetNextNo(product_));
-        table[QStringLiteral("OrderNo")].setInteger(GetNextNo(product_));
-    };
-    maps_->beforeEdit = [](db::Table& table) { RefuseWhenLocked(table, kLockedText); };
-    lists_ = std::make_unique<db::Table>(product, QStringLiteral("LISTS.DAT"));
-    lists_->setIndexFieldNames(QStringLiteral("WordListMapNo;OrderNo"));
-    lists_->setMasterSource(maps_.get(), QStringLiteral("WordListMapNo"));
-    maps_->open();
-    lists_->open();
+    : OrderedRowsEditor(product, std::move(singleUser)) {
+    maps_ = std::make_unique<db::Table>(product, tables::lmaps);
+    numberNewRows(*maps_, {fields::lmaps::WordListMapNo, fields::lmaps::OrderNo});
+    refuseLockedEdits(*maps_, kLockedText);
+    lists_ = std::make_unique<db::Table>(product, tables::lists);
+    lists_->setMasterSource(maps_.get(), fields::lmaps::WordListMapNo);
+    db::openWith(*maps_, db::OpenOptions().byFields(fields::lmaps::OrderNo));
+    db::openWith(*lists_, db::OpenOptions().byFields(
+                              FieldOrder({fields::lists::WordListMapNo, fields::lists::OrderNo})));
     setWordListMapNo(CFG.LastSumListMap);
 }
 
 SumListMapsModel::~SumListMapsModel() = default;
 
 int SumListMapsModel::WordListMapNo() const {
-    return hasMaps() ? (*maps_)[QStringLiteral("WordListMapNo")].asInteger() : 0;
+    return hasMaps() ? (*maps_)[fields::lmaps::WordListMapNo].asInteger() : 0;
 }
 
 void SumListMapsModel::setWordListMapNo(int number) {
-    SearchFromLast(*maps_, QStringLiteral("WordListMapNo"), number);
+    SearchFromLast(*maps_, fields::lmaps::WordListMapNo, number);
 }
 
 bool SumListMapsModel::hasMaps() const {
@@ -87,68 +53,46 @@ void SumListMapsModel::NewMap() {
 }
 
 int SumListMapsModel::UsageCount(int wordListMapNo) {
-    return countExercises(product_, QStringLiteral("WordListMapNo"), wordListMapNo);
+    return exercisesUsing(fields::exer::WordListMapNo, wordListMapNo);
 }
 
 bool SumListMapsModel::DeleteMap() {
-    if (refusedAsLocked(*maps_, kLockedText))
-        return false;
-    if (singleUser_() != 1) {
-        messageDlg(kOthersWorkText, MessageKind::Warning, Button::Ok);
-        return false;
-    }
-    if (maps_->state() == db::Table::State::Insert) {
-        maps_->cancel();
-        return true;
-    }
-    if (!hasMaps())
-        return false;
-    const int count = UsageCount(WordListMapNo());
-    if (count > 0) {
-        messageDlg(QStringLiteral("U kunt deze sommenmap niet verwijderen. De map wordt nog in %1 "
-                                  "oefening(en) gebruikt.")
-                       .arg(count),
-                   MessageKind::Warning, Button::Ok);
-        return false;
-    }
-    PostPending(*maps_);
-    if (messageDlg(QStringLiteral("Deze sommenmap bestaat uit ") +
-                       QString::number(lists_->recordCount()) +
-                       QStringLiteral(" bestand(en). Wilt u deze verwijderen?"),
-                   MessageKind::Confirmation, Button::Yes | Button::No) != Button::Yes)
-        return false;
-    {
-        db::ControlsDisabled frozen(*lists_);
-        lists_->first();
-        while (!lists_->isEmpty())
-            lists_->deleteRecord();
-    }
-    maps_->deleteRecord();
-    return true;
+    return deleteMap(
+        *maps_, *lists_, kLockedText,
+        {[this] { return UsageCount(WordListMapNo()); },
+         [](int count) {
+             return QStringLiteral("U kunt deze sommenmap niet verwijderen. De map wordt nog in %1 "
+                                   "oefening(en) gebruikt.")
+                 .arg(count);
+         },
+         [](int rows) {
+             return QStringLiteral("Deze sommenmap bestaat uit ") + QString::number(rows) +
+                    QStringLiteral(" bestand(en). Wilt u deze verwijderen?");
+         }});
 }
 
 bool SumListMapsModel::MoveUp() {
-    return guardedMove(singleUser_, *maps_, true);
+    return guardedMove(*maps_, true);
 }
 
 bool SumListMapsModel::MoveDown() {
-    return guardedMove(singleUser_, *maps_, false);
+    return guardedMove(*maps_, false);
 }
 
 QString SumListMapsModel::PrintTitle() const {
-    const QString name = hasMaps() ? (*maps_)[QStringLiteral("Name")].asString() : QString();
+    const QString name = hasMaps() ? (*maps_)[fields::lmaps::Name].asString() : QString();
     return QStringLiteral("Overzicht sommenlijsten Vennolt Nieuw \"") + name + u'"';
 }
 
 QStringList SumListMapsModel::PrintLines(const QDate& today) {
     PostPending(*maps_);
     QStringList lines = {OverviewHeading(QStringLiteral("Overzicht sommenlijsten Vennolt Nieuw"),
-                                         (*maps_)[QStringLiteral("Name")].asString(),
+                                         (*maps_)[fields::lmaps::Name].asString(),
                                          today.toString(QStringLiteral("d-M-yyyy")))};
     const int count = lists_->recordCount();
     for (int row = 0; row < count; ++row)
-        AppendOverviewLine(lines, lists_->valueAt(row, QStringLiteral("Tag")).toInt(),
-                           lists_->valueAt(row, QStringLiteral("Name")).toString());
+        AppendOverviewLine(lines, lists_->valueAt(row, fields::lists::Tag).toInt(),
+                           lists_->valueAt(row, fields::lists::Name).toString());
     return lines;
 }
 
@@ -163,31 +107,26 @@ const QString SumListsModel::kLockedText =
     QStringLiteral("Deze sommenlijst wordt op het ogenblik door een andere gebruiker bewerkt.");
 
 SumListsModel::SumListsModel(db::Database& product, SingleUserCheck singleUser)
-    : product_(product), singleUser_(std::move(singleUser)) {
-    maps_ = std::make_unique<db::Table>(product, QStringLiteral("LMAPS.DAT"));
-    maps_->setIndexFieldNames(QStringLiteral("OrderNo"));
-    lists_ = std::make_unique<db::Table>(product, QStringLiteral("LISTS.DAT"));
-    lists_->setIndexName(QStringLiteral("ind_MapNo_OrderNo"));
-    lists_->setMasterSource(maps_.get(), QStringLiteral("WordListMapNo"));
-    lists_->onNewRecord = [this](db::Table& table) {
-        table[QStringLiteral("OrderNo")].setInteger(GetNextNo(product_));
-        table[QStringLiteral("WordListNo")].setInteger(GetNextNo(product_));
-    };
-    lists_->beforeEdit = [](db::Table& table) { RefuseWhenLocked(table, kLockedText); };
-    maps_->open();
-    lists_->open();
+    : OrderedRowsEditor(product, std::move(singleUser)) {
+    maps_ = std::make_unique<db::Table>(product, tables::lmaps);
+    lists_ = std::make_unique<db::Table>(product, tables::lists);
+    lists_->setMasterSource(maps_.get(), fields::lmaps::WordListMapNo);
+    numberNewRows(*lists_, {fields::lists::OrderNo, fields::lists::WordListNo});
+    refuseLockedEdits(*lists_, kLockedText);
+    db::openWith(*maps_, db::OpenOptions().byFields(fields::lmaps::OrderNo));
+    db::openWith(*lists_, db::OpenOptions().byIndex(QStringLiteral("ind_MapNo_OrderNo")));
 }
 
 SumListsModel::~SumListsModel() = default;
 
 int SumListsModel::GroupNo() const {
-    return maps_->isEmpty() ? 0 : (*maps_)[QStringLiteral("WordListMapNo")].asInteger();
+    return maps_->isEmpty() ? 0 : (*maps_)[fields::lmaps::WordListMapNo].asInteger();
 }
 
 void SumListsModel::setGroupNo(int wordListMapNo) {
     db::ControlsDisabled frozen(*maps_);
     for (maps_->first(); !maps_->eof(); maps_->next())
-        if ((*maps_)[QStringLiteral("WordListMapNo")].asInteger() == wordListMapNo)
+        if ((*maps_)[fields::lmaps::WordListMapNo].asInteger() == wordListMapNo)
             break;
 }
 
@@ -196,9 +135,9 @@ bool SumListsModel::hasLists() const {
 }
 
 QString SumListsModel::CaptionText() const {
-    const QString map = maps_->isEmpty() ? QString() : (*maps_)[QStringLiteral("Name")].asString();
+    const QString map = maps_->isEmpty() ? QString() : (*maps_)[fields::lmaps::Name].asString();
     if (hasLists())
-        return map + QStringLiteral(" - ") + (*lists_)[QStringLiteral("Name")].asString();
+        return map + QStringLiteral(" - ") + (*lists_)[fields::lists::Name].asString();
     return QStringLiteral("Sommenmap '") + map + u'\'';
 }
 
@@ -208,66 +147,37 @@ void SumListsModel::NewList() {
 }
 
 void SumListsModel::Insert(int itemTag) {
-    PostPending(*lists_);
-    const bool hadRows = hasLists();
-    const int above = hadRows ? (*lists_)[QStringLiteral("OrderNo")].asInteger() : 0;
-    lists_->append();
-    if (itemTag == 1) {
-        (*lists_)[QStringLiteral("Name")].setString(QStringLiteral("Nieuwe kop"));
-        (*lists_)[QStringLiteral("Tag")].setInteger(2);
-    } else if (itemTag == 2) {
-        (*lists_)[QStringLiteral("Name")].setString(QStringLiteral("Nieuwe subkop"));
-        (*lists_)[QStringLiteral("Tag")].setInteger(1);
-    } else {
-        (*lists_)[QStringLiteral("Name")].setString(QStringLiteral("Nieuwe sommenlijst"));
-    }
-    lists_->post();
-    if (!hadRows)
-        return;
-    while (lists_->recNo() > 1 && (*lists_)[QStringLiteral("OrderNo")].asInteger() > above)
-        if (!MoveUp())
-            break;
+    insertAbove(*lists_, itemTag, QStringLiteral("Nieuwe sommenlijst"),
+                [this] { return MoveUp(); });
 }
 
 int SumListsModel::UsageCount(int wordListNo) {
-    return countExercises(product_, QStringLiteral("WordListNo"), wordListNo);
+    return exercisesUsing(fields::exer::WordListNo, wordListNo);
 }
 
 bool SumListsModel::DeleteList() {
-    if (lists_->state() == db::Table::State::Edit)
-        lists_->post();
-    if (refusedAsLocked(*lists_, kLockedText))
-        return false;
-    if (lists_->state() == db::Table::State::Insert) {
-        lists_->cancel();
-        return true;
-    }
-    if (!hasLists())
-        return false;
-    const int count = UsageCount((*lists_)[QStringLiteral("WordListNo")].asInteger());
-    if (count > 0) {
-        messageDlg(QStringLiteral("U kunt deze sommenlijst niet verwijderen. De lijst wordt nog "
-                                  "in %1 oefening(en) gebruikt. ")
-                           .arg(count) +
-                       QStringLiteral(" Verwijder eerst de desbetreffende oefening(en)."),
-                   MessageKind::Warning, Button::Ok);
-        return false;
-    }
-    const QString question = (*lists_)[QStringLiteral("Tag")].asInteger() > 0
-                                 ? kDeleteHeadingText
-                                 : QStringLiteral("Wilt u deze sommenlijst verwijderen?");
-    if (messageDlg(question, MessageKind::Confirmation, Button::Yes | Button::No) != Button::Yes)
-        return false;
-    lists_->deleteRecord();
-    return true;
+    return deleteRow(
+        *lists_, kLockedText,
+        {[this] { return UsageCount((*lists_)[fields::lists::WordListNo].asInteger()); },
+         [](int count) {
+             return QStringLiteral("U kunt deze sommenlijst niet verwijderen. De lijst wordt nog "
+                                   "in %1 oefening(en) gebruikt. ")
+                        .arg(count) +
+                    QStringLiteral(" Verwijder eerst de desbetreffende oefening(en).");
+         },
+         [this] {
+             return (*lists_)[fields::lists::Tag].asInteger() > 0
+                        ? kDeleteHeadingText
+                        : QStringLiteral("Wilt u deze sommenlijst verwijderen?");
+         }});
 }
 
 bool SumListsModel::MoveUp() {
-    return guardedMove(singleUser_, *lists_, true);
+    return guardedMove(*lists_, true);
 }
 
 bool SumListsModel::MoveDown() {
-    return guardedMove(singleUser_, *lists_, false);
+    return guardedMove(*lists_, false);
 }
 
 std::optional<QStringList> SumsOfTextFile(const QByteArray& bytes) {
@@ -332,9 +242,9 @@ bool SumListsModel::Omwerken(const QString& path) {
         return false;
     }
     lists_->append();
-    (*lists_)[QStringLiteral("Name")].setString(
-        SumListNameOf(path).left((*lists_)[QStringLiteral("Name")].size()));
-    (*lists_)[QStringLiteral("Lines")].setMemo(sums->join(QStringLiteral("\r\n")));
+    (*lists_)[fields::lists::Name].setString(
+        SumListNameOf(path).left((*lists_)[fields::lists::Name].size()));
+    (*lists_)[fields::lists::Lines].setMemo(sums->join(QStringLiteral("\r\n")));
     lists_->post();
     return true;
 }
@@ -342,11 +252,11 @@ bool SumListsModel::Omwerken(const QString& path) {
 void SumListsModel::StoreLast() {
     PostPending(*lists_);
     if (hasLists())
-        CFG.LastSumList = (*lists_)[QStringLiteral("WordListNo")].asInteger();
+        CFG.LastSumList = (*lists_)[fields::lists::WordListNo].asInteger();
 }
 
 void SumListsModel::RestoreLast() {
-    SearchFromLast(*lists_, QStringLiteral("WordListNo"), CFG.LastSumList);
+    SearchFromLast(*lists_, fields::lists::WordListNo, CFG.LastSumList);
 }
 
 } // namespace vnt::teacher

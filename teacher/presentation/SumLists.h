@@ -1,6 +1,6 @@
 #pragma once
 
-#include "teacher/presentation/OrderedRows.h"
+#include "teacher/presentation/OrderedRowsEditor.h"
 
 #include <QDate>
 #include <QString>
@@ -16,7 +16,7 @@ class Table;
 namespace vnt::teacher {
 
 // The sum-list maps (lmaps) with the lists of the current map as detail.
-class SumListMapsModel {
+class SumListMapsModel : public OrderedRowsEditor {
 public:
     SumListMapsModel(db::Database& product, SingleUserCheck singleUser);
     ~SumListMapsModel();
@@ -42,13 +42,11 @@ public:
     static const QString kLockedText;
 
 private:
-    db::Database& product_;
-    SingleUserCheck singleUser_;
     std::unique_ptr<db::Table> maps_, lists_;
 };
 
 // The lists of one sum-list map: typed directly, or imported from text files.
-class SumListsModel {
+class SumListsModel : public OrderedRowsEditor {
 public:
     SumListsModel(db::Database& product, SingleUserCheck singleUser);
     ~SumListsModel();
@@ -79,8 +77,6 @@ public:
     static const QString kLockedText;
 
 private:
-    db::Database& product_;
-    SingleUserCheck singleUser_;
     std::unique_ptr<db::Table> maps_, lists_;
 };
 

@@ -4,6 +4,8 @@
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
+#include "foundation/db/FieldNames.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
@@ -29,38 +31,35 @@ void TeacherSession::open(const QStringList& arguments) {
     keptArgument_ = arguments.value(0);
     ReadCFG();
     ApplyDbLocation(session_, ReadDbLocation(MainDir(), DbLocationVariant::Vntadmin()));
-    tbGP_ = std::make_unique<db::Table>(session_, kProductAlias, QStringLiteral("gp.DAT"));
-    tbGP_->open();
+    tbGP_ = db::openTable(session_, kProductAlias, tables::gp, db::OpenOptions());
 }
 
 bool TeacherSession::isSentinelOpen() const {
     return tbGP_ && tbGP_->isActive();
 }
 
-int TeacherSession::CheckSingleUser() {
+bool TeacherSession::CheckSingleUser() {
     if (!tbGP_)
-        return 2;
-    int result = 1;
+        return false;
+    bool nobodyElse = true;
     try {
         tbGP_->close();
-        tbGP_->setExclusive(true);
-        tbGP_->open();
+        db::openWith(*tbGP_, db::OpenOptions().toItself());
     } catch (const db::DbError&) {
-        result = 2;
+        nobodyElse = false;
     }
     try {
         tbGP_->close();
-        tbGP_->setExclusive(false);
-        tbGP_->open();
+        db::openWith(*tbGP_, db::OpenOptions());
     } catch (const db::DbError& error) {
         // Without gp nobody can tell that a teacher works; the program must not go on.
         qWarning().noquote() << "gp could not be opened again:" << error.message();
         sentinelLost_ = true;
         if (onSentinelLost)
             onSentinelLost();
-        return 2;
+        return false;
     }
-    return result;
+    return nobodyElse;
 }
 
 void TeacherSession::closeSentinel() {

@@ -29,10 +29,10 @@ public:
     QString keptArgument() const { return keptArgument_; }
     bool isSentinelOpen() const;
 
-    // 1 when nobody else works (gp could be opened exclusively), 2 when others work.
+    // True when nobody else works (gp could be opened exclusively), false when others work.
     // Afterwards gp is open shared again; when that reopen fails the sentinel is lost:
-    // the result is 2 and onSentinelLost runs, so that the program stops.
-    int CheckSingleUser();
+    // the answer is false and onSentinelLost runs, so that the program stops.
+    bool CheckSingleUser();
     bool sentinelLost() const { return sentinelLost_; }
     std::function<void()> onSentinelLost;
 

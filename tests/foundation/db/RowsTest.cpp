@@ -35,6 +35,8 @@ TEST(FieldNamesTest, EveryConstantNamesATableAndFieldOfTheSchema) {
     }
     EXPECT_EQ(missingFromSchema(NamedFields()), QStringList());
     EXPECT_GT(NamedFields().size(), 50);
+    for (const TableDef& def : ProductTables() + CentralTables())
+        EXPECT_TRUE(NamedTables().contains(def.name)) << def.name.toStdString();
 }
 
 TEST(FieldNamesTest, ANameTheSchemaDoesNotHaveIsReported) {
@@ -54,6 +56,8 @@ TEST(FieldNamesTest, ConstantsSpellTheirOwnNames) {
     EXPECT_EQ(QString(tables::NEXTNO), "NEXTNO");
     EXPECT_EQ(QString(fields::psettings::UseAllenDenktijd), "UseAllenDenktijd");
     EXPECT_EQ(QString(fields::results::BT), "BT");
+    EXPECT_EQ(FieldOrder({fields::exer::ExerciseMapNo, fields::exer::OrderNo}),
+              "ExerciseMapNo;OrderNo");
 }
 
 class RowsTest : public EngineTest {
@@ -108,6 +112,33 @@ TEST_P(RowsTest, PupilSettingsRoundTrip) {
     t->refresh();
     EXPECT_EQ(ReadPupilSettingsRow(*t).exerciseNo, 32);
     EXPECT_EQ(t->fieldByName(QStringLiteral("Ex45PercCorrect")).asInteger(), 65);
+}
+
+TEST_P(RowsTest, TheRouteWriterLeavesThePupilAndItsThinkingTime) {
+    auto t = open(tables::psettings);
+    t->append();
+    WritePupilSettingsRow(*t, {7, 2, 31, 40, 1, 12, 1, "Toetsen", 3, 4, 5, 6, 8, -2, 15, false});
+    t->post();
+    PupilSettingsRow route = ReadPupilSettingsRow(*t);
+    route.exerciseNo = 32;
+    route.teruggezetVan = {5, 4, 3, 2, 1};
+    route.isSpeedTesting = true;
+    route.pupilNo = 99;
+    route.lastChoice = 0;
+    route.allenDenktijd = 1;
+    route.useAllenDenktijd = true;
+    t->edit();
+    WritePupilRoute(*t, route);
+    t->post();
+    t->refresh();
+    const PupilSettingsRow read = ReadPupilSettingsRow(*t);
+    EXPECT_EQ(read.exerciseNo, 32);
+    EXPECT_EQ(read.teruggezetVan, (std::array<int, 5>{5, 4, 3, 2, 1}));
+    EXPECT_TRUE(read.isSpeedTesting);
+    EXPECT_EQ(read.pupilNo, 7);
+    EXPECT_EQ(read.lastChoice, 8);
+    EXPECT_EQ(read.allenDenktijd, 15);
+    EXPECT_FALSE(read.useAllenDenktijd);
 }
 
 TEST_P(RowsTest, ExerciseRoundTrip) {

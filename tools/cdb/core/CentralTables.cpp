@@ -1,7 +1,9 @@
 #include "tools/cdb/core/CentralTables.h"
 
+#include "foundation/db/FieldNames.h"
 #include "foundation/db/VntDb.h"
 #include "platform/core/Prompter.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/Session.h"
 
 namespace vnt::cdb {
@@ -9,9 +11,9 @@ namespace vnt::cdb {
 using db::Table;
 
 namespace {
-const QString kPupilMapNo = QStringLiteral("PupilMapNo");
-const QString kOrderNo = QStringLiteral("OrderNo");
-const QString kPupilNo = QStringLiteral("PupilNo");
+const QString kPupilMapNo = fields::pmaps::PupilMapNo;
+const QString kOrderNo = fields::pmaps::OrderNo;
+const QString kPupilNo = fields::pupils::PupilNo;
 
 void warn(const QString& text) {
     messageDlg(text, MessageKind::Warning, Button::Ok);
@@ -46,39 +48,35 @@ void AssignNewPupilNumbers(Table& pupil, Table* currentGroup) {
 
 CentralTables::CentralTables(db::Database& central, QObject* parent)
     : QObject(parent), central_(central) {
-    pupilMaps_ = std::make_unique<Table>(central, QStringLiteral("pmaps"));
-    pupilMaps_->setIndexFieldNames(kOrderNo);
+    pupilMaps_ = std::make_unique<Table>(central, tables::pmaps);
     pupilMaps_->onNewRecord = [](Table& group) { AssignNewGroupNumbers(group); };
     pupilMaps_->beforeDelete = [this](Table& group) { groupBeforeDelete(group); };
 
-    pupilMaps2_ = std::make_unique<Table>(central, QStringLiteral("pmaps"));
-    pupilMaps2_->setIndexFieldNames(kOrderNo);
-    pupilMaps2_->setReadOnly(true);
+    pupilMaps2_ = std::make_unique<Table>(central, tables::pmaps);
 
-    pupils_ = std::make_unique<Table>(central, QStringLiteral("pupils"));
-    pupils_->setIndexFieldNames(QStringLiteral("PupilMapNo;FirstName;PupilNo"));
+    pupils_ = std::make_unique<Table>(central, tables::pupils);
     pupils_->setMasterSource(pupilMaps_.get(), kPupilMapNo);
     AddFullNameField(*pupils_);
     pupils_->onNewRecord = [this](Table& pupil) { AssignNewPupilNumbers(pupil, pupilMaps_.get()); };
     pupils_->beforeDelete = [this](Table& pupil) { pupilBeforeDelete(pupil); };
 
-    log_ = std::make_unique<Table>(central, QStringLiteral("log"));
-    log_->setIndexFieldNames(kPupilNo);
+    log_ = std::make_unique<Table>(central, tables::log);
     log_->setMasterSource(pupils_.get(), kPupilNo);
-    log_->setReadOnly(true);
 }
 
 CentralTables::~CentralTables() = default;
 
 void CentralTables::open() {
-    pupilMaps_->open();
-    pupilMaps2_->open();
-    pupils_->open();
+    db::openWith(*pupilMaps_, db::OpenOptions().byFields(kOrderNo));
+    db::openWith(*pupilMaps2_, db::OpenOptions().forReading().byFields(kOrderNo));
+    db::openWith(*pupils_, db::OpenOptions().byFields(
+                               FieldOrder({fields::pupils::PupilMapNo, fields::pupils::FirstName,
+                                           fields::pupils::PupilNo})));
 }
 
 void CentralTables::openLog() {
     if (!log_->isActive())
-        log_->open();
+        db::openWith(*log_, db::OpenOptions().forReading().byFields(kPupilNo));
 }
 
 void CentralTables::close() {

@@ -2,6 +2,8 @@
 
 #include "foundation/XDos.h"
 #include "foundation/XStr.h"
+#include "foundation/db/FieldNames.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
@@ -326,30 +328,30 @@ EdexImportResult ImportEdexGroup(db::Database& central, const QString& groupName
                       connection.lastError().text());
     EdexImportResult result;
     try {
-        db::Table group(central, QStringLiteral("pmaps"));
-        group.open();
+        db::Table group(central, tables::pmaps);
+        db::openWith(group, db::OpenOptions());
         group.append();
         AssignNewGroupNumbers(group);
-        group[QStringLiteral("Name")].setString(groupName);
+        group[fields::pmaps::Name].setString(groupName);
         group.post();
-        result.pupilMapNo = group[QStringLiteral("PupilMapNo")].asInteger();
+        result.pupilMapNo = group[fields::pmaps::PupilMapNo].asInteger();
 
-        db::Table table(central, QStringLiteral("pupils"));
-        table.setIndexFieldNames(QStringLiteral("PupilMapNo"));
-        table.setRange({result.pupilMapNo}, {result.pupilMapNo});
-        table.open();
+        db::Table table(central, tables::pupils);
+        db::openWith(table, db::OpenOptions()
+                                .byFields(fields::pupils::PupilMapNo)
+                                .inRange({result.pupilMapNo}, {result.pupilMapNo}));
         for (const EdexPupil& pupil : pupils) {
             table.append();
             AssignNewPupilNumbers(table, &group);
-            table[QStringLiteral("LastName")].setString(pupil.lastName);
-            table[QStringLiteral("InBetween")].setString(pupil.inBetween);
-            table[QStringLiteral("FirstName")].setString(pupil.firstName);
-            table[QStringLiteral("Address")].setString(pupil.address());
-            table[QStringLiteral("PostCode")].setString(pupil.postCode);
-            table[QStringLiteral("City")].setString(pupil.city);
+            table[fields::pupils::LastName].setString(pupil.lastName);
+            table[fields::pupils::InBetween].setString(pupil.inBetween);
+            table[fields::pupils::FirstName].setString(pupil.firstName);
+            table[fields::pupils::Address].setString(pupil.address());
+            table[fields::pupils::PostCode].setString(pupil.postCode);
+            table[fields::pupils::City].setString(pupil.city);
             QDate born;
             if (ParseEdexBirthDate(pupil.birthDate, born) == BirthDate::Valid)
-                table[QStringLiteral("BornDate")].setDate(born);
+                table[fields::pupils::BornDate].setDate(born);
             table.post();
             ++result.imported;
         }

@@ -3,6 +3,7 @@
 #include "engine/cell/Colors.h"
 #include "engine/cell/WordBankCell.h"
 #include "foundation/XDos.h"
+#include "foundation/db/FieldNames.h"
 #include "platform/core/Prompter.h"
 #include "platform/db/Session.h"
 #include "platform/dbwidgets/BoundWidgets.h"
@@ -242,9 +243,8 @@ QWidget* TMainCDBZAXO::buildGroupsPage() {
     auto* page = new QWidget;
     db::Table& groups = tables_.pupilMaps();
     label(QStringLiteral("Groepen:"), page, 10, 6, 200);
-    PupilMapsGrid =
-        grid(groups, page, {column(QStringLiteral("Name"), QStringLiteral("Naam groep"))},
-             QRect(10, 28, 250, 300));
+    PupilMapsGrid = grid(groups, page, {column(fields::pmaps::Name, QStringLiteral("Naam groep"))},
+                         QRect(10, 28, 250, 300));
     auto* up = button(QStringLiteral("▲"), page, 268, 28, 34);
     up->setToolTip(QStringLiteral("Groep omhoog"));
     connect(up, &QPushButton::clicked, this, &TMainCDBZAXO::btUpClick);
@@ -260,7 +260,7 @@ QWidget* TMainCDBZAXO::buildGroupsPage() {
     connect(import, &QPushButton::clicked, this, &TMainCDBZAXO::BitBtn2Click);
 
     auto* nameLabel = label(QStringLiteral("&Naam groep:"), page, 314, 28, 200);
-    edGroupName = edit(groups, QStringLiteral("Name"), page, 314, 50, 330);
+    edGroupName = edit(groups, fields::pmaps::Name, page, 314, 50, 330);
     nameLabel->setBuddy(edGroupName);
 
     groupDetails_ = new PanelGrowth(kGroupPanelHeight, kGroupPauseMs, cfg_.ExtraGroupOptions, this);
@@ -272,16 +272,16 @@ QWidget* TMainCDBZAXO::buildGroupsPage() {
     Panel3->setGeometry(314, 110, 340, groupDetails_->height());
     heading(QStringLiteral("E-mail adres tekstrapport"), Panel3, 8, 8, 320);
     auto* mailLabel = label(QStringLiteral("&E-mailadres:"), Panel3, 8, 36, 110);
-    auto* mail = edit(groups, QStringLiteral("EMailAddress"), Panel3, 120, 34, 210);
+    auto* mail = edit(groups, fields::pmaps::EMailAddress, Panel3, 120, 34, 210);
     mailLabel->setBuddy(mail);
     auto* everyLabel = label(QStringLiteral("&Verstuur iedere:"), Panel3, 8, 68, 110);
-    auto* frequency = edit(groups, QStringLiteral("Frequency"), Panel3, 120, 66, 50);
+    auto* frequency = edit(groups, fields::pmaps::Frequency, Panel3, 120, 66, 50);
     everyLabel->setBuddy(frequency);
     auto* period = new TXDBComboBox(Panel3);
     period->setItems(PeriodCaptions());
     period->setValues(PeriodValues());
     period->setEnableValues(true);
-    period->bind(&groups, QStringLiteral("Period"));
+    period->bind(&groups, fields::pmaps::Period);
     period->setGeometry(176, 66, 154, 24);
     note(QStringLiteral("Laat het e-mail adres leeg als u hiervan geen gebruik wilt maken."),
          Panel3, 8, 100, 322, 40);
@@ -303,7 +303,7 @@ void TMainCDBZAXO::followGrowth(PanelGrowth* growth, QWidget* panel, QLabel* lin
 QWidget* TMainCDBZAXO::buildPupilsPage() {
     auto* page = new QWidget;
     label(QStringLiteral("Groepen:"), page, 10, 6, 150);
-    grid(tables_.pupilMaps(), page, {column(QStringLiteral("Name"), QStringLiteral("Naam groep"))},
+    grid(tables_.pupilMaps(), page, {column(fields::pmaps::Name, QStringLiteral("Naam groep"))},
          QRect(10, 28, 150, 300));
     label(QStringLiteral("Leerlingen:"), page, 168, 6, 170);
     grid(tables_.pupils(), page, {column(QStringLiteral("FullName"), QStringLiteral("Naam"))},
@@ -317,12 +317,12 @@ QWidget* TMainCDBZAXO::buildPupilsPage() {
     auto* groupLabel = label(QStringLiteral("Groe&p:"), page, 348, 28, 200);
     dbcbGroup = new TXDBComboBox(page);
     dbcbGroup->setEnableValues(true);
-    dbcbGroup->bind(&pupils, QStringLiteral("PupilMapNo"));
+    dbcbGroup->bind(&pupils, fields::pupils::PupilMapNo);
     dbcbGroup->setGeometry(348, 50, 306, 24);
     groupLabel->setBuddy(dbcbGroup);
     connect(dbcbGroup, &QComboBox::activated, this, &TMainCDBZAXO::dbcbGroupCloseUp);
     auto* firstLabel = label(QStringLiteral("&Voornaam:"), page, 348, 82, 200);
-    edFirstName = edit(pupils, QStringLiteral("FirstName"), page, 348, 104, 306);
+    edFirstName = edit(pupils, fields::pupils::FirstName, page, 348, 104, 306);
     firstLabel->setBuddy(edFirstName);
 
     pupilDetails_ = new PanelGrowth(kPupilPanelHeight, kPupilPauseMs, cfg_.ExtraPupilOptions, this);
@@ -335,13 +335,13 @@ QWidget* TMainCDBZAXO::buildPupilsPage() {
     heading(QStringLiteral("Overige instellingen"), Panel4, 8, 4, 290);
     label(QStringLiteral("De volgende gevens zijn niet verplicht."), Panel4, 8, 24, 290);
     const QList<QPair<QString, QString>> rows = {
-        {QStringLiteral("&Achternaam:"), QStringLiteral("LastName")},
-        {QStringLiteral("Tussenvoegsels:"), QStringLiteral("InBetween")},
-        {QStringLiteral("&Geboren:"), QStringLiteral("BornDate")},
-        {QStringLiteral("Adres:"), QStringLiteral("Address")},
-        {QStringLiteral("Postcode:"), QStringLiteral("PostCode")},
-        {QStringLiteral("Plaats:"), QStringLiteral("City")},
-        {QStringLiteral("Telefoon:"), QStringLiteral("Telephone")},
+        {QStringLiteral("&Achternaam:"), fields::pupils::LastName},
+        {QStringLiteral("Tussenvoegsels:"), fields::pupils::InBetween},
+        {QStringLiteral("&Geboren:"), fields::pupils::BornDate},
+        {QStringLiteral("Adres:"), fields::pupils::Address},
+        {QStringLiteral("Postcode:"), fields::pupils::PostCode},
+        {QStringLiteral("Plaats:"), fields::pupils::City},
+        {QStringLiteral("Telefoon:"), fields::pupils::Telephone},
     };
     for (int i = 0; i < rows.size(); ++i) {
         const int y = 48 + i * 23;
@@ -358,16 +358,16 @@ QWidget* TMainCDBZAXO::buildPupilsPage() {
 QWidget* TMainCDBZAXO::buildLogPage() {
     auto* page = new QWidget;
     label(QStringLiteral("Groepen:"), page, 10, 6, 130);
-    grid(tables_.pupilMaps(), page, {column(QStringLiteral("Name"), QStringLiteral("Naam groep"))},
+    grid(tables_.pupilMaps(), page, {column(fields::pmaps::Name, QStringLiteral("Naam groep"))},
          QRect(10, 28, 130, 384));
     label(QStringLiteral("Leerlingen:"), page, 148, 6, 160);
     grid(tables_.pupils(), page, {column(QStringLiteral("FullName"), QStringLiteral("Naam"))},
          QRect(148, 28, 160, 384));
     label(QStringLiteral("Log:"), page, 316, 6, 200);
     auto* log = grid(tables_.log(), page,
-                     {column(QStringLiteral("AppName"), QStringLiteral("Programma"), 12),
-                      column(QStringLiteral("Datum"), QStringLiteral("Tijd"), 9),
-                      column(QStringLiteral("Action"), QStringLiteral("Actie"))},
+                     {column(fields::log::AppName, QStringLiteral("Programma"), 12),
+                      column(fields::log::Datum, QStringLiteral("Tijd"), 9),
+                      column(fields::log::Action, QStringLiteral("Actie"))},
                      QRect(316, 28, 340, 384));
     log->horizontalHeader()->setStretchLastSection(true);
     return page;
@@ -445,8 +445,8 @@ void TMainCDBZAXO::fillGroupChoice() {
     QStringList numbers;
     if (groups.isActive())
         for (int i = 0; i < groups.recordCount(); ++i) {
-            names << groups.valueAt(i, QStringLiteral("Name")).toString();
-            numbers << groups.valueAt(i, QStringLiteral("PupilMapNo")).toString();
+            names << groups.valueAt(i, fields::pmaps::Name).toString();
+            numbers << groups.valueAt(i, fields::pmaps::PupilMapNo).toString();
         }
     dbcbGroup->setItems(names);
     dbcbGroup->setValues(numbers);

@@ -1,0 +1,126 @@
+// The real programs side by side in one installation: one copy of the teacher program,
+// and the hand-over between the teacher program and the pupil program both ways.
+#include "foundation/Misc.h"
+#include "foundation/db/DbLocation.h"
+#include "platform/db/Table.h"
+#include "platform/os/Shell.h"
+#include "platform/presence/Presence.h"
+#include "teacher/forms/MainFormVNTNET.h"
+#include "teacher/presentation/Launches.h"
+#include "teacher/presentation/TeacherNames.h"
+#include "teacher/presentation/TeacherPresence.h"
+#include "teacher/presentation/TeacherSession.h"
+#include "tests/support/ScriptedPrompter.h"
+#include "tests/teacher/support/TeacherInstallation.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace vnt;
+using namespace vnt::teacher;
+
+namespace {
+
+class RealProgramsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        CFG = TCFG{};
+        teacher = install.installProgram(VNT_TEACHER_PROGRAM);
+        pupil = install.installProgram(VNT_PUPIL_PROGRAM);
+    }
+
+    // Whether some program holds gp now (an exclusive open fails).
+    bool gpHeld() {
+        db::Session probe(QStringLiteral("Probe"));
+        ApplyDbLocation(probe, ReadDbLocation(install.mainDir(), DbLocationVariant::Vntadmin()));
+        db::Table gp(probe, kProductAlias, QStringLiteral("gp"));
+        gp.setExclusive(true);
+        try {
+            gp.open();
+            return false;
+        } catch (const std::exception&) {
+            return true;
+        }
+    }
+
+    test::ScriptedPrompter prompts;
+    test::TeacherInstallation install;
+    QString teacher, pupil;
+};
+
+TEST_F(RealProgramsTest, ASecondStartRestoresTheRunningCopyAndEnds) {
+    TeacherPresence first;
+    ASSERT_TRUE(first.claim());
+    EXPECT_TRUE(Presence::isPresent("Vennolt 3 leraar"));
+    TeacherSession session(install.session());
+    session.open({});
+    TMainFormVNTNET form(session);
+    QObject::connect(&first, &TeacherPresence::restoreRequested, &form,
+                     &TMainFormVNTNET::restoreWindow);
+    form.showMinimized();
+    ASSERT_TRUE(form.isMinimized());
+
+    QSignalSpy restored(&first, &TeacherPresence::restoreRequested);
+    auto second = install.start(teacher);
+    ASSERT_TRUE(restored.wait(30000));
+    // The wait above runs the event loop, so the second copy may have ended already.
+    ASSERT_TRUE(second->state() == QProcess::NotRunning || second->waitForFinished(30000));
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_FALSE(form.isMinimized());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(RealProgramsTest, TwoRealCopiesLeaveOneRunning) {
+    auto first = install.start(teacher);
+    ASSERT_TRUE(test::waitFor([] { return Presence::isPresent(kTeacherTitle); }));
+    ASSERT_TRUE(test::waitFor([this] { return gpHeld(); })) << "the dashboard holds gp";
+    auto second = install.start(teacher);
+    ASSERT_TRUE(second->waitForFinished(10000));
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(first->state(), QProcess::Running);
+    EXPECT_EQ(test::TeacherInstallation::runningCopiesOf(teacher).size(), 1);
+}
+
+// The pupil link of the dashboard: the teacher program ends and lets go of gp and of its
+// title, then the real pupil program starts and finds no teacher program in its way.
+TEST_F(RealProgramsTest, TheDashboardHandsOverToTheRealPupilProgram) {
+    TeacherPresence presence;
+    ASSERT_TRUE(presence.claim());
+    QList<LaunchCommand> after;
+    {
+        TeacherSession session(install.session());
+        session.open({});
+        TMainFormVNTNET form(session);
+        form.show();
+        form.anchorClicked(DashboardControl::HTMLabel3, {});
+        EXPECT_FALSE(form.isVisible());
+        after = form.programsToStartAfterClose();
+    }
+    presence.release();
+    EXPECT_FALSE(gpHeld());
+    StartAfterClose(after);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    ASSERT_TRUE(test::waitFor([] { return Presence::isPresent(kPupilTitle); }));
+    EXPECT_FALSE(Presence::isPresent(kTeacherTitle));
+    EXPECT_TRUE(test::waitFor([this] { return gpHeld(); })) << "the pupil program holds gp";
+    EXPECT_EQ(test::TeacherInstallation::runningCopiesOf(pupil).size(), 1);
+}
+
+// The teacher key of the pupil program: once the pupil program has ended it starts the
+// teacher program of its own folder, which comes up with its dashboard and gp.
+TEST_F(RealProgramsTest, TheRealTeacherProgramComesUpAfterThePupilProgram) {
+    auto running = install.start(pupil);
+    ASSERT_TRUE(test::waitFor([] { return Presence::isPresent(kPupilTitle); }));
+    running->kill();
+    running->waitForFinished(10000);
+    ASSERT_TRUE(test::waitFor([] { return !Presence::isPresent(kPupilTitle); }));
+
+    ASSERT_TRUE(startProgram(install.mainDir() + "/vntadmin"));
+    ASSERT_TRUE(test::waitFor([] { return Presence::isPresent(kTeacherTitle); }));
+    EXPECT_TRUE(test::waitFor([this] { return gpHeld(); }));
+    EXPECT_EQ(test::TeacherInstallation::runningCopiesOf(teacher).size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,170 @@
+// The route editors' windows offscreen: captions, the commands through their buttons,
+// the overview printed to PDF and the exchange file through the map window.
+#include "foundation/XDos.h"
+#include "platform/dbwidgets/BoundWidgets.h"
+#include "platform/dbwidgets/DbGrid.h"
+#include "platform/printwidgets/PrintDialog.h"
+#include "teacher/forms/BrExerciseMapsForm.h"
+#include "teacher/forms/BrExercisesForm.h"
+#include "teacher/forms/BrWordListMapsForm.h"
+#include "teacher/forms/BrWordListsForm.h"
+#include "teacher/presentation/DashboardLinks.h"
+#include "tests/platform/printwidgets/PdfProbe.h"
+#include "tests/teacher/support/RoutesFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace vnt;
+using namespace vnt::teacher;
+
+namespace {
+
+class RouteFormsTest : public test::RoutesTest {
+protected:
+    void SetUp() override {
+        RoutesTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        previousMainDir = MainDir();
+        SetMainDir(folder.path());
+        map(1, 1, "Optellen");
+        map(3, 3, "Keer op keer");
+        listMap(1, 1, "Plus");
+        list(100, 1, 1, "Tot tien", "3+4=[7]\r\n5+2=[7]");
+        screen(4, "Standaard");
+        exercise(10, 1, 10, "Begin", 2);
+        exercise(11, 1, 20, "Plus tot 10");
+        exercise(12, 1, 30, "Plus tot 20", 0, 4, 100, 11, "Plus tot 10");
+        exercise(13, 3, 10, "Keer");
+    }
+    void TearDown() override {
+        SetMainDir(previousMainDir);
+        RoutesTest::TearDown();
+    }
+
+    QTemporaryDir folder;
+    QString previousMainDir;
+};
+
+TEST(RouteLinks, TheDashboardOpensTheRouteEditors) {
+    EXPECT_FALSE(IsFormStillMissing(DashboardAction::BrExerciseMaps));
+    EXPECT_FALSE(IsFormStillMissing(DashboardAction::BrWordListMaps));
+}
+
+TEST_P(RouteFormsTest, TheMapWindowPrintsTheOverviewAndExportsTheMap) {
+    TBrExerciseMapsForm form(*session, nullptr);
+    EXPECT_EQ(form.windowTitle(), "Oefeningenmappen");
+    QStringList captions;
+    for (QPushButton* button : {form.EditButton, form.NewRecordButton, form.btDelete, form.btImport,
+                                form.btExport, form.PrintButton, form.BitBtn2, form.CloseButton})
+        captions << button->text();
+    EXPECT_EQ(captions, QStringList({"&Wijzig...", "&Nieuw", "&Verwijder", "&Importeren",
+                                     "&Exporteren", "Af&drukken", "&Help", "&Afsluiten"}));
+    EXPECT_EQ(form.MoveUpButton->toolTip(), "Naar een hogere positie");
+    EXPECT_EQ(form.MoveDownButton->toolTip(), "Naar een lagere positie");
+    EXPECT_TRUE(form.btExport->isEnabled());
+
+    const QString pdf = folder.filePath("overzicht.pdf");
+    {
+        print::PdfFileDialog dialog(pdf);
+        form.PrintButton->click();
+        EXPECT_EQ(dialog.lastTitle(), "Overzicht oefeningen Vennolt Nieuw \"Optellen\"");
+    }
+    const QString text = test::PdfText(pdf);
+    for (const char* line : {"Overzicht oefeningen Vennolt Nieuw \"Optellen\"", "Begin",
+                             "20. Plus tot 10", "30. Plus tot 20"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << text.toStdString();
+
+    prompts.answerMessage(Button::Yes);
+    form.btExport->click();
+    EXPECT_TRUE(QFile::exists(folder.filePath("export/Optellen.vntz")));
+
+    prompts.answerFile(folder.filePath("export/Optellen.vntz"));
+    prompts.answerMessage(Button::Yes);
+    form.btImport->click();
+    EXPECT_EQ(prompts.messageTexts().last(), "Ik heb 3 oefeningen geïmporteerd.");
+    EXPECT_EQ(form.model().ExerciseMaps()["Name"].asString(), "Optellen");
+    EXPECT_GT(form.model().ExerciseMapNo(), 3);
+    EXPECT_EQ(form.model().Exercises().recordCount(), 3);
+}
+
+TEST_P(RouteFormsTest, TheExercisesWindowFollowsItsMapAndRenumbersOnClosing) {
+    {
+        TBrExercisesForm form(*session, nullptr);
+        form.setExerciseMapNo(1);
+        EXPECT_TRUE(form.btTerugZetten->isEnabled());
+        EXPECT_EQ(form.btTerugZetten->text(), "Kies oefening");
+        EXPECT_EQ(form.btDelete->text(), "Verwijderen terugzetten");
+        EXPECT_EQ(form.BitBtn1->text(), "Naa&m");
+        EXPECT_EQ(form.windowTitle(), "Optellen - Begin");
+        form.model().Exercises().last();
+        EXPECT_EQ(form.windowTitle(), "Optellen - Plus tot 20");
+        EXPECT_TRUE(form.btPickList->isEnabled());
+        form.model().Exercises().first(); // the heading
+        EXPECT_FALSE(form.btPickList->isEnabled());
+    }
+    const auto rowsAfter = rows("exer", "ExerciseMapNo;OrderNo", {1});
+    EXPECT_EQ(rowsAfter[1]["Page"].toInt(), 1);
+    EXPECT_EQ(rowsAfter[2]["Page"].toInt(), 2);
+
+    TBrExercisesForm other(*session, nullptr);
+    other.setExerciseMapNo(3);
+    EXPECT_FALSE(other.btTerugZetten->isEnabled());
+    EXPECT_FALSE(other.btDelete->isEnabled());
+}
+
+TEST_P(RouteFormsTest, TheSetBackPickerStoresOnlyAnEarlierExercise) {
+    TBrExercisesForm form(*session, nullptr);
+    form.setExerciseMapNo(1);
+    form.model().Exercises().last();
+    TPickTerugzettenform picker(*session, form.model(), &form);
+    EXPECT_EQ(picker.windowTitle(), "Terugzetten naar...");
+    picker.CurrentOrder = 30;
+    picker.Exercises().first(); // the heading
+    picker.btOK->click();
+    EXPECT_EQ(prompts.messageTexts(), QStringList{"Dit is geen oefening."});
+    EXPECT_EQ(picker.result(), QDialog::Accepted);
+    EXPECT_EQ(rows("exer", "ExerciseMapNo;OrderNo", {1})[2]["TerugZettenNaarNo"].toInt(), 11);
+
+    form.model().ClearSetBack();
+    TPickTerugzettenform again(*session, form.model(), &form);
+    again.CurrentOrder = 30;
+    again.Exercises().locate("OrderNo", {20});
+    again.btOK->click();
+    const auto stored = rows("exer", "ExerciseMapNo;OrderNo", {1})[2];
+    EXPECT_EQ(stored["TerugZettenNaarNo"].toInt(), 11);
+    EXPECT_EQ(stored["TerugZettenNaarName"].toString(), "Plus tot 10");
+}
+
+TEST_P(RouteFormsTest, TheSumListWindowsShowTheMapsListsAndImportAFile) {
+    TBrWordListMapsForm maps(*session, nullptr);
+    EXPECT_EQ(maps.windowTitle(), "Sommenmappen");
+    const QString pdf = folder.filePath("lijsten.pdf");
+    {
+        print::PdfFileDialog dialog(pdf);
+        maps.PrintButton->click();
+    }
+    EXPECT_TRUE(test::PdfText(pdf).contains("Overzicht sommenlijsten Vennolt Nieuw \"Plus\""));
+
+    TBrWordListsForm lists(*session, &maps);
+    lists.setGroupNo(1);
+    EXPECT_EQ(lists.windowTitle(), "Plus - Tot tien");
+    EXPECT_EQ(lists.SpeedButton2->toolTip(), "Importeren bestand met sommen");
+    QFile file(folder.filePath("Tafels.TXT"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("3x4=[12]\r\n2x5=[10]\r\n");
+    file.close();
+    prompts.answerFile(file.fileName());
+    lists.SpeedButton2->click();
+    EXPECT_EQ(lists.windowTitle(), "Plus - tafels");
+    EXPECT_EQ(lists.DBMemo1->toPlainText(), "2x5=[10]\n3x4=[12]");
+}
+
+VNT_ENGINE_SUITE(RouteFormsTest);
+
+} // namespace
