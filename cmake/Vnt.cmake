@@ -66,20 +66,38 @@ endfunction()
 # everything is hidden but MakeForm, which its entry file exports with VNT_EXPORT_MAKEFORM.
 set(VNT_PLUGIN_DIR ${PROJECT_BINARY_DIR}/program CACHE INTERNAL "where plug-ins are built")
 
-# A family of plug-ins in plugins/<family>/: core/ becomes vnt_<family> (no widgets; it links
-# the plug-in frame), ui/ becomes vnt_<family>_widgets (the windows, on the cell control),
-# and each PLUGINS pair "exc_N Entry.cpp" one module from its entry file.
+# A frame that plug-in families build on, in plugins/<frame>/: core/ becomes vnt_<frame>
+# (no widgets; it links the plug-in frame), ui/ becomes vnt_<frame>_widgets (the windows,
+# on the cell control). A frame has no plug-ins of its own.
+#   vnt_add_plugin_frame(lists CORE_LIBS vnt_engine vnt_foundation)
+function(vnt_add_plugin_frame frame)
+  cmake_parse_arguments(ARG "" "" "CORE_LIBS;UI_LIBS" ${ARGN})
+  vnt_add_library(vnt_${frame} DIRS core LIBS vnt_plugin_frame ${ARG_CORE_LIBS})
+  vnt_add_library(vnt_${frame}_widgets DIRS ui
+    LIBS vnt_${frame} vnt_engine_widgets ${ARG_UI_LIBS})
+endfunction()
+
+# A family of plug-ins: its core/ and ui/ as a frame of its own (vnt_<family> and
+# vnt_<family>_widgets), and each PLUGINS pair "exc_N Entry.cpp" one module from its entry
+# file. ON names the frame the family builds on: its core links the frame's core, its ui
+# the frame's ui. A family has at least one plug-in.
 #   vnt_add_plugin_family(automation CORE_LIBS vnt_engine PLUGINS exc_45 Exc45.cpp)
+#   vnt_add_plugin_family(lists_column ON lists PLUGINS exc_3 Exc3.cpp)
 function(vnt_add_plugin_family family)
-  cmake_parse_arguments(ARG "" "" "CORE_LIBS;UI_LIBS;PLUGINS" ${ARGN})
-  vnt_add_library(vnt_${family} DIRS core LIBS vnt_plugin_frame ${ARG_CORE_LIBS})
-  vnt_add_library(vnt_${family}_widgets DIRS ui
-    LIBS vnt_${family} vnt_engine_widgets ${ARG_UI_LIBS})
+  cmake_parse_arguments(ARG "" "ON" "CORE_LIBS;UI_LIBS;PLUGINS" ${ARGN})
   list(LENGTH ARG_PLUGINS count)
   math(EXPR odd "${count} % 2")
   if(count EQUAL 0 OR odd)
     message(FATAL_ERROR "vnt_add_plugin_family(${family}): PLUGINS takes pairs of name and entry file")
   endif()
+  set(frame_core)
+  set(frame_ui)
+  if(ARG_ON)
+    set(frame_core vnt_${ARG_ON})
+    set(frame_ui vnt_${ARG_ON}_widgets)
+  endif()
+  vnt_add_plugin_frame(${family}
+    CORE_LIBS ${frame_core} ${ARG_CORE_LIBS} UI_LIBS ${frame_ui} ${ARG_UI_LIBS})
   math(EXPR last "${count} - 1")
   foreach(i RANGE 0 ${last} 2)
     math(EXPR j "${i} + 1")

@@ -9,7 +9,7 @@
 // arguments, 2 the library could not be loaded, 3 MakeForm failed, 4 the window had to be
 // closed by force.
 #include "pupil/core/PluginLibrary.h"
-#include "tests/pluginhost/FormDriver.h"
+#include "tests/devtools/pluginhost/FormDriver.h"
 
 #include <QApplication>
 #include <QDir>

@@ -18,7 +18,7 @@
 #include "pupil/forms/MainFormVNTNETPupil.h"
 #include "pupil/presentation/StartScreenModel.h"
 #include "pupil/presentation/TeacherAccess.h"
-#include "tests/pluginhost/FormDriver.h"
+#include "tests/devtools/pluginhost/FormDriver.h"
 
 #include <QApplication>
 #include <QDir>

@@ -11,9 +11,10 @@
 #include "foundation/db/DbLocation.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
+#include "plugins/lists/column/ui/ColumnPlugin.h"
 #include "plugins/lists/core/ListSession.h"
+#include "plugins/lists/fillin/ui/FillInPlugin.h"
 #include "plugins/lists/ui/ListForm.h"
-#include "plugins/lists/ui/ListPlugins.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

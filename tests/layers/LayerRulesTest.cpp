@@ -22,6 +22,9 @@ namespace {
 #define LOGIC PLATFORM_LOGIC "|" FOUNDATION_LOGIC "|" ENGINE_LOGIC
 #define LOWER "platform/|foundation/|engine/"
 #define PROGRAM "(pupil|teacher|tools/[^/]+)"
+#define PLUGIN_BASE "plugins/(contract|template)/"
+// The families that build on the list frame from a folder of their own.
+#define ON_LIST_FRAME "(clock|money)"
 
 struct LayerRule {
     // The folder of a file, relative to the root; the first rule that matches the whole
@@ -50,10 +53,23 @@ constexpr LayerRule kRules[] = {
     // The plug-in contract and frame: what the programs and every plug-in share.
     {"plugins/contract", PLATFORM_BASE, false},
     {"plugins/template", LOGIC "|plugins/(contract|template)/", false},
-    // A plug-in family: a core without widgets that never sees its ui, the ui, the entry.
-    {"plugins/([^/]+)/core", LOGIC "|plugins/(contract|template)/|plugins/{1}/core/", false},
-    {"plugins/([^/]+)/ui", LOWER "|plugins/(contract|template)/|plugins/{1}/(core|ui)/", true},
-    {"plugins/([^/]+)", LOWER "|plugins/(contract|template)/|plugins/{1}/", true},
+    // A family on the list frame: as any family, and the frame's core and ui besides.
+    {"plugins/" ON_LIST_FRAME "/core", LOGIC "|" PLUGIN_BASE "|plugins/(lists|{1})/core/", false},
+    {"plugins/" ON_LIST_FRAME "/ui", LOWER "|" PLUGIN_BASE "|plugins/(lists|{1})/(core|ui)/", true},
+    {"plugins/" ON_LIST_FRAME, LOWER "|" PLUGIN_BASE "|plugins/lists/(core|ui)/|plugins/{1}/",
+     true},
+    // A plug-in family or frame: a core without widgets that never sees its ui, the ui, the
+    // entry.
+    {"plugins/([^/]+)/core", LOGIC "|" PLUGIN_BASE "|plugins/{1}/core/", false},
+    {"plugins/([^/]+)/ui", LOWER "|" PLUGIN_BASE "|plugins/{1}/(core|ui)/", true},
+    {"plugins/([^/]+)", LOWER "|" PLUGIN_BASE "|plugins/{1}/", true},
+    // A game of the list frame: the frame's core under its core, the frame's core and ui
+    // under its ui and entry; never another game.
+    {"plugins/lists/([^/]+)/core", LOGIC "|" PLUGIN_BASE "|plugins/lists/(core|{1}/core)/", false},
+    {"plugins/lists/([^/]+)/ui",
+     LOWER "|" PLUGIN_BASE "|plugins/lists/(core|ui)/|plugins/lists/{1}/(core|ui)/", true},
+    {"plugins/lists/([^/]+)", LOWER "|" PLUGIN_BASE "|plugins/lists/(core|ui)/|plugins/lists/{1}/",
+     true},
     // A program: core and presentation without widgets, the forms, the program itself.
     {PROGRAM "/core", LOGIC "|plugins/contract/|{1}/core/", false},
     {PROGRAM "/presentation", LOGIC "|plugins/contract/|{1}/(core|presentation)/", false},
@@ -62,7 +78,9 @@ constexpr LayerRule kRules[] = {
     // The setup program seeds each plug-in's starting content from the plug-in's core, and
     // lays out the demo routes by the file names the pupil program loads plug-ins by.
     {"setup(/.*)?",
-     LOWER "|plugins/(contract|template|[^/]+/core)/|pupil/core/PluginFileName\\.h$|setup/", true},
+     LOWER "|plugins/(contract|template|[^/]+/core|lists/[^/]+/core)/|pupil/core/"
+           "PluginFileName\\.h$|setup/",
+     true},
 };
 
 // Folders of tools for the tree itself: tests, benchmarks and developer programs may use
@@ -165,6 +183,19 @@ QStringList offencesUnder(const QString& root) {
     return found;
 }
 
+// The offences of one line planted in one file of a throw-away tree of the same shape.
+QStringList plantedOffences(const char* path, const char* line) {
+    QTemporaryDir tree;
+    const QString file = tree.filePath(QString::fromLatin1(path));
+    QDir().mkpath(QFileInfo(file).path());
+    QFile source(file);
+    if (!source.open(QIODevice::WriteOnly))
+        return {QStringLiteral("cannot plant ") + file};
+    source.write(QByteArray(line) + "\n");
+    source.close();
+    return offencesUnder(tree.path());
+}
+
 TEST(LayerRules, EveryIncludeKeepsTheLayers) {
     const QStringList found = offencesUnder(QStringLiteral(VNT_SOURCE_DIR));
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
@@ -189,19 +220,47 @@ TEST(LayerRules, TheFaultsTheTableIsForAreFound) {
         {"plugins/automation/ui/DrillForm.cpp",
          "#include \"pupil/core/RunPass.h\""}, // program code
         {"plugins/other/core/Game.h", "#include \"plugins/automation/core/StatusList.h\""},
+        {"plugins/lists/column/core/ColumnSession.h", // a game on another game
+         "#include \"plugins/lists/fillin/core/FillInSession.h\""},
+        {"plugins/lists/column/ui/ColumnForm.h",
+         "#include \"plugins/lists/fillin/ui/FillInForm.h\""},
+        {"plugins/lists/column/Exc3.cpp", "#include \"plugins/lists/fillin/ui/FillInPlugin.h\""},
+        {"plugins/lists/column/core/ColumnSession.h", // a game's core on the frame's ui
+         "#include \"plugins/lists/ui/ListForm.h\""},
+        {"plugins/lists/core/ListSession.h", // the frame on a game
+         "#include \"plugins/lists/fillin/core/FillInSession.h\""},
+        {"plugins/clock/core/Clock.h", // a family on the list frame: never its games
+         "#include \"plugins/lists/fillin/core/FillInSession.h\""},
+        {"plugins/clock/core/Clock.h", "#include \"plugins/lists/ui/ListForm.h\""},
+        {"plugins/automation/core/DrillSession.h", // no family but those named builds on it
+         "#include \"plugins/lists/core/ListSession.h\""},
         {"teacher/presentation/Form.cpp", "#include \"pupil/presentation/RunLoop.h\""},
         {"platform/db/Table.h", "#include \"Local.h\""}, // not from the root
     };
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.include);
-        QTemporaryDir tree;
-        const QString file = tree.filePath(QString::fromLatin1(fault.file));
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
-        QFile source(file);
-        ASSERT_TRUE(source.open(QIODevice::WriteOnly));
-        source.write(QByteArray(fault.include) + "\n");
-        source.close();
-        EXPECT_EQ(offencesUnder(tree.path()).size(), 1) << fault.file;
+        EXPECT_EQ(plantedOffences(fault.file, fault.include).size(), 1) << fault.file;
+    }
+}
+
+// What the list frame is for: its games and the families named to build on it may use it.
+TEST(LayerRules, GamesAndFamiliesOnTheListFrameMayUseIt) {
+    const struct {
+        const char* file;
+        const char* include;
+    } allowed[] = {
+        {"plugins/lists/column/core/ColumnSession.h",
+         "#include \"plugins/lists/core/ListSession.h\""},
+        {"plugins/lists/column/ui/ColumnForm.h", "#include \"plugins/lists/ui/ListForm.h\""},
+        {"plugins/lists/column/Exc3.cpp", "#include \"plugins/lists/column/ui/ColumnPlugin.h\""},
+        {"plugins/clock/core/Clock.h", "#include \"plugins/lists/core/ListSession.h\""},
+        {"plugins/clock/ui/ClockForm.h", "#include \"plugins/lists/ui/ListForm.h\""},
+        {"plugins/money/Exc90.cpp", "#include \"plugins/lists/ui/RunListPlugin.h\""},
+        {"setup/lib/Seeds.cpp", "#include \"plugins/lists/column/core/ColumnSession.h\""},
+    };
+    for (const auto& include : allowed) {
+        SCOPED_TRACE(include.include);
+        EXPECT_EQ(plantedOffences(include.file, include.include), QStringList()) << include.file;
     }
 }
 

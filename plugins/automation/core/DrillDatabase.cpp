@@ -5,14 +5,15 @@
 #include "foundation/db/FieldNames.h"
 #include "foundation/lists/PList.h"
 #include "platform/core/Clock.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Table.h"
 #include "plugins/template/ResultsRow.h"
+#include "plugins/template/TurnEndSaver.h"
 
 #include <QFile>
 #include <QtDebug>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 
 namespace vnt::automation {
@@ -153,79 +154,68 @@ void DrillDatabase::restoreSettings(const SettingsFields& fields) {
 // list is written beside its file first, the row and the record follow, and the list takes
 // its place last; what was done is taken back when a later step fails.
 QString DrillDatabase::write(const DrillOutcome& outcome, const TStatusList& statusList) {
+    const QString logPrefix =
+        module_.statusFilePrefix + QStringLiteral(" pupil ") + QString::number(context_.pupilNo());
+    if (!context_.isOpen()) {
+        const QString failure = QStringLiteral("settings record: not open");
+        qWarning().noquote() << logPrefix << failure;
+        return failure;
+    }
     const QString listFile = statusListFile();
     const QString staged = listFile + QStringLiteral(".new");
-    const auto failed = [&](const QString& what) {
-        if (outcome.saveStatusList)
-            QFile::remove(staged);
-        qWarning().noquote() << module_.statusFilePrefix << "pupil" << context_.pupilNo() << what;
-        return what;
-    };
-    const auto reason = [](const std::exception& e) {
-        if (const auto* dbError = dynamic_cast<const db::DbError*>(&e))
-            return dbError->message() + QLatin1Char(' ') + dbError->detail();
-        return QString::fromLocal8Bit(e.what());
-    };
-
-    if (!context_.isOpen())
-        return failed(QStringLiteral("settings record: not open"));
-    if (outcome.saveStatusList && !statusList.Save(staged))
-        return failed(QStringLiteral("status list: cannot write ") + staged);
-
+    const bool withList = outcome.saveStatusList;
     int resultNo = 0;
-    try {
-        plugin::ResultsRow row = context_.resultsRow(module_.page);
-        row.itemCount = outcome.itemCount;
-        row.correctCount = outcome.correctCount;
-        row.percCorrect = outcome.percCorrect;
-        row.resultsOK = outcome.resultsOK;
-        row.status = outcome.status;
-        row.herkansingen = outcome.herkansingen;
-        row.denkTijd = outcome.denkTijd;
-        row.bt = outcome.bt;
-        row.afgebroken = outcome.afgebroken;
-        row.report = outcome.report;
-        resultNo = plugin::AppendResultsRow(context_.session(), row);
-    } catch (const std::exception& e) {
-        return failed(QStringLiteral("results row: ") + reason(e));
-    }
-
-    const auto takeBackRow = [&] {
-        try {
-            plugin::RemoveResultsRow(context_.session(), context_.pupilNo(), resultNo);
-        } catch (const std::exception& e) {
-            qWarning().noquote() << module_.statusFilePrefix << "pupil" << context_.pupilNo()
-                                 << "results row" << resultNo
-                                 << "could not be taken back:" << reason(e);
-        }
-    };
-
     SettingsFields before;
-    try {
-        before = readSettingsFields();
-        writeSettings(outcome);
-    } catch (const std::exception& e) {
-        takeBackRow();
-        return failed(QStringLiteral("settings record: ") + reason(e));
-    }
-
-    if (outcome.saveStatusList) {
-        std::error_code error;
-        std::filesystem::rename(QFile::encodeName(staged).toStdString(),
-                                QFile::encodeName(listFile).toStdString(), error);
-        if (error) {
-            try {
-                restoreSettings(before);
-            } catch (const std::exception& e) {
-                qWarning().noquote() << module_.statusFilePrefix << "pupil" << context_.pupilNo()
-                                     << "settings record could not be restored:" << reason(e);
-            }
-            takeBackRow();
-            return failed(QStringLiteral("status list: cannot replace ") + listFile +
-                          QStringLiteral(": ") + QString::fromStdString(error.message()));
-        }
-    }
-    return {};
+    return plugin::KeepWholeTurn(
+        {
+            {QStringLiteral("status list"),
+             [&] {
+                 if (withList && !statusList.Save(staged)) {
+                     QFile::remove(staged);
+                     throw std::runtime_error(
+                         ("cannot write " + staged).toLocal8Bit().toStdString());
+                 }
+             },
+             [&] {
+                 if (withList)
+                     QFile::remove(staged);
+             }},
+            {QStringLiteral("results row"),
+             [&] {
+                 plugin::ResultsRow row = context_.resultsRow(module_.page);
+                 row.itemCount = outcome.itemCount;
+                 row.correctCount = outcome.correctCount;
+                 row.percCorrect = outcome.percCorrect;
+                 row.resultsOK = outcome.resultsOK;
+                 row.status = outcome.status;
+                 row.herkansingen = outcome.herkansingen;
+                 row.denkTijd = outcome.denkTijd;
+                 row.bt = outcome.bt;
+                 row.afgebroken = outcome.afgebroken;
+                 row.report = outcome.report;
+                 resultNo = plugin::AppendResultsRow(context_.session(), row);
+             },
+             [&] { plugin::RemoveResultsRow(context_.session(), context_.pupilNo(), resultNo); }},
+            {QStringLiteral("settings record"),
+             [&] {
+                 before = readSettingsFields();
+                 writeSettings(outcome);
+             },
+             [&] { restoreSettings(before); }},
+            {QStringLiteral("status list"),
+             [&] {
+                 if (!withList)
+                     return;
+                 std::error_code error;
+                 std::filesystem::rename(QFile::encodeName(staged).toStdString(),
+                                         QFile::encodeName(listFile).toStdString(), error);
+                 if (error)
+                     throw std::runtime_error(
+                         ("cannot replace " + listFile + ": ").toLocal8Bit().toStdString() +
+                         error.message());
+             }},
+        },
+        logPrefix);
 }
 
 } // namespace vnt::automation

@@ -4,6 +4,7 @@
 #include "foundation/practice/PracticeTexts.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
+#include "plugins/template/TurnEndSaver.h"
 
 #include <algorithm>
 
@@ -11,10 +12,6 @@ namespace vnt::automation {
 
 const QString DrillSession::ActionSetNewSum = QStringLiteral("SetNewSum");
 const QString DrillSession::ActionRetry = QStringLiteral("Retry");
-
-const QString ResultsNotWrittenText =
-    QStringLiteral("Je resultaten konden niet worden bewaard. Vertel het aan je juf of meester."
-                   "\r\nKlik op de knop Stop.");
 
 namespace {
 const QString kPressStop = QStringLiteral("\r\nKlik op de knop Stop.");
@@ -45,13 +42,25 @@ DrillSession::DrillSession(DrillSettings settings, TStatusList& statusList, TPLi
     denkTimer_ = makeTimer();
     denkTimer_->setInterval(settings_.module->timerInterval);
     QObject::connect(denkTimer_.get(), &Timer::timeout, denkTimer_.get(), [this] { timerTick(); });
-    saveTimer_ = makeTimer();
-    saveTimer_->setSingleShot(true);
-    QObject::connect(saveTimer_.get(), &Timer::timeout, saveTimer_.get(), [this] { trySave(); });
+    saver_ = std::make_unique<plugin::TurnEndSaver>(
+        [this] { return store_.write(outcome_, statusList_); },
+        [this](const QString& failure) { saved(failure); });
     report_ << settings_.header;
 }
 
 DrillSession::~DrillSession() = default;
+
+bool DrillSession::resultsWritten() const {
+    return saver_->isFinished();
+}
+
+bool DrillSession::isSaving() const {
+    return saver_->isSaving();
+}
+
+const QString& DrillSession::writeFailure() const {
+    return saver_->failure();
+}
 
 void DrillSession::start() {
     view_.setSumEnabled(false);
@@ -160,7 +169,7 @@ void DrillSession::setNewSum() {
 }
 
 void DrillSession::answer(const QString& typed) {
-    if (typed.isEmpty() || resultsWritten_ || allSumsDone() || !sumEnabled_)
+    if (typed.isEmpty() || resultsWritten() || allSumsDone() || !sumEnabled_)
         return;
     const QString item = settings_.items.at(cDone_);
     if (!statusList_.LocateSum(item)) {
@@ -251,7 +260,7 @@ void DrillSession::checkPractice(const QString& typed, const QString& item) {
 }
 
 void DrillSession::timerTick() {
-    if (settings_.testing || allSumsDone() || resultsWritten_)
+    if (settings_.testing || allSumsDone() || resultsWritten())
         return;
     const int s = elapsedSeconds();
     if (s <= 0)
@@ -300,12 +309,12 @@ void DrillSession::timerButtonClicked() {
 }
 
 void DrillSession::stopClicked() {
-    if (resultsWritten_) {
+    if (resultsWritten()) {
         view_.closeWindow();
         return;
     }
     // The results are being kept (a table was in use): Stop waits for that.
-    if (saving_)
+    if (isSaving())
         return;
     if (allSumsDone()) {
         writeResults(true);
@@ -439,7 +448,7 @@ void DrillSession::evaluate(DrillOutcome& outcome) {
 }
 
 void DrillSession::writeResults(bool thenClose) {
-    if (resultsWritten_ || saving_)
+    if (resultsWritten() || isSaving())
         return;
     swSum_.Stop();
     setTimer(false);
@@ -460,27 +469,13 @@ void DrillSession::writeResults(bool thenClose) {
     outcome.showTimer = timerBarVisible_;
     outcome_ = outcome;
 
-    saving_ = true;
     closeWhenSaved_ = thenClose;
-    saveStarted_ = currentClock().now();
-    trySave();
+    saver_->save();
 }
 
-// The store keeps all of a turn or nothing. Another program may hold a table for a moment
-// (the teacher program, a backup), so a failure is tried again for a few seconds before
-// the child is told; until then the window stays, and nothing moves on without the row.
-void DrillSession::trySave() {
-    writeFailure_ = store_.write(outcome_, statusList_);
-    if (!writeFailure_.isEmpty() &&
-        saveStarted_.msecsTo(currentClock().now()) + SaveRetryInterval <= SaveRetryPeriod) {
-        saveTimer_->start(SaveRetryInterval);
-        return;
-    }
-    saving_ = false;
-    // Written or not, the session is over: a pupil is never kept in the window.
-    resultsWritten_ = true;
-    if (!writeFailure_.isEmpty())
-        talk(ResultsNotWrittenText); // the child reads why first; the next Stop closes
+void DrillSession::saved(const QString& failure) {
+    if (!failure.isEmpty())
+        talk(plugin::ResultsNotWrittenText); // the child reads why first; the next Stop closes
     else if (closeWhenSaved_)
         view_.closeWindow();
 }

@@ -5,7 +5,6 @@
 #include "plugins/automation/core/AutomationModule.h"
 #include "plugins/automation/core/StatusList.h"
 
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -13,6 +12,9 @@
 namespace vnt {
 class TPList;
 class Timer;
+namespace plugin {
+class TurnEndSaver;
+}
 } // namespace vnt
 
 namespace vnt::automation {
@@ -117,11 +119,11 @@ public:
     void timerTick();
 
     // --- state --------------------------------------------------------------------------
-    bool resultsWritten() const { return resultsWritten_; }
+    bool resultsWritten() const;
     // The window may close only once the results were written (or could not be).
-    bool canClose() const { return resultsWritten_; }
+    bool canClose() const { return resultsWritten(); }
     // The outcome is waiting to be kept: a write failed and is tried again shortly.
-    bool isSaving() const { return saving_; }
+    bool isSaving() const;
     bool isTesting() const { return settings_.testing; }
     int itemCount() const { return static_cast<int>(settings_.items.size()); }
     int done() const { return cDone_; }
@@ -139,11 +141,7 @@ public:
     const QStringList& reportLines() const { return report_; }
     const DrillOutcome& outcome() const { return outcome_; }
     // Empty when the results were kept; the reason otherwise.
-    const QString& writeFailure() const { return writeFailure_; }
-
-    // How long and how often a failed write of the results is tried again.
-    static constexpr int SaveRetryPeriod = 5000; // ms
-    static constexpr int SaveRetryInterval = 500;
+    const QString& writeFailure() const;
 
     static const QString ActionSetNewSum;
     static const QString ActionRetry;
@@ -162,7 +160,7 @@ private:
     // Evaluates the session and keeps its outcome; with thenClose the window closes once
     // it is kept.
     void writeResults(bool thenClose);
-    void trySave();
+    void saved(const QString& failure);
     void evaluate(DrillOutcome& outcome);
     bool plannedPracticeOk() const;
     void addSummaryLines();
@@ -175,7 +173,7 @@ private:
     DrillView& view_;
     DrillStore& store_;
     std::unique_ptr<Timer> denkTimer_;
-    std::unique_ptr<Timer> saveTimer_;
+    std::unique_ptr<plugin::TurnEndSaver> saver_;
     TStopWatch swSum_;
 
     int denkTijd_ = 1;
@@ -190,16 +188,9 @@ private:
     bool balloonShown_ = false;
     bool sumEnabled_ = false;
     bool timerBarVisible_ = false;
-    bool resultsWritten_ = false;
-    bool saving_ = false;
     bool closeWhenSaved_ = false;
-    QDateTime saveStarted_;
     QStringList report_;
     DrillOutcome outcome_;
-    QString writeFailure_;
 };
-
-// The text the pupil sees when the results could not be kept.
-extern const QString ResultsNotWrittenText;
 
 } // namespace vnt::automation

@@ -8,6 +8,7 @@
 #include "plugins/automation/ui/MatrixCells.h"
 #include "plugins/automation/ui/ModuleLook.h"
 #include "plugins/automation/ui/TablesHelpView.h"
+#include "plugins/template/ExerciseKey.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -324,13 +325,7 @@ void TExercise45Form::showEvent(QShowEvent* event) {
 }
 
 void TExercise45Form::keyPressEvent(QKeyEvent* event) {
-    QChar key;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        key = QChar(13);
-    else if (event->key() == Qt::Key_Backspace)
-        key = QChar(8);
-    else if (!event->text().isEmpty())
-        key = event->text().at(0);
+    const QChar key = plugin::ExerciseKey(*event);
     if (session_ && !key.isNull())
         session_->keyPressed(key);
     event->accept();

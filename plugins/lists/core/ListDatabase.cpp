@@ -10,6 +10,7 @@
 #include "plugins/lists/core/ListRules.h"
 #include "plugins/template/PluginEntry.h"
 #include "plugins/template/ResultsRow.h"
+#include "plugins/template/TurnEndSaver.h"
 
 #include <QtDebug>
 
@@ -130,52 +131,48 @@ QString ListDatabase::listText() const {
 // program judges the run by its row, and personal sums without their row would tell
 // another story. The row goes first; when the record then fails, the row is taken back.
 QString ListDatabase::write(const ListOutcome& outcome) {
-    const auto failed = [this](const QString& what) {
-        qWarning().noquote() << "exc_" + QString::number(screen_) << "pupil" << context_.pupilNo()
-                             << what;
-        return what;
-    };
-    if (!context_.isOpen())
-        return failed(QStringLiteral("settings record: not open"));
+    const QString logPrefix =
+        QStringLiteral("exc_%1 pupil %2").arg(screen_).arg(context_.pupilNo());
+    if (!context_.isOpen()) {
+        const QString failure = QStringLiteral("settings record: not open");
+        qWarning().noquote() << logPrefix << failure;
+        return failure;
+    }
     int resultNo = 0;
-    try {
-        plugin::ResultsRow row = context_.resultsRow(screen_);
-        row.itemCount = outcome.itemCount;
-        row.correctCount = outcome.correctCount;
-        row.percCorrect = outcome.percCorrect;
-        row.resultsOK = outcome.resultsOK;
-        row.afgebroken = outcome.afgebroken;
-        row.bt = outcome.bt;
-        row.status = outcome.status;
-        row.denkTijd = outcome.denkTijd;
-        row.herkansingen = outcome.herkansingen;
-        row.report = outcome.report;
-        resultNo = plugin::AppendResultsRow(context_.session(), row);
-    } catch (const std::exception& e) {
-        return failed(QStringLiteral("results row: ") + plugin::FailureReason(e));
-    }
-    try {
-        db::Table& record = context_.settings();
-        record.edit();
-        try {
-            record.fieldByName(ps::PersonalSums).setMemo(outcome.personalSums);
-            if (outcome.storeShowTimer)
-                record.fieldByName(ps::ShowTimer).setBoolean(outcome.showTimer);
-            record.post();
-        } catch (...) {
-            record.cancel();
-            throw;
-        }
-    } catch (const std::exception& e) {
-        try {
-            plugin::RemoveResultsRow(context_.session(), context_.pupilNo(), resultNo);
-        } catch (const std::exception& undo) {
-            failed(QStringLiteral("results row %1 could not be taken back: ").arg(resultNo) +
-                   plugin::FailureReason(undo));
-        }
-        return failed(QStringLiteral("settings record: ") + plugin::FailureReason(e));
-    }
-    return {};
+    return plugin::KeepWholeTurn(
+        {
+            {QStringLiteral("results row"),
+             [&] {
+                 plugin::ResultsRow row = context_.resultsRow(screen_);
+                 row.itemCount = outcome.itemCount;
+                 row.correctCount = outcome.correctCount;
+                 row.percCorrect = outcome.percCorrect;
+                 row.resultsOK = outcome.resultsOK;
+                 row.afgebroken = outcome.afgebroken;
+                 row.bt = outcome.bt;
+                 row.status = outcome.status;
+                 row.denkTijd = outcome.denkTijd;
+                 row.herkansingen = outcome.herkansingen;
+                 row.report = outcome.report;
+                 resultNo = plugin::AppendResultsRow(context_.session(), row);
+             },
+             [&] { plugin::RemoveResultsRow(context_.session(), context_.pupilNo(), resultNo); }},
+            {QStringLiteral("settings record"),
+             [&] {
+                 db::Table& record = context_.settings();
+                 record.edit();
+                 try {
+                     record.fieldByName(ps::PersonalSums).setMemo(outcome.personalSums);
+                     if (outcome.storeShowTimer)
+                         record.fieldByName(ps::ShowTimer).setBoolean(outcome.showTimer);
+                     record.post();
+                 } catch (...) {
+                     record.cancel();
+                     throw;
+                 }
+             }},
+        },
+        logPrefix);
 }
 
 } // namespace vnt::lists

@@ -2,18 +2,15 @@
 
 #include "foundation/lists/PList.h"
 #include "foundation/practice/PracticeTexts.h"
-#include "platform/core/Clock.h"
 #include "plugins/lists/core/HardestSums.h"
 #include "plugins/lists/core/ListRules.h"
+#include "plugins/template/TurnEndSaver.h"
 
 namespace vnt::lists {
 
 const QString ListSession::ActionSetNewSum = QStringLiteral("SetNewSum");
 const QString ListSession::ActionRetry = QStringLiteral("Retry");
 
-const QString ResultsNotWrittenText =
-    QStringLiteral("Je resultaten konden niet worden bewaard. Vertel het aan je juf of meester."
-                   "\r\nKlik op de knop Stop.");
 const QString PressStopText = QStringLiteral("\r\nKlik op de knop Stop.");
 
 QString MissingText(Missing what) {
@@ -36,14 +33,26 @@ QString MissingText(Missing what) {
 ListSession::ListSession(ListSettings settings, TPList& personalSums, ListView& view,
                          ListStore& store)
     : settings_(std::move(settings)), personalSums_(personalSums), view_(view), store_(store) {
-    saveTimer_ = makeTimer();
-    saveTimer_->setSingleShot(true);
-    QObject::connect(saveTimer_.get(), &Timer::timeout, saveTimer_.get(), [this] { trySave(); });
+    saver_ =
+        std::make_unique<plugin::TurnEndSaver>([this] { return store_.write(outcome_); },
+                                               [this](const QString& failure) { saved(failure); });
     if (!settings_.header.isEmpty())
         report_ << settings_.header;
 }
 
 ListSession::~ListSession() = default;
+
+bool ListSession::resultsWritten() const {
+    return saver_->isFinished();
+}
+
+bool ListSession::isSaving() const {
+    return saver_->isSaving();
+}
+
+const QString& ListSession::writeFailure() const {
+    return saver_->failure();
+}
 
 void ListSession::start() {
     if (!settings_.missing.isEmpty()) {
@@ -105,7 +114,7 @@ void ListSession::offerHardestSums() {
 }
 
 void ListSession::helpClicked() {
-    if (!settings_.missing.isEmpty() || resultsWritten_)
+    if (!settings_.missing.isEmpty() || resultsWritten())
         return;
     if (cDone_ < itemCount()) {
         report_ << HelpLine(settings_.firstName);
@@ -116,9 +125,9 @@ void ListSession::helpClicked() {
 }
 
 void ListSession::stopClicked() {
-    if (saving_)
+    if (isSaving())
         return;
-    if (resultsWritten_ || !settings_.missing.isEmpty()) {
+    if (resultsWritten() || !settings_.missing.isEmpty()) {
         // Nothing was practised, or the row is written already: nothing more to keep.
         view_.closeWindow();
         return;
@@ -141,7 +150,7 @@ void ListSession::stopClicked() {
 }
 
 void ListSession::writeResults() {
-    if (resultsWritten_)
+    if (resultsWritten())
         return;
     ListOutcome outcome;
     outcome.itemCount = cDone_;
@@ -156,26 +165,12 @@ void ListSession::writeResults() {
     completeOutcome(outcome);
     outcome_ = outcome;
     action_.clear();
-    saving_ = true;
-    saveStarted_ = currentClock().now();
-    trySave();
+    saver_->save();
 }
 
-// Another program may hold a table for a moment (the teacher program, a backup), so a
-// failure is tried again for a few seconds before the child is told; until then the window
-// stays.
-void ListSession::trySave() {
-    writeFailure_ = store_.write(outcome_);
-    if (!writeFailure_.isEmpty() &&
-        saveStarted_.msecsTo(currentClock().now()) + SaveRetryInterval <= SaveRetryPeriod) {
-        saveTimer_->start(SaveRetryInterval);
-        return;
-    }
-    saving_ = false;
-    // Written or not, the run is over: a pupil is never kept in the window.
-    resultsWritten_ = true;
-    if (!writeFailure_.isEmpty())
-        talk(ResultsNotWrittenText); // the child reads why first; the next Stop closes
+void ListSession::saved(const QString& failure) {
+    if (!failure.isEmpty())
+        talk(plugin::ResultsNotWrittenText); // the child reads why first; the next Stop closes
     else
         view_.closeWindow();
 }

@@ -2,14 +2,15 @@
 
 #include "engine/core/Colors.h"
 
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
 namespace vnt {
 class TPList;
-class Timer;
+namespace plugin {
+class TurnEndSaver;
+}
 } // namespace vnt
 
 namespace vnt::lists {
@@ -104,21 +105,19 @@ public:
     QString balloonText() const { return balloonText_; }
     bool balloonShown() const { return balloonShown_; }
     const QStringList& reportLines() const { return report_; }
-    bool resultsWritten() const { return resultsWritten_; }
+    bool resultsWritten() const;
     // The window may close once the row was written (or could not be), and at once when
     // the run had nothing to practise.
-    bool canClose() const { return resultsWritten_ || !settings_.missing.isEmpty(); }
+    bool canClose() const { return resultsWritten() || !settings_.missing.isEmpty(); }
     const ListOutcome& outcome() const { return outcome_; }
-    const QString& writeFailure() const { return writeFailure_; }
+    const QString& writeFailure() const;
     bool hardestSumsOffered() const { return hardestSumsOffered_; }
     // The end is being written (a failed write is tried again for a few seconds).
-    bool isSaving() const { return saving_; }
+    bool isSaving() const;
     QString currentItem() const;
 
     static const QString ActionSetNewSum;
     static const QString ActionRetry;
-    static constexpr int SaveRetryPeriod = 5000; // ms
-    static constexpr int SaveRetryInterval = 500;
 
 protected:
     void talk(const QString& text);
@@ -155,23 +154,16 @@ protected:
 
 private:
     void writeResults();
-    void trySave();
+    void saved(const QString& failure);
 
     ListStore& store_;
     QString balloonText_;
     bool balloonShown_ = false;
-    bool resultsWritten_ = false;
     bool hardestSumsOffered_ = false;
-    bool saving_ = false;
-    std::unique_ptr<Timer> saveTimer_;
-    QDateTime saveStarted_;
+    std::unique_ptr<plugin::TurnEndSaver> saver_;
     QStringList report_;
     ListOutcome outcome_;
-    QString writeFailure_;
 };
-
-// What the pupil reads when the results could not be kept.
-extern const QString ResultsNotWrittenText;
 // The end of every text that sends the pupil to Stop.
 extern const QString PressStopText;
 

@@ -1,11 +1,13 @@
 #include "plugins/lists/ui/ListForm.h"
 
+#include "engine/cell/CellSheet.h"
 #include "engine/cell/ExerciseMarks.h"
-
 #include "engine/cell/WordBankCell.h"
 #include "foundation/Misc.h"
 #include "plugins/lists/core/HardestSums.h"
 #include "plugins/lists/core/ListRules.h"
+#include "plugins/lists/ui/ListStyles.h"
+#include "plugins/template/ExerciseKey.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -19,16 +21,7 @@ namespace vnt::lists {
 
 namespace {
 constexpr TColor kBackground = 0x00F0E0C8; // a soft blue behind the screen
-constexpr TColor kButtonLine = 0x00A05000;
-constexpr TColor kButtonHover = 0x00602000;
 } // namespace
-
-QFont ListForm::screenFont(int pixelSize, bool bold) {
-    QFont font(QString::fromLatin1("Arial")); // heap text: Qt caches font families
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
 
 QImage ListForm::pencilPicture() {
     QImage image(48, 48, QImage::Format_ARGB32);
@@ -70,37 +63,28 @@ ListForm::ListForm(const QString& objectName, QSize clientSize, const BalloonPla
 
 ListForm::~ListForm() = default;
 
-TWordBankCell* ListForm::makeButton(const QString& caption, QRect place, const QString& name) {
-    auto* cell = new TWordBankCell(this);
-    cell->setObjectName(name);
-    cell->setGeometry(place);
-    cell->SetCellText(caption);
-    cell->SetTextAlign(taCenterCenter);
-    cell->setFont(screenFont(19));
-    cell->SetBackColor(clWhite);
-    cell->SetLineColor(kButtonLine);
-    cell->SetLineWidth(3);
-    cell->SetRoundedCorners(true);
-    cell->SetRoundCornerWidth(12);
-    cell->SetRoundCornerHeight(12);
-    cell->OnMouseEnter = [](TWordBankCell* c) { c->SetLineColor(kButtonHover); };
-    cell->OnMouseLeave = [](TWordBankCell* c) { c->SetLineColor(kButtonLine); };
-    return cell;
-}
-
 void ListForm::buildFrame() {
-    stopCell_ = makeButton(QStringLiteral("Stop"), QRect(9, height() - 59, 100, 49),
-                           QStringLiteral("WordBankCell2"));
-    helpCell_ = makeButton(QStringLiteral("Help"), QRect(113, height() - 59, 100, 49),
-                           QStringLiteral("WordBankCell1"));
-    stopCell_->OnClick = [this](TWordBankCell*) {
-        if (session_)
-            session_->stopClicked();
+    // Along the bottom, whatever the window's size; the balloon where the game puts it.
+    const int bottom = height() - 59;
+    const CellSpec frameCells[] = {
+        {"WordBankCell2", {9, bottom, 100, 49}, &liststyle::Button, 0, "Stop"},
+        {"WordBankCell1", {113, bottom, 100, 49}, &liststyle::Button, 0, "Help"},
     };
-    helpCell_->OnClick = [this](TWordBankCell*) {
-        if (session_)
-            session_->helpClicked();
-    };
+    const CellSheet cells(this, frameCells);
+    stopCell_ = cells["WordBankCell2"];
+    helpCell_ = cells["WordBankCell1"];
+    cells.wire({
+        {"WordBankCell2", CellEvent::Click,
+         [this](TWordBankCell*) {
+             if (session_)
+                 session_->stopClicked();
+         }},
+        {"WordBankCell1", CellEvent::Click,
+         [this](TWordBankCell*) {
+             if (session_)
+                 session_->helpClicked();
+         }},
+    });
 
     pnScore_ = new QWidget(this);
     pnScore_->setObjectName(QStringLiteral("pnScore"));
@@ -112,7 +96,7 @@ void ListForm::buildFrame() {
     statusLabel_ = new QLabel(this);
     statusLabel_->setObjectName(QStringLiteral("StatusLabel"));
     statusLabel_->setGeometry(14, height() - 112, 420, 22);
-    statusLabel_->setFont(screenFont(15));
+    statusLabel_->setFont(FormFont(15, true));
 
     pnPageNum_ = new QWidget(this);
     pnPageNum_->setObjectName(QStringLiteral("pnPageNum"));
@@ -125,23 +109,12 @@ void ListForm::buildFrame() {
     lbPageNum_->setObjectName(QStringLiteral("lbPageNum"));
     lbPageNum_->setGeometry(0, 0, 40, 30);
     lbPageNum_->setAlignment(Qt::AlignCenter);
-    lbPageNum_->setFont(screenFont(16));
+    lbPageNum_->setFont(FormFont(16, true));
     lbPageNum_->setStyleSheet(QStringLiteral("color: white"));
 
-    infoCell_ = new TWordBankCell(this);
-    infoCell_->setObjectName(QStringLiteral("InfoCell"));
+    const CellSpec balloonCell[] = {{"InfoCell", balloon_.home, &liststyle::Balloon}};
+    infoCell_ = CellSheet(this, balloonCell)["InfoCell"];
     infoCell_->SetCellID(QStringLiteral("1004"));
-    infoCell_->setGeometry(balloon_.home);
-    infoCell_->SetBackColor(clInfoBk);
-    infoCell_->SetLineColor(clNavy);
-    infoCell_->SetLineWidth(2);
-    infoCell_->SetRoundedCorners(true);
-    infoCell_->SetRoundCornerWidth(30);
-    infoCell_->SetRoundCornerHeight(30);
-    infoCell_->SetTextAlign(taTopLeft);
-    infoCell_->SetCellTextHMarge(12);
-    infoCell_->SetCellTextVMarge(10);
-    infoCell_->setFont(screenFont(16));
     infoCell_->SetMoveSpeed(16);
     infoCell_->SetMoveStep(18);
     infoCell_->hide();
@@ -149,6 +122,27 @@ void ListForm::buildFrame() {
         if (session_)
             session_->balloonClicked();
     };
+}
+
+QList<TWordBankCell*> ListForm::setUpSymbolCells(const CellSheet& cells, const QString& keys) {
+    QList<TWordBankCell*> symbols;
+    for (int tag = 1; tag <= keys.size(); ++tag) {
+        TWordBankCell* cell = cells[QStringLiteral("WordBankCell%1").arg(tag + 3)];
+        cell->SetCellText(keys.mid(tag - 1, 1));
+        cell->SetTag(tag);
+        cell->hide();
+        cell->OnClick = [this, keys](TWordBankCell* sender) {
+            if (session_)
+                session_->keyPressed(keys.at(sender->Tag() - 1));
+        };
+        symbols << cell;
+    }
+    cells["WordBankCell3"]->OnClick = [symbols](TWordBankCell*) {
+        const bool show = !symbols.first()->isVisible();
+        for (TWordBankCell* cell : symbols)
+            cell->setVisible(show);
+    };
+    return symbols;
 }
 
 void ListForm::bindSession(ListSession& session, int page) {
@@ -208,13 +202,7 @@ void ListForm::closeWindow() {
 }
 
 void ListForm::keyPressEvent(QKeyEvent* event) {
-    QChar key;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        key = QChar(13);
-    else if (event->key() == Qt::Key_Backspace)
-        key = QChar(8);
-    else if (!event->text().isEmpty())
-        key = event->text().at(0);
+    const QChar key = plugin::ExerciseKey(*event);
     if (session_ && !key.isNull())
         session_->keyPressed(key);
     event->accept();
@@ -274,9 +262,8 @@ TShowTopPForm::TShowTopPForm(QWidget* parent) : QDialog(parent) {
     text->setTextFormat(Qt::RichText);
     text->setWordWrap(true);
     text->setText(HardestSumsText);
-    // Tahoma is seldom installed here; the screens' sans font at a size whose two lines
-    // fit the label.
-    text->setFont(ListForm::screenFont(19, false));
+    // The forms' font at a size whose two lines fit the label.
+    text->setFont(FormFont(19));
     text->setStyleSheet(QStringLiteral("color: white"));
     auto* ok = new QPushButton(QStringLiteral("OK"), inner);
     ok->setObjectName(QStringLiteral("BitBtn1"));

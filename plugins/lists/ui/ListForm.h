@@ -10,6 +10,7 @@
 class QLabel;
 
 namespace vnt {
+class CellSheet;
 class TWordBankCell;
 } // namespace vnt
 
@@ -54,11 +55,13 @@ public:
 
     // The pencil beside a personal sum (the cross of a wrong answer is the cells' own).
     static QImage pencilPicture();
-    static QFont screenFont(int pixelSize, bool bold = true);
 
 protected:
-    TWordBankCell* makeButton(const QString& caption, QRect place, const QString& name);
     ListSession* session() const { return session_; }
+    // The symbol cells of a game's sheet, WordBankCell4 to WordBankCell10, one key of keys
+    // each: hidden until the cell WordBankCell3 ("Tekens") shows them, a click types the
+    // symbol. Returns them in key order.
+    QList<TWordBankCell*> setUpSymbolCells(const CellSheet& cells, const QString& keys);
     // Where the hardest-sums window stands against the centre of this window.
     void setHardestSumsOffset(QPoint offset) { hardestSumsOffset_ = offset; }
 

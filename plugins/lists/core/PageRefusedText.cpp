@@ -1,9 +1,0 @@
-#include "plugins/lists/core/PageRefusedText.h"
-
-namespace vnt::lists {
-
-QString PageRefusedText(const QString& address) {
-    return QStringLiteral("Deze pagina kan niet worden getoond: ") + address.trimmed();
-}
-
-} // namespace vnt::lists

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "foundation/lists/PList.h"
+#include "platform/db/Session.h"
+#include "plugins/lists/core/ListDatabase.h"
+#include "plugins/template/PluginCall.h"
+#include "plugins/template/WaitCursor.h"
+
+#include <QApplication>
+#include <QString>
+#include <functional>
+
+namespace vnt::lists {
+
+class ListForm;
+class ListSession;
+
+// The list exercises name their pupils database so; the name is private to each plug-in.
+extern const QString ListCentralAlias;
+// The columns of the personal sums, as the settings record keeps them.
+QString PersonalSumsSchema();
+
+// Called once the window is set up, before it is shown (for tests and screenshots).
+using ListFormShown = std::function<void(ListForm& form, ListSession& session)>;
+
+// Runs one list game for MakeForm: the plug-in's own database session by the location
+// rule, the run loaded as the screen reads it, the game's window shown modally until Stop,
+// and what the window left for the event loop released before the host unloads the
+// plug-in. Form is the game's window (a ListForm with bind(Session&, int page)), Session
+// its game (a ListSession).
+template <typename Form, typename Session>
+void RunListPlugin(const ListScreen& screen, int aPupilNo, int aExerciseNo,
+                   const ListFormShown& shown = {}) {
+    plugin::WaitCursor hourglass;
+    db::Session session(QStringLiteral("Default"));
+    plugin::BeginPluginCall(session, ListCentralAlias);
+    ListDatabase data(session, ListCentralAlias);
+    TPList personalSums(PersonalSumsSchema());
+    ListSettings settings = data.load(screen, aPupilNo, aExerciseNo, personalSums);
+    {
+        Form form(QApplication::activeWindow());
+        Session run(std::move(settings), personalSums, form, data);
+        form.bind(run, data.exercise().page);
+        hourglass.release();
+        run.start();
+        if (shown)
+            shown(form, run);
+        form.exec();
+    }
+    plugin::EndPluginCall();
+}
+
+} // namespace vnt::lists

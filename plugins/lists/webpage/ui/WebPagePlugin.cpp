@@ -1,0 +1,39 @@
+#include "plugins/lists/webpage/ui/WebPagePlugin.h"
+
+#include "foundation/PageAddress.h"
+#include "foundation/XDos.h"
+#include "platform/db/Session.h"
+#include "plugins/lists/core/ListDatabase.h"
+#include "plugins/lists/ui/RunListPlugin.h"
+#include "plugins/lists/webpage/ui/WebPageForm.h"
+#include "plugins/template/PluginCall.h"
+#include "plugins/template/WaitCursor.h"
+
+#include <QApplication>
+
+namespace vnt::lists {
+
+namespace {
+constexpr int kWebPageScreen = 33;
+} // namespace
+
+void RunWebPagePlugin(int aPupilNo, int aExerciseNo, const PageFormShown& shown) {
+    plugin::WaitCursor hourglass;
+    db::Session session(QStringLiteral("Default"));
+    plugin::BeginPluginCall(session, ListCentralAlias);
+    ListDatabase data(session, ListCentralAlias);
+    const ListDatabase::PageRun run = data.loadPage(kWebPageScreen, aPupilNo, aExerciseNo);
+    {
+        TExercise33Form form(
+            MainDir(), [&data] { return data.writeVisit(); }, QApplication::activeWindow());
+        form.bind(PageAddress(run.listText, MainDir()).value_or(QUrl()), run.listText, run.missing,
+                  run.page);
+        hourglass.release();
+        if (shown)
+            shown(form);
+        form.exec();
+    }
+    plugin::EndPluginCall();
+}
+
+} // namespace vnt::lists

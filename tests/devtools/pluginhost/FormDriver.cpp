@@ -1,0 +1,96 @@
+#include "tests/devtools/pluginhost/FormDriver.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+namespace vnt::test {
+
+namespace {
+qint64 nowMs() {
+    return QDateTime::currentMSecsSinceEpoch();
+}
+constexpr qint64 kGraceMs = 3000;
+} // namespace
+
+FormDriver::FormDriver(QStringList steps, std::function<void(const QString&)> call)
+    : steps_(std::move(steps)), call_(std::move(call)) {
+    timer_ = new QTimer(this);
+    timer_->setInterval(5);
+    connect(timer_, &QTimer::timeout, this, [this] { tick(); });
+}
+
+FormDriver::~FormDriver() = default;
+
+void FormDriver::start() {
+    timer_->start();
+}
+
+void FormDriver::tick() {
+    QWidget* window = QApplication::activeModalWidget();
+    if (window && window->isVisible())
+        window_ = window;
+    if (!window_ || !window_->isVisible()) {
+        if (window_ || steps_.isEmpty()) {
+            log_ << QStringLiteral("window gone");
+            timer_->stop();
+        }
+        return;
+    }
+    if (nowMs() < waitUntil_)
+        return;
+    if (!steps_.isEmpty()) {
+        runStep(window_, steps_.takeFirst());
+        if (steps_.isEmpty())
+            graceUntil_ = nowMs() + kGraceMs;
+        return;
+    }
+    if (nowMs() > graceUntil_) {
+        log_ << QStringLiteral("forced");
+        window_->hide();
+    }
+}
+
+void FormDriver::runStep(QWidget* window, const QString& step) {
+    const QString kind = step.section(QLatin1Char(':'), 0, 0);
+    const QString arg = step.section(QLatin1Char(':'), 1);
+    const auto typeKeys = [window](const QString& keys) {
+        for (QChar key : keys)
+            QTest::keyClick(window, key.toLatin1());
+    };
+    if (kind == QLatin1String("space")) {
+        QTest::keyClick(window, ' ');
+    } else if (kind == QLatin1String("enter")) {
+        QTest::keyClick(window, Qt::Key_Return);
+    } else if (kind == QLatin1String("bs")) {
+        QTest::keyClick(window, Qt::Key_Backspace);
+    } else if (kind == QLatin1String("type")) {
+        typeKeys(arg);
+    } else if (kind == QLatin1String("answer")) {
+        typeKeys(arg);
+        QTest::keyClick(window, Qt::Key_Return);
+    } else if (kind == QLatin1String("click")) {
+        if (QWidget* target = window->findChild<QWidget*>(arg))
+            QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+        else
+            log_ << QStringLiteral("no widget ") + arg;
+    } else if (kind == QLatin1String("close")) {
+        window->close();
+        log_ << (window->isVisible() ? QStringLiteral("close:refused")
+                                     : QStringLiteral("close:closed"));
+    } else if (kind == QLatin1String("shot")) {
+        const bool saved = window->grab().save(arg);
+        log_ << (saved ? QStringLiteral("shot:") + arg : QStringLiteral("shot failed"));
+    } else if (kind == QLatin1String("wait")) {
+        waitUntil_ = nowMs() + arg.toLongLong();
+    } else if (kind == QLatin1String("call")) {
+        if (call_)
+            call_(arg);
+    } else {
+        log_ << QStringLiteral("unknown step ") + step;
+    }
+}
+
+} // namespace vnt::test
