@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/RouteStatus.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -11,9 +13,9 @@
 // these to the tables; the form only shows them.
 namespace vnt::teacher {
 
-inline const QString kPractise = QStringLiteral("Oefenen");
-inline const QString kTest = QStringLiteral("Toetsen");
-inline const QString kRepeat = QStringLiteral("Herhalen");
+inline const QString& kPractise = StatusOefenen;
+inline const QString& kTest = StatusToetsen;
+inline const QString& kRepeat = StatusHerhalen;
 
 // The fields of a psettings record that the plan and its modes touch.
 struct PlanRecord {
