@@ -42,7 +42,6 @@ public:
     // Word wrap: a word, measured without its trailing blanks, that does not fit on the
     // line starts the next one. Off until set.
     void SetWordWrap(bool on) { wordWrap_ = on; }
-    bool WordWrap() const { return wordWrap_; }
     virtual void WriteText(QStringView text);
 
     // n centimetres from the paper edge, in pixels from the printable area's edge.
