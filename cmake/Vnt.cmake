@@ -123,3 +123,17 @@ function(vnt_add_plugin_module name)
   # The setup program reads this list to put the demo pupils on exercises that can run.
   set_property(GLOBAL APPEND PROPERTY VNT_INSTALLED_PLUGINS ${name})
 endfunction()
+
+# A shared area in common/<area>/, for what both programs open: presentation/ becomes
+# vnt_common_<area> (no widgets) and, once the area has windows, forms/ becomes
+# vnt_common_<area>_forms. The programs link them like their own libraries.
+#   vnt_add_common_area(report LIBS vnt_platform_print)
+function(vnt_add_common_area area)
+  cmake_parse_arguments(ARG "" "" "LIBS;FORMS_LIBS" ${ARGN})
+  vnt_add_library(vnt_common_${area} DIRS presentation LIBS vnt_foundation ${ARG_LIBS})
+  if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/forms)
+    vnt_add_library(vnt_common_${area}_forms DIRS forms
+      LIBS vnt_common_${area} vnt_foundation_widgets vnt_platform_widgets Qt6::Widgets
+           ${ARG_FORMS_LIBS})
+  endif()
+endfunction()

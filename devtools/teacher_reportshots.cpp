@@ -19,6 +19,7 @@
 
 using namespace vnt;
 using namespace vnt::teacher;
+using namespace vnt::report;
 
 namespace {
 void save(QWidget& form, const QString& file) {
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
             QList<PupilModuleSettings> settings;
             ReadOverviewSettings(db::defaultSession(), pupil.pupilNo, settings);
             const OverviewModule& m = OverviewModules()[0];
-            TBrDetailsAutoForm detail(m, StatusFileOf(MainDir(), m, pupil.pupilNo),
+            TBrDetailsAutoForm detail(m, automation::StatusListPath(MainDir(), m, pupil.pupilNo),
                                       settings.value(0).sumCorrectNorm, pupil.fullName,
                                       pupil.firstName, nullptr);
             save(detail, out + "overviewdetail.png");

@@ -4,6 +4,8 @@
 #include "foundation/XDos.h"
 #include "foundation/XMemIniFile.h"
 #include "foundation/XStr.h"
+#include "foundation/automation/ModuleFacts.h"
+#include "foundation/lists/PList.h"
 #include "platform/os/UserRegistry.h"
 
 #include <variant>
@@ -160,9 +162,9 @@ int GetLockStatus(const QString& FileName) {
 }
 
 void InitMisc() {
-    HeaderPList = QStringLiteral("ErrorCount|SumStr|Date|UitkomstStr|CAangeboden|");
+    HeaderPList = PersonalSumsSchema;
     HeaderPracticeList = QStringLiteral("SumStr|");
-    HeaderStatusList = QStringLiteral("SumStr|CCorrectInTime|UitkomstStr|IsPlanned|CAangeboden|");
+    HeaderStatusList = automation::StatusListSchema;
     UseDoubleBuffer = true;
     CFG = TCFG{};
     // Added once per module, however often the settings are read again.

@@ -7,10 +7,11 @@
 // builder. The overview: the group's pupils read and, for every pupil, the settings and
 // the six status files, as a teacher stepping through the group sees them.
 #include "bench/school/LargeSchool.h"
+#include "common/report/presentation/ReportData.h"
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
 #include "platform/db/Session.h"
-#include "teacher/presentation/ReportData.h"
+#include "teacher/presentation/AutomationOverview.h"
 #include "teacher/presentation/TeacherSession.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,7 @@
 
 using namespace vnt;
 using namespace vnt::teacher;
+using namespace vnt::report;
 
 namespace {
 

@@ -11,14 +11,13 @@ namespace vnt {
 
 namespace {
 
-constexpr int KeepDays = 28;
-
 QString dateText(const QDate& date) {
     return QString("%1-%2-%3").arg(date.day()).arg(date.month()).arg(date.year());
 }
 
-// Day, month and year joined by "-"; an invalid date when the text is not one.
-QDate readDate(const QString& text) {
+} // namespace
+
+QDate PersonalSumDate(const QString& text) {
     const QStringList parts = text.split(u'-');
     if (parts.size() != 3)
         return {};
@@ -32,7 +31,11 @@ QDate readDate(const QString& text) {
     return QDate(numbers[2], numbers[1], numbers[0]);
 }
 
-} // namespace
+bool IsAgedOut(const QDate& date, const QDate& today) {
+    // Whole calendar days: the stored date is a day without a time, so a clock change
+    // between then and now does not move a record across the limit.
+    return date.isValid() && date.daysTo(today) > PersonalSumsKeepDays;
+}
 
 QString TPList::storable(const QString& text) const {
     static const QRegularExpression lineBreak("\r\n|\r|\n");
@@ -79,14 +82,12 @@ void TPList::removeOldRecords() {
     // An empty line would get a date below and become a record with an empty sum.
     removeEmptyLines();
     const QDate today = currentClock().now().date();
-    // Whole calendar days: the stored date is a day without a time, so a clock change
-    // between then and now does not move a record across the limit.
     for (int line = RecordCount() - 1; line >= 0; --line) {
         SetRP(line);
-        const QDate date = readDate(GetValueAsString("Date"));
+        const QDate date = PersonalSumDate(GetValueAsString("Date"));
         if (!date.isValid())
             SetValueByName("Date", dateText(today));
-        else if (date.daysTo(today) > KeepDays)
+        else if (IsAgedOut(date, today))
             DeleteCurrent();
     }
 }

@@ -2,7 +2,19 @@
 
 #include "foundation/lists/XStringList.h"
 
+#include <QDate>
+
 namespace vnt {
+
+// The schema line of a personal-mistakes list (HeaderPList).
+inline const QString PersonalSumsSchema =
+    QStringLiteral("ErrorCount|SumStr|Date|UitkomstStr|CAangeboden|");
+// A record ages out once its Date lies more than this many whole days before today.
+inline constexpr int PersonalSumsKeepDays = 28;
+// The Date of a record, "day-month-year"; invalid when it is not three numbers.
+QDate PersonalSumDate(const QString& text);
+// Whether a record of that date has aged out by today; a date that cannot be read has not.
+bool IsAgedOut(const QDate& date, const QDate& today);
 
 // A pupil's personal-mistakes list: the sums answered wrongly in the last four weeks, one
 // record per sum, kept as text in the pupil's settings record. Schema HeaderPList:
@@ -13,8 +25,8 @@ public:
     explicit TPList(const QString& schema) : TXStringList(schema) {}
 
     // Records one wrong answer (only when DoSavePSums is set), then removes every record
-    // dated more than 28 days ago. A record whose date cannot be read gets today's date,
-    // so it ages out in turn instead of stopping every later call.
+    // dated more than PersonalSumsKeepDays days ago. A record whose date cannot be read gets
+    // today's date, so it ages out in turn instead of stopping every later call.
     void AddSum(const QString& SumStr, const QString& ResultStr);
     // Removes the record of the sum, when there is one.
     void DeleteSum(const QString& SumStr);

@@ -2,6 +2,8 @@
 
 #include "platform/print/PrintError.h"
 
+#include <QRegularExpression>
+
 #include <cstdlib>
 
 namespace vnt::print {
@@ -102,7 +104,16 @@ void TPrintText::NewLine() {
     lineHeight_ = 0;
 }
 
-void TPrintText::WriteRun(QStringView text) {
+void TPrintText::Draw(QStringView text) {
+    const int height = TextHeight();
+    if (lineHeight_ < height)
+        lineHeight_ = height + 2;
+    if (!text.isEmpty())
+        canvas_.drawText(QPoint(cursorX_, cursorY_), text.toString());
+    cursorX_ += TextWidth(text);
+}
+
+void TPrintText::WriteBroken(QStringView text) {
     while (!text.isEmpty()) {
         const int room = rightLimit_ - cursorX_;
         qsizetype fits = 0;
@@ -125,17 +136,31 @@ void TPrintText::WriteRun(QStringView text) {
         // would never end.
         if (fits == 0 && cursorX_ <= leftMargin_)
             fits = 1;
-        const QStringView part = text.left(fits);
-        const int height = TextHeight();
-        if (lineHeight_ < height)
-            lineHeight_ = height + 2;
-        if (!part.isEmpty())
-            canvas_.drawText(QPoint(cursorX_, cursorY_), part.toString());
+        Draw(text.left(fits));
         text = text.mid(fits);
-        if (text.isEmpty())
-            cursorX_ += TextWidth(part);
-        else
+        if (!text.isEmpty())
             NewLine();
+    }
+}
+
+void TPrintText::WriteRun(QStringView text) {
+    if (!wordWrap_) {
+        WriteBroken(text);
+        return;
+    }
+    // Each word with the blanks behind it; the blanks may reach past the right edge.
+    static const QRegularExpression word(QStringLiteral("\\S*\\s*"));
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QStringView piece = it.next().capturedView();
+        if (piece.isEmpty())
+            continue;
+        const int width = TextWidth(piece.trimmed());
+        if (cursorX_ > leftMargin_ && cursorX_ + width > rightLimit_)
+            NewLine();
+        if (cursorX_ + width > rightLimit_)
+            WriteBroken(piece);
+        else
+            Draw(piece);
     }
 }
 

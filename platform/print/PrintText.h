@@ -14,6 +14,10 @@ namespace vnt::print {
 // dots up to tab position N, "{n}" a new page; line feed, form feed and carriage return act
 // as on a printer. Positions are the canvas's pixels. Errors throw PrintError; a begun
 // document is ended in every case.
+//
+// Styled text without markup: SetFont before each run and WriteRun it. With word wrap on,
+// a run breaks between words, so a page of flowing text (a written report) needs no layout
+// of its own.
 class TPrintText {
 public:
     static constexpr int kTabCount = 51;
@@ -31,9 +35,13 @@ public:
     void EndPrint();
     void NewLine();
     void NewPage();
-    // Draws text without control characters, breaking it between any two characters at
-    // the right edge.
+    // Draws text without control characters, breaking it at the right edge: between any
+    // two characters, or with word wrap on between words (a word wider than a whole line
+    // still breaks between characters).
     void WriteRun(QStringView text);
+    // Word wrap: a word, measured without its trailing blanks, that does not fit on the
+    // line starts the next one. Off until set.
+    void SetWordWrap(bool on) { wordWrap_ = on; }
     virtual void WriteText(QStringView text);
 
     // n centimetres from the paper edge, in pixels from the printable area's edge.
@@ -47,6 +55,8 @@ public:
     int TopMargin() const { return topMargin_; }
     int RightLimit() const { return rightLimit_; }
     int BottomLimit() const { return bottomLimit_; }
+    // Where lines end; BeginPrint sets it to the page's right edge.
+    void SetRightLimit(int x) { rightLimit_ = x; }
     int Tab(int index) const { return tabs_.at(index); }
     void SetTab(int index, int position) { tabs_.at(index) = position; }
     const QFont& Font() const { return font_; }
@@ -67,6 +77,10 @@ private:
     void ApplyCode(QChar letter, const QString& argument);
     void LeaderDots(int target);
     int TextHeight() const;
+    // WriteRun breaking between any two characters.
+    void WriteBroken(QStringView text);
+    // Draws text that fits at the cursor and moves the cursor behind it.
+    void Draw(QStringView text);
 
     PrintCanvas& canvas_;
     QFont font_;
@@ -79,6 +93,7 @@ private:
     int leftMargin_ = 0;
     int topMargin_ = 0;
     bool printing_ = false;
+    bool wordWrap_ = false;
 };
 
 } // namespace vnt::print

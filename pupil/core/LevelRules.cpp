@@ -1,6 +1,7 @@
 #include "pupil/core/LevelRules.h"
 
 #include "foundation/Misc.h"
+#include "foundation/automation/ModuleFacts.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +11,6 @@ namespace vnt {
 namespace {
 
 constexpr std::array ThinkingTimeScreens{2, 4, 5, 39, 40, 41, 44, 45, 52, 53, 56};
-constexpr std::array AutomationScreens{5, 39, 40, 41, 44, 45};
 
 } // namespace
 
@@ -19,7 +19,7 @@ bool isThinkingTimeScreen(int screenNo) {
 }
 
 bool isAutomationScreen(int screenNo) {
-    return std::ranges::find(AutomationScreens, screenNo) != AutomationScreens.end();
+    return automation::IsAutomationPage(screenNo);
 }
 
 namespace {

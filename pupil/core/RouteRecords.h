@@ -1,15 +1,13 @@
 #pragma once
 
+#include "foundation/RouteStatus.h"
+
 #include <QString>
 
 // The parts of a pupil's settings record, of the exercises of a map and of the results
 // rows that decide the pupil's route. The run loop fills them from the tables and writes
 // the changed fields back.
 namespace vnt {
-
-inline const QString StatusOefenen = QStringLiteral("Oefenen");
-inline const QString StatusToetsen = QStringLiteral("Toetsen");
-inline const QString StatusHerhalen = QStringLiteral("Herhalen");
 
 // How many steps back a pupil can be set at most.
 inline constexpr int MaxSetBackDepth = 5;

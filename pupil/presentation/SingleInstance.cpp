@@ -10,7 +10,7 @@ SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {
 }
 
 bool SingleInstance::claim() {
-    if (!lock_.tryAcquire(kSingleCopyLockName)) {
+    if (!lock_.tryAcquire(kPupilCopyLockName)) {
         // The running copy may be between its lock and its announcement, or have no
         // window yet; then there is nobody to raise and this start simply ends.
         Presence::send(kPupilTitle, kRestoreMessage);

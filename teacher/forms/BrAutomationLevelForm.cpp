@@ -123,8 +123,8 @@ void TBrAutomationLevelForm::build() {
     layout->addLayout(middle, 1);
     layout->addLayout(buttons);
 
-    db::reportingDbErrors([&] { groups_ = ReadGroups(session_); });
-    for (const GroupItem& g : std::as_const(groups_))
+    db::reportingDbErrors([&] { groups_ = report::ReadGroups(session_); });
+    for (const report::GroupItem& g : std::as_const(groups_))
         DBGrid2->addItem(g.name);
     connect(DBGrid2, &QListWidget::currentRowChanged, this, [this] { groupChanged(); });
     connect(DBGrid1, &QListWidget::currentRowChanged, this, [this] { pupilChanged(); });
@@ -145,10 +145,10 @@ void TBrAutomationLevelForm::groupChanged() {
     pupils_.clear();
     if (row >= 0 && row < groups_.size())
         db::reportingDbErrors(
-            [&] { pupils_ = ReadGroupPupils(session_, groups_[row].pupilMapNo); });
+            [&] { pupils_ = report::ReadGroupPupils(session_, groups_[row].pupilMapNo); });
     const QSignalBlocker quiet(DBGrid1);
     DBGrid1->clear();
-    for (const PupilItem& p : std::as_const(pupils_))
+    for (const report::PupilItem& p : std::as_const(pupils_))
         DBGrid1->addItem(p.fullName);
     if (!pupils_.isEmpty())
         DBGrid1->setCurrentRow(0);
@@ -182,11 +182,11 @@ void TBrAutomationLevelForm::ShowDetail(int module) {
     const int row = DBGrid1->currentRow();
     if (row < 0 || row >= pupils_.size() || module < 0 || module >= OverviewModules().size())
         return;
-    const PupilItem& pupil = pupils_[row];
+    const report::PupilItem& pupil = pupils_[row];
     const OverviewModule& m = OverviewModules()[module];
     const int norm = settings_.value(module).sumCorrectNorm;
-    TBrDetailsAutoForm detail(m, StatusFileOf(MainDir(), m, pupil.pupilNo), norm, pupil.fullName,
-                              pupil.firstName, this);
+    TBrDetailsAutoForm detail(m, automation::StatusListPath(MainDir(), m, pupil.pupilNo), norm,
+                              pupil.fullName, pupil.firstName, this);
     detail.exec();
 }
 

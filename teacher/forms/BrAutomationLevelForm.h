@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/report/presentation/ReportData.h"
 #include "teacher/presentation/AutomationOverview.h"
-#include "teacher/presentation/ReportData.h"
 
 #include <QDialog>
 
@@ -50,8 +50,8 @@ private:
     void groupChanged();
     void pupilChanged();
     db::Session& session_;
-    QList<GroupItem> groups_;
-    QList<PupilItem> pupils_;
+    QList<report::GroupItem> groups_;
+    QList<report::PupilItem> pupils_;
     QList<PupilModuleSettings> settings_;
     QList<ModuleBlock> blocks_;
 };

@@ -1,5 +1,6 @@
 #include "teacher/forms/MakeReportForm.h"
 
+#include "common/report/presentation/TextReportPrint.h"
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
 #include "platform/core/Clock.h"
@@ -7,7 +8,6 @@
 #include "platform/db/Session.h"
 #include "platform/printwidgets/PrintJobs.h"
 #include "teacher/forms/PickerDialog.h"
-#include "teacher/presentation/TextReportPrint.h"
 
 #include <QApplication>
 #include <QFile>
@@ -27,7 +27,7 @@ TMakeReportForm::TMakeReportForm(QWidget* parent) : TMakeReportForm(db::defaultS
 
 TMakeReportForm::TMakeReportForm(db::Session& session, QWidget* parent)
     : QDialog(parent), session_(session) {
-    setWindowTitle(kReportWindowTitle);
+    setWindowTitle(report::kReportWindowTitle);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     build();
     selectRemembered();
@@ -38,7 +38,7 @@ TMakeReportForm::~TMakeReportForm() {
 }
 
 void TMakeReportForm::build() {
-    wcTitle = new QLabel(kReportTitle, this);
+    wcTitle = new QLabel(report::kReportTitle, this);
     QFont titleFont = wcTitle->font();
     titleFont.setPointSize(14);
     titleFont.setBold(true);
@@ -83,8 +83,8 @@ void TMakeReportForm::build() {
     layout->addLayout(buttons);
     resize(820, 600);
 
-    db::reportingDbErrors([&] { groups_ = ReadGroups(session_); });
-    for (const GroupItem& g : std::as_const(groups_))
+    db::reportingDbErrors([&] { groups_ = report::ReadGroups(session_); });
+    for (const report::GroupItem& g : std::as_const(groups_))
         DBGrid1->addItem(g.name);
     connect(DBGrid1, &QListWidget::currentRowChanged, this, [this] { MakeReport(0); });
 }
@@ -108,9 +108,9 @@ void TMakeReportForm::MakeReport(int pupilNo) {
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     db::reportingDbErrors([&] {
-        const ReportSnapshot snapshot = ReadReportSnapshot(session_, MainDir(), groups_[row],
-                                                           currentClock().now().date(), pupilNo);
-        WriteTextReport(snapshot, builder_);
+        const report::ReportSnapshot snapshot = report::ReadReportSnapshot(
+            session_, MainDir(), groups_[row], currentClock().now().date(), pupilNo);
+        report::WriteTextReport(snapshot, builder_);
     });
     builder_.SaveToFile(ReportFile());
     if (pupilNo == 0) {
@@ -121,8 +121,8 @@ void TMakeReportForm::MakeReport(int pupilNo) {
 }
 
 void TMakeReportForm::PrintButtonClick() {
-    print::RunPrintJob(kReportDocumentTitle, [&](print::PrintCanvas& canvas) {
-        PrintReportRuns(builder_.Runs(), kReportDocumentTitle, canvas);
+    print::RunPrintJob(report::kReportDocumentTitle, [&](print::PrintCanvas& canvas) {
+        report::PrintReportRuns(builder_.Runs(), report::kReportDocumentTitle, canvas);
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/report/presentation/ReportData.h"
 #include "foundation/MakeRtf.h"
-#include "teacher/presentation/ReportData.h"
 
 #include <QDialog>
 
@@ -49,7 +49,7 @@ private:
     void selectRemembered();
     db::Session& session_;
     TMakeRTF builder_;
-    QList<GroupItem> groups_;
+    QList<report::GroupItem> groups_;
 };
 
 } // namespace vnt::teacher

@@ -1,6 +1,8 @@
 #include "teacher/presentation/AutomationOverview.h"
 
+#include "foundation/db/DbLocation.h"
 #include "foundation/lists/XStringList.h"
+#include "platform/db/Table.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -12,16 +14,8 @@ namespace vnt::teacher {
 
 namespace {
 
-// The layout of a status list file as the drills write it.
-const QString kStatusSchema =
-    QStringLiteral("SumStr|CCorrectInTime|UitkomstStr|IsPlanned|CAangeboden|");
-
-int roundHalfEven(double value) {
-    return static_cast<int>(std::nearbyint(value));
-}
-
 TXStringList statusList(const QStringList& lines) {
-    TXStringList list(kStatusSchema);
+    TXStringList list(automation::StatusListSchema);
     for (const QString& line : lines)
         if (!line.trimmed().isEmpty())
             list.append(line);
@@ -30,66 +24,72 @@ TXStringList statusList(const QStringList& lines) {
 
 QStringList fileLines(const QString& fileName, bool& exists) {
     exists = QFileInfo::exists(fileName);
-    TXStringList list(kStatusSchema);
+    TXStringList list(automation::StatusListSchema);
     if (!exists || !list.LoadFromFile(fileName))
         return {};
     return list;
 }
 
+// The overview's texts of a module: its page, the block's caption, the detail's title.
+struct OverviewTexts {
+    int page;
+    const char* caption;
+    const char* detailTitle;
+};
+constexpr OverviewTexts kOverviewTexts[] = {
+    {44, "Optellen en aftrekken tot 5", "Detailoverzicht optellen en aftrekken tot 5"},
+    {39, "Optellen en aftrekken tot 10", "Detailoverzicht optellen en aftrekken tot 10"},
+    {40, "Optellen en aftrekken tot 20", "Detailoverzicht optellen en aftrekken tot 20"},
+    {41, "Optellen en aftrekken tot 20 (over het tiental)",
+     "Detailoverzicht optellen en aftrekken tot 20 (over tiental)"},
+    {45, "Optellen en aftrekken tot 100", "Detailoverzicht optellen en aftrekken tot 100"},
+    {5, "Tafels", "Detailoverzicht tafels tot 10"},
+};
+
+OverviewModule overviewModule(const automation::ModuleFacts& facts) {
+    OverviewModule m;
+    static_cast<automation::ModuleFacts&>(m) = facts;
+    for (const OverviewTexts& texts : kOverviewTexts)
+        if (texts.page == facts.page) {
+            m.caption = QString::fromUtf8(texts.caption);
+            m.detailTitle = QString::fromUtf8(texts.detailTitle);
+        }
+    return m;
+}
+
 } // namespace
 
 const QList<OverviewModule>& OverviewModules() {
-    static const QList<OverviewModule> modules = {
-        {QStringLiteral("Optellen en aftrekken tot 5"), QStringLiteral("sltot5"), 42, 44,
-         QStringLiteral("Detailoverzicht optellen en aftrekken tot 5"),
-         QStringLiteral("Tot5Gehaald"), QStringLiteral("sommen tot 5, ")},
-        {QStringLiteral("Optellen en aftrekken tot 10"), QStringLiteral("sltot10"), 132, 39,
-         QStringLiteral("Detailoverzicht optellen en aftrekken tot 10"),
-         QStringLiteral("Tot10Gehaald"), QStringLiteral("sommen tot 10, ")},
-        {QStringLiteral("Optellen en aftrekken tot 20"), QStringLiteral("sltot20"), 100, 40,
-         QStringLiteral("Detailoverzicht optellen en aftrekken tot 20"),
-         QStringLiteral("Tot20Gehaald"), QStringLiteral("sommen tot 20, ")},
-        {QStringLiteral("Optellen en aftrekken tot 20 (over het tiental)"),
-         QStringLiteral("slover10"), 72, 41,
-         QStringLiteral("Detailoverzicht optellen en aftrekken tot 20 (over tiental)"),
-         QStringLiteral("Tot20Over10Gehaald"),
-         QStringLiteral("sommen tot 20 (over het tiental), ")},
-        {QStringLiteral("Optellen en aftrekken tot 100"), QStringLiteral("sltot100"), 100, 45,
-         QStringLiteral("Detailoverzicht optellen en aftrekken tot 100"),
-         QStringLiteral("Tot100Gehaald"), QStringLiteral("sommen tot 100, ")},
-        {QStringLiteral("Tafels"), QStringLiteral("sltom"), 121, 5,
-         QStringLiteral("Detailoverzicht tafels tot 10"), QStringLiteral("TafelsGehaald"),
-         QStringLiteral("tafels van 0 tot 10, ")},
-    };
+    static const QList<OverviewModule> modules = [] {
+        QList<OverviewModule> list;
+        for (const automation::ModuleFacts& facts : automation::AllModuleFacts())
+            list << overviewModule(facts);
+        return list;
+    }();
     return modules;
 }
 
-QString PercCorrectField(const OverviewModule& module) {
-    return QStringLiteral("Ex%1PercCorrect").arg(module.exerciseScreen);
-}
-
-QString SumCorrectNormField(const OverviewModule& module) {
-    return QStringLiteral("Ex%1SumCorrectNorm").arg(module.exerciseScreen);
-}
-
-QString StatusFileOf(const QString& mainDir, const OverviewModule& module, int pupilNo) {
-    return mainDir + QStringLiteral("/lst/") + module.statusFilePrefix + QString::number(pupilNo) +
-           QStringLiteral(".lst");
+bool ReadOverviewSettings(db::Session& session, int pupilNo, QList<PupilModuleSettings>& settings) {
+    settings.clear();
+    db::Table table(session, kProductAlias, QStringLiteral("psettings"));
+    table.setReadOnly(true);
+    table.setIndexFieldNames(QStringLiteral("PupilNo"));
+    table.open();
+    if (!table.findKey({pupilNo}))
+        return false;
+    for (const OverviewModule& m : OverviewModules())
+        settings.append(
+            {table[m.sumCorrectNormField].asInteger(), table[m.percCorrectField].asInteger()});
+    return true;
 }
 
 ModuleStanding StandingOf(const QStringList& statusLines, int norm, int percCorrect,
                           int totalSumCount) {
-    TXStringList list = statusList(statusLines);
-    int mastered = 0;
-    for (int i = 0; i < list.RecordCount(); ++i) {
-        list.SetRP(i);
-        if (list.GetValueAsInteger(QStringLiteral("CCorrectInTime")) >= norm)
-            ++mastered;
-    }
     ModuleStanding standing;
-    standing.percent =
-        list.isEmpty() || totalSumCount <= 0 ? 0 : roundHalfEven(100.0 * mastered / totalSumCount);
-    standing.barWidth = roundHalfEven(standing.percent / 100.0 * (kBarOuterWidth - 4));
+    standing.percent = automation::MasteryPercent(statusList(statusLines), norm, totalSumCount);
+    // Rounded with halves to the even neighbour, as the percentage.
+    standing.barWidth =
+        static_cast<int>(std::nearbyint(standing.percent / 100.0 * (kBarOuterWidth - 4)));
     standing.percentText = QString::number(standing.percent) + QLatin1Char('%');
     standing.infoText = standing.percent < percCorrect ? kNotReadyText : kDoneText;
     return standing;
@@ -102,8 +102,9 @@ QList<ModuleStanding> PupilStandings(const QString& mainDir, int pupilNo, bool h
     for (qsizetype i = 0; i < modules.size(); ++i) {
         bool exists = false;
         const QStringList lines =
-            hasSettings ? fileLines(StatusFileOf(mainDir, modules[i], pupilNo), exists)
-                        : QStringList();
+            hasSettings
+                ? fileLines(automation::StatusListPath(mainDir, modules[i], pupilNo), exists)
+                : QStringList();
         if (!hasSettings || !exists) {
             standings.append(ModuleStanding{});
             continue;
@@ -121,11 +122,8 @@ QStringList DetailHeader() {
 }
 
 DetailColour DetailColourOf(const QString& count, int norm) {
-    bool ok = false;
-    int c = count.trimmed().toInt(&ok);
-    if (!ok)
-        c = 0;
-    if (c >= norm)
+    const int c = automation::CountValue(count);
+    if (automation::IsMastered(c, norm))
         return DetailColour::Green;
     if (c > 0)
         return DetailColour::Yellow;

@@ -1,28 +1,26 @@
 #pragma once
 
+#include "foundation/automation/ModuleFacts.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+namespace vnt::db {
+class Session;
+} // namespace vnt::db
+
 namespace vnt::teacher {
 
-// One automation module as the teacher's overview shows it, top to bottom on the panel.
-struct OverviewModule {
-    QString caption;          // the block's caption
-    QString statusFilePrefix; // lst/<prefix><PupilNo>.lst
-    int totalSumCount;        // the divisor of the percentage, not the records in the file
-    int exerciseScreen;       // NN of the settings fields ExNNPercCorrect, ExNNSumCorrectNorm
-    QString detailTitle;      // the title cell of the detail window
-    QString passedField;      // the settings flag of a module passed
-    QString reportPhrase;     // the module in the text report's lists
+// One automation module as the teacher's overview shows it: the shared facts (its status
+// list, total and settings fields) and the overview's own texts.
+struct OverviewModule : automation::ModuleFacts {
+    QString caption;     // the block's caption
+    QString detailTitle; // the title cell of the detail window
 };
 
-// The six modules: tot 5, tot 10, tot 20, tot 20 over het tiental, tot 100, tafels.
+// The six modules top to bottom on the panel, in the order of AllModuleFacts.
 const QList<OverviewModule>& OverviewModules();
-QString PercCorrectField(const OverviewModule& module);
-QString SumCorrectNormField(const OverviewModule& module);
-// <mainDir>/lst/<prefix><pupilNo>.lst
-QString StatusFileOf(const QString& mainDir, const OverviewModule& module, int pupilNo);
 
 // The bar: outer panel 304 pixels, dark green; the inner one grows to 300 at 100 %.
 inline constexpr int kBarOuterWidth = 304;
@@ -44,9 +42,8 @@ struct ModuleStanding {
     bool operator==(const ModuleStanding&) const = default;
 };
 
-// The sums whose mastery count (CCorrectInTime, empty or not a number read as 0) reaches
-// the norm, against the module's whole set of sums, rounded with halves to the even
-// neighbour; the bar and the texts follow. A pupil below percCorrect is not ready yet.
+// The module's MasteryPercent of the status lines; the bar and the texts follow. A pupil
+// below percCorrect is not ready yet.
 ModuleStanding StandingOf(const QStringList& statusLines, int norm, int percCorrect,
                           int totalSumCount);
 
@@ -55,6 +52,9 @@ struct PupilModuleSettings {
     int sumCorrectNorm = 0;
     int percCorrect = 0;
 };
+
+// The overview's settings of a pupil, per module in panel order; false without a record.
+bool ReadOverviewSettings(db::Session& session, int pupilNo, QList<PupilModuleSettings>& settings);
 
 // The six blocks for a pupil: from the status files that exist; a missing file (or a pupil
 // without settings, hasSettings false) shows as not begun.
@@ -79,7 +79,7 @@ struct AutomationDetail {
 inline const QString kDetailWindowTitle = QStringLiteral("Overzicht resultaten automatiseren");
 // The grid's header row.
 QStringList DetailHeader();
-// The colour of a mastery count against the norm: green reached, yellow on its way, white
+// The colour of a mastery count against the norm: green mastered, yellow on its way, white
 // never right in time.
 DetailColour DetailColourOf(const QString& count, int norm);
 // The sums of the status lines, those offered most often first.

@@ -1,32 +1,14 @@
 #include "teacher/presentation/PersonalSumsView.h"
 
-#include "foundation/lists/XStringList.h"
+#include "foundation/lists/PList.h"
 
 #include <QStringList>
 #include <algorithm>
 
 namespace vnt::teacher {
 
-namespace {
-
-constexpr int kKeepDays = 28;
-const QString kSchema = QStringLiteral("ErrorCount|SumStr|Date|UitkomstStr|CAangeboden|");
-
-// "day-month-year"; invalid when it is not three numbers.
-QDate readDate(const QString& text) {
-    const QStringList parts = text.split(QLatin1Char('-'));
-    if (parts.size() != 3)
-        return {};
-    bool d = false, m = false, y = false;
-    const QDate date(parts[2].trimmed().toInt(&y), parts[1].trimmed().toInt(&m),
-                     parts[0].trimmed().toInt(&d));
-    return d && m && y ? date : QDate();
-}
-
-} // namespace
-
 PersonalSumsView BuildPersonalSumsView(const QString& personalSums, const QDate& today) {
-    TXStringList list(kSchema);
+    TXStringList list(PersonalSumsSchema);
     list.SetText(personalSums);
     struct Record {
         int errors;
@@ -38,8 +20,7 @@ PersonalSumsView BuildPersonalSumsView(const QString& personalSums, const QDate&
         if (list.at(i).trimmed().isEmpty())
             continue;
         list.SetRP(i);
-        const QDate date = readDate(list.GetValueAsString(QStringLiteral("Date")));
-        if (date.isValid() && date.daysTo(today) > kKeepDays)
+        if (IsAgedOut(PersonalSumDate(list.GetValueAsString(QStringLiteral("Date"))), today))
             continue;
         records << Record{list.GetValueAsInteger(QStringLiteral("ErrorCount")),
                           list.GetValueAsString(QStringLiteral("SumStr")),

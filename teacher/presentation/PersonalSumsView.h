@@ -15,8 +15,8 @@ struct PersonalSumRow {
 };
 
 // What the view of a pupil's personal-mistakes list shows: the sums answered wrongly
-// more than once, the most mistakes first, leaving out the records more than 28 whole
-// days old (only in the view: the stored list is not changed). A record whose date
+// more than once, the most mistakes first, leaving out the records that have aged out
+// (IsAgedOut; only in the view: the stored list is not changed). A record whose date
 // cannot be read stays in view. records counts the records still in view, whether shown
 // or not.
 struct PersonalSumsView {

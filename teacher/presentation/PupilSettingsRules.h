@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/RouteStatus.h"
 #include "foundation/db/Rows.h"
 
 #include <QList>
@@ -13,9 +14,9 @@
 // these to the tables; the form only shows them.
 namespace vnt::teacher {
 
-inline const QString kPractise = QStringLiteral("Oefenen");
-inline const QString kTest = QStringLiteral("Toetsen");
-inline const QString kRepeat = QStringLiteral("Herhalen");
+inline const QString& kPractise = StatusOefenen;
+inline const QString& kTest = StatusToetsen;
+inline const QString& kRepeat = StatusHerhalen;
 
 // What the form shows about the current pupil.
 struct PupilView {

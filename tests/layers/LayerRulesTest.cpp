@@ -25,6 +25,9 @@ namespace {
 #define PLUGIN_BASE "plugins/(contract|template)/"
 // The families that build on the list frame from a folder of their own.
 #define ON_LIST_FRAME "(clock|money)"
+// What both programs open: common/<area>/presentation and common/<area>/forms.
+#define COMMON_LOGIC "common/[^/]+/presentation/"
+#define COMMON "common/[^/]+/(presentation|forms)/"
 
 struct LayerRule {
     // The folder of a file, relative to the root; the first rule that matches the whole
@@ -45,7 +48,8 @@ constexpr LayerRule kRules[] = {
     {"platform/dbwidgets", PLATFORM_BASE "|platform/(db|ui|dbwidgets)/", true},
     {"platform/printwidgets", PLATFORM_BASE "|platform/(db|ui|dbwidgets|print|printwidgets)/",
      true},
-    {"foundation(/(db|lists|practice|password))?", PLATFORM_LOGIC "|" FOUNDATION_LOGIC, false},
+    {"foundation(/(automation|db|lists|practice|password))?", PLATFORM_LOGIC "|" FOUNDATION_LOGIC,
+     false},
     {"foundation/widgets", "platform/|foundation/", true},
     {"engine/(core|script)", LOGIC, false},
     {"engine/cell", "platform/|foundation/|engine/(core|script|cell)/", true},
@@ -70,11 +74,16 @@ constexpr LayerRule kRules[] = {
      LOWER "|" PLUGIN_BASE "|plugins/lists/(core|ui)/|plugins/lists/{1}/(core|ui)/", true},
     {"plugins/lists/([^/]+)", LOWER "|" PLUGIN_BASE "|plugins/lists/(core|ui)/|plugins/lists/{1}/",
      true},
-    // A program: core and presentation without widgets, the forms, the program itself.
+    // Forms and logic both programs share: below the programs, never seeing one of them.
+    {"common/[^/]+/presentation", LOGIC "|plugins/contract/|" COMMON_LOGIC, false},
+    {"common/[^/]+/forms", LOWER "|plugins/contract/|" COMMON, true},
+    // A program: core and presentation without widgets, the forms, the program itself. Each
+    // may use common/, never another program.
     {PROGRAM "/core", LOGIC "|plugins/contract/|{1}/core/", false},
-    {PROGRAM "/presentation", LOGIC "|plugins/contract/|{1}/(core|presentation)/", false},
-    {PROGRAM "/forms", LOWER "|plugins/contract/|{1}/(core|presentation|forms)/", true},
-    {PROGRAM "(/.*)?", LOWER "|plugins/contract/|{1}/", true},
+    {PROGRAM "/presentation", LOGIC "|plugins/contract/|" COMMON_LOGIC "|{1}/(core|presentation)/",
+     false},
+    {PROGRAM "/forms", LOWER "|plugins/contract/|" COMMON "|{1}/(core|presentation|forms)/", true},
+    {PROGRAM "(/.*)?", LOWER "|plugins/contract/|" COMMON "|{1}/", true},
     // The setup program seeds each plug-in's starting content from the plug-in's core, and
     // lays out the demo routes by the file names the pupil program loads plug-ins by.
     {"setup(/.*)?",
@@ -235,6 +244,14 @@ TEST(LayerRules, TheFaultsTheTableIsForAreFound) {
         {"plugins/automation/core/DrillSession.h", // no family but those named builds on it
          "#include \"plugins/lists/core/ListSession.h\""},
         {"teacher/presentation/Form.cpp", "#include \"pupil/presentation/RunLoop.h\""},
+        {"pupil/forms/Sheet.cpp",
+         "#include \"teacher/presentation/AutomationOverview.h\""}, // another program
+        {"common/report/presentation/TextReport.cpp",
+         "#include \"teacher/presentation/TeacherNames.h\""}, // common on a program
+        {"common/sheet/forms/SheetForm.cpp", "#include \"pupil/forms/Pick.h\""},
+        {"common/sheet/presentation/Sheet.cpp",
+         "#include \"common/sheet/forms/SheetForm.h\""}, // logic on forms
+        {"common/sheet/presentation/Sheet.cpp", "#include <QWidget>"},
         {"platform/db/Table.h", "#include \"Local.h\""}, // not from the root
     };
     for (const auto& fault : faults) {

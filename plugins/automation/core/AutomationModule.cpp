@@ -15,21 +15,11 @@ QString testStart(const QString& what) {
 const QString kHelp = QStringLiteral("Vul het antwoord in en druk op Enter.");
 
 // An addition and subtraction module: the template with its own constants.
-AutomationModule addition(int page, const QString& title, int total, const QString& prefix,
-                          const QString& passed, const QString& denkTijdSpelling,
-                          const QString& startText, const QString& help, TColor background,
-                          ModuleMotif motif, int columns) {
-    const QString ex = QStringLiteral("Ex%1").arg(page);
+AutomationModule addition(int page, const QString& title, const QString& startText,
+                          const QString& help, TColor background, ModuleMotif motif, int columns) {
     AutomationModule m;
-    m.page = page;
+    static_cast<ModuleFacts&>(m) = *FindModuleFacts(page);
     m.title = title;
-    m.totalSumCount = total;
-    m.statusFilePrefix = prefix;
-    m.passedField = passed;
-    m.percCorrectField = ex + QStringLiteral("PercCorrect");
-    m.skipWordCountField = ex + QStringLiteral("SkipWordCount");
-    m.sumCorrectNormField = ex + QStringLiteral("SumCorrectNorm");
-    m.denkTijdField = ex + denkTijdSpelling;
     m.testStartText = startText;
     m.practiceStartText = PracticeStartText;
     m.helpText = help;
@@ -53,8 +43,7 @@ constexpr TColor kMint = 0x00E0ECC8;   // the tables: a soft sea green
 
 AutomationModule tables() {
     AutomationModule m =
-        addition(5, QStringLiteral("tafels"), 121, QStringLiteral("sltom"),
-                 QStringLiteral("TafelsGehaald"), QStringLiteral("Denktijd"),
+        addition(5, QStringLiteral("tafels"),
                  QStringLiteral("Ik ga je toetsen om te kijken hoe ver je bent met de tafels. "
                                 "\r\nKlik hier om te beginnen."),
                  kHelp, kMint, ModuleMotif::Grid, 11);
@@ -74,31 +63,25 @@ AutomationModule tables() {
 const QList<AutomationModule>& modules() {
     static const QList<AutomationModule> all = [] {
         QList<AutomationModule> list;
-        AutomationModule to5 = addition(
-            44, QStringLiteral("optellen en aftrekken tot 5"), 42, QStringLiteral("sltot5"),
-            QStringLiteral("Tot5Gehaald"), QStringLiteral("Denktijd"),
-            testStart(QStringLiteral("sommen tot 5")), kHelp, kMeadow, ModuleMotif::Dots, 7);
+        AutomationModule to5 = addition(44, QStringLiteral("optellen en aftrekken tot 5"),
+                                        testStart(QStringLiteral("sommen tot 5")), kHelp, kMeadow,
+                                        ModuleMotif::Dots, 7);
         to5.plannedPracticeOkByScore = true;
-        AutomationModule to10 = addition(
-            39, QStringLiteral("optellen en aftrekken tot 10"), 132, QStringLiteral("sltot10"),
-            QStringLiteral("Tot10Gehaald"), QStringLiteral("Denktijd"),
-            testStart(QStringLiteral("sommen tot 10")), kHelp, kSand, ModuleMotif::Blocks, 11);
+        AutomationModule to10 = addition(39, QStringLiteral("optellen en aftrekken tot 10"),
+                                         testStart(QStringLiteral("sommen tot 10")), kHelp, kSand,
+                                         ModuleMotif::Blocks, 11);
         to10.balloonClickHidesCross = true;
         list << tables() << to10
-             << addition(40, QStringLiteral("optellen en aftrekken tot 20"), 100,
-                         QStringLiteral("sltot20"), QStringLiteral("Tot20Gehaald"),
-                         QStringLiteral("DenkTijd"), testStart(QStringLiteral("sommen tot 20")),
+             << addition(40, QStringLiteral("optellen en aftrekken tot 20"),
+                         testStart(QStringLiteral("sommen tot 20")),
                          kHelp + QStringLiteral("\rDoe je best."), kLilac, ModuleMotif::Ladder, 10)
-             << addition(41, QStringLiteral("optellen en aftrekken tot 20 over het tiental"), 72,
-                         QStringLiteral("slover10"), QStringLiteral("Tot20Over10Gehaald"),
-                         QStringLiteral("Denktijd"),
+             << addition(41, QStringLiteral("optellen en aftrekken tot 20 over het tiental"),
                          testStart(QStringLiteral("moeilijke sommen tot 20")), kHelp, kPeach,
                          ModuleMotif::Bridge, 9)
              << to5
-             << addition(45, QStringLiteral("optellen en aftrekken tot 100"), 100,
-                         QStringLiteral("sltot100"), QStringLiteral("Tot100Gehaald"),
-                         QStringLiteral("DenkTijd"), testStart(QStringLiteral("sommen tot 100")),
-                         kHelp, kSky, ModuleMotif::Hundred, 10);
+             << addition(45, QStringLiteral("optellen en aftrekken tot 100"),
+                         testStart(QStringLiteral("sommen tot 100")), kHelp, kSky,
+                         ModuleMotif::Hundred, 10);
         return list;
     }();
     return all;
@@ -125,8 +108,7 @@ const AutomationModule* findAutomationModule(int page) {
 
 QString statusListFileName(const QString& programFolder, const AutomationModule& module,
                            int pupilNo) {
-    return programFolder + QStringLiteral("/lst/") + module.statusFilePrefix +
-           QString::number(pupilNo) + QStringLiteral(".lst");
+    return StatusListPath(programFolder, module, pupilNo);
 }
 
 } // namespace vnt::automation

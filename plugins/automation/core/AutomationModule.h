@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Colors.h"
+#include "foundation/automation/ModuleFacts.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,24 +12,16 @@ namespace vnt::automation {
 // drill it is in.
 enum class ModuleMotif { Dots, Blocks, Ladder, Bridge, Hundred, Grid };
 
-// What makes one automation module: its screen, its texts, the set of sums it drills, the
-// names of its settings in the pupil's settings record, its look and the few places where
-// it behaves differently. One frame serves every module; a module is only this
-// description.
-struct AutomationModule {
-    int page = 0;                // the exercise screen, also the plug-in number
-    QString title;               // ModuleTitel, used in balloon and report texts
-    int totalSumCount = 0;       // the sums of the whole module: divisor of its percentage
-    QString statusFilePrefix;    // lst/<prefix><PupilNo>.lst
-    QString passedField;         // GehaaldField
-    QString percCorrectField;    // ExNNPercCorrect
-    QString skipWordCountField;  // ExNNSkipWordCount
-    QString sumCorrectNormField; // ExNNSumCorrectNorm
-    QString denkTijdField;       // ExNNDenkTijd as the record spells it
-    QString testStartText;       // the start balloon of a test
-    QString practiceStartText;   // the start balloon of a practice session
-    QString helpText;            // HelpStr
-    QString allDoneHelpText;     // Help once every item is done
+// What makes one automation module: the facts every program shares (its screen, its set of
+// sums, its status list and settings fields), and what only the plug-in needs: its texts,
+// the keys it takes, its look and the few places where it behaves differently. One frame
+// serves every module; a module is only this description.
+struct AutomationModule : ModuleFacts {
+    QString title;             // ModuleTitel, used in balloon and report texts
+    QString testStartText;     // the start balloon of a test
+    QString practiceStartText; // the start balloon of a practice session
+    QString helpText;          // HelpStr
+    QString allDoneHelpText;   // Help once every item is done
     // The keys a sum takes besides backspace and Enter.
     QString sumKeys;
     // Typed keys reach the sum only while its stopwatch runs (otherwise whenever the sum
@@ -63,7 +56,7 @@ const QList<const AutomationModule*>& automationModules();
 // The module of a screen; nullptr for a screen that is no automation module.
 const AutomationModule* findAutomationModule(int page);
 
-// The status list file of a pupil: <programFolder>/lst/<prefix><pupilNo>.lst.
+// The status list file of a pupil: StatusListPath of the module.
 QString statusListFileName(const QString& programFolder, const AutomationModule& module,
                            int pupilNo);
 

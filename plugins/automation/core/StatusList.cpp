@@ -4,16 +4,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
-#include <cmath>
 
 namespace vnt::automation {
 
-const QString StatusListSchema =
-    QStringLiteral("SumStr|CCorrectInTime|UitkomstStr|IsPlanned|CAangeboden|");
-
 namespace {
 const QString kSumStr = QStringLiteral("SumStr");
-const QString kCorrectInTime = QStringLiteral("CCorrectInTime");
 const QString kUitkomst = QStringLiteral("UitkomstStr");
 const QString kAangeboden = QStringLiteral("CAangeboden");
 
@@ -53,13 +48,6 @@ QString matrixCellText(const QString& sumStr) {
     return text.simplified();
 }
 
-int RoundPercent(qint64 part, qint64 whole) {
-    if (whole <= 0)
-        return 0;
-    // nearbyint rounds halves to the even neighbour in the default rounding mode.
-    return static_cast<int>(std::nearbyint(100.0 * double(part) / double(whole)));
-}
-
 TStatusList::TStatusList(int sumCorrectNorm)
     : TXStringList(StatusListSchema), sumCorrectNorm_(sumCorrectNorm) {
 }
@@ -82,10 +70,7 @@ int TStatusList::CountOf(int record, const QString& field) const {
     const int index = GetFieldIndex(field);
     if (record < 0 || record >= RecordCount() || index < 0)
         return 0;
-    const QStringList fields = fieldsOf(at(record));
-    bool ok = false;
-    const int value = index < fields.size() ? fields.at(index).trimmed().toInt(&ok) : 0;
-    return ok ? value : 0;
+    return CountValue(fieldsOf(at(record)).value(index));
 }
 
 void TStatusList::SortList(const QString& field) {
@@ -102,20 +87,12 @@ void TStatusList::SortList(const QString& field) {
     First();
 }
 
-int TStatusList::correctInTime(int record) const {
-    return CountOf(record, kCorrectInTime);
-}
-
 bool TStatusList::IsMastered(int record) const {
-    return correctInTime(record) >= sumCorrectNorm_;
+    return automation::IsMastered(CountOf(record, CorrectInTimeField), sumCorrectNorm_);
 }
 
 int TStatusList::MasteredCount() const {
-    int mastered = 0;
-    for (int i = 0; i < RecordCount(); ++i)
-        if (IsMastered(i))
-            ++mastered;
-    return mastered;
+    return automation::MasteredCount(*this, sumCorrectNorm_);
 }
 
 int TStatusList::CheckStatusList() const {
@@ -123,7 +100,7 @@ int TStatusList::CheckStatusList() const {
 }
 
 int TStatusList::CheckTotalResults(int totalSumCount) const {
-    return RecordCount() == 0 ? 0 : RoundPercent(MasteredCount(), totalSumCount);
+    return MasteryPercent(*this, sumCorrectNorm_, totalSumCount);
 }
 
 QStringList TStatusList::PrepareTest(const QStringList& listLines) {
@@ -134,7 +111,7 @@ QStringList TStatusList::PrepareTest(const QStringList& listLines) {
             continue;
         items << sum;
         if (Locate(kSumStr, sum)) {
-            SetValueByName(kCorrectInTime, 0);
+            SetValueByName(CorrectInTimeField, 0);
         } else {
             AddRecord();
             SetValueByName(kSumStr, sum);
@@ -165,13 +142,13 @@ void TStatusList::RecordAnswer(const QString& typed, bool rightInTime) {
     const QString answers = GetValueAsString(kUitkomst);
     SetValueByName(kUitkomst, answers.isEmpty() ? typed : answers + QStringLiteral(", ") + typed);
     if (rightInTime)
-        IncValueByName(kCorrectInTime, 1);
+        IncValueByName(CorrectInTimeField, 1);
     else
-        SetValueByName(kCorrectInTime, 0);
+        SetValueByName(CorrectInTimeField, 0);
 }
 
 void TStatusList::ResetCurrent() {
-    SetValueByName(kCorrectInTime, 0);
+    SetValueByName(CorrectInTimeField, 0);
 }
 
 QHash<QString, TColor> TStatusList::MatrixColours() const {
@@ -184,7 +161,7 @@ QHash<QString, TColor> TStatusList::MatrixColours() const {
         const QString id = matrixCellId(fields.at(sumIndex));
         if (IsMastered(i))
             colours.insert(id, clGreen);
-        else if (correctInTime(i) <= 0)
+        else if (CountOf(i, CorrectInTimeField) <= 0)
             colours.insert(id, clWhite);
         else
             colours.insert(id, clYellow);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Colors.h"
+#include "foundation/automation/ModuleFacts.h"
 #include "foundation/lists/XStringList.h"
 
 #include <QHash>
@@ -8,9 +9,6 @@
 #include <QStringList>
 
 namespace vnt::automation {
-
-// The record layout of a module's status list file (the system's HeaderStatusList).
-extern const QString StatusListSchema;
 
 // A sum line of a sum list as the module keeps it: every "|" with its blanks one blank,
 // trimmed, every "_" a blank and every double blank one blank. Empty when nothing but blanks
@@ -23,13 +21,9 @@ QString matrixCellId(const QString& sumStr);
 // The text a matrix cell shows: the sum with blanks, without "=" and its answer.
 QString matrixCellText(const QString& sumStr);
 
-// Percentages of the system: 100 x part / whole rounded to the nearest whole number with
-// halves to the even neighbour (12.5 -> 12, 37.5 -> 38); 0 when whole is not above 0.
-int RoundPercent(qint64 part, qint64 whole);
-
-// A pupil's mastery of one module: one record per sum seen (SumStr, CCorrectInTime,
-// UitkomstStr, IsPlanned, CAangeboden). A sum is mastered when it was answered right
-// within the thinking time at least SumCorrectNorm times in a row.
+// A pupil's mastery of one module: one record per sum seen (StatusListSchema). A sum is
+// mastered by the rule of IsMastered: answered right within the thinking time at least
+// SumCorrectNorm times in a row.
 class TStatusList : public TXStringList {
 public:
     explicit TStatusList(int sumCorrectNorm = 1);
@@ -63,8 +57,7 @@ public:
     // A miss without an answer (a time-out): the count goes back to 0.
     void ResetCurrent();
 
-    // A count of a record (CCorrectInTime, CAangeboden) as a number: empty, as in a seeded
-    // record, or not a number reads as 0.
+    // A count of a record (CCorrectInTime, CAangeboden) as CountValue reads it.
     int CountOf(int record, const QString& field) const;
     // Sorts the records ascending by a count, read as CountOf does (the record list's own
     // sort refuses an empty field); records with equal counts keep their order.
@@ -75,7 +68,6 @@ public:
     QHash<QString, TColor> MatrixColours() const;
 
 private:
-    int correctInTime(int record) const;
     int sumCorrectNorm_;
 };
 

@@ -46,6 +46,19 @@ TEST_F(PrintTextTest, ALongLineBreaksInsideAWordAtTheRightEdge) {
     EXPECT_EQ(canvas.title(), QStringLiteral("Lang"));
 }
 
+TEST_F(PrintTextTest, WordWrapBreaksBetweenWordsAndInsideAWordTooLongForALine) {
+    printer.BeginPrint();
+    printer.SetWordWrap(true);
+    printer.SetRightLimit(300); // ten characters from the left margin
+    printer.WriteRun(u"aaaa bbbb cc dddddddddddddd");
+    printer.EndPrint();
+    // The blank behind "bbbb" may reach the edge; "cc" may not pass it.
+    EXPECT_EQ(canvas.texts(), QStringList({"aaaa ", "bbbb ", "cc ", "dddddddddd", "dddd"}));
+    const QList<QPoint> expected = {{200, 200}, {250, 200}, {200, 222}, {200, 244}, {200, 266}};
+    for (int i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(at(i), expected[i]) << i;
+}
+
 TEST_F(PrintTextTest, AnEmptyLineAdvancesByTheFontHeight) {
     printer.PrintLines({QStringLiteral("a"), QString(), QStringLiteral("b")}, {});
     ASSERT_EQ(texts().size(), 2);

@@ -43,7 +43,7 @@ TEST(PupilTexts, StandAsTheChildAndTheTeacherReadThem) {
         {kPupilTitle, "Vennolt leerling"},
         {kMaintenanceTitle, "Vennolt onderhoud"},
         {kTeacherTitle, "Vennolt 3 leraar"},
-        {kSingleCopyLockName, "VNTNETPupilCopy"},
+        {kPupilCopyLockName, "VNTNETPupilCopy"},
         // pickers and the wait window
         {kGroupPickerCaption, "Openen groep"},
         {kGroupPickerLabel, "Kies een andere groep."},

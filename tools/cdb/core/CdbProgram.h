@@ -1,15 +1,14 @@
 #pragma once
 
+#include "foundation/ProgramNames.h"
 #include "foundation/db/DbLocation.h"
-
-#include <QString>
 
 // How the central tool names itself and finds its database.
 namespace vnt::cdb {
 
-inline const QString kCdbTitle = QStringLiteral("Zaxo Software Centrale Database");
+using vnt::kCdbTitle;
 // Held for the life of the program: one copy per user.
-inline const QString kCdbCopyLockName = QStringLiteral("CDBZAXOCopy");
+using vnt::kCdbCopyLockName;
 // The message by which a second start asks the running copy to show itself.
 inline constexpr int kCdbRestoreMessage = 2;
 

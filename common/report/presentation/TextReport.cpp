@@ -1,22 +1,22 @@
-#include "teacher/presentation/TextReport.h"
+#include "common/report/presentation/TextReport.h"
 
-#include "foundation/lists/XStringList.h"
-#include "teacher/presentation/AutomationOverview.h"
+#include "foundation/RouteStatus.h"
+#include "foundation/automation/ModuleFacts.h"
+#include "foundation/lists/PList.h"
 
 #include <QChar>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
 
-namespace vnt::teacher {
+namespace vnt::report {
 
 namespace {
 
 const QString kQuote = QStringLiteral("\"");
 const QString kShortDate = QStringLiteral("d-M-yyyy");
-const QString kPersonalSumsSchema =
-    QStringLiteral("ErrorCount|SumStr|Date|UitkomstStr|CAangeboden|");
 
 int roundHalfEven(double value) {
     return static_cast<int>(std::nearbyint(value));
@@ -31,9 +31,17 @@ bool isTimedScreen(int page) {
     return timed.contains(page);
 }
 
-bool isAutomationScreen(int page) {
-    static const QList<int> automation = {5, 39, 40, 41, 44, 45};
-    return automation.contains(page);
+// How the report names an automation module in its lists of modules.
+QString modulePhrase(int page) {
+    static const QHash<int, QString> phrases = {
+        {44, QStringLiteral("sommen tot 5, ")},
+        {39, QStringLiteral("sommen tot 10, ")},
+        {40, QStringLiteral("sommen tot 20, ")},
+        {41, QStringLiteral("sommen tot 20 (over het tiental), ")},
+        {45, QStringLiteral("sommen tot 100, ")},
+        {5, QStringLiteral("tafels van 0 tot 10, ")},
+    };
+    return phrases.value(page);
 }
 
 const ReportExercise* findExercise(const ReportPupil& pupil, int exerciseNo) {
@@ -126,7 +134,7 @@ private:
         }
         const int practised =
             int(std::count_if(last_.cbegin(), last_.cend(), [](const ReportResult& r) {
-                return r.status == QLatin1String("Oefenen") || r.status == QLatin1String("Toetsen");
+                return r.status == StatusOefenen || r.status == StatusToetsen;
             }));
         if (practised < kReportTurns) {
             out_.AddLine(QString());
@@ -177,16 +185,16 @@ private:
                      QStringLiteral(". "));
         out_.AddText(QStringLiteral("De huidige status is ") + kQuote + s_.status + kQuote +
                      QStringLiteral(". "));
-        if (s_.status == QLatin1String("Toetsen"))
+        if (s_.status == StatusToetsen)
             out_.AddText(name_ + QStringLiteral(" is in de toetsstand %1 oefeningen vooruit "
                                                 "gegaan. ")
                                      .arg(s_.testLevelCount));
-        if (s_.status == QLatin1String("Herhalen")) {
+        if (s_.status == StatusHerhalen) {
             if (const ReportExercise* org = findExercise(p_, s_.orgExerciseNo))
                 out_.AddText(QStringLiteral("Na het herhalen ga ik door met de oefening ") +
                              kQuote + org->name + kQuote + QLatin1Char(' '));
         }
-        if (s_.status != QLatin1String("Toetsen")) {
+        if (s_.status != StatusToetsen) {
             const int ok = okCount();
             out_.AddText(name_ + QStringLiteral(" heeft de laatste ") + num(kReportTurns) +
                          QStringLiteral(" beurten "));
@@ -276,7 +284,7 @@ private:
         const bool isNewest = exercise == last_.last().exerciseName;
         const QString count = num(chosenCount);
         out_.AddLine(QString());
-        if (isAutomationScreen(chosen->exercisePageNo)) {
+        if (automation::IsAutomationPage(chosen->exercisePageNo)) {
             if (!isNewest) {
                 out_.AddText(name_ + QStringLiteral(" heeft veel gewerkt gehad aan oefening ") +
                              kQuote + exercise + kQuote + QLatin1Char(' '));
@@ -306,9 +314,9 @@ private:
 
     void testAdvice() {
         const int ok = okCount();
-        if (s_.status == QLatin1String("Oefenen") && ok >= kReportTurns - 1) {
+        if (s_.status == StatusOefenen && ok >= kReportTurns - 1) {
             const ReportExercise* current = findExercise(p_, s_.exerciseNo);
-            if (!current || isAutomationScreen(current->pageNo))
+            if (!current || automation::IsAutomationPage(current->pageNo))
                 return;
             out_.AddText(name_ + QStringLiteral(" heeft het laatste gewerkt met oefening ") +
                          kQuote + last_.last().exerciseName + kQuote + QStringLiteral(", "));
@@ -320,7 +328,7 @@ private:
                     " (Vennolt kan dit ook zelfstandig beslissen. Zie lerarenmodule: "
                     "Instellingen aanpassen > Algemeen > Automatische toetsstand)"));
             out_.AddText(QStringLiteral(". "));
-        } else if (s_.status == QLatin1String("Herhalen") && ok == kReportTurns) {
+        } else if (s_.status == StatusHerhalen && ok == kReportTurns) {
             out_.AddText(name_ + QStringLiteral(" heeft weinig moeite met de "
                                                 "herhalingsoefeningen. "));
         }
@@ -348,12 +356,12 @@ private:
     void automation() {
         QString done;
         QString busy;
-        const QList<OverviewModule>& modules = OverviewModules();
+        const QList<automation::ModuleFacts>& modules = automation::AllModuleFacts();
         for (qsizetype i = 0; i < modules.size(); ++i) {
             if (s_.passed.value(i))
-                done += modules[i].reportPhrase;
+                done += modulePhrase(modules[i].page);
             else if (p_.statusFileExists.value(i))
-                busy += modules[i].reportPhrase;
+                busy += modulePhrase(modules[i].page);
         }
         if (done.isEmpty() && busy.isEmpty())
             return;
@@ -376,7 +384,7 @@ private:
     void hardestSums() {
         if (s_.personalSums.trimmed().isEmpty())
             return;
-        TXStringList list(kPersonalSumsSchema);
+        TXStringList list(PersonalSumsSchema);
         for (const QString& line :
              s_.personalSums.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))))
             if (!line.trimmed().isEmpty())
@@ -388,8 +396,7 @@ private:
         QList<Entry> entries;
         for (const QString& line : std::as_const(list)) {
             const QStringList fields = list.fieldsOf(line);
-            const QDate date = QDate::fromString(fields.value(2), kShortDate);
-            if (date.isValid() && date.daysTo(snap_.today) > 28)
+            if (IsAgedOut(PersonalSumDate(fields.value(2)), snap_.today))
                 continue;
             bool ok = false;
             const int errors = fields.value(0).trimmed().toInt(&ok);
@@ -469,4 +476,4 @@ void WriteTextReport(const ReportSnapshot& snapshot, TMakeRTF& out) {
     }
 }
 
-} // namespace vnt::teacher
+} // namespace vnt::report

@@ -74,8 +74,8 @@ TEST(AutomationOverview, ModulesInPanelOrder) {
     EXPECT_EQ(prefixes,
               QStringList({"sltot5", "sltot10", "sltot20", "slover10", "sltot100", "sltom"}));
     EXPECT_EQ(totals, QList<int>({42, 132, 100, 72, 100, 121}));
-    EXPECT_EQ(PercCorrectField(OverviewModules()[0]), "Ex44PercCorrect");
-    EXPECT_EQ(SumCorrectNormField(OverviewModules()[5]), "Ex5SumCorrectNorm");
+    EXPECT_EQ(OverviewModules()[0].percCorrectField, "Ex44PercCorrect");
+    EXPECT_EQ(OverviewModules()[5].sumCorrectNormField, "Ex5SumCorrectNorm");
     EXPECT_EQ(OverviewModules()[3].detailTitle,
               "Detailoverzicht optellen en aftrekken tot 20 (over tiental)");
 }
@@ -85,7 +85,7 @@ TEST(AutomationOverview, MissingFilesAndPupilsWithoutSettingsShowNotBegun) {
     ASSERT_TRUE(QDir(dir.path()).mkpath("lst"));
     TXStringList tot5(QStringLiteral("SumStr|CCorrectInTime|UitkomstStr|IsPlanned|CAangeboden|"));
     tot5 << statusLines(42, 21, 2);
-    ASSERT_TRUE(tot5.SaveToFile(StatusFileOf(dir.path(), OverviewModules()[0], 7)));
+    ASSERT_TRUE(tot5.SaveToFile(automation::StatusListPath(dir.path(), OverviewModules()[0], 7)));
     const QList<PupilModuleSettings> settings(6, PupilModuleSettings{2, 80});
 
     const QList<ModuleStanding> standings = PupilStandings(dir.path(), 7, true, settings);

@@ -1,5 +1,6 @@
 // The report windows on a small school: the written report of a group, shown, saved and
 // printed to PDF, and the automation overview of a pupil from the status files.
+#include "common/report/presentation/TextReportPrint.h"
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
 #include "foundation/lists/XStringList.h"
@@ -7,7 +8,6 @@
 #include "platform/printwidgets/PrintDialog.h"
 #include "teacher/forms/BrAutomationLevelForm.h"
 #include "teacher/forms/MakeReportForm.h"
-#include "teacher/presentation/TextReportPrint.h"
 #include "tests/support/InstallationBuilder.h"
 #include "tests/support/ScriptedPrompter.h"
 
@@ -22,6 +22,7 @@
 
 using namespace vnt;
 using namespace vnt::teacher;
+using namespace vnt::report;
 
 namespace {
 

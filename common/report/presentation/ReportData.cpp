@@ -1,6 +1,7 @@
-#include "teacher/presentation/ReportData.h"
+#include "common/report/presentation/ReportData.h"
 
 #include "foundation/Misc.h"
+#include "foundation/automation/ModuleFacts.h"
 #include "foundation/db/DbLocation.h"
 #include "platform/db/Table.h"
 
@@ -8,7 +9,7 @@
 
 #include <memory>
 
-namespace vnt::teacher {
+namespace vnt::report {
 
 namespace {
 
@@ -79,19 +80,6 @@ QList<PupilItem> ReadGroupPupils(db::Session& session, int pupilMapNo) {
     return list;
 }
 
-bool ReadOverviewSettings(db::Session& session, int pupilNo, QList<PupilModuleSettings>& settings) {
-    settings.clear();
-    auto table =
-        openTable(session, kProductAlias, QStringLiteral("psettings"), QStringLiteral("PupilNo"));
-    rangeOn(*table, pupilNo);
-    if (table->eof())
-        return false;
-    for (const OverviewModule& m : OverviewModules())
-        settings.append({(*table)[SumCorrectNormField(m)].asInteger(),
-                         (*table)[PercCorrectField(m)].asInteger()});
-    return true;
-}
-
 ReportSnapshot ReadReportSnapshot(db::Session& session, const QString& mainDir,
                                   const GroupItem& group, const QDate& today, int pupilNo) {
     ReportSnapshot snapshot;
@@ -140,9 +128,10 @@ ReportSnapshot ReadReportSnapshot(db::Session& session, const QString& mainDir,
         s.teruggezet = st[QStringLiteral("Teruggezet")].asInteger();
         s.teruggezet1VanExerciseNo = st[QStringLiteral("Teruggezet1VanExerciseNo")].asInteger();
         s.personalSums = st[QStringLiteral("PersonalSums")].asString();
-        for (const OverviewModule& m : OverviewModules()) {
+        for (const automation::ModuleFacts& m : automation::AllModuleFacts()) {
             s.passed.append(st.hasField(m.passedField) && st[m.passedField].asBoolean());
-            p.statusFileExists.append(QFileInfo::exists(StatusFileOf(mainDir, m, p.pupilNo)));
+            p.statusFileExists.append(
+                QFileInfo::exists(automation::StatusListPath(mainDir, m, p.pupilNo)));
         }
         if (maps->findKey({s.exerciseMapNo}))
             p.mapName = (*maps)[QStringLiteral("Name")].asString();
@@ -170,4 +159,4 @@ ReportSnapshot ReadReportSnapshot(db::Session& session, const QString& mainDir,
     return snapshot;
 }
 
-} // namespace vnt::teacher
+} // namespace vnt::report

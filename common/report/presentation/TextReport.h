@@ -8,14 +8,14 @@
 
 #include <optional>
 
-namespace vnt::teacher {
+namespace vnt::report {
 
 // The number of last turns every judgement of the report looks at.
 inline constexpr int kReportTurns = 8;
 
 // One results row of a pupil in the pupil's current exercise map.
 struct ReportResult {
-    QString status; // "Oefenen", "Toetsen", "Herhalen", ...
+    QString status; // one of the route's status values (foundation/RouteStatus.h)
     bool resultsOk = false;
     int exercisePageNo = 0;
     int itemCount = 0;
@@ -46,7 +46,7 @@ struct ReportSettings {
     int deltaThinkingTime = 0;
     int teruggezet = 0;
     int teruggezet1VanExerciseNo = 0;
-    QList<bool> passed; // per module in the overview's order
+    QList<bool> passed; // per automation module, in the order of AllModuleFacts
     QString personalSums;
 };
 
@@ -61,7 +61,7 @@ struct ReportPupil {
     QList<ReportExercise> exercises; // of the current map, in order
     // Exercises anywhere by number (the set-back and repeat exercises), for their names.
     QList<ReportExercise> otherExercises;
-    QList<bool> statusFileExists; // per module in the overview's order
+    QList<bool> statusFileExists; // per automation module, in the order of AllModuleFacts
 };
 
 // Everything the report is made of, read beforehand.
@@ -86,4 +86,4 @@ inline const QString kReportWindowTitle = QStringLiteral("Tekstrapportage");
 inline const QString kReportTitle = QStringLiteral("Tekstverslag Vennolt");
 inline const QString kReportDocumentTitle = QStringLiteral("Rapportage Vennolt 3");
 
-} // namespace vnt::teacher
+} // namespace vnt::report

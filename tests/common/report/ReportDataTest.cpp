@@ -1,6 +1,6 @@
 // The report's data read from both databases, on each engine: the pupils of a group that
 // have settings, their rows in the current map oldest first, the map's exercises in order.
-#include "teacher/presentation/ReportData.h"
+#include "common/report/presentation/ReportData.h"
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/VntSchema.h"
 #include "platform/db/Table.h"
@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace vnt;
-using namespace vnt::teacher;
+using namespace vnt::report;
 
 namespace {
 
@@ -90,10 +90,6 @@ TEST_P(ReportDataTest, SnapshotOfAGroup) {
     const QList<PupilItem> pupils = ReadGroupPupils(*session, 10);
     ASSERT_EQ(pupils.size(), 2);
     EXPECT_EQ(pupils[0].fullName, "Anna Smit");
-    QList<PupilModuleSettings> settings;
-    EXPECT_TRUE(ReadOverviewSettings(*session, 2, settings));
-    EXPECT_EQ(settings.size(), 6);
-    EXPECT_FALSE(ReadOverviewSettings(*session, 3, settings));
 }
 
 VNT_ENGINE_SUITE(ReportDataTest);

@@ -1,11 +1,11 @@
-#include "teacher/presentation/TextReport.h"
+#include "common/report/presentation/TextReport.h"
 
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
 
 using namespace vnt;
-using namespace vnt::teacher;
+using namespace vnt::report;
 
 namespace {
 
