@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/RouteStatus.h"
+
 #include <QDate>
 #include <QString>
 #include <QTime>
@@ -20,8 +22,8 @@ struct PupilSettingsRow {
     int endExerciseNo = 0;
     int orgExerciseMapNo = 0;
     int orgExerciseNo = 0;
-    int tag = 0;                                // 1: the map is done
-    QString status = QStringLiteral("Oefenen"); // "Oefenen", "Toetsen" or "Herhalen"
+    int tag = 0;                    // 1: the map is done
+    QString status = StatusOefenen; // StatusOefenen, StatusToetsen or StatusHerhalen
     int teruggezet = 0;
     int levelsCorrectCount = 0;
     int testLevelCount = 0;

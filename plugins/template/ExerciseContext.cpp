@@ -2,6 +2,7 @@
 
 #include "engine/core/StreamParser.h"
 #include "foundation/Misc.h"
+#include "foundation/RouteStatus.h"
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/FieldNames.h"
 #include "foundation/db/Rows.h"
@@ -70,12 +71,12 @@ db::Table& ExerciseContext::settings() {
 void ExerciseContext::resetTestState() {
     namespace f = fields::psettings;
     db::Table& record = settings();
-    if (record[f::Status].asString() != QLatin1String("Toetsen"))
+    if (record[f::Status].asString() != StatusToetsen)
         return;
     record.edit();
     record[f::LevelsCorrectCount].setInteger(0);
     record[f::TestLevelCount].setInteger(0);
-    record[f::Status].setString(QStringLiteral("Oefenen"));
+    record[f::Status].setString(StatusOefenen);
     record.post();
 }
 

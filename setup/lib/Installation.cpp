@@ -1,5 +1,6 @@
 #include "setup/lib/Installation.h"
 
+#include "foundation/RouteStatus.h"
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/VntDb.h"
 #include "foundation/db/VntSchema.h"
@@ -193,7 +194,7 @@ DemoCount seedDemo(Database& product, Database& central, const QHash<QString, Li
             settings[QStringLiteral("ExerciseMapNo")].setInteger(start.mapNo);
             settings[QStringLiteral("ExerciseNo")].setInteger(start.firstExerciseNo);
             settings[QStringLiteral("Tag")].setInteger(0);
-            settings[QStringLiteral("Status")].setString(QStringLiteral("Oefenen"));
+            settings[QStringLiteral("Status")].setString(StatusOefenen);
             settings.post();
             ++count.pupils;
         }

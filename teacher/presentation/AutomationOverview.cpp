@@ -1,7 +1,9 @@
 #include "teacher/presentation/AutomationOverview.h"
 
 #include "foundation/db/DbLocation.h"
+#include "foundation/db/FieldNames.h"
 #include "foundation/lists/XStringList.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/Table.h"
 
 #include <QFileInfo>
@@ -71,15 +73,14 @@ const QList<OverviewModule>& OverviewModules() {
 
 bool ReadOverviewSettings(db::Session& session, int pupilNo, QList<PupilModuleSettings>& settings) {
     settings.clear();
-    db::Table table(session, kProductAlias, QStringLiteral("psettings"));
-    table.setReadOnly(true);
-    table.setIndexFieldNames(QStringLiteral("PupilNo"));
-    table.open();
-    if (!table.findKey({pupilNo}))
+    const auto table =
+        db::openTable(session, kProductAlias, tables::psettings,
+                      db::OpenOptions().forReading().byFields(fields::psettings::PupilNo));
+    if (!table->findKey({pupilNo}))
         return false;
     for (const OverviewModule& m : OverviewModules())
-        settings.append(
-            {table[m.sumCorrectNormField].asInteger(), table[m.percCorrectField].asInteger()});
+        settings.append({(*table)[m.sumCorrectNormField].asInteger(),
+                         (*table)[m.percCorrectField].asInteger()});
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "teacher/presentation/OrderedRowsEditor.h"
 
+#include "foundation/RouteStatus.h"
 #include "foundation/db/FieldNames.h"
 #include "foundation/db/VntDb.h"
 #include "platform/core/Prompter.h"
@@ -147,7 +148,7 @@ int OrderedRowsEditor::pupilsUsing(QLatin1StringView field, QLatin1StringView re
                                    int number) const {
     return countRows(product_, tables::psettings, [&](db::Table& settings) {
         return settings[field].asInteger() == number ||
-               (settings[fields::psettings::Status].asString() == QStringLiteral("Herhalen") &&
+               (settings[fields::psettings::Status].asString() == StatusHerhalen &&
                 settings[repeatField].asInteger() == number);
     });
 }

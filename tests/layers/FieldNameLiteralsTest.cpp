@@ -23,15 +23,6 @@ namespace {
 const QRegularExpression
     kScanned(QStringLiteral("^(?!tests/)([^/]+/)*presentation/|^plugins/.+/core/"));
 
-// Files that stay out of the scan: they are moved to their new homes by other work and get
-// their constants there.
-const QStringList kNotYetScanned = {
-    QStringLiteral("plugins/lists/"),
-    QStringLiteral("teacher/presentation/AutomationOverview."),
-    QStringLiteral("teacher/presentation/ReportData."),
-    QStringLiteral("teacher/presentation/TextReport."),
-};
-
 // The calls whose quoted argument is a field name (or a "Field1;Field2" list).
 const QSet<QString> kFieldCalls = {
     QStringLiteral("fieldByName"),
@@ -174,9 +165,7 @@ QStringList literalFieldNamesUnder(const QString& root) {
     while (it.hasNext()) {
         const QString file = it.next();
         const QString relative = QDir(root).relativeFilePath(file);
-        if (relative.startsWith(QLatin1String("build")) || !kScanned.match(relative).hasMatch() ||
-            std::any_of(kNotYetScanned.cbegin(), kNotYetScanned.cend(),
-                        [&](const QString& prefix) { return relative.startsWith(prefix); }))
+        if (relative.startsWith(QLatin1String("build")) || !kScanned.match(relative).hasMatch())
             continue;
         QFile source(file);
         if (source.open(QIODevice::ReadOnly))

@@ -3,6 +3,9 @@
 #include "foundation/Misc.h"
 #include "foundation/automation/ModuleFacts.h"
 #include "foundation/db/DbLocation.h"
+#include "foundation/db/FieldNames.h"
+#include "foundation/db/Rows.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/Table.h"
 
 #include <QFileInfo>
@@ -15,11 +18,7 @@ namespace {
 
 std::unique_ptr<db::Table> openTable(db::Session& session, const QString& alias,
                                      const QString& name, const QString& order) {
-    auto table = std::make_unique<db::Table>(session, alias, name);
-    table->setReadOnly(true);
-    if (!order.isEmpty())
-        table->setIndexFieldNames(order);
-    return table;
+    return db::openTable(session, alias, name, db::OpenOptions().forReading().byFields(order));
 }
 
 // Reads the rows whose first order field equals value.
@@ -32,12 +31,12 @@ void rangeOn(db::Table& table, int value) {
 
 ReportExercise exerciseOf(db::Table& exer) {
     ReportExercise e;
-    e.exerciseNo = exer[QStringLiteral("ExerciseNo")].asInteger();
-    e.orderNo = exer[QStringLiteral("OrderNo")].asInteger();
-    e.tag = exer[QStringLiteral("Tag")].asInteger();
-    e.level = exer[QStringLiteral("Page")].asInteger();
-    e.pageNo = exer[QStringLiteral("ExercisePageNo")].asInteger();
-    e.name = exer[QStringLiteral("Name")].asString();
+    e.exerciseNo = exer[fields::exer::ExerciseNo].asInteger();
+    e.orderNo = exer[fields::exer::OrderNo].asInteger();
+    e.tag = exer[fields::exer::Tag].asInteger();
+    e.level = exer[fields::exer::Page].asInteger();
+    e.pageNo = exer[fields::exer::ExercisePageNo].asInteger();
+    e.name = exer[fields::exer::Name].asString();
     return e;
 }
 
@@ -50,32 +49,30 @@ QString FullNameOf(const QString& first, const QString& inBetween, const QString
 }
 
 QList<GroupItem> ReadGroups(db::Session& session) {
-    auto maps =
-        openTable(session, kCentralAlias, QStringLiteral("pmaps"), QStringLiteral("OrderNo"));
-    maps->open();
+    auto maps = openTable(session, kCentralAlias, tables::pmaps, fields::pmaps::OrderNo);
     QList<GroupItem> groups;
     for (maps->first(); !maps->eof(); maps->next())
-        groups.append({(*maps)[QStringLiteral("PupilMapNo")].asInteger(),
-                       (*maps)[QStringLiteral("Name")].asString()});
+        groups.append({(*maps)[fields::pmaps::PupilMapNo].asInteger(),
+                       (*maps)[fields::pmaps::Name].asString()});
     return groups;
 }
 
 QList<PupilItem> ReadGroupPupils(db::Session& session, int pupilMapNo) {
-    auto pupils = openTable(session, kCentralAlias, QStringLiteral("pupils"),
-                            QStringLiteral("PupilMapNo;FirstName;PupilNo"));
+    auto pupils = openTable(session, kCentralAlias, tables::pupils,
+                            FieldOrder({fields::pupils::PupilMapNo, fields::pupils::FirstName,
+                                        fields::pupils::PupilNo}));
     auto settings =
-        openTable(session, kProductAlias, QStringLiteral("psettings"), QStringLiteral("PupilNo"));
-    settings->open();
+        openTable(session, kProductAlias, tables::psettings, fields::psettings::PupilNo);
     rangeOn(*pupils, pupilMapNo);
     QList<PupilItem> list;
     for (; !pupils->eof(); pupils->next()) {
-        const int pupilNo = (*pupils)[QStringLiteral("PupilNo")].asInteger();
+        const int pupilNo = (*pupils)[fields::pupils::PupilNo].asInteger();
         if (!settings->findKey({pupilNo}))
             continue;
-        const QString first = (*pupils)[QStringLiteral("FirstName")].asString();
+        const QString first = (*pupils)[fields::pupils::FirstName].asString();
         list.append({pupilNo, first,
-                     FullNameOf(first, (*pupils)[QStringLiteral("InBetween")].asString(),
-                                (*pupils)[QStringLiteral("LastName")].asString())});
+                     FullNameOf(first, (*pupils)[fields::pupils::InBetween].asString(),
+                                (*pupils)[fields::pupils::LastName].asString())});
     }
     return list;
 }
@@ -89,52 +86,49 @@ ReportSnapshot ReadReportSnapshot(db::Session& session, const QString& mainDir,
     snapshot.adaptThinkingTime = DoAdaptThinkingTime;
     snapshot.minSpeedCorrect = MinSpeedCorrect;
 
-    auto pupils = openTable(session, kCentralAlias, QStringLiteral("pupils"),
-                            QStringLiteral("PupilMapNo;FirstName;PupilNo"));
+    auto pupils = openTable(session, kCentralAlias, tables::pupils,
+                            FieldOrder({fields::pupils::PupilMapNo, fields::pupils::FirstName,
+                                        fields::pupils::PupilNo}));
     auto settings =
-        openTable(session, kProductAlias, QStringLiteral("psettings"), QStringLiteral("PupilNo"));
-    auto results = openTable(session, kProductAlias, QStringLiteral("results"),
-                             QStringLiteral("PupilNo;ExerciseMapNo;ResultNo"));
-    auto maps =
-        openTable(session, kProductAlias, QStringLiteral("emaps"), QStringLiteral("ExerciseMapNo"));
-    auto exer = openTable(session, kProductAlias, QStringLiteral("exer"),
-                          QStringLiteral("ExerciseMapNo;OrderNo"));
-    auto exerByNo =
-        openTable(session, kProductAlias, QStringLiteral("exer"), QStringLiteral("ExerciseNo"));
-    settings->open();
-    maps->open();
-    exerByNo->open();
+        openTable(session, kProductAlias, tables::psettings, fields::psettings::PupilNo);
+    auto results = openTable(session, kProductAlias, tables::results,
+                             FieldOrder({fields::results::PupilNo, fields::results::ExerciseMapNo,
+                                         fields::results::ResultNo}));
+    auto maps = openTable(session, kProductAlias, tables::emaps, fields::emaps::ExerciseMapNo);
+    auto exer = openTable(session, kProductAlias, tables::exer,
+                          FieldOrder({fields::exer::ExerciseMapNo, fields::exer::OrderNo}));
+    auto exerByNo = openTable(session, kProductAlias, tables::exer, fields::exer::ExerciseNo);
     rangeOn(*pupils, group.pupilMapNo);
 
     for (; !pupils->eof(); pupils->next()) {
         ReportPupil p;
-        p.pupilNo = (*pupils)[QStringLiteral("PupilNo")].asInteger();
+        p.pupilNo = (*pupils)[fields::pupils::PupilNo].asInteger();
         if (pupilNo > 0 && p.pupilNo != pupilNo)
             continue;
         if (!settings->findKey({p.pupilNo}))
             continue; // only pupils with a settings record are listed
-        p.firstName = (*pupils)[QStringLiteral("FirstName")].asString();
+        p.firstName = (*pupils)[fields::pupils::FirstName].asString();
         p.locked = pupils->isRecordLocked();
         p.settingsRecords = 1;
         ReportSettings& s = p.settings;
         db::Table& st = *settings;
-        s.exerciseMapNo = st[QStringLiteral("ExerciseMapNo")].asInteger();
-        s.exerciseNo = st[QStringLiteral("ExerciseNo")].asInteger();
-        s.tag = st[QStringLiteral("Tag")].asInteger();
-        s.status = st[QStringLiteral("Status")].asString();
-        s.testLevelCount = st[QStringLiteral("TestLevelCount")].asInteger();
-        s.orgExerciseNo = st[QStringLiteral("OrgExerciseNo")].asInteger();
-        s.deltaThinkingTime = st[QStringLiteral("DeltaThinkingTime")].asInteger();
-        s.teruggezet = st[QStringLiteral("Teruggezet")].asInteger();
-        s.teruggezet1VanExerciseNo = st[QStringLiteral("Teruggezet1VanExerciseNo")].asInteger();
-        s.personalSums = st[QStringLiteral("PersonalSums")].asString();
+        s.exerciseMapNo = st[fields::psettings::ExerciseMapNo].asInteger();
+        s.exerciseNo = st[fields::psettings::ExerciseNo].asInteger();
+        s.tag = st[fields::psettings::Tag].asInteger();
+        s.status = st[fields::psettings::Status].asString();
+        s.testLevelCount = st[fields::psettings::TestLevelCount].asInteger();
+        s.orgExerciseNo = st[fields::psettings::OrgExerciseNo].asInteger();
+        s.deltaThinkingTime = st[fields::psettings::DeltaThinkingTime].asInteger();
+        s.teruggezet = st[fields::psettings::Teruggezet].asInteger();
+        s.teruggezet1VanExerciseNo = st[TeruggezetVanField(1)].asInteger();
+        s.personalSums = st[fields::psettings::PersonalSums].asString();
         for (const automation::ModuleFacts& m : automation::AllModuleFacts()) {
             s.passed.append(st.hasField(m.passedField) && st[m.passedField].asBoolean());
             p.statusFileExists.append(
                 QFileInfo::exists(automation::StatusListPath(mainDir, m, p.pupilNo)));
         }
         if (maps->findKey({s.exerciseMapNo}))
-            p.mapName = (*maps)[QStringLiteral("Name")].asString();
+            p.mapName = (*maps)[fields::emaps::Name].asString();
 
         results->close();
         results->setRange({p.pupilNo, s.exerciseMapNo}, {p.pupilNo, s.exerciseMapNo});
@@ -142,11 +136,11 @@ ReportSnapshot ReadReportSnapshot(db::Session& session, const QString& mainDir,
         for (results->first(); !results->eof(); results->next()) {
             db::Table& r = *results;
             p.results.append(
-                {r[QStringLiteral("Status")].asString(), r[QStringLiteral("ResultsOK")].asBoolean(),
-                 r[QStringLiteral("ExercisePageNo")].asInteger(),
-                 r[QStringLiteral("ItemCount")].asInteger(), r[QStringLiteral("BT")].asInteger(),
-                 r[QStringLiteral("Afgebroken")].asInteger(),
-                 r[QStringLiteral("ExerciseName")].asString(), r[QStringLiteral("Date")].asDate()});
+                {r[fields::results::Status].asString(), r[fields::results::ResultsOK].asBoolean(),
+                 r[fields::results::ExercisePageNo].asInteger(),
+                 r[fields::results::ItemCount].asInteger(), r[fields::results::BT].asInteger(),
+                 r[fields::results::Afgebroken].asInteger(),
+                 r[fields::results::ExerciseName].asString(), r[fields::results::Date].asDate()});
         }
         rangeOn(*exer, s.exerciseMapNo);
         for (; !exer->eof(); exer->next())

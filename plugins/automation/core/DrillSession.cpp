@@ -1,5 +1,6 @@
 #include "plugins/automation/core/DrillSession.h"
 
+#include "foundation/RouteStatus.h"
 #include "foundation/lists/PList.h"
 #include "foundation/practice/PracticeTexts.h"
 #include "platform/core/Clock.h"
@@ -379,7 +380,7 @@ void DrillSession::evaluate(DrillOutcome& outcome) {
     const int status = statusList_.CheckStatusList();
     const QString& name = settings_.firstName;
     if (settings_.testing) {
-        outcome.status = QStringLiteral("Toetsen");
+        outcome.status = StatusToetsen;
         outcome.herkansingen = 0;
         if (allSumsDone()) {
             if (module >= norm) {
@@ -419,7 +420,7 @@ void DrillSession::evaluate(DrillOutcome& outcome) {
         }
         return;
     }
-    outcome.status = QStringLiteral("Oefenen");
+    outcome.status = StatusOefenen;
     outcome.herkansingen = settings_.skipWordCount;
     if (module >= norm) {
         passed(outcome);

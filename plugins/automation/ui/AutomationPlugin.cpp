@@ -35,9 +35,7 @@ void RunAutomationPlugin(int page, int aPupilNo, int aExerciseNo, const DrillFor
         return;
     }
     TStatusList statusList;
-    TPList personalSums(HeaderPList.isEmpty()
-                            ? QStringLiteral("ErrorCount|SumStr|Date|UitkomstStr|CAangeboden|")
-                            : HeaderPList);
+    TPList personalSums(PersonalSumsSchema);
     const DrillSettings settings = data.load(aExerciseNo, statusList, personalSums);
 
     // A module with a seed file starts an empty status list with every sum of the module;

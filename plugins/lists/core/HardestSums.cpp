@@ -13,9 +13,7 @@ const QString HardestSumsText =
     QStringLiteral("Sommige sommen vind je nog erg moeilijk.<br>Let goed op bij deze sommen.");
 
 int FindTopPSum(const QString& personalSums, const QStringList& sumList, int maxCount) {
-    TPList practice(HeaderPList.isEmpty()
-                        ? QStringLiteral("ErrorCount|SumStr|Date|UitkomstStr|CAangeboden|")
-                        : HeaderPList);
+    TPList practice(PersonalSumsSchema);
     practice.SetText(personalSums);
     // Each item as the personal list keeps a sum, so one whose missing part stood between
     // blanks (3 + [4] = 7) is found as well.

@@ -1,5 +1,6 @@
 #include "plugins/lists/core/ListRules.h"
 
+#include "foundation/RouteStatus.h"
 #include "foundation/XStr.h"
 #include "foundation/lists/PList.h"
 
@@ -16,7 +17,7 @@ const QChar kEuro(0x20AC);
 } // namespace
 
 bool IsTestStatus(const QString& status) {
-    return status == QLatin1String(kTestStatus);
+    return status == StatusToetsen;
 }
 
 ModeFields ModeSettingFields(int screen, bool testing) {
@@ -33,7 +34,7 @@ QString StatusLabelText(bool testing, const QString& firstName) {
 }
 
 QString ResultsStatus(bool testing) {
-    return testing ? QStringLiteral("Toetsen") : QStringLiteral("Oefenen");
+    return testing ? StatusToetsen : StatusOefenen;
 }
 
 QString ThinkingTimeField(int screen) {

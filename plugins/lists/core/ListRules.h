@@ -13,8 +13,7 @@ class TPList;
 // the results figures and the work report lines. The games add only their own rules.
 namespace vnt::lists {
 
-// The one status value that means a test; compared as written, so "toetsen" practises.
-inline constexpr char kTestStatus[] = "Toetsen";
+// Whether the status is the test status; compared as written, so "toetsen" practises.
 bool IsTestStatus(const QString& status);
 
 // The settings record fields a screen reads in the mode: "Ex<screen>MaxItems" and so on

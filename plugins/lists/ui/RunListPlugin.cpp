@@ -6,9 +6,4 @@ namespace vnt::lists {
 
 const QString ListCentralAlias = QStringLiteral("CDBZAXO");
 
-QString PersonalSumsSchema() {
-    return HeaderPList.isEmpty() ? QStringLiteral("ErrorCount|SumStr|Date|UitkomstStr|CAangeboden|")
-                                 : HeaderPList;
-}
-
 } // namespace vnt::lists

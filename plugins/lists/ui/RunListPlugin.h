@@ -17,9 +17,6 @@ class ListSession;
 
 // The list exercises name their pupils database so; the name is private to each plug-in.
 extern const QString ListCentralAlias;
-// The columns of the personal sums, as the settings record keeps them.
-QString PersonalSumsSchema();
-
 // Called once the window is set up, before it is shown (for tests and screenshots).
 using ListFormShown = std::function<void(ListForm& form, ListSession& session)>;
 
@@ -35,7 +32,7 @@ void RunListPlugin(const ListScreen& screen, int aPupilNo, int aExerciseNo,
     db::Session session(QStringLiteral("Default"));
     plugin::BeginPluginCall(session, ListCentralAlias);
     ListDatabase data(session, ListCentralAlias);
-    TPList personalSums(PersonalSumsSchema());
+    TPList personalSums(PersonalSumsSchema);
     ListSettings settings = data.load(screen, aPupilNo, aExerciseNo, personalSums);
     {
         Form form(QApplication::activeWindow());
