@@ -28,6 +28,20 @@ void repairTable(Database& database, const QString& table);
 // VACUUM ANALYZE on PostgreSQL. No table may be in an edit while it runs.
 void optimiseDatabase(Database& database);
 
+// Refreshes one table's statistics; on PostgreSQL it also gives the space of deleted rows
+// back (VACUUM ANALYZE of that table), on SQLite that takes compactFile(). Runs outside any
+// transaction.
+void optimiseTable(Database& database, const QString& table);
+
+// Gives the space of deleted rows back to the disk: one VACUUM of the SQLite file. On
+// PostgreSQL optimiseTable did this table by table, so nothing is left to do.
+void compactFile(Database& database);
+
+// How long a statement of this connection waits for a lock another program holds before
+// it fails with DbError(TableInUse): SQLite's busy time-out, PostgreSQL's lock_timeout.
+// A maintenance run that meets a reader never hangs, and never waits long.
+void boundLockWaits(Database& database, int milliseconds);
+
 // Deletes every row that meets all conditions and returns how many went. The condition
 // is the filter grammar of the forms ("PupilNo = 12 and Name = 'O''Brien'"); an empty
 // condition is refused, so that a slip never empties a table.
@@ -39,5 +53,12 @@ int deleteRows(Database& database, const QString& table, const QList<FilterCondi
 // returns how many went.
 int deleteFirstRows(Database& database, const QString& table, const QString& condition,
                     const QStringList& orderFields, int count);
+
+// Keeps only the last `keep` rows that meet the condition in the order of the given fields
+// (the row key breaks ties): counting and deleting run in one transaction, so either every
+// row that should go is gone or, after an error, every row is still there. Returns how
+// many went.
+int keepLastRows(Database& database, const QString& table, const QString& condition,
+                 const QStringList& orderFields, int keep);
 
 } // namespace vnt::db
