@@ -4,6 +4,7 @@
 #include "foundation/db/DbLocation.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Dialect.h"
+#include "platform/db/Maintenance.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
 #include "tests/tools/assistant/AssistantSchool.h"
@@ -275,6 +276,22 @@ TEST_P(AssistantRun, ADeleteThatFailsHalfwayLeavesThatPupilWhole) {
     };
     EXPECT_EQ(rowsOfSecond(productRows()), rowsOfSecond(before));
     EXPECT_EQ(resultsOf(pupils[2]), 10);
+}
+
+TEST_P(AssistantRun, ATableNamedAsItsFileIsTheTableOfThatNameInLowerCase) {
+    db::Database& db = product();
+    int keep = 50;
+    for (const QString& name :
+         {QString("Results.DAT"), QString("RESULTS"), QString("results.dat")}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(db::checkTable(db, name).isEmpty());
+        EXPECT_NO_THROW(db::repairTable(db, name));
+        EXPECT_NO_THROW(db::optimiseTable(db, name));
+        EXPECT_EQ(db::keepLastRows(db, name, QStringLiteral("PupilNo = %1").arg(kOrphan),
+                                   {"PupilNo"}, --keep),
+                  1);
+    }
+    EXPECT_EQ(resultsOf(kOrphan), 47);
 }
 
 VNT_ENGINE_SUITE(AssistantRun);
