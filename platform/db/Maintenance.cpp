@@ -85,13 +85,15 @@ QStringList listTables(Database& database) {
     return names;
 }
 
-QStringList checkTable(Database& database, const QString& table) {
+QStringList checkTable(Database& database, const QString& table, CheckDepth depth) {
     const Dialect& d = database.dialect();
     const QString quoted = d.quote(storedName(database, table));
     QSqlQuery query(database.connection());
     QStringList problems;
     if (d.engine() == Dialect::Engine::Sqlite) {
-        if (!query.exec(QStringLiteral("PRAGMA integrity_check(%1)").arg(quoted)))
+        const QString pragma = depth == CheckDepth::Full ? QStringLiteral("integrity_check")
+                                                         : QStringLiteral("quick_check");
+        if (!query.exec(QStringLiteral("PRAGMA %1(%2)").arg(pragma, quoted)))
             database.fail(query, table);
         while (query.next()) {
             const QString line = query.value(0).toString();

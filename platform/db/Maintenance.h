@@ -17,9 +17,15 @@ class Database;
 // The tables of the database by their stored names, sorted.
 QStringList listTables(Database& database);
 
+// How deep a check goes. Full compares every index with its table as well (slow on a large
+// table); Pages checks the table's pages and rows only, enough before the indexes are
+// rebuilt anyway.
+enum class CheckDepth { Full, Pages };
+
 // The problems the engine finds in a table; empty when the table is sound. Throws
 // DbError(TableMissing) for a table the database does not have.
-QStringList checkTable(Database& database, const QString& table);
+QStringList checkTable(Database& database, const QString& table,
+                       CheckDepth depth = CheckDepth::Full);
 
 // Rebuilds the indexes of a table (REINDEX).
 void repairTable(Database& database, const QString& table);

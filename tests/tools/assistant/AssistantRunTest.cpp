@@ -284,7 +284,7 @@ TEST_P(AssistantRun, ATableNamedAsItsFileIsTheTableOfThatNameInLowerCase) {
     for (const QString& name :
          {QString("Results.DAT"), QString("RESULTS"), QString("results.dat")}) {
         SCOPED_TRACE(name.toStdString());
-        EXPECT_TRUE(db::checkTable(db, name).isEmpty());
+        EXPECT_TRUE(db::checkTable(db, name, db::CheckDepth::Pages).isEmpty());
         EXPECT_NO_THROW(db::repairTable(db, name));
         EXPECT_NO_THROW(db::optimiseTable(db, name));
         EXPECT_EQ(db::keepLastRows(db, name, QStringLiteral("PupilNo = %1").arg(kOrphan),
