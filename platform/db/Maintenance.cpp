@@ -85,13 +85,15 @@ QStringList listTables(Database& database) {
     return names;
 }
 
-QStringList checkTable(Database& database, const QString& table) {
+QStringList checkTable(Database& database, const QString& table, CheckDepth depth) {
     const Dialect& d = database.dialect();
     const QString quoted = d.quote(storedName(database, table));
     QSqlQuery query(database.connection());
     QStringList problems;
     if (d.engine() == Dialect::Engine::Sqlite) {
-        if (!query.exec(QStringLiteral("PRAGMA integrity_check(%1)").arg(quoted)))
+        const QString pragma = depth == CheckDepth::Full ? QStringLiteral("integrity_check")
+                                                         : QStringLiteral("quick_check");
+        if (!query.exec(QStringLiteral("PRAGMA %1(%2)").arg(pragma, quoted)))
             database.fail(query, table);
         while (query.next()) {
             const QString line = query.value(0).toString();
@@ -118,6 +120,26 @@ void optimiseDatabase(Database& database) {
     database.exec(database.dialect().engine() == Dialect::Engine::Sqlite
                       ? QStringLiteral("VACUUM")
                       : QStringLiteral("VACUUM ANALYZE"));
+}
+
+void optimiseTable(Database& database, const QString& table) {
+    const Dialect& d = database.dialect();
+    const QString quoted = d.quote(storedName(database, table));
+    database.exec(d.engine() == Dialect::Engine::Sqlite
+                      ? QStringLiteral("ANALYZE %1").arg(quoted)
+                      : QStringLiteral("VACUUM ANALYZE %1").arg(quoted));
+}
+
+void compactFile(Database& database) {
+    if (database.dialect().engine() == Dialect::Engine::Sqlite)
+        database.exec(QStringLiteral("VACUUM"));
+}
+
+void boundLockWaits(Database& database, int milliseconds) {
+    const QString wait = QString::number(std::max(0, milliseconds));
+    database.exec(database.dialect().engine() == Dialect::Engine::Sqlite
+                      ? QStringLiteral("PRAGMA busy_timeout = %1").arg(wait)
+                      : QStringLiteral("SET lock_timeout = %1").arg(wait));
 }
 
 int deleteRows(Database& database, const QString& table, const QString& condition) {
@@ -154,6 +176,35 @@ int deleteFirstRows(Database& database, const QString& table, const QString& con
                                      "ORDER BY %4 LIMIT ?)")
                           .arg(quoted, key, where, order.join(QStringLiteral(", "))),
                       binds);
+}
+
+int keepLastRows(Database& database, const QString& table, const QString& condition,
+                 const QStringList& orderFields, int keep) {
+    const QString quoted = database.dialect().quote(storedName(database, table));
+    QVariantList binds;
+    const QString where = whereClause(database, table, parseFilter(condition), binds);
+    QSqlDatabase& connection = database.connection();
+    if (!connection.transaction())
+        database.fail(connection.lastError(), table);
+    try {
+        QSqlQuery count(connection);
+        if (!count.prepare(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(quoted, where)))
+            database.fail(count, table);
+        for (const QVariant& v : binds)
+            count.addBindValue(v);
+        if (!count.exec() || !count.next())
+            database.fail(count, table);
+        const int surplus = count.value(0).toInt() - std::max(0, keep);
+        count.finish();
+        const int deleted =
+            surplus > 0 ? deleteFirstRows(database, table, condition, orderFields, surplus) : 0;
+        if (!connection.commit())
+            database.fail(connection.lastError(), table);
+        return deleted;
+    } catch (...) {
+        connection.rollback();
+        throw;
+    }
 }
 
 } // namespace vnt::db

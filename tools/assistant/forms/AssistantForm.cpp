@@ -1,0 +1,196 @@
+#include "tools/assistant/forms/AssistantForm.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Prompter.h"
+#include "tools/assistant/presentation/AssistantSession.h"
+#include "tools/assistant/presentation/AssistantTexts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <climits>
+
+namespace vnt::assistant {
+
+namespace {
+// The hourglass while a run works; the normal cursor comes back whatever happens.
+class Hourglass {
+public:
+    Hourglass() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~Hourglass() { QApplication::restoreOverrideCursor(); }
+};
+} // namespace
+
+TForm1::TForm1(AssistantSession& session, bool silent, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      session_(session) {
+    build();
+    const AssistantSettings& settings = session_.settings();
+    bool number = false;
+    const int keep = settings.keepText.toInt(&number);
+    edMaxResults->setValue(number ? keep : 0);
+    cbResizeResults->setChecked(settings.trimResults);
+    showTrimming(settings.trimResults);
+    updateButtons();
+    if (silent && session_.isOpen())
+        QMetaObject::invokeMethod(this, &TForm1::runSilently, Qt::QueuedConnection);
+}
+
+void TForm1::build() {
+    setWindowTitle(kCaption);
+    lbHeading = new QLabel(kHeading, this);
+    QFont heading = lbHeading->font();
+    heading.setBold(true);
+    heading.setPointSizeF(heading.pointSizeF() * 1.3);
+    lbHeading->setFont(heading);
+
+    memo = new QPlainTextEdit(this);
+    memo->setReadOnly(true);
+    memo->setFrameShape(QFrame::NoFrame);
+    memo->setFocusPolicy(Qt::NoFocus);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->viewport()->setAutoFillBackground(false);
+    QStringList lines;
+    for (const QString& line : kIntroLines)
+        lines << line;
+    memo->setPlainText(lines.join(QLatin1Char('\n')));
+    const QFontMetrics metrics(memo->font());
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int margins = 2 * int(memo->document()->documentMargin()) + 8;
+    memo->setFixedSize(widest + margins, metrics.lineSpacing() * int(lines.size()) + margins);
+
+    cbResizeResults = new QCheckBox(this);
+    lbKeepBefore = new QLabel(kKeepBefore, this);
+    edMaxResults = new QSpinBox(this);
+    // Any number the ini file holds is shown as it is; the run decides what it means.
+    edMaxResults->setRange(-9999, 9999);
+    lbKeepAfter = new QLabel(kKeepAfter, this);
+    connect(cbResizeResults, &QCheckBox::toggled, this, &TForm1::showTrimming);
+
+    lbStatus = new QLabel(this);
+    lbStatus->setMinimumWidth(memo->width());
+    ProgressGauge = new QProgressBar(this);
+    ProgressGauge->setRange(0, 1);
+    ProgressGauge->setValue(0);
+    ProgressGauge->setTextVisible(false);
+
+    btStart = new QPushButton(kStartButton, this);
+    btStart->setDefault(true);
+    btStop = new QPushButton(kCloseButton, this);
+    connect(btStart, &QPushButton::clicked, this, [this] { start(); });
+    connect(btStop, &QPushButton::clicked, this, &QDialog::close);
+
+    auto* keepRow = new QHBoxLayout;
+    keepRow->addWidget(cbResizeResults);
+    keepRow->addWidget(lbKeepBefore);
+    keepRow->addWidget(edMaxResults);
+    keepRow->addWidget(lbKeepAfter);
+    keepRow->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btStart);
+    buttons->addWidget(btStop);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(lbHeading);
+    column->addWidget(memo);
+    column->addLayout(keepRow);
+    column->addSpacing(8);
+    column->addWidget(lbStatus);
+    column->addLayout(buttons);
+    column->addWidget(ProgressGauge);
+    setFixedSize(sizeHint());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+AssistantSettings TForm1::shownSettings() const {
+    return {cbResizeResults->isChecked(), edMaxResults->text()};
+}
+
+void TForm1::showTrimming(bool on) {
+    for (QWidget* w : {static_cast<QWidget*>(lbKeepBefore), static_cast<QWidget*>(edMaxResults),
+                       static_cast<QWidget*>(lbKeepAfter)})
+        w->setEnabled(on);
+}
+
+void TForm1::updateButtons() {
+    btStart->setEnabled(session_.isOpen() && !running_ && !silentStopped_);
+    btStop->setEnabled(!running_ && !silentStopped_);
+}
+
+bool TForm1::start() {
+    QString refusal;
+    const RunOptions options = session_.prepareRun(shownSettings(), currentClock().now(), refusal);
+    if (!refusal.isEmpty()) {
+        messageDlg(refusal, MessageKind::Error, Button::Ok);
+        return false;
+    }
+    running_ = true;
+    updateButtons();
+    bool done = false;
+    {
+        Hourglass hourglass;
+        try {
+            MaintenanceRun(session_.session(), options, *this).run();
+            done = true;
+        } catch (...) {
+            ReportRunError(std::current_exception());
+        }
+    }
+    running_ = false;
+    updateButtons();
+    return done;
+}
+
+void TForm1::runSilently() {
+    silentStopped_ = true;
+    updateButtons();
+    pump();
+    if (start())
+        close();
+}
+
+void TForm1::status(const QString& text) {
+    lbStatus->setText(text);
+}
+
+void TForm1::startProgress(int maximum) {
+    ProgressGauge->setRange(0, std::max(maximum, 1));
+    ProgressGauge->setValue(0);
+}
+
+void TForm1::advance() {
+    ProgressGauge->setValue(ProgressGauge->value() + 1);
+}
+
+void TForm1::pump() {
+    QCoreApplication::processEvents();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // A run is never left halfway through the window.
+    if (running_)
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}
+
+void TForm1::reject() {
+    if (!running_)
+        QDialog::reject();
+}
+
+} // namespace vnt::assistant

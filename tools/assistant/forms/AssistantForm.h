@@ -1,0 +1,69 @@
+#pragma once
+
+#include "tools/assistant/core/AssistantSettings.h"
+#include "tools/assistant/presentation/ProgressSink.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+
+namespace vnt::assistant {
+
+class AssistantSession;
+
+// The window "Vennolt Assistent": the heading, the three lines about the program, the
+// switch and number for trimming the results, the status line and the progress bar, and
+// "Start" and "Afsluiten". It shows the run's status texts and progress; what a click
+// decides lives in AssistantSession and MaintenanceRun.
+class TForm1 : public QDialog, public ProgressSink {
+    Q_OBJECT
+public:
+    TForm1(AssistantSession& session, bool silent, QWidget* parent = nullptr);
+
+    // The settings as the window shows them, written back when the program closes.
+    AssistantSettings shownSettings() const;
+
+    // "Start": the whole run. False when it was refused or stopped by an error (which has
+    // then been told).
+    bool start();
+    // The silent run: both buttons off, the run, and the window closes when it succeeded.
+    void runSilently();
+    bool isRunning() const { return running_; }
+
+    QLabel* lbHeading = nullptr;
+    QPlainTextEdit* memo = nullptr;
+    QCheckBox* cbResizeResults = nullptr;
+    QLabel* lbKeepBefore = nullptr;
+    QSpinBox* edMaxResults = nullptr; // the number with its up-down arrows
+    QLabel* lbKeepAfter = nullptr;
+    QLabel* lbStatus = nullptr;
+    QProgressBar* ProgressGauge = nullptr;
+    QPushButton* btStart = nullptr;
+    QPushButton* btStop = nullptr;
+
+    // ProgressSink
+    void status(const QString& text) override;
+    void startProgress(int maximum) override;
+    void advance() override;
+    void pump() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void build();
+    void showTrimming(bool on);
+    void updateButtons();
+
+    AssistantSession& session_;
+    bool running_ = false;
+    bool silentStopped_ = false;
+};
+
+} // namespace vnt::assistant
