@@ -34,18 +34,26 @@ namespace {
 // The longest stretch between two moments.
 class Gaps {
 public:
-    void mark(qint64 now) {
-        if (started_)
-            longest_ = std::max(longest_, now - last_);
+    // A moment, and what the window showed then.
+    void mark(qint64 now, const QString& shown) {
+        if (started_ && now - last_ > longest_) {
+            longest_ = now - last_;
+            longestFrom_ = lastShown_;
+        }
         started_ = true;
         last_ = now;
+        lastShown_ = shown;
     }
     qint64 longestMs() const { return longest_; }
+    // What the window showed when the longest stretch began.
+    QString longestFrom() const { return longestFrom_; }
 
 private:
     bool started_ = false;
     qint64 last_ = 0;
     qint64 longest_ = 0;
+    QString lastShown_;
+    QString longestFrom_;
 };
 
 // Watches the status line and the bar of the window during one run.
@@ -63,30 +71,34 @@ public:
     void report(QTextStream& out, const char* what) {
         look();
         out << what << ": " << clock_.elapsed() << " ms; longest stretch without painting the "
-            << "status or the bar " << painted_.longestMs() << " ms, without a change in them "
-            << changed_.longestMs() << " ms, without handling an event " << alive_.longestMs()
-            << " ms\n";
+            << "status or the bar " << painted_.longestMs() << " ms (from \""
+            << painted_.longestFrom() << "\"), without a change in them " << changed_.longestMs()
+            << " ms (from \"" << changed_.longestFrom() << "\"), without handling an event "
+            << alive_.longestMs() << " ms\n";
         out.flush();
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint)
-            painted_.mark(clock_.elapsed());
+            painted_.mark(clock_.elapsed(), shown());
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    // The status line and the bar as "text|value/minimum/maximum".
+    QString shown() const {
+        const QProgressBar& bar = *form_.ProgressGauge;
+        return form_.lbStatus->text() +
+               QStringLiteral("|%1/%2/%3").arg(bar.value()).arg(bar.minimum()).arg(bar.maximum());
+    }
     void look() {
         const qint64 now = clock_.elapsed();
-        alive_.mark(now);
-        const QProgressBar& bar = *form_.ProgressGauge;
-        const QString shown =
-            form_.lbStatus->text() +
-            QStringLiteral("|%1/%2/%3").arg(bar.value()).arg(bar.minimum()).arg(bar.maximum());
-        if (shown != shown_) {
-            changed_.mark(now);
-            shown_ = shown;
+        const QString current = shown();
+        alive_.mark(now, current);
+        if (current != shown_) {
+            changed_.mark(now, current);
+            shown_ = current;
         }
     }
 

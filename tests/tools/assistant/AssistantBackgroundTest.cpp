@@ -121,8 +121,8 @@ TEST(AssistantWorking, AStatusThatStandsLongCountsItsSecondsAndTheBarTurnsBusy) 
         bool busy;
     } cases[] = {
         {0, status, false},
-        {499, status, false},
-        {500, status, true},
+        {399, status, false},
+        {400, status, true},
         {999, status, true},
         {1000, status + " (al 1 s bezig)", true},
         {12999, status + " (al 12 s bezig)", true},
