@@ -193,8 +193,12 @@ void TForm1::startProgress(int maximum) {
 }
 
 void TForm1::advance() {
+    // Only a step the eye sees is news: a bar of many steps moves a pixel every few.
+    const auto pixels = [this] { return qint64(barValue_) * ProgressGauge->width() / barMaximum_; };
+    const qint64 before = pixels();
     ++barValue_;
-    lastNews_ = currentClock().tickMs();
+    if (pixels() != before)
+        lastNews_ = currentClock().tickMs();
     showBar();
 }
 
