@@ -1,4 +1,5 @@
-// assistant_bench: times the database assistant on a school made by make_school.
+// assistant_bench: times the database assistant on a school made by make_school, in its
+// window as a school sees it (run it under xvfb-run, or with QT_QPA_PLATFORM=offscreen).
 //
 //   assistant_bench PROGRAMFOLDER [--keep N] [--optimise-only]
 //
@@ -6,18 +7,23 @@
 // --optimise-only, the whole run keeping N results per pupil (default 40): the copy of the
 // product database, the tables, the personal sums and the trimming, the tables again.
 // The whole run deletes, so make the school again before the next one. Besides the times
-// it tells the longest stretch in which neither the status nor the bar moved, the pause
-// a school sees in the window.
+// it tells the pauses a school sees: the longest stretch in which the status line and the
+// bar were not painted, the longest in which their text or position did not change, and the
+// longest in which the window's thread handled no event (it would not repaint then).
 #include "foundation/XDos.h"
 #include "platform/db/Session.h"
+#include "tools/assistant/forms/AssistantForm.h"
 #include "tools/assistant/presentation/AssistantSession.h"
 #include "tools/assistant/presentation/MaintenanceRun.h"
-#include "tools/assistant/presentation/ProgressSink.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QLabel>
+#include <QProgressBar>
 #include <QTextStream>
+#include <QTimer>
 #include <exception>
 
 using namespace vnt;
@@ -25,46 +31,90 @@ using namespace vnt::assistant;
 
 namespace {
 
-// Measures the stretches between the moments the window would change.
-class StopwatchSink : public ProgressSink {
+// The longest stretch between two moments.
+class Gaps {
 public:
-    StopwatchSink() { clock_.start(); }
-    void status(const QString& text) override {
-        moved();
-        last_ = text;
+    // A moment, and what the window showed then.
+    void mark(qint64 now, const QString& shown) {
+        if (started_ && now - last_ > longest_) {
+            longest_ = now - last_;
+            longestFrom_ = lastShown_;
+        }
+        started_ = true;
+        last_ = now;
+        lastShown_ = shown;
     }
-    void startProgress(int) override { moved(); }
-    void advance() override { moved(); }
-    void pump() override {}
-    qint64 longestStillMs() const { return longest_; }
-    QString longestBefore() const { return longestBefore_; }
+    qint64 longestMs() const { return longest_; }
+    // What the window showed when the longest stretch began.
+    QString longestFrom() const { return longestFrom_; }
 
 private:
-    void moved() {
-        const qint64 now = clock_.elapsed();
-        if (now - lastMove_ > longest_) {
-            longest_ = now - lastMove_;
-            longestBefore_ = last_;
-        }
-        lastMove_ = now;
-    }
-    QElapsedTimer clock_;
-    qint64 lastMove_ = 0;
+    bool started_ = false;
+    qint64 last_ = 0;
     qint64 longest_ = 0;
-    QString last_;
-    QString longestBefore_;
+    QString lastShown_;
+    QString longestFrom_;
 };
 
-void report(QTextStream& out, const char* what, qint64 ms, const StopwatchSink& sink) {
-    out << what << ": " << ms << " ms; longest stretch without a change in the window "
-        << sink.longestStillMs() << " ms (after \"" << sink.longestBefore() << "\")\n";
-    out.flush();
-}
+// Watches the status line and the bar of the window during one run.
+class WindowWatch : public QObject {
+public:
+    explicit WindowWatch(TForm1& form) : form_(form) {
+        clock_.start();
+        form.lbStatus->installEventFilter(this);
+        form.ProgressGauge->installEventFilter(this);
+        // Every 50 ms: whether the shown text or bar changed, and that the thread is free.
+        connect(&poll_, &QTimer::timeout, this, [this] { look(); });
+        poll_.start(50);
+        look();
+    }
+    void report(QTextStream& out, const char* what) {
+        look();
+        out << what << ": " << clock_.elapsed() << " ms; longest stretch without painting the "
+            << "status or the bar " << painted_.longestMs() << " ms (from \""
+            << painted_.longestFrom() << "\"), without a change in them " << changed_.longestMs()
+            << " ms (from \"" << changed_.longestFrom() << "\"), without handling an event "
+            << alive_.longestMs() << " ms\n";
+        out.flush();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted_.mark(clock_.elapsed(), shown());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // The status line and the bar as "text|value/minimum/maximum".
+    QString shown() const {
+        const QProgressBar& bar = *form_.ProgressGauge;
+        return form_.lbStatus->text() +
+               QStringLiteral("|%1/%2/%3").arg(bar.value()).arg(bar.minimum()).arg(bar.maximum());
+    }
+    void look() {
+        const qint64 now = clock_.elapsed();
+        const QString current = shown();
+        alive_.mark(now, current);
+        if (current != shown_) {
+            changed_.mark(now, current);
+            shown_ = current;
+        }
+    }
+
+    TForm1& form_;
+    QElapsedTimer clock_;
+    QTimer poll_;
+    QString shown_;
+    Gaps painted_;
+    Gaps changed_;
+    Gaps alive_;
+};
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
     QTextStream out(stdout);
     if (args.isEmpty() || args.first().startsWith(QLatin1String("--"))) {
@@ -90,29 +140,32 @@ int main(int argc, char** argv) {
             return 1;
         }
         out << (session.isRemote() ? "PostgreSQL" : "SQLite") << ", " << programFolder << '\n';
-        try {
-            QString unused;
-            RunOptions options = assistant.prepareRun({true, QString::number(keep)},
-                                                      QDateTime::currentDateTime(), unused);
-            {
-                StopwatchSink sink;
-                QElapsedTimer timer;
-                timer.start();
-                MaintenanceRun(session, options, sink).repairAndOptimise();
-                report(out, "repair and optimise alone", timer.elapsed(), sink);
-            }
-            if (!optimiseOnly) {
-                StopwatchSink sink;
-                QElapsedTimer timer;
-                timer.start();
-                MaintenanceRun(session, options, sink).run();
-                report(out, qPrintable(QStringLiteral("whole run keeping %1").arg(keep)),
-                       timer.elapsed(), sink);
-            }
-        } catch (const std::exception& error) {
-            QTextStream(stderr) << "stopped: " << error.what() << '\n';
+        TForm1 form(assistant, false);
+        form.show();
+        QString unused;
+        const RunOptions options = assistant.prepareRun({true, QString::number(keep)},
+                                                        QDateTime::currentDateTime(), unused);
+        const auto stopped = [&] {
+            QTextStream(stderr) << "stopped: " << form.lbStatus->text() << '\n';
             status = 1;
+        };
+        {
+            WindowWatch watch(form);
+            if (!form.runWork([&](db::Session& runSession, ProgressSink& sink) {
+                    MaintenanceRun(runSession, options, sink).repairAndOptimise();
+                }))
+                stopped();
+            watch.report(out, "repair and optimise alone");
         }
+        if (!optimiseOnly && status == 0) {
+            WindowWatch watch(form);
+            if (!form.runWork([&](db::Session& runSession, ProgressSink& sink) {
+                    MaintenanceRun(runSession, options, sink).run();
+                }))
+                stopped();
+            watch.report(out, qPrintable(QStringLiteral("whole run keeping %1").arg(keep)));
+        }
+        form.close();
         assistant.close();
         session.closeAll();
     }

@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace vnt;
@@ -99,6 +100,40 @@ TEST_P(AssistantPrograms, ARefusedStartUpLeavesOnlyAfsluiten) {
     EXPECT_FALSE(form.btStart->isEnabled());
     EXPECT_TRUE(form.btStop->isEnabled());
     EXPECT_TRUE(form.isVisible()) << "no silent run without a start-up";
+    EXPECT_EQ(resultsOf(pupils[0]), 45);
+}
+
+TEST_P(AssistantPrograms, WhileTheRunWorksTheWindowStaysAndAnErrorIsToldWithTheEnginesMessage) {
+    ASSERT_EQ(assistant->open(), QString());
+    db::Session other("CentralTool");
+    ApplyDbLocation(other, ReadDbLocation(school.programFolder, DbLocationVariant::Cdbzaxo()));
+    db::Table pupilsHeld(other, kCentralAlias, "pupils");
+    pupilsHeld.setExclusive(true);
+    pupilsHeld.open();
+    TForm1 form(*assistant, false);
+    form.show();
+    // Events of the window's thread during the run: a try to close it each time.
+    int closesTried = 0;
+    int closed = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (!form.isRunning())
+            return;
+        ++closesTried;
+        closed += form.close();
+    });
+    closer.start(0);
+    EXPECT_FALSE(form.start());
+    closer.stop();
+    EXPECT_GT(closesTried, 0);
+    EXPECT_EQ(closed, 0) << "closing is refused while the run works";
+    EXPECT_TRUE(form.isVisible());
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messageTexts().first().contains("pupils"))
+        << prompts.messageTexts().first().toStdString();
+    EXPECT_EQ(form.lbStatus->text(), kLookingAtResults);
+    EXPECT_TRUE(form.btStart->isEnabled());
+    EXPECT_TRUE(form.btStop->isEnabled());
     EXPECT_EQ(resultsOf(pupils[0]), 45);
 }
 

@@ -4,6 +4,8 @@
 #include "platform/core/Prompter.h"
 #include "tools/assistant/presentation/AssistantSession.h"
 #include "tools/assistant/presentation/AssistantTexts.h"
+#include "tools/assistant/presentation/BackgroundRun.h"
+#include "tools/assistant/presentation/WorkingStatus.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,6 +36,9 @@ TForm1::TForm1(AssistantSession& session, bool silent, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       session_(session) {
     build();
+    workingTimer_ = makeTimer(this);
+    workingTimer_->setInterval(kWorkingTickMs);
+    connect(workingTimer_.get(), &Timer::timeout, this, &TForm1::showWorking);
     const AssistantSettings& settings = session_.settings();
     bool number = false;
     const int keep = settings.keepText.toInt(&number);
@@ -138,17 +143,27 @@ bool TForm1::start() {
         messageDlg(refusal, MessageKind::Error, Button::Ok);
         return false;
     }
+    return runWork([&options](db::Session& runSession, ProgressSink& sink) {
+        MaintenanceRun(runSession, options, sink).run();
+    });
+}
+
+bool TForm1::runWork(const RunWork& work) {
     running_ = true;
     updateButtons();
     bool done = false;
     {
         Hourglass hourglass;
-        try {
-            MaintenanceRun(session_.session(), options, *this).run();
+        statusSince_ = lastNews_ = currentClock().tickMs();
+        workingTimer_->start();
+        const std::exception_ptr error = RunInBackground(session_, *this, work);
+        workingTimer_->stop();
+        showBar();
+        lbStatus->setText(statusText_);
+        if (error)
+            ReportRunError(error);
+        else
             done = true;
-        } catch (...) {
-            ReportRunError(std::current_exception());
-        }
     }
     running_ = false;
     updateButtons();
@@ -164,16 +179,39 @@ void TForm1::runSilently() {
 }
 
 void TForm1::status(const QString& text) {
+    statusText_ = text;
+    statusSince_ = lastNews_ = currentClock().tickMs();
     lbStatus->setText(text);
+    showBar();
 }
 
 void TForm1::startProgress(int maximum) {
-    ProgressGauge->setRange(0, std::max(maximum, 1));
-    ProgressGauge->setValue(0);
+    barMaximum_ = std::max(maximum, 1);
+    barValue_ = 0;
+    lastNews_ = currentClock().tickMs();
+    showBar();
 }
 
 void TForm1::advance() {
-    ProgressGauge->setValue(ProgressGauge->value() + 1);
+    // Only a step the eye sees is news: a bar of many steps moves a pixel every few.
+    const auto pixels = [this] { return qint64(barValue_) * ProgressGauge->width() / barMaximum_; };
+    const qint64 before = pixels();
+    ++barValue_;
+    if (pixels() != before)
+        lastNews_ = currentClock().tickMs();
+    showBar();
+}
+
+void TForm1::showBar() {
+    ProgressGauge->setRange(0, barMaximum_);
+    ProgressGauge->setValue(barValue_);
+}
+
+void TForm1::showWorking() {
+    const qint64 now = currentClock().tickMs();
+    if (ShowsBusyBar(now - lastNews_))
+        ProgressGauge->setRange(0, 0);
+    lbStatus->setText(StatusLineWhileWorking(statusText_, now - statusSince_));
 }
 
 void TForm1::pump() {

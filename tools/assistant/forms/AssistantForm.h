@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/core/Clock.h"
 #include "tools/assistant/core/AssistantSettings.h"
+#include "tools/assistant/presentation/BackgroundRun.h"
 #include "tools/assistant/presentation/ProgressSink.h"
 
 #include <QDialog>
+#include <memory>
 
 class QCheckBox;
 class QLabel;
@@ -19,7 +22,9 @@ class AssistantSession;
 // The window "Vennolt Assistent": the heading, the three lines about the program, the
 // switch and number for trimming the results, the status line and the progress bar, and
 // "Start" and "Afsluiten". It shows the run's status texts and progress; what a click
-// decides lives in AssistantSession and MaintenanceRun.
+// decides lives in AssistantSession and MaintenanceRun. The run works on a thread of its
+// own; its texts and progress arrive here queued, and while one statement takes long the
+// bar turns busy and the status line counts the seconds, so the window never stands still.
 class TForm1 : public QDialog, public ProgressSink {
     Q_OBJECT
 public:
@@ -31,6 +36,9 @@ public:
     // "Start": the whole run. False when it was refused or stopped by an error (which has
     // then been told).
     bool start();
+    // Runs work as Start runs the whole run: on its own thread, its progress shown, the
+    // window refusing to close meanwhile, an error told. False after an error.
+    bool runWork(const RunWork& work);
     // The silent run: both buttons off, the run, and the window closes when it succeeded.
     void runSilently();
     bool isRunning() const { return running_; }
@@ -60,10 +68,20 @@ private:
     void build();
     void showTrimming(bool on);
     void updateButtons();
+    // The bar as the run last told it.
+    void showBar();
+    // What a long statement adds: the busy bar, the seconds on the status line.
+    void showWorking();
 
     AssistantSession& session_;
     bool running_ = false;
     bool silentStopped_ = false;
+    std::unique_ptr<Timer> workingTimer_;
+    QString statusText_;
+    qint64 statusSince_ = 0;
+    qint64 lastNews_ = 0;
+    int barMaximum_ = 1;
+    int barValue_ = 0;
 };
 
 } // namespace vnt::assistant

@@ -31,7 +31,8 @@ QString AssistantSession::open() {
     // Read before anything can fail, so that closing writes back what was there.
     settings_ = ReadAssistantSettings(iniFile(mainDir_));
     try {
-        ApplyDbLocation(session_, ReadDbLocation(mainDir_, DbLocationVariant::Vntassistent()));
+        location_ = ReadDbLocation(mainDir_, DbLocationVariant::Vntassistent());
+        ApplyDbLocation(session_, location_);
         gp_ = std::make_unique<db::Table>(session_, kProductAlias, QString(tables::gp));
         gp_->setExclusive(true);
         gp_->open();
@@ -57,6 +58,10 @@ RunOptions AssistantSession::prepareRun(const AssistantSettings& shown, const QD
         refusal = error.message();
     }
     return options;
+}
+
+void AssistantSession::bindRunSession(db::Session& runSession) const {
+    ApplyDbLocation(runSession, location_);
 }
 
 QString AssistantSession::backupFolder() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/db/DbLocation.h"
 #include "tools/assistant/core/AssistantSettings.h"
 #include "tools/assistant/presentation/MaintenanceRun.h"
 
@@ -41,6 +42,9 @@ public:
     QString backupFolder() const;
 
     db::Session& session() { return session_; }
+    // Binds another session (a run's own, on its own thread) to the places this one was
+    // bound to at the start-up.
+    void bindRunSession(db::Session& runSession) const;
 
     // Every way out: gp is closed and the settings are written back, also when the start
     // failed. Runs once.
@@ -50,6 +54,7 @@ private:
     db::Session& session_;
     QString mainDir_;
     AssistantSettings settings_;
+    DbLocation location_;
     std::unique_ptr<db::Table> gp_;
     bool open_ = false;
     bool closed_ = false;

@@ -31,6 +31,8 @@ inline const QString kRepairingTable = QStringLiteral("Ik optimaliseer de tabel 
 inline const QString kOptimisingTable = QStringLiteral("Ik optmimaliseer de tabel ");
 inline const QString kLookingAtResults = QStringLiteral("Ik bekijk de resultaten");
 inline const QString kReady = QStringLiteral("Klaar. Kies Afsluiten.");
+// Added to a status text that has stood a while: the whole seconds since it was told.
+inline const QString kWorkingSeconds = QStringLiteral(" (al %1 s bezig)");
 
 // Start-up refusals.
 inline const QString kOtherUsers = QStringLiteral(
