@@ -8,7 +8,6 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Table.h"
 #include "plugins/lists/core/ListRules.h"
-#include "plugins/template/PluginEntry.h"
 #include "plugins/template/ResultsRow.h"
 #include "plugins/template/TurnEndSaver.h"
 
@@ -24,11 +23,11 @@ ListDatabase::ListDatabase(db::Session& session, QString centralAlias)
 
 ListDatabase::~ListDatabase() = default;
 
-Missing ListDatabase::openRun(int aPupilNo, int aExerciseNo) {
-    if (!context_.openPupil(aPupilNo))
+Missing OpenListRun(plugin::ExerciseContext& context, int aPupilNo, int aExerciseNo) {
+    if (!context.openPupil(aPupilNo))
         return Missing::Pupil;
     try {
-        context_.openExercise(aExerciseNo);
+        context.openExercise(aExerciseNo);
     } catch (const db::DbError& e) {
         if (e.code() != db::DbError::Code::NoCurrentRecord)
             throw;
@@ -54,7 +53,7 @@ ListSettings ListDatabase::load(const ListScreen& screen, int aPupilNo, int aExe
     settings.screen = screen.screen;
     settings.canAbort = CanAbortExercises;
     settings.saveWorkReports = DoSaveWorkReports;
-    const Missing missing = openRun(aPupilNo, aExerciseNo);
+    const Missing missing = OpenListRun(context_, aPupilNo, aExerciseNo);
     settings.firstName = context_.firstName();
     if (missing != Missing::Nothing) {
         settings.missing = MissingText(missing);
@@ -88,43 +87,6 @@ ListSettings ListDatabase::load(const ListScreen& screen, int aPupilNo, int aExe
         settings.missing = MissingText(Missing::ItemCount);
     context_.markStart();
     return settings;
-}
-
-ListDatabase::PageRun ListDatabase::loadPage(int screen, int aPupilNo, int aExerciseNo) {
-    screen_ = screen;
-    PageRun run;
-    const Missing missing = openRun(aPupilNo, aExerciseNo);
-    run.firstName = context_.firstName();
-    if (missing != Missing::Nothing) {
-        run.missing = MissingText(missing);
-        return run;
-    }
-    if (!context_.exercise().found) {
-        run.missing = MissingText(Missing::Exercise);
-        return run;
-    }
-    run.page = context_.exercise().page;
-    run.listText = context_.listText();
-    context_.markStart();
-    return run;
-}
-
-QString ListDatabase::writeVisit() {
-    try {
-        plugin::ResultsRow row = context_.resultsRow(screen_);
-        row.willekeurigeVolgorde.clear();
-        plugin::AppendResultsRow(context_.session(), row);
-    } catch (const std::exception& e) {
-        const QString failure = QStringLiteral("results row: ") + plugin::FailureReason(e);
-        qWarning().noquote() << "exc_" + QString::number(screen_) << "pupil" << context_.pupilNo()
-                             << failure;
-        return failure;
-    }
-    return {};
-}
-
-QString ListDatabase::listText() const {
-    return context_.listText();
 }
 
 // The row and the settings record of a run are kept together or not at all: the pupil

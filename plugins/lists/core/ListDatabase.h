@@ -12,6 +12,10 @@ class Session;
 
 namespace vnt::lists {
 
+// Finds the pupil and opens the settings record, the exercise and the list of a list
+// game's run; what is missing when that cannot be done (the tables stay closed then).
+Missing OpenListRun(plugin::ExerciseContext& context, int aPupilNo, int aExerciseNo);
+
 // How a screen reads its run.
 struct ListScreen {
     int screen = 0;        // the plug-in's number: its settings fields "Ex<screen>..."
@@ -35,31 +39,13 @@ public:
                       TPList& personalSums);
 
     const plugin::ExerciseRecord& exercise() const { return context_.exercise(); }
-    // The sum list's whole text (the page address of the web page screen).
-    QString listText() const;
     plugin::ExerciseContext& context() { return context_; }
-
-    // The web page screen: the pupil, the exercise and the list text (its address); the
-    // missing text when the pupil or the exercise is not there.
-    struct PageRun {
-        QString missing;
-        QString firstName;
-        QString listText;
-        int page = 0;
-    };
-    PageRun loadPage(int screen, int aPupilNo, int aExerciseNo);
-    // The row of a visit: who worked on which exercise, when and how long; nothing else,
-    // and the settings record stays as it is. Empty when kept, else what failed.
-    QString writeVisit();
 
     // The row first; the settings record only when the row was kept, so a failure leaves
     // nothing half-written.
     QString write(const ListOutcome& outcome) override;
 
 private:
-    // Finds the pupil and opens the settings record, the exercise and the list; what is
-    // missing when that cannot be done (the tables stay closed then).
-    Missing openRun(int aPupilNo, int aExerciseNo);
     int settingOrZero(const QString& field);
 
     plugin::ExerciseContext context_;

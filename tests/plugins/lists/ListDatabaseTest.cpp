@@ -225,27 +225,3 @@ TEST_F(ListDatabaseTest, ASettingsRecordThatCannotBeWrittenTakesTheRowBack) {
     EXPECT_EQ(install->resultCount(), 0) << "the row went with the failed record";
     EXPECT_EQ(install->settingsOf(kPupil)["PersonalSums"].toString(), "");
 }
-
-TEST_F(ListDatabaseTest, TheWebPageRunReadsTheAddressAndKeepsOnlyTheVisit) {
-    install->sumList(813, {"pagina/les.html"});
-    install->exercise(8004, 70, 4, 5, "Internet", 33, 813);
-    data = std::make_unique<ListDatabase>(session, "CDBZAXO");
-    const ListDatabase::PageRun run = data->loadPage(33, kPupil, 8004);
-    EXPECT_TRUE(run.missing.isEmpty());
-    EXPECT_EQ(run.listText.trimmed(), "pagina/les.html");
-    EXPECT_EQ(run.page, 5);
-    clock.advance(60000);
-    EXPECT_EQ(data->writeVisit(), "");
-    const QList<QVariantMap> rows = install->resultsOf(kPupil);
-    ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows.first()["ExerciseNo"].toInt(), 8004);
-    EXPECT_EQ(rows.first()["ExercisePageNo"].toInt(), 33);
-    EXPECT_EQ(rows.first()["ExerciseName"].toString(), "5. Internet");
-    EXPECT_EQ(rows.first()["WorkedTime"].toTime(), QTime(0, 1));
-    EXPECT_EQ(rows.first()["ItemCount"].toInt(), 0);
-    EXPECT_EQ(rows.first()["Status"].toString(), "");
-    EXPECT_EQ(install->settingsOf(kPupil)["PersonalSums"].toString(), "");
-
-    ListDatabase other(session, "CDBZAXO");
-    EXPECT_EQ(other.loadPage(33, 4242, 8004).missing, MissingText(Missing::Pupil));
-}

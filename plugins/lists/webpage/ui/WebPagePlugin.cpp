@@ -3,8 +3,8 @@
 #include "foundation/PageAddress.h"
 #include "foundation/XDos.h"
 #include "platform/db/Session.h"
-#include "plugins/lists/core/ListDatabase.h"
 #include "plugins/lists/ui/RunListPlugin.h"
+#include "plugins/lists/webpage/core/WebPageStore.h"
 #include "plugins/lists/webpage/ui/WebPageForm.h"
 #include "plugins/template/PluginCall.h"
 #include "plugins/template/WaitCursor.h"
@@ -21,8 +21,8 @@ void RunWebPagePlugin(int aPupilNo, int aExerciseNo, const PageFormShown& shown)
     plugin::WaitCursor hourglass;
     db::Session session(QStringLiteral("Default"));
     plugin::BeginPluginCall(session, ListCentralAlias);
-    ListDatabase data(session, ListCentralAlias);
-    const ListDatabase::PageRun run = data.loadPage(kWebPageScreen, aPupilNo, aExerciseNo);
+    WebPageStore data(session, ListCentralAlias);
+    const WebPageStore::PageRun run = data.loadPage(kWebPageScreen, aPupilNo, aExerciseNo);
     {
         TExercise33Form form(
             MainDir(), [&data] { return data.writeVisit(); }, QApplication::activeWindow());
