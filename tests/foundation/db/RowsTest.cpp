@@ -141,6 +141,31 @@ TEST_P(RowsTest, TheRouteWriterLeavesThePupilAndItsThinkingTime) {
     EXPECT_FALSE(read.useAllenDenktijd);
 }
 
+TEST_P(RowsTest, TheChangesWriterSetsOnlyTheFieldsThatDiffer) {
+    namespace f = fields::psettings;
+    auto t = open(tables::psettings);
+    t->append();
+    (*t)[f::PupilNo].setInteger(7); // every other field left empty
+    t->post();
+    const PupilSettingsRow before = ReadPupilSettingsRow(*t);
+    PupilSettingsRow after = before;
+    after.exerciseNo = 32;
+    after.status = StatusHerhalen;
+    after.teruggezetVan[1] = 14;
+    after.lastChoice = 9;
+    after.useAllenDenktijd = true;
+    after.isSpeedTesting = true;
+    t->edit();
+    WritePupilSettingsChanges(*t, before, after);
+    t->post();
+    t->refresh();
+    EXPECT_EQ(ReadPupilSettingsRow(*t), after);
+    for (const QString& unchanged :
+         {QString(f::ExerciseMapNo), QString(f::Tag), QString(f::ChoiceCount),
+          QString(f::AllenDenktijd), TeruggezetVanField(1), TeruggezetVanField(3)})
+        EXPECT_TRUE((*t)[unchanged].isNull()) << unchanged.toStdString();
+}
+
 TEST_P(RowsTest, ExerciseRoundTrip) {
     const ExerRow row{
         101, 3, 9, 4, 1, 2, 45, 5, 77, 90, "Terug", "Einde", true, "Uitleg", "Optellen tot 20"};
