@@ -28,38 +28,89 @@ PupilSettingsRow ReadPupilSettingsRow(const db::Table& t) {
     row.deltaThinkingTime = t[f::DeltaThinkingTime].asInteger();
     row.allenDenktijd = t[f::AllenDenktijd].asInteger();
     row.useAllenDenktijd = t[f::UseAllenDenktijd].asBoolean();
-    for (int level = 1; level <= int(row.teruggezetVan.size()); ++level)
+    for (int level = 1; level <= MaxSetBackDepth; ++level)
         row.teruggezetVan[level - 1] = t[TeruggezetVanField(level)].asInteger();
     row.isSpeedTesting = t[f::IsSpeedTesting].asBoolean();
     return row;
 }
 
+namespace {
+
+// Sets the psettings fields of a row; given the row as it was read, only those that differ
+// from it.
+class PupilSettingsWriter {
+public:
+    PupilSettingsWriter(db::Table& table, const PupilSettingsRow& row,
+                        const PupilSettingsRow* before = nullptr)
+        : t_(table), row_(row), before_(before) {}
+
+    // The pupil and the thinking-time settings the teacher gives.
+    void writePupil() {
+        namespace f = fields::psettings;
+        integer(f::PupilNo, &PupilSettingsRow::pupilNo);
+        integer(f::LastChoice, &PupilSettingsRow::lastChoice);
+        integer(f::AllenDenktijd, &PupilSettingsRow::allenDenktijd);
+        boolean(f::UseAllenDenktijd, &PupilSettingsRow::useAllenDenktijd);
+    }
+
+    void writeRoute() {
+        namespace f = fields::psettings;
+        integer(f::ExerciseMapNo, &PupilSettingsRow::exerciseMapNo);
+        integer(f::ExerciseNo, &PupilSettingsRow::exerciseNo);
+        integer(f::EndExerciseNo, &PupilSettingsRow::endExerciseNo);
+        integer(f::OrgExerciseMapNo, &PupilSettingsRow::orgExerciseMapNo);
+        integer(f::OrgExerciseNo, &PupilSettingsRow::orgExerciseNo);
+        integer(f::Tag, &PupilSettingsRow::tag);
+        if (changed(&PupilSettingsRow::status))
+            t_[f::Status].setString(row_.status);
+        integer(f::Teruggezet, &PupilSettingsRow::teruggezet);
+        integer(f::LevelsCorrectCount, &PupilSettingsRow::levelsCorrectCount);
+        integer(f::TestLevelCount, &PupilSettingsRow::testLevelCount);
+        integer(f::ChoiceCount, &PupilSettingsRow::choiceCount);
+        integer(f::DeltaThinkingTime, &PupilSettingsRow::deltaThinkingTime);
+        for (int level = 1; level <= MaxSetBackDepth; ++level) {
+            const int now = row_.teruggezetVan[level - 1];
+            if (!before_ || before_->teruggezetVan[level - 1] != now)
+                t_[TeruggezetVanField(level)].setInteger(now);
+        }
+        boolean(f::IsSpeedTesting, &PupilSettingsRow::isSpeedTesting);
+    }
+
+private:
+    template <typename T> bool changed(T PupilSettingsRow::*member) const {
+        return !before_ || before_->*member != row_.*member;
+    }
+    void integer(const QString& name, int PupilSettingsRow::*member) {
+        if (changed(member))
+            t_[name].setInteger(row_.*member);
+    }
+    void boolean(const QString& name, bool PupilSettingsRow::*member) {
+        if (changed(member))
+            t_[name].setBoolean(row_.*member);
+    }
+
+    db::Table& t_;
+    const PupilSettingsRow& row_;
+    const PupilSettingsRow* before_;
+};
+
+} // namespace
+
 void WritePupilSettingsRow(db::Table& t, const PupilSettingsRow& row) {
-    namespace f = fields::psettings;
-    t[f::PupilNo].setInteger(row.pupilNo);
-    t[f::LastChoice].setInteger(row.lastChoice);
-    t[f::AllenDenktijd].setInteger(row.allenDenktijd);
-    t[f::UseAllenDenktijd].setBoolean(row.useAllenDenktijd);
-    WritePupilRoute(t, row);
+    PupilSettingsWriter writer(t, row);
+    writer.writePupil();
+    writer.writeRoute();
 }
 
 void WritePupilRoute(db::Table& t, const PupilSettingsRow& row) {
-    namespace f = fields::psettings;
-    t[f::ExerciseMapNo].setInteger(row.exerciseMapNo);
-    t[f::ExerciseNo].setInteger(row.exerciseNo);
-    t[f::EndExerciseNo].setInteger(row.endExerciseNo);
-    t[f::OrgExerciseMapNo].setInteger(row.orgExerciseMapNo);
-    t[f::OrgExerciseNo].setInteger(row.orgExerciseNo);
-    t[f::Tag].setInteger(row.tag);
-    t[f::Status].setString(row.status);
-    t[f::Teruggezet].setInteger(row.teruggezet);
-    t[f::LevelsCorrectCount].setInteger(row.levelsCorrectCount);
-    t[f::TestLevelCount].setInteger(row.testLevelCount);
-    t[f::ChoiceCount].setInteger(row.choiceCount);
-    t[f::DeltaThinkingTime].setInteger(row.deltaThinkingTime);
-    for (int level = 1; level <= int(row.teruggezetVan.size()); ++level)
-        t[TeruggezetVanField(level)].setInteger(row.teruggezetVan[level - 1]);
-    t[f::IsSpeedTesting].setBoolean(row.isSpeedTesting);
+    PupilSettingsWriter(t, row).writeRoute();
+}
+
+void WritePupilSettingsChanges(db::Table& t, const PupilSettingsRow& before,
+                               const PupilSettingsRow& after) {
+    PupilSettingsWriter writer(t, after, &before);
+    writer.writePupil();
+    writer.writeRoute();
 }
 
 ExerRow ReadExerRow(db::Table& t) {

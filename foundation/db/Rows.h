@@ -13,6 +13,9 @@ namespace db {
 class Table;
 }
 
+// How many steps back a pupil can be set at most: one Teruggezet<n>VanExerciseNo field each.
+inline constexpr int MaxSetBackDepth = 5;
+
 // The general part of a pupil's settings record (psettings): the route and its state, the
 // one row both programs read. The per-screen norms stay with the screens that read them.
 struct PupilSettingsRow {
@@ -22,9 +25,9 @@ struct PupilSettingsRow {
     int endExerciseNo = 0;
     int orgExerciseMapNo = 0;
     int orgExerciseNo = 0;
-    int tag = 0;                    // 1: the map is done
+    int tag = 0;                    // not 0: the map is done
     QString status = StatusOefenen; // StatusOefenen, StatusToetsen or StatusHerhalen
-    int teruggezet = 0;
+    int teruggezet = 0;             // the depth of the set-back, 0 to MaxSetBackDepth
     int levelsCorrectCount = 0;
     int testLevelCount = 0;
     int choiceCount = 0;
@@ -34,7 +37,7 @@ struct PupilSettingsRow {
     bool useAllenDenktijd = false;
     // Teruggezet1VanExerciseNo .. Teruggezet5VanExerciseNo: the exercise each step back
     // was made from.
-    std::array<int, 5> teruggezetVan{};
+    std::array<int, MaxSetBackDepth> teruggezetVan{};
     bool isSpeedTesting = false;
 
     bool operator==(const PupilSettingsRow&) const = default;
@@ -93,6 +96,10 @@ void WritePupilSettingsRow(db::Table& psettings, const PupilSettingsRow& row);
 // Only the route: what the teacher's planning changes (the pupil number, the last choice
 // and the thinking-time settings stay as they are).
 void WritePupilRoute(db::Table& psettings, const PupilSettingsRow& row);
+// Only the fields in which after differs from before, so whatever else was stored in the
+// record (a plug-in's own fields, a field left empty) stays as it is.
+void WritePupilSettingsChanges(db::Table& psettings, const PupilSettingsRow& before,
+                               const PupilSettingsRow& after);
 
 ExerRow ReadExerRow(db::Table& exer);
 void WriteExerRow(db::Table& exer, const ExerRow& row);

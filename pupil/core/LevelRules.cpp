@@ -59,7 +59,7 @@ QString pageOf(const QList<ExerciseRow>& exercises, int exerciseNo) {
 class LevelRules {
 public:
     LevelRules(const LevelRuleInput& input, const LevelRuleOptions& options)
-        : in_(input), options_(options), statusBefore_(input.settings.Status) {
+        : in_(input), options_(options), statusBefore_(input.settings.status) {
         out_.settings = input.settings;
     }
 
@@ -79,30 +79,31 @@ public:
     }
 
 private:
-    PupilSettings& s() { return out_.settings; }
+    PupilSettingsRow& s() { return out_.settings; }
+    // The exercise the slot-th step back was made from, slot 1 to MaxSetBackDepth.
+    int& setBackFrom(int slot) { return s().teruggezetVan[slot - 1]; }
     void say(const QString& text) { out_.message = text; }
 
     bool endOfTest() {
-        if (s().Status != StatusToetsen || in_.newest.ResultsOK)
+        if (s().status != StatusToetsen || in_.newest.ResultsOK)
             return false;
-        s().LevelsCorrectCount = 0;
-        s().TestLevelCount = 0;
-        s().Status = StatusOefenen;
+        s().levelsCorrectCount = 0;
+        s().testLevelCount = 0;
+        s().status = StatusOefenen;
         say(TestEnded);
         out_.endsClick = true;
         return true;
     }
 
     bool endOfRepeatRun() {
-        if (s().Status != StatusHerhalen || s().ExerciseNo != s().EndExerciseNo ||
+        if (s().status != StatusHerhalen || s().exerciseNo != s().endExerciseNo ||
             !in_.newest.ResultsOK)
             return false;
-        s().Status = StatusOefenen;
-        s().ExerciseMapNo = s().OrgExerciseMapNo;
-        s().ExerciseNo = s().OrgExerciseNo;
-        s().Teruggezet = 0;
-        for (int n = 1; n <= MaxSetBackDepth; ++n)
-            s().TeruggezetVanExerciseNo(n) = 0;
+        s().status = StatusOefenen;
+        s().exerciseMapNo = s().orgExerciseMapNo;
+        s().exerciseNo = s().orgExerciseNo;
+        s().teruggezet = 0;
+        s().teruggezetVan.fill(0);
         say(RepeatEnded);
         out_.endsClick = true;
         return true;
@@ -113,7 +114,7 @@ private:
     void stepThinkingTime() {
         if (in_.newest.Status == StatusToetsen || !isThinkingTimeScreen(in_.run.ExercisePageNo))
             return;
-        int& delta = s().DeltaThinkingTime;
+        int& delta = s().deltaThinkingTime;
         const int limit = options_.maxCorrectThinkingTime;
         if (!in_.newest.ResultsOK) {
             if (delta < 0)
@@ -137,9 +138,9 @@ private:
 
     // Sets the pupil back one step; false when the pupil stays.
     bool LeerlingTerugZetten() {
-        if (s().ExerciseNo == -1)
+        if (s().exerciseNo == -1)
             return false;
-        const qsizetype current = findExercise(in_.exercises, s().ExerciseNo);
+        const qsizetype current = findExercise(in_.exercises, s().exerciseNo);
         if (current < 0)
             return false;
         const int targetNo = in_.exercises[current].TerugZettenNaarNo;
@@ -150,22 +151,22 @@ private:
         }
         // At the deepest level the newest step takes the last slot, so the way back
         // from there returns to the exercise the pupil just left.
-        if (s().Teruggezet < MaxSetBackDepth)
-            ++s().Teruggezet;
-        const int slot = std::clamp(s().Teruggezet, 1, MaxSetBackDepth);
-        s().TeruggezetVanExerciseNo(slot) = s().ExerciseNo;
-        s().ExerciseNo = targetNo;
+        if (s().teruggezet < MaxSetBackDepth)
+            ++s().teruggezet;
+        const int slot = std::clamp(s().teruggezet, 1, MaxSetBackDepth);
+        setBackFrom(slot) = s().exerciseNo;
+        s().exerciseNo = targetNo;
         say(SetBack.arg(in_.exercises[target].Page));
         return true;
     }
 
     // Returns the pupil one step up from a set-back.
     void LeerlingVooruitZetten() {
-        const int slot = std::clamp(s().Teruggezet, 1, MaxSetBackDepth);
-        s().ExerciseNo = s().TeruggezetVanExerciseNo(slot);
-        s().TeruggezetVanExerciseNo(slot) = 0;
-        --s().Teruggezet;
-        say(SetForward.arg(pageOf(in_.exercises, s().ExerciseNo)));
+        const int slot = std::clamp(s().teruggezet, 1, MaxSetBackDepth);
+        s().exerciseNo = setBackFrom(slot);
+        setBackFrom(slot) = 0;
+        --s().teruggezet;
+        say(SetForward.arg(pageOf(in_.exercises, s().exerciseNo)));
     }
 
     void advance() {
@@ -177,7 +178,7 @@ private:
         if (ran == rows.end())
             return;
 
-        if (s().Teruggezet >= 1) {
+        if (s().teruggezet >= 1) {
             LeerlingVooruitZetten();
             out_.newestTerugGezet = Nee;
         } else {
@@ -187,32 +188,32 @@ private:
             while (next != rows.end() && next->ExerciseMapNo == mapNo && next->Tag > 0)
                 ++next;
             if (next == rows.end() || next->ExerciseMapNo != mapNo)
-                s().Tag = 1;
+                s().tag = 1;
             else
                 moveTo(*next);
         }
-        if (s().Tag == 1)
+        if (s().tag == 1)
             say(MapFinished);
     }
 
     void moveTo(const ExerciseRow& next) {
-        s().ExerciseNo = next.ExerciseNo;
+        s().exerciseNo = next.ExerciseNo;
         const int needed = options_.minSpeedCorrect;
-        if (needed > 0 && s().Status != StatusToetsen && s().Status != StatusHerhalen) {
-            ++s().LevelsCorrectCount;
-            if (s().LevelsCorrectCount >= needed) {
-                s().LevelsCorrectCount = 0;
-                s().TestLevelCount = 0;
-                s().Status = StatusToetsen;
+        if (needed > 0 && s().status != StatusToetsen && s().status != StatusHerhalen) {
+            ++s().levelsCorrectCount;
+            if (s().levelsCorrectCount >= needed) {
+                s().levelsCorrectCount = 0;
+                s().testLevelCount = 0;
+                s().status = StatusToetsen;
                 out_.endsClick = true;
             }
         }
-        if (s().Status == StatusToetsen)
-            ++s().TestLevelCount;
+        if (s().status == StatusToetsen)
+            ++s().testLevelCount;
 
         const QString praise = options_.praise ? options_.praise() : QString();
         const QString level = QString::number(next.Page);
-        if (s().Status != StatusToetsen)
+        if (s().status != StatusToetsen)
             say(praise + NextLevel.arg(level));
         else if (statusBefore_ != StatusToetsen)
             say(praise + TestBegins.arg(level));
@@ -228,15 +229,15 @@ private:
 
 } // namespace
 
-int AantalOnvoldoendesTellen(const PupilSettings& settings, const QList<ExerciseRow>& exercises,
+int AantalOnvoldoendesTellen(const PupilSettingsRow& settings, const QList<ExerciseRow>& exercises,
                              const QList<ResultRow>& earlierResults) {
-    if (settings.ExerciseNo == -1 || findExercise(exercises, settings.ExerciseNo) < 0)
+    if (settings.exerciseNo == -1 || findExercise(exercises, settings.exerciseNo) < 0)
         return 0;
     int count = 1; // the newest result
     const qsizetype first = std::max<qsizetype>(0, earlierResults.size() - 2);
     for (qsizetype i = first; i < earlierResults.size(); ++i) {
         const ResultRow& row = earlierResults[i];
-        if (!row.ResultsOK && row.Status == StatusOefenen && row.ExerciseNo == settings.ExerciseNo)
+        if (!row.ResultsOK && row.Status == StatusOefenen && row.ExerciseNo == settings.exerciseNo)
             ++count;
     }
     return count;

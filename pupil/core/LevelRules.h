@@ -35,8 +35,8 @@ struct LevelRuleOptions {
 LevelRuleOptions programLevelRuleOptions();
 
 struct LevelRuleInput {
-    // The settings record as the plug-in left it; its Status is the status before the rules.
-    PupilSettings settings;
+    // The settings record as the plug-in left it; its status is the status before the rules.
+    PupilSettingsRow settings;
     // The exercises of the current map in route order (rising OrderNo).
     QList<ExerciseRow> exercises;
     // The row that this pass's plug-in call wrote.
@@ -47,7 +47,7 @@ struct LevelRuleInput {
 };
 
 struct LevelRuleOutcome {
-    PupilSettings settings;
+    PupilSettingsRow settings;
     // "Ja" or "Nee" for the newest row's TerugGezet; empty leaves the row as it is.
     QString newestTerugGezet;
     // The text for the info cell; empty when the pass has nothing to say.
@@ -59,7 +59,7 @@ struct LevelRuleOutcome {
 // Failed attempts at the planned exercise: the newest result and those of the two rows
 // before it that failed in practice at the same exercise. 0 when the planned exercise
 // is -1 or not in the map.
-int AantalOnvoldoendesTellen(const PupilSettings& settings, const QList<ExerciseRow>& exercises,
+int AantalOnvoldoendesTellen(const PupilSettingsRow& settings, const QList<ExerciseRow>& exercises,
                              const QList<ResultRow>& earlierResults);
 
 // Decides what the newest result of a planned map means for the pupil's route: the end

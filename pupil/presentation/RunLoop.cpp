@@ -67,7 +67,7 @@ bool RunLoop::refused() {
     }
     if (repository_.currentPupilNo() == 0)
         return true;
-    if (repository_.settings().Tag != 0) {
+    if (repository_.settings().tag != 0) {
         messageDlg(kFinishedText, MessageKind::Information, Button::Ok);
         return true;
     }
@@ -84,8 +84,8 @@ void RunLoop::OKButtonClick() {
     for (;;) {
         pass();
         repository_.postPending();
-        const PupilSettings after = repository_.settings();
-        if (!passes_.anotherPass(after.Status, after.Tag != 0))
+        const PupilSettingsRow after = repository_.settings();
+        if (!passes_.anotherPass(after.status, after.tag != 0))
             break;
     }
     screen_.setMainVisible(true);
@@ -97,15 +97,15 @@ void RunLoop::OKButtonClick() {
 std::optional<RunExercise> RunLoop::positionExercise(int chosen, const std::optional<RunMap>& map) {
     const bool userChoice = map && map->UserChoice;
     if (userChoice) {
-        const PupilChoices made = repository_.choices();
-        const int left = map->MaxChoices - made.ChoiceCount;
+        const PupilSettingsRow made = repository_.settings();
+        const int left = map->MaxChoices - made.choiceCount;
         if (left < 1) {
             screen_.say(kChoicesUsedUpText);
             return std::nullopt;
         }
         screen_.setMainVisible(false);
         const std::optional<int> picked =
-            screen_.pickExercise(left, map->Name, repository_.choicesOfMap(), made.LastChoice);
+            screen_.pickExercise(left, map->Name, repository_.choicesOfMap(), made.lastChoice);
         if (!picked)
             return std::nullopt;
         chosen = *picked;
@@ -118,9 +118,9 @@ std::optional<RunExercise> RunLoop::positionExercise(int chosen, const std::opti
     // The plug-in reads the planned exercise from the settings record itself, so the
     // record is moved past the headings too.
     if (!userChoice && exercise->row.ExerciseNo != chosen) {
-        const PupilSettings before = repository_.settings();
-        PupilSettings after = before;
-        after.ExerciseNo = exercise->row.ExerciseNo;
+        const PupilSettingsRow before = repository_.settings();
+        PupilSettingsRow after = before;
+        after.exerciseNo = exercise->row.ExerciseNo;
         repository_.writeSettings(before, after);
     }
     return exercise;
@@ -128,17 +128,17 @@ std::optional<RunExercise> RunLoop::positionExercise(int chosen, const std::opti
 
 void RunLoop::pass() {
     screen_.stopBalloon();
-    const PupilSettings settings = repository_.settings();
-    const std::optional<RunMap> map = repository_.locateMap(settings.ExerciseMapNo);
+    const PupilSettingsRow settings = repository_.settings();
+    const std::optional<RunMap> map = repository_.locateMap(settings.exerciseMapNo);
     const bool userChoice = map && map->UserChoice;
-    const std::optional<RunExercise> exercise = positionExercise(settings.ExerciseNo, map);
+    const std::optional<RunExercise> exercise = positionExercise(settings.exerciseNo, map);
     if (!exercise) {
         passes_.stop();
         return;
     }
     const int chosen = exercise->row.ExerciseNo;
 
-    passes_.passStarts(repository_.settings().Status);
+    passes_.passStarts(repository_.settings().status);
     run_.OrderNo = exercise->row.OrderNo;
     run_.ExerciseMapNo = exercise->row.ExerciseMapNo;
     run_.ExercisePageNo = exercise->ExercisePageNo;
@@ -220,8 +220,13 @@ void RunLoop::afterCall(int chosen, bool userChoice, std::optional<int> newestBe
     }
 
     if (userChoice) {
-        // A free-choice map is never finished: the choices run out instead.
-        repository_.countChoice(chosen);
+        // A free-choice map is never finished: the choices run out instead. One more
+        // choice made: the count up by one, the last choice this exercise.
+        const PupilSettingsRow before = repository_.settings();
+        PupilSettingsRow after = before;
+        ++after.choiceCount;
+        after.lastChoice = chosen;
+        repository_.writeSettings(before, after);
         passes_.stop();
         screen_.setMainVisible(true);
         return;

@@ -32,12 +32,6 @@ struct RunExercise {
     QString Name;
 };
 
-// The choices a pupil made in a free-choice map.
-struct PupilChoices {
-    int ChoiceCount = 0;
-    int LastChoice = 0;
-};
-
 // The results row of a visited web page: a passed turn without work time.
 struct PageVisit {
     int PupilNo = 0;
@@ -66,13 +60,10 @@ public:
     virtual bool isPupilRecordLocked() = 0;
 
     // --- the settings record --------------------------------------------------------------
-    virtual PupilSettings settings() = 0;
+    virtual PupilSettingsRow settings() = 0;
     // Writes the fields that differ between before and after, so whatever else a plug-in
     // stored stays.
-    virtual void writeSettings(const PupilSettings& before, const PupilSettings& after) = 0;
-    virtual PupilChoices choices() = 0;
-    // One more choice made: ChoiceCount up by one, LastChoice the exercise.
-    virtual void countChoice(int exerciseNo) = 0;
+    virtual void writeSettings(const PupilSettingsRow& before, const PupilSettingsRow& after) = 0;
 
     // --- maps and exercises ---------------------------------------------------------------
     // Makes the map current; nothing when there is no such map (the exercises then stay

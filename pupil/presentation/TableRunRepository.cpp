@@ -12,7 +12,6 @@ namespace vnt::pupil {
 
 namespace {
 
-namespace ps = fields::psettings;
 namespace ex = fields::exer;
 namespace rs = fields::results;
 namespace ls = fields::lists;
@@ -48,62 +47,17 @@ bool TableRunRepository::isPupilRecordLocked() {
     return !pupils.isEmpty() && pupils.isRecordLocked();
 }
 
-PupilSettings TableRunRepository::settings() {
-    const PupilSettingsRow row = ReadPupilSettingsRow(model_.tbPupilSettings());
-    PupilSettings s;
-    s.Status = row.status;
-    s.ExerciseMapNo = row.exerciseMapNo;
-    s.ExerciseNo = row.exerciseNo;
-    s.EndExerciseNo = row.endExerciseNo;
-    s.OrgExerciseMapNo = row.orgExerciseMapNo;
-    s.OrgExerciseNo = row.orgExerciseNo;
-    s.Teruggezet = row.teruggezet;
-    for (int n = 1; n <= MaxSetBackDepth; ++n)
-        s.TeruggezetVanExerciseNo(n) = row.teruggezetVan[n - 1];
-    s.LevelsCorrectCount = row.levelsCorrectCount;
-    s.TestLevelCount = row.testLevelCount;
-    s.DeltaThinkingTime = row.deltaThinkingTime;
-    s.Tag = row.tag;
-    return s;
+PupilSettingsRow TableRunRepository::settings() {
+    return ReadPupilSettingsRow(model_.tbPupilSettings());
 }
 
-void TableRunRepository::writeSettings(const PupilSettings& before, const PupilSettings& after) {
+void TableRunRepository::writeSettings(const PupilSettingsRow& before,
+                                       const PupilSettingsRow& after) {
     if (before == after)
         return;
     db::Table& t = model_.tbPupilSettings();
     t.edit();
-    auto setInt = [&t](const QString& name, int old, int now) {
-        if (old != now)
-            t[name].setInteger(now);
-    };
-    if (before.Status != after.Status)
-        t[ps::Status].setString(after.Status);
-    setInt(ps::ExerciseMapNo, before.ExerciseMapNo, after.ExerciseMapNo);
-    setInt(ps::ExerciseNo, before.ExerciseNo, after.ExerciseNo);
-    setInt(ps::EndExerciseNo, before.EndExerciseNo, after.EndExerciseNo);
-    setInt(ps::OrgExerciseMapNo, before.OrgExerciseMapNo, after.OrgExerciseMapNo);
-    setInt(ps::OrgExerciseNo, before.OrgExerciseNo, after.OrgExerciseNo);
-    setInt(ps::Teruggezet, before.Teruggezet, after.Teruggezet);
-    for (int n = 1; n <= MaxSetBackDepth; ++n)
-        setInt(TeruggezetVanField(n), before.TeruggezetVanExerciseNo(n),
-               after.TeruggezetVanExerciseNo(n));
-    setInt(ps::LevelsCorrectCount, before.LevelsCorrectCount, after.LevelsCorrectCount);
-    setInt(ps::TestLevelCount, before.TestLevelCount, after.TestLevelCount);
-    setInt(ps::DeltaThinkingTime, before.DeltaThinkingTime, after.DeltaThinkingTime);
-    setInt(ps::Tag, before.Tag, after.Tag);
-    t.post();
-}
-
-PupilChoices TableRunRepository::choices() {
-    db::Table& t = model_.tbPupilSettings();
-    return {t[ps::ChoiceCount].asInteger(), t[ps::LastChoice].asInteger()};
-}
-
-void TableRunRepository::countChoice(int exerciseNo) {
-    db::Table& t = model_.tbPupilSettings();
-    t.edit();
-    t[ps::ChoiceCount].setInteger(t[ps::ChoiceCount].asInteger() + 1);
-    t[ps::LastChoice].setInteger(exerciseNo);
+    WritePupilSettingsChanges(t, before, after);
     t.post();
 }
 

@@ -18,10 +18,8 @@ public:
     QString productFolder() override;
     bool isPupilRecordLocked() override;
 
-    PupilSettings settings() override;
-    void writeSettings(const PupilSettings& before, const PupilSettings& after) override;
-    PupilChoices choices() override;
-    void countChoice(int exerciseNo) override;
+    PupilSettingsRow settings() override;
+    void writeSettings(const PupilSettingsRow& before, const PupilSettingsRow& after) override;
 
     std::optional<RunMap> locateMap(int exerciseMapNo) override;
     QList<ExerciseChoice> choicesOfMap() override;

@@ -141,6 +141,39 @@ TEST_P(RowsTest, TheRouteWriterLeavesThePupilAndItsThinkingTime) {
     EXPECT_FALSE(read.useAllenDenktijd);
 }
 
+TEST_P(RowsTest, TheChangesWriterSetsOnlyTheFieldsThatDiffer) {
+    namespace f = fields::psettings;
+    auto t = open(tables::psettings);
+    t->append();
+    WritePupilSettingsRow(*t, {7, 2, 31, 40, 1, 12, 0, "Oefenen", 1, 4, 5, 6, 8, -2, 15, false});
+    t->post();
+    const PupilSettingsRow before = ReadPupilSettingsRow(*t);
+    // Stored by someone else after the row was read: the writer leaves it.
+    t->edit();
+    (*t)[f::ExerciseMapNo].setInteger(3);
+    (*t)[f::ChoiceCount].setInteger(9);
+    (*t)[f::AllenDenktijd].setInteger(20);
+    (*t)[TeruggezetVanField(3)].setInteger(44);
+    t->post();
+    PupilSettingsRow after = before;
+    after.exerciseNo = 32;
+    after.status = StatusHerhalen;
+    after.teruggezetVan[1] = 14;
+    after.lastChoice = 11;
+    after.useAllenDenktijd = true;
+    after.isSpeedTesting = true;
+    t->edit();
+    WritePupilSettingsChanges(*t, before, after);
+    t->post();
+    t->refresh();
+    PupilSettingsRow expected = after;
+    expected.exerciseMapNo = 3;
+    expected.choiceCount = 9;
+    expected.allenDenktijd = 20;
+    expected.teruggezetVan[2] = 44;
+    EXPECT_EQ(ReadPupilSettingsRow(*t), expected);
+}
+
 TEST_P(RowsTest, ExerciseRoundTrip) {
     const ExerRow row{
         101, 3, 9, 4, 1, 2, 45, 5, 77, 90, "Terug", "Einde", true, "Uitleg", "Optellen tot 20"};

@@ -12,14 +12,14 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 }
 
 namespace vnt {
-inline void PrintTo(const PupilSettings& s, std::ostream* os) {
-    *os << "{Status " << s.Status.toStdString() << ", map " << s.ExerciseMapNo << ", exercise "
-        << s.ExerciseNo << ", end " << s.EndExerciseNo << ", org " << s.OrgExerciseMapNo << "/"
-        << s.OrgExerciseNo << ", Teruggezet " << s.Teruggezet << " [";
+inline void PrintTo(const PupilSettingsRow& s, std::ostream* os) {
+    *os << "{Status " << s.status.toStdString() << ", map " << s.exerciseMapNo << ", exercise "
+        << s.exerciseNo << ", end " << s.endExerciseNo << ", org " << s.orgExerciseMapNo << "/"
+        << s.orgExerciseNo << ", Teruggezet " << s.teruggezet << " [";
     for (int n = 1; n <= MaxSetBackDepth; ++n)
-        *os << (n > 1 ? " " : "") << s.TeruggezetVanExerciseNo(n);
-    *os << "], LevelsCorrectCount " << s.LevelsCorrectCount << ", TestLevelCount "
-        << s.TestLevelCount << ", DeltaThinkingTime " << s.DeltaThinkingTime << ", Tag " << s.Tag
+        *os << (n > 1 ? " " : "") << s.teruggezetVan[n - 1];
+    *os << "], LevelsCorrectCount " << s.levelsCorrectCount << ", TestLevelCount "
+        << s.testLevelCount << ", DeltaThinkingTime " << s.deltaThinkingTime << ", Tag " << s.tag
         << "}";
 }
 } // namespace vnt
@@ -65,11 +65,11 @@ QList<ExerciseRow> mapFollowedByAnother() {
     return rows;
 }
 
-PupilSettings at(int exerciseNo, const QString& status = StatusOefenen) {
-    PupilSettings s;
-    s.Status = status;
-    s.ExerciseMapNo = MapNo;
-    s.ExerciseNo = exerciseNo;
+PupilSettingsRow at(int exerciseNo, const QString& status = StatusOefenen) {
+    PupilSettingsRow s;
+    s.status = status;
+    s.exerciseMapNo = MapNo;
+    s.exerciseNo = exerciseNo;
     return s;
 }
 
@@ -98,11 +98,11 @@ ExerciseRun ran(int exerciseNo, int screen, const QList<ExerciseRow>& rows = Map
 
 struct Case {
     const char* name;
-    PupilSettings before;
+    PupilSettingsRow before;
     ResultRow newest;
     QList<ResultRow> earlier;
     ExerciseRun run;
-    std::function<void(PupilSettings&)> change; // expected changes to the record
+    std::function<void(PupilSettingsRow&)> change; // expected changes to the record
     QString terugGezet;
     QString message;
     bool endsClick = false;
@@ -110,12 +110,12 @@ struct Case {
     QList<ExerciseRow> exercises = Map;
 };
 
-PupilSettings with(PupilSettings s, const std::function<void(PupilSettings&)>& change) {
+PupilSettingsRow with(PupilSettingsRow s, const std::function<void(PupilSettingsRow&)>& change) {
     change(s);
     return s;
 }
 
-const auto NoChange = [](PupilSettings&) {};
+const auto NoChange = [](PupilSettingsRow&) {};
 
 // The texts that recur in the table below.
 const QString NotYetEnough =
@@ -132,10 +132,10 @@ QList<Case> cases() {
          failed(1002),
          {failed(1002), failed(1002)},
          ran(1002, 3),
-         [](PupilSettings& s) {
-             s.Teruggezet = 1;
-             s.Teruggezet1VanExerciseNo = 1002;
-             s.ExerciseNo = 1001;
+         [](PupilSettingsRow& s) {
+             s.teruggezet = 1;
+             s.teruggezetVan[0] = 1002;
+             s.exerciseNo = 1001;
          },
          "Ja",
          "Dat ging niet zo goed, volgende keer gaan we eerst een stapje terug naar niveau 1."});
@@ -144,7 +144,7 @@ QList<Case> cases() {
               passed(1002),
               {failed(1002), failed(1002)},
               ran(1002, 3),
-              [](PupilSettings& s) { s.ExerciseNo = 1003; },
+              [](PupilSettingsRow& s) { s.exerciseNo = 1003; },
               "",
               "Top! Volgende keer doen we niveau 3."});
     c.append({"a failed test result between two practice failures keeps the count at 2",
@@ -205,9 +205,9 @@ QList<Case> cases() {
               HardSums});
     c.append({"a pupil already set back whose step back is refused is not marked again",
               with(at(1001),
-                   [](PupilSettings& s) {
-                       s.Teruggezet = 1;
-                       s.Teruggezet1VanExerciseNo = 1002;
+                   [](PupilSettingsRow& s) {
+                       s.teruggezet = 1;
+                       s.teruggezetVan[0] = 1002;
                    }),
               failed(1001),
               {failed(1001), failed(1001)},
@@ -218,54 +218,54 @@ QList<Case> cases() {
     c.append(
         {"at depth 5 a further step back stays at 5 and takes the last slot",
          with(at(1004),
-              [](PupilSettings& s) {
-                  s.Teruggezet = 5;
-                  s.Teruggezet1VanExerciseNo = 1006;
-                  s.Teruggezet2VanExerciseNo = 1005;
-                  s.Teruggezet3VanExerciseNo = 1003;
-                  s.Teruggezet4VanExerciseNo = 1002;
-                  s.Teruggezet5VanExerciseNo = 1001;
+              [](PupilSettingsRow& s) {
+                  s.teruggezet = 5;
+                  s.teruggezetVan[0] = 1006;
+                  s.teruggezetVan[1] = 1005;
+                  s.teruggezetVan[2] = 1003;
+                  s.teruggezetVan[3] = 1002;
+                  s.teruggezetVan[4] = 1001;
               }),
          failed(1004),
          {failed(1004), failed(1004)},
          ran(1004, 3),
-         [](PupilSettings& s) {
-             s.Teruggezet5VanExerciseNo = 1004;
-             s.ExerciseNo = 1002;
+         [](PupilSettingsRow& s) {
+             s.teruggezetVan[4] = 1004;
+             s.exerciseNo = 1002;
          },
          "Ja",
          "Dat ging niet zo goed, volgende keer gaan we eerst een stapje terug naar niveau 2."});
     c.append(
         {"a second step back uses the second slot",
          with(at(1004),
-              [](PupilSettings& s) {
-                  s.Teruggezet = 1;
-                  s.Teruggezet1VanExerciseNo = 1006;
+              [](PupilSettingsRow& s) {
+                  s.teruggezet = 1;
+                  s.teruggezetVan[0] = 1006;
               }),
          failed(1004),
          {failed(1004), failed(1004)},
          ran(1004, 3),
-         [](PupilSettings& s) {
-             s.Teruggezet = 2;
-             s.Teruggezet2VanExerciseNo = 1004;
-             s.ExerciseNo = 1002;
+         [](PupilSettingsRow& s) {
+             s.teruggezet = 2;
+             s.teruggezetVan[1] = 1004;
+             s.exerciseNo = 1002;
          },
          "Ja",
          "Dat ging niet zo goed, volgende keer gaan we eerst een stapje terug naar niveau 2."});
     c.append({"a pass while set back returns one step",
               with(at(1002),
-                   [](PupilSettings& s) {
-                       s.Teruggezet = 2;
-                       s.Teruggezet1VanExerciseNo = 1006;
-                       s.Teruggezet2VanExerciseNo = 1004;
+                   [](PupilSettingsRow& s) {
+                       s.teruggezet = 2;
+                       s.teruggezetVan[0] = 1006;
+                       s.teruggezetVan[1] = 1004;
                    }),
               passed(1002),
               {},
               ran(1002, 3),
-              [](PupilSettings& s) {
-                  s.Teruggezet = 1;
-                  s.Teruggezet2VanExerciseNo = 0;
-                  s.ExerciseNo = 1004;
+              [](PupilSettingsRow& s) {
+                  s.teruggezet = 1;
+                  s.teruggezetVan[1] = 0;
+                  s.exerciseNo = 1004;
               },
               "Nee",
               "Dat was prima, volgende keer proberen we weer niveau 4."});
@@ -274,7 +274,7 @@ QList<Case> cases() {
               passed(1003),
               {},
               ran(1003, 3),
-              [](PupilSettings& s) { s.ExerciseNo = 1004; },
+              [](PupilSettingsRow& s) { s.exerciseNo = 1004; },
               "",
               "Top! Volgende keer doen we niveau 4."});
     c.append({"passing the last exercise finishes the map",
@@ -282,7 +282,7 @@ QList<Case> cases() {
               passed(1006),
               {},
               ran(1006, 3),
-              [](PupilSettings& s) { s.Tag = 1; },
+              [](PupilSettingsRow& s) { s.tag = 1; },
               "",
               MapFinished});
     c.append({"passing the last exercise before closing headings finishes the map",
@@ -290,7 +290,7 @@ QList<Case> cases() {
               passed(1006),
               {},
               ran(1006, 3, mapEndingInHeadings()),
-              [](PupilSettings& s) { s.Tag = 1; },
+              [](PupilSettingsRow& s) { s.tag = 1; },
               "",
               MapFinished,
               false,
@@ -301,7 +301,7 @@ QList<Case> cases() {
               passed(1006),
               {},
               ran(1006, 3),
-              [](PupilSettings& s) { s.Tag = 1; },
+              [](PupilSettingsRow& s) { s.tag = 1; },
               "",
               MapFinished,
               false,
@@ -324,35 +324,35 @@ QList<Case> cases() {
               "",
               NotYetEnough});
     c.append({"the third passed practice exercise starts a test",
-              with(at(1001), [](PupilSettings& s) { s.LevelsCorrectCount = 2; }),
+              with(at(1001), [](PupilSettingsRow& s) { s.levelsCorrectCount = 2; }),
               passed(1001),
               {},
               ran(1001, 3),
-              [](PupilSettings& s) {
-                  s.ExerciseNo = 1002;
-                  s.LevelsCorrectCount = 0;
-                  s.TestLevelCount = 1;
-                  s.Status = StatusToetsen;
+              [](PupilSettingsRow& s) {
+                  s.exerciseNo = 1002;
+                  s.levelsCorrectCount = 0;
+                  s.testLevelCount = 1;
+                  s.status = StatusToetsen;
               },
               "",
               "Top! We gaan sneller door de oefeningen vanaf niveau 2.",
               true,
               3});
     c.append({"a passed practice exercise before that is counted",
-              with(at(1001), [](PupilSettings& s) { s.LevelsCorrectCount = 1; }),
+              with(at(1001), [](PupilSettingsRow& s) { s.levelsCorrectCount = 1; }),
               passed(1001),
               {},
               ran(1001, 3),
-              [](PupilSettings& s) {
-                  s.ExerciseNo = 1002;
-                  s.LevelsCorrectCount = 2;
+              [](PupilSettingsRow& s) {
+                  s.exerciseNo = 1002;
+                  s.levelsCorrectCount = 2;
               },
               "",
               "Top! Volgende keer doen we niveau 2.",
               false,
               3});
     c.append({"a failure does not lower the count towards a test",
-              with(at(1001), [](PupilSettings& s) { s.LevelsCorrectCount = 2; }),
+              with(at(1001), [](PupilSettingsRow& s) { s.levelsCorrectCount = 2; }),
               failed(1001),
               {},
               ran(1001, 3),
@@ -366,17 +366,17 @@ QList<Case> cases() {
               passed(1001),
               {},
               ran(1001, 3),
-              [](PupilSettings& s) { s.ExerciseNo = 1002; },
+              [](PupilSettingsRow& s) { s.exerciseNo = 1002; },
               "",
               "Top! Volgende keer doen we niveau 2."});
     c.append({"a pass in a running test counts the level and praises alone",
-              with(at(1002, StatusToetsen), [](PupilSettings& s) { s.TestLevelCount = 2; }),
+              with(at(1002, StatusToetsen), [](PupilSettingsRow& s) { s.testLevelCount = 2; }),
               passed(1002, StatusToetsen),
               {},
               ran(1002, 3),
-              [](PupilSettings& s) {
-                  s.ExerciseNo = 1003;
-                  s.TestLevelCount = 3;
+              [](PupilSettingsRow& s) {
+                  s.exerciseNo = 1003;
+                  s.testLevelCount = 3;
               },
               "",
               "Top!",
@@ -384,50 +384,50 @@ QList<Case> cases() {
               3});
     c.append({"a failed test result ends the test and the click",
               with(at(1002, StatusToetsen),
-                   [](PupilSettings& s) {
-                       s.TestLevelCount = 2;
-                       s.LevelsCorrectCount = 1;
-                       s.DeltaThinkingTime = 1;
+                   [](PupilSettingsRow& s) {
+                       s.testLevelCount = 2;
+                       s.levelsCorrectCount = 1;
+                       s.deltaThinkingTime = 1;
                    }),
               failed(1002, StatusToetsen),
               {failed(1002), failed(1002)},
               ran(1002, 4),
-              [](PupilSettings& s) {
-                  s.TestLevelCount = 0;
-                  s.LevelsCorrectCount = 0;
-                  s.Status = StatusOefenen;
+              [](PupilSettingsRow& s) {
+                  s.testLevelCount = 0;
+                  s.levelsCorrectCount = 0;
+                  s.status = StatusOefenen;
               },
               "",
               "Je bent klaar met toetsen. De volgende keer gaan we weer verder met oefenen.",
               true});
     c.append({"passing the last exercise of a repeat run returns to the planned route",
               with(at(1004, StatusHerhalen),
-                   [](PupilSettings& s) {
-                       s.EndExerciseNo = 1004;
-                       s.OrgExerciseMapNo = 300;
-                       s.OrgExerciseNo = 3005;
-                       s.Teruggezet = 1;
-                       s.Teruggezet1VanExerciseNo = 1005;
+                   [](PupilSettingsRow& s) {
+                       s.endExerciseNo = 1004;
+                       s.orgExerciseMapNo = 300;
+                       s.orgExerciseNo = 3005;
+                       s.teruggezet = 1;
+                       s.teruggezetVan[0] = 1005;
                    }),
               passed(1004),
               {},
               ran(1004, 3),
-              [](PupilSettings& s) {
-                  s.Status = StatusOefenen;
-                  s.ExerciseMapNo = 300;
-                  s.ExerciseNo = 3005;
-                  s.Teruggezet = 0;
-                  s.Teruggezet1VanExerciseNo = 0;
+              [](PupilSettingsRow& s) {
+                  s.status = StatusOefenen;
+                  s.exerciseMapNo = 300;
+                  s.exerciseNo = 3005;
+                  s.teruggezet = 0;
+                  s.teruggezetVan[0] = 0;
               },
               "",
               "Je bent klaar met herhalen. De volgende keer gaan we door met oefenen.",
               true});
     c.append({"a repeat run before its end moves on without counting towards a test",
-              with(at(1002, StatusHerhalen), [](PupilSettings& s) { s.EndExerciseNo = 1004; }),
+              with(at(1002, StatusHerhalen), [](PupilSettingsRow& s) { s.endExerciseNo = 1004; }),
               passed(1002),
               {},
               ran(1002, 3),
-              [](PupilSettings& s) { s.ExerciseNo = 1003; },
+              [](PupilSettingsRow& s) { s.exerciseNo = 1003; },
               "",
               "Top! Volgende keer doen we niveau 3.",
               false,
@@ -437,7 +437,7 @@ QList<Case> cases() {
               failed(1002),
               {failed(1002), failed(1002)},
               ran(1002, 41),
-              [](PupilSettings& s) { s.DeltaThinkingTime = 1; },
+              [](PupilSettingsRow& s) { s.deltaThinkingTime = 1; },
               "",
               "",
               true});
@@ -446,7 +446,7 @@ QList<Case> cases() {
               passed(1002),
               {},
               ran(1002, 45),
-              [](PupilSettings& s) { s.DeltaThinkingTime = -1; },
+              [](PupilSettingsRow& s) { s.deltaThinkingTime = -1; },
               "",
               "",
               true});
@@ -470,7 +470,7 @@ TEST(LevelRules, DecideTheRouteFromTheNewestResult) {
         options.minSpeedCorrect = c.minSpeedCorrect;
         const LevelRuleOutcome out =
             applyLevelRules({c.before, c.exercises, c.newest, c.earlier, c.run}, options);
-        const PupilSettings expected = with(c.before, c.change);
+        const PupilSettingsRow expected = with(c.before, c.change);
         EXPECT_EQ(out.settings, expected);
         EXPECT_EQ(out.newestTerugGezet, c.terugGezet);
         EXPECT_EQ(out.message, c.message);
@@ -483,16 +483,16 @@ QList<int> thinkingTimes(const QList<bool>& turns, int screen, const QString& re
                          int maxCorrectThinkingTime = 2) {
     LevelRuleOptions options;
     options.maxCorrectThinkingTime = maxCorrectThinkingTime;
-    PupilSettings s = at(1004);
+    PupilSettingsRow s = at(1004);
     QList<int> deltas;
     for (bool ok : turns) {
-        s.ExerciseNo = 1004;
-        s.Status = StatusOefenen;
-        s.Tag = 0;
+        s.exerciseNo = 1004;
+        s.status = StatusOefenen;
+        s.tag = 0;
         s = applyLevelRules({s, Map, result(1004, ok, resultStatus), {}, ran(1004, screen)},
                             options)
                 .settings;
-        deltas << s.DeltaThinkingTime;
+        deltas << s.deltaThinkingTime;
     }
     return deltas;
 }
@@ -554,23 +554,23 @@ TEST(LevelRules, SetBackAndReturnRetraceTheRoute) {
                                       exercise(3, 3, 3, 0, 2), exercise(4, 4, 4, 0, 3),
                                       exercise(5, 5, 5)};
     LevelRuleOptions options;
-    PupilSettings s = at(4);
+    PupilSettingsRow s = at(4);
     auto turn = [&](bool ok) {
-        const int no = s.ExerciseNo;
+        const int no = s.exerciseNo;
         const QList<ResultRow> earlier =
             ok ? QList<ResultRow>{} : QList<ResultRow>{failed(no), failed(no)};
         s = applyLevelRules({s, chain, result(no, ok), earlier, ran(no, 3, chain)}, options)
                 .settings;
-        return s.ExerciseNo;
+        return s.exerciseNo;
     };
     EXPECT_EQ(turn(false), 3);
     EXPECT_EQ(turn(false), 2);
     EXPECT_EQ(turn(false), 1);
-    EXPECT_EQ(s.Teruggezet, 3);
+    EXPECT_EQ(s.teruggezet, 3);
     EXPECT_EQ(turn(true), 2);
     EXPECT_EQ(turn(true), 3);
     EXPECT_EQ(turn(true), 4);
-    EXPECT_EQ(s.Teruggezet, 0);
+    EXPECT_EQ(s.teruggezet, 0);
     EXPECT_EQ(turn(true), 5); // back on the route, moving on
     EXPECT_EQ(s, with(at(5), NoChange));
 }

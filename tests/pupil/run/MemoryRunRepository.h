@@ -25,8 +25,7 @@ public:
     bool settingsRecord = true;
     QString folder;
     bool locked = false;
-    PupilSettings route;
-    pupil::PupilChoices made;
+    PupilSettingsRow route;
     QMap<int, Map> maps;
     QList<ResultRow> rows;
     QMap<int, QString> sumLists;
@@ -50,19 +49,16 @@ public:
         int next = 1;
         for (const ResultRow& r : rows)
             next = std::max(next, r.ResultNo + 1);
-        rows << ResultRow{next, exerciseNo, passed, route.Status, QStringLiteral("Nee")};
+        rows << ResultRow{next, exerciseNo, passed, route.status, QStringLiteral("Nee")};
     }
 
     int currentPupilNo() override { return pupilNo; }
     bool hasOneSettingsRecord() override { return settingsRecord; }
     QString productFolder() override { return folder; }
     bool isPupilRecordLocked() override { return locked; }
-    PupilSettings settings() override { return route; }
-    void writeSettings(const PupilSettings&, const PupilSettings& after) override { route = after; }
-    pupil::PupilChoices choices() override { return made; }
-    void countChoice(int exerciseNo) override {
-        ++made.ChoiceCount;
-        made.LastChoice = exerciseNo;
+    PupilSettingsRow settings() override { return route; }
+    void writeSettings(const PupilSettingsRow&, const PupilSettingsRow& after) override {
+        route = after;
     }
     std::optional<pupil::RunMap> locateMap(int exerciseMapNo) override {
         if (!maps.contains(exerciseMapNo))

@@ -24,8 +24,8 @@ protected:
         ASSERT_TRUE(folder.isValid());
         CFG = TCFG{};
         route.folder = folder.path();
-        route.route.ExerciseMapNo = kMap;
-        route.route.ExerciseNo = 11;
+        route.route.exerciseMapNo = kMap;
+        route.route.exerciseNo = 11;
         route.addExercise(kMap, 10, 2);
         route.addExercise(kMap, 11, 1);
         route.addExercise(kMap, 12);
@@ -39,7 +39,7 @@ protected:
     // exc_2.so writes a row of the given outcome.
     void writesRows(bool passed) {
         loader.plugins["exc_2.so"] = [this, passed](int, int exerciseNo) {
-            route.writeRow(exerciseNo > 0 ? exerciseNo : route.route.ExerciseNo, passed);
+            route.writeRow(exerciseNo > 0 ? exerciseNo : route.route.exerciseNo, passed);
         };
     }
 
@@ -101,9 +101,9 @@ TEST_F(RunRulesTest, RefusalsComeInTheirOrder) {
         route.settingsRecord = c.settingsRecord;
         route.locked = c.locked;
         route.pupilNo = c.pupilNo;
-        route.route.Tag = c.tag;
+        route.route.tag = c.tag;
         WriteToIni(folder.filePath("admin.ini"), "LockStatus", "Status", c.adminLock ? "1" : "0");
-        const PupilSettings before = route.route;
+        const PupilSettingsRow before = route.route;
         click();
         EXPECT_EQ(prompter.messageTexts(), c.messages);
         EXPECT_TRUE(loader.loaded.isEmpty());
@@ -123,9 +123,9 @@ TEST_F(RunRulesTest, APlannedHeadingMovesTheRecordToTheNextExercise) {
 }
 
 TEST_F(RunRulesTest, ACallWithoutANewRowChangesNothing) {
-    route.route.ExerciseNo = 12;
+    route.route.exerciseNo = 12;
     loader.plugins["exc_2.so"] = [](int, int) {};
-    const PupilSettings before = route.route;
+    const PupilSettingsRow before = route.route;
     click();
     EXPECT_EQ(screen.balloon, QStringList{NothingHappenedText});
     EXPECT_EQ(route.route, before);
@@ -140,7 +140,7 @@ TEST_F(RunRulesTest, AFailingLibraryIsTriedOnEveryTestPassAtMostFourTimes) {
         SCOPED_TRACE(c.status.toStdString());
         prompter.clear();
         loader.loaded.clear();
-        route.route.Status = c.status;
+        route.route.status = c.status;
         click();
         EXPECT_EQ(loader.loaded.size(), c.loads);
         EXPECT_EQ(prompter.messages().size(), c.loads);
@@ -149,11 +149,11 @@ TEST_F(RunRulesTest, AFailingLibraryIsTriedOnEveryTestPassAtMostFourTimes) {
 
 TEST_F(RunRulesTest, AMapFinishedDuringTheTestPassesEndsTheClick) {
     // The drill marks the map finished at its last exercise and leaves the test running.
-    route.route.Status = StatusToetsen;
-    route.route.ExerciseNo = 13;
+    route.route.status = StatusToetsen;
+    route.route.exerciseNo = 13;
     loader.plugins["exc_2.so"] = [this](int, int) {
-        route.writeRow(route.route.ExerciseNo, true);
-        route.route.Tag = 1;
+        route.writeRow(route.route.exerciseNo, true);
+        route.route.tag = 1;
     };
     click();
     EXPECT_EQ(loader.calls.size(), 1);
@@ -162,7 +162,8 @@ TEST_F(RunRulesTest, AMapFinishedDuringTheTestPassesEndsTheClick) {
 
 TEST_F(RunRulesTest, AFreeChoiceIsCountedAndEndsTheClick) {
     route.maps[kMap].map = {true, 3, "Vrij"};
-    route.made = {1, 13};
+    route.route.choiceCount = 1;
+    route.route.lastChoice = 13;
     screen.pickAnswer = 12;
     writesRows(true);
     click();
@@ -171,11 +172,11 @@ TEST_F(RunRulesTest, AFreeChoiceIsCountedAndEndsTheClick) {
     EXPECT_EQ(screen.picks[0].exercises, (QList<int>{10, 11, 12, 13}));
     EXPECT_EQ(screen.picks[0].lastChoice, 13);
     EXPECT_EQ(loader.calls, QStringList{"exc_2.so 1001 12"});
-    EXPECT_EQ(route.made.ChoiceCount, 2);
-    EXPECT_EQ(route.made.LastChoice, 12);
+    EXPECT_EQ(route.route.choiceCount, 2);
+    EXPECT_EQ(route.route.lastChoice, 12);
     EXPECT_TRUE(screen.mainVisible);
 
-    route.made.ChoiceCount = 3;
+    route.route.choiceCount = 3;
     click();
     EXPECT_EQ(screen.balloon.last(),
               "Al je beurten die je zelf mag kiezen zijn op. Waarschuw de juffrouw of meester.");

@@ -595,9 +595,9 @@ TEST_P(PupilSettingsTest, APlanMadeByTheTeacherIsWhatThePupilProgramRuns) {
     start.open(cfg);
     ASSERT_TRUE(start.selectPupil(2));
     pupil::TableRunRepository run(start);
-    EXPECT_EQ(run.settings().ExerciseMapNo, 2);
-    EXPECT_EQ(run.settings().ExerciseNo, 21);
-    EXPECT_EQ(run.settings().Status, "Oefenen");
+    EXPECT_EQ(run.settings().exerciseMapNo, 2);
+    EXPECT_EQ(run.settings().exerciseNo, 21);
+    EXPECT_EQ(run.settings().status, "Oefenen");
     ASSERT_TRUE(run.locateMap(2));
     const auto exercise = run.exerciseFrom(21);
     ASSERT_TRUE(exercise);
@@ -605,9 +605,9 @@ TEST_P(PupilSettingsTest, APlanMadeByTheTeacherIsWhatThePupilProgramRuns) {
 
     ASSERT_TRUE(teacher.applyRepeatMode(1, 11, 12));
     run.reread();
-    EXPECT_EQ(run.settings().Status, "Herhalen");
-    EXPECT_EQ(run.settings().ExerciseNo, 11);
-    EXPECT_EQ(run.settings().EndExerciseNo, 12);
+    EXPECT_EQ(run.settings().status, "Herhalen");
+    EXPECT_EQ(run.settings().exerciseNo, 11);
+    EXPECT_EQ(run.settings().endExerciseNo, 12);
     start.close();
 }
 
