@@ -1,6 +1,6 @@
 #pragma once
 
-#include "teacher/presentation/ExerciseMaps.h"
+#include "teacher/presentation/BrExerciseMapsModel.h"
 
 #include <QDialog>
 
@@ -27,7 +27,7 @@ public:
     TBrExerciseMapsForm(db::Session& session, QWidget* parent);
     ~TBrExerciseMapsForm() override;
 
-    ExerciseMapsModel& model() { return model_; }
+    BrExerciseMapsModel& model() { return model_; }
 
     void EditButtonClick();
     void NewRecordButtonClick();
@@ -62,7 +62,7 @@ private:
     bool postPending();
 
     db::Session& session_;
-    ExerciseMapsModel model_;
+    BrExerciseMapsModel model_;
 };
 
 } // namespace vnt::teacher

@@ -240,7 +240,7 @@ void TBrExercisesForm::btPickPageClick() {
     if (!model_.isExercise())
         return;
     run([this] {
-        RefuseWhenLocked(model_.Exercises(), MapExercisesModel::kLockedText);
+        RefuseWhenLocked(model_.Exercises(), BrExercisesModel::kLockedText);
         DBImage1->setFocus();
         TPickPageForm picker(session_, this);
         picker.setExerciseNo(model_.PagePreset());
@@ -254,7 +254,7 @@ void TBrExercisesForm::btPickListClick() {
     if (!model_.isExercise())
         return;
     run([this] {
-        RefuseWhenLocked(model_.Exercises(), MapExercisesModel::kLockedText);
+        RefuseWhenLocked(model_.Exercises(), BrExercisesModel::kLockedText);
         DBMemo1->setFocus();
         TPickListForm picker(session_, this);
         const auto [map, list] = model_.ListPreset();
@@ -271,7 +271,7 @@ void TBrExercisesForm::btTerugZettenClick() {
         return;
     run([this] {
         PostPending(model_.Exercises());
-        RefuseWhenLocked(model_.Exercises(), MapExercisesModel::kLockedText);
+        RefuseWhenLocked(model_.Exercises(), BrExercisesModel::kLockedText);
         const int target = model_.Exercises()[fields::exer::TerugZettenNaarNo].asInteger();
         {
             TPickTerugzettenform picker(session_, model_, this);
@@ -342,7 +342,7 @@ void TBrExercisesForm::reject() {
 
 // --- the set-back picker ---------------------------------------------------------------
 
-TPickTerugzettenform::TPickTerugzettenform(db::Session& session, MapExercisesModel& edited,
+TPickTerugzettenform::TPickTerugzettenform(db::Session& session, BrExercisesModel& edited,
                                            QWidget* parent)
     : TPickerDialog(parent), edited_(edited) {
     setWindowTitle(QStringLiteral("Terugzetten naar..."));
@@ -394,7 +394,7 @@ TPickTerugzettenform::~TPickTerugzettenform() = default;
 bool TPickTerugzettenform::ControleerTerugZettenNaarOK(int orderNo) {
     if (!exercises_->locate(fields::exer::OrderNo, {orderNo}))
         return false;
-    const QString refusal = MapExercisesModel::SetBackRefusal(
+    const QString refusal = BrExercisesModel::SetBackRefusal(
         CurrentOrder, orderNo, (*exercises_)[fields::exer::Tag].asInteger());
     if (refusal.isEmpty())
         return true;

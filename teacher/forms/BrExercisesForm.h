@@ -1,7 +1,7 @@
 #pragma once
 
 #include "teacher/forms/PickerDialog.h"
-#include "teacher/presentation/MapExercises.h"
+#include "teacher/presentation/BrExercisesModel.h"
 
 #include <QDialog>
 #include <memory>
@@ -32,7 +32,7 @@ public:
     TBrExercisesForm(db::Session& session, QWidget* parent);
     ~TBrExercisesForm() override;
 
-    MapExercisesModel& model() { return model_; }
+    BrExercisesModel& model() { return model_; }
     int ExerciseMapNo() const { return model_.ExerciseMapNo(); }
     void setExerciseMapNo(int number);
 
@@ -79,7 +79,7 @@ private:
     void postWhenComplete();
 
     db::Session& session_;
-    MapExercisesModel model_;
+    BrExercisesModel model_;
 };
 
 // "Terugzetten naar...": the rows of the map; OK stores the chosen exercise as the
@@ -88,7 +88,7 @@ private:
 class TPickTerugzettenform : public TPickerDialog {
     Q_OBJECT
 public:
-    TPickTerugzettenform(db::Session& session, MapExercisesModel& edited, QWidget* parent);
+    TPickTerugzettenform(db::Session& session, BrExercisesModel& edited, QWidget* parent);
     ~TPickTerugzettenform() override;
 
     // The OrderNo of the exercise being edited.
@@ -106,7 +106,7 @@ protected:
     bool acceptChoice() override;
 
 private:
-    MapExercisesModel& edited_;
+    BrExercisesModel& edited_;
     std::unique_ptr<db::Table> exercises_, pages_, lists_;
 };
 

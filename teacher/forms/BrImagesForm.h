@@ -1,6 +1,6 @@
 #pragma once
 
-#include "teacher/presentation/FiguresModel.h"
+#include "teacher/presentation/BrImagesModel.h"
 
 #include <QDialog>
 
@@ -23,7 +23,7 @@ public:
     explicit TBrImagesForm(QWidget* parent = nullptr);
     TBrImagesForm(db::Session& session, QWidget* parent);
 
-    FiguresModel& model() { return model_; }
+    BrImagesModel& model() { return model_; }
 
     void NewClick();
     void DeleteClick();
@@ -44,7 +44,7 @@ protected:
 
 private:
     void build();
-    FiguresModel model_;
+    BrImagesModel model_;
 };
 
 } // namespace vnt::teacher

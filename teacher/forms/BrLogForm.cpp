@@ -19,7 +19,7 @@ namespace vnt::teacher {
 TBrLogForm::TBrLogForm(db::Session& session, QWidget* parent)
     : TPupilBrowseForm(session, QStringLiteral("Leerlingen"), QStringLiteral("Logbestand Vennolt"),
                        parent) {
-    log_ = std::make_unique<ActionLogModel>(choice_.tbPupils());
+    log_ = std::make_unique<BrLogModel>(choice_.tbPupils());
     DBGrid3 = new db::DbGrid(log_->tbLog(), this);
     db::TableModel::Column when;
     when.field = fields::log::Datum;

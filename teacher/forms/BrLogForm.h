@@ -1,7 +1,7 @@
 #pragma once
 
 #include "teacher/forms/PupilBrowseForm.h"
-#include "teacher/presentation/ActionLogModel.h"
+#include "teacher/presentation/BrLogModel.h"
 
 #include <memory>
 
@@ -22,7 +22,7 @@ public:
     explicit TBrLogForm(db::Session& session, QWidget* parent = nullptr);
     ~TBrLogForm() override;
 
-    ActionLogModel& log() { return *log_; }
+    BrLogModel& log() { return *log_; }
     void btDeleteClick();
     void updateButtons();
 
@@ -32,7 +32,7 @@ public:
     QPushButton* btHelp = nullptr;
 
 private:
-    std::unique_ptr<ActionLogModel> log_;
+    std::unique_ptr<BrLogModel> log_;
 };
 
 } // namespace vnt::teacher

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "teacher/forms/PupilBrowseForm.h"
-#include "teacher/presentation/PersonalSumsView.h"
+#include "teacher/presentation/BrPersonalSumsModel.h"
 
 #include <memory>
 

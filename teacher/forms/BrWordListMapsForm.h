@@ -1,6 +1,6 @@
 #pragma once
 
-#include "teacher/presentation/SumLists.h"
+#include "teacher/presentation/BrWordListMapsModel.h"
 
 #include <QDialog>
 
@@ -22,7 +22,7 @@ public:
     TBrWordListMapsForm(db::Session& session, QWidget* parent);
     ~TBrWordListMapsForm() override;
 
-    SumListMapsModel& model() { return model_; }
+    BrWordListMapsModel& model() { return model_; }
 
     void EditButtonClick();
     void NewRecordButtonClick();
@@ -44,7 +44,7 @@ public slots:
 
 private:
     db::Session& session_;
-    SumListMapsModel model_;
+    BrWordListMapsModel model_;
 };
 
 } // namespace vnt::teacher

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "teacher/presentation/SumLists.h"
+#include "teacher/presentation/BrWordListsModel.h"
 
 #include <QDialog>
 
@@ -25,7 +25,7 @@ public:
     explicit TBrWordListsForm(QWidget* parent = nullptr);
     TBrWordListsForm(db::Session& session, QWidget* parent);
 
-    SumListsModel& model() { return model_; }
+    BrWordListsModel& model() { return model_; }
     int GroupNo() const { return model_.GroupNo(); }
     void setGroupNo(int number);
 
@@ -50,7 +50,7 @@ public slots:
 
 private:
     void dataChanged();
-    SumListsModel model_;
+    BrWordListsModel model_;
 };
 
 } // namespace vnt::teacher

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "teacher/presentation/PickHerhalenModel.h"
 #include "teacher/presentation/PupilSettingsModel.h"
-#include "teacher/presentation/PupilSettingsPickers.h"
 
 #include <QDialog>
 
@@ -20,7 +20,7 @@ class TPickHerhalenform : public QDialog {
 public:
     TPickHerhalenform(db::Session& session, QWidget* parent);
 
-    RepeatPickModel& model() { return model_; }
+    PickHerhalenModel& model() { return model_; }
     void done(int result) override;
 
     db::DbGrid* DBGrid1 = nullptr;
@@ -29,7 +29,7 @@ public:
 
 private:
     void markCurrent();
-    RepeatPickModel model_;
+    PickHerhalenModel model_;
 };
 
 } // namespace vnt::teacher

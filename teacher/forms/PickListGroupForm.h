@@ -1,7 +1,7 @@
 #pragma once
 
+#include "teacher/presentation/PickListGroupModel.h"
 #include "teacher/presentation/PupilSettingsModel.h"
-#include "teacher/presentation/PupilSettingsPickers.h"
 
 #include <QDialog>
 #include <QList>
@@ -23,7 +23,7 @@ class TPickListGroupForm : public QDialog {
 public:
     TPickListGroupForm(db::Session& session, int pupilMapNo, QWidget* parent);
 
-    GroupPickModel& model() { return model_; }
+    PickListGroupModel& model() { return model_; }
     // The selected pupils, in the order they were selected.
     QList<int> selectedPupils() const;
     void selectAll();
@@ -42,7 +42,7 @@ private:
     void pickExercise();
     void updateCount();
     db::Session& session_;
-    GroupPickModel model_;
+    PickListGroupModel model_;
     bool okPressed_ = false;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "teacher/forms/PickerDialog.h"
-#include "teacher/presentation/PickerModels.h"
+#include "teacher/presentation/PickPageModel.h"
 
 class QComboBox;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "teacher/presentation/GroupPupilChoice.h"
+#include "teacher/presentation/PupilBrowseModel.h"
 
 #include <QDialog>
 #include <memory>
@@ -21,7 +21,7 @@ public:
     TPupilBrowseForm(db::Session& session, const QString& caption, const QString& title,
                      QWidget* parent);
 
-    GroupPupilChoice& choice() { return choice_; }
+    PupilBrowseModel& choice() { return choice_; }
     db::DbGrid* GroupGrid = nullptr;
     db::DbGrid* PupilGrid = nullptr;
 
@@ -30,7 +30,7 @@ protected:
     void place(QWidget* content, QLayout* buttons);
     QLabel* heading(const QString& text);
 
-    GroupPupilChoice choice_;
+    PupilBrowseModel choice_;
     QString title_;
 };
 

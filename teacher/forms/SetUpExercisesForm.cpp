@@ -16,6 +16,7 @@
 #include "teacher/forms/PickExerciseForm.h"
 #include "teacher/forms/PickerDialog.h"
 #include "teacher/forms/PupilSettingsParts.h"
+#include "teacher/presentation/GroupListRows.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>

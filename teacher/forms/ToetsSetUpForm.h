@@ -1,7 +1,6 @@
 #pragma once
 
 #include "teacher/presentation/PupilSettingsModel.h"
-#include "teacher/presentation/PupilSettingsPickers.h"
 
 #include <QDialog>
 

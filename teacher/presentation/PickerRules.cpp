@@ -49,4 +49,14 @@ bool SearchFromLast(db::Table& table, const QString& field, int value) {
     return false;
 }
 
+db::OpenOptions ReadingBy(const QString& order) {
+    return db::OpenOptions().forReading().byFields(order);
+}
+
+int CurrentNumber(const db::Table& table, const QString& field) {
+    if (!table.isActive() || table.isEmpty())
+        return 0;
+    return table[field].asInteger();
+}
+
 } // namespace vnt::teacher

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Cursor.h"
+
 #include <QList>
 #include <QString>
 
@@ -26,5 +28,10 @@ ExerciseTypeGroup ExerciseTypeRangeOf(int exerciseType);
 // value and makes it current; without one the first row becomes current. The rows are
 // read without moving the cursor, so bound grids see only the final move.
 bool SearchFromLast(db::Table& table, const QString& field, int value);
+
+// A picker's cursors only read: opened for reading, in the given "Field1;Field2" order.
+db::OpenOptions ReadingBy(const QString& order = QString());
+// The field's number in the cursor's current row; 0 when it is closed or empty.
+int CurrentNumber(const db::Table& table, const QString& field);
 
 } // namespace vnt::teacher

@@ -11,8 +11,8 @@
 #include "teacher/forms/PickListGroupForm.h"
 #include "teacher/forms/PupilSettingsForm.h"
 #include "teacher/forms/SetUpExercisesForm.h"
+#include "teacher/presentation/PickHerhalenModel.h"
 #include "teacher/presentation/PupilSettingsModel.h"
-#include "teacher/presentation/PupilSettingsPickers.h"
 #include "teacher/presentation/PupilSettingsRules.h"
 #include "tests/platform/db/DbTestEnv.h"
 #include "tests/platform/printwidgets/PdfProbe.h"
@@ -612,7 +612,7 @@ TEST_P(PupilSettingsTest, APlanMadeByTheTeacherIsWhatThePupilProgramRuns) {
 }
 
 TEST_P(PupilSettingsTest, TheRepeatPickerForgetsItsMarksOnAnotherMap) {
-    RepeatPickModel picker(*session);
+    PickHerhalenModel picker(*session);
     picker.SetExerciseMapNo(1);
     picker.SetExerciseNo(12);
     picker.markCurrent();

@@ -15,7 +15,7 @@
 #include "teacher/forms/LineDiagramForm.h"
 #include "teacher/forms/ResultsForm.h"
 #include "teacher/forms/WorkReportList.h"
-#include "teacher/presentation/ActionLogModel.h"
+#include "teacher/presentation/BrLogModel.h"
 #include "teacher/presentation/ChartLevels.h"
 #include "teacher/presentation/ResultsModel.h"
 #include "tests/platform/db/DbTestEnv.h"
@@ -242,7 +242,7 @@ TEST_P(ResultsDataTest, TheLogShowsAndDeletesOnlyThisProductsEntriesOfThePupil) 
     db::Table pupils(*session, kCentralAlias, "pupils");
     pupils.setIndexName("ind_PupilNo");
     pupils.open();
-    ActionLogModel log(pupils);
+    BrLogModel log(pupils);
     ASSERT_TRUE(pupils.findKey({1}));
     EXPECT_EQ(log.tbLog().recordCount(), 2);
     ASSERT_TRUE(pupils.findKey({3}));

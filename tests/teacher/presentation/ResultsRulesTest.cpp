@@ -1,9 +1,9 @@
 // The rules of the results browser, the charts and the personal sums view, on plain
 // values.
 #include "teacher/presentation/ResultsRules.h"
+#include "teacher/presentation/BrPersonalSumsModel.h"
 #include "teacher/presentation/ChartLevels.h"
 #include "teacher/presentation/ChartScales.h"
-#include "teacher/presentation/PersonalSumsView.h"
 #include "teacher/presentation/WorkReportLines.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,10 @@
 // The rules of the route editors: exercise maps, the exercises of a map with their
 // set-back targets, sum-list maps and sum lists.
 #include "platform/text/Win1252.h"
-#include "teacher/presentation/ExerciseMaps.h"
-#include "teacher/presentation/MapExercises.h"
-#include "teacher/presentation/SumLists.h"
+#include "teacher/presentation/BrExerciseMapsModel.h"
+#include "teacher/presentation/BrExercisesModel.h"
+#include "teacher/presentation/BrWordListMapsModel.h"
+#include "teacher/presentation/BrWordListsModel.h"
 #include "tests/teacher/support/RoutesFixture.h"
 
 #include <QFile>
@@ -35,8 +36,8 @@ protected:
         exercise(14, 1, 50, "D");
     }
 
-    std::unique_ptr<MapExercisesModel> exercisesOf(int mapNo) {
-        auto model = std::make_unique<MapExercisesModel>(*database, singleUserCheck());
+    std::unique_ptr<BrExercisesModel> exercisesOf(int mapNo) {
+        auto model = std::make_unique<BrExercisesModel>(*database, singleUserCheck());
         model->setExerciseMapNo(mapNo);
         return model;
     }
@@ -235,7 +236,7 @@ TEST_P(RouteEditorsTest, ASetBackTargetMustStandEarlierAndBeAnExercise) {
         {40, 30, -1, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MapExercisesModel::SetBackRefusal(c.current, c.chosen, c.tag),
+        EXPECT_EQ(BrExercisesModel::SetBackRefusal(c.current, c.chosen, c.tag),
                   QString::fromUtf8(c.refusal));
     auto model = exercisesOf(1);
     model->SetSetBack(50, 12, "B");
@@ -260,7 +261,7 @@ TEST_P(RouteEditorsTest, SomeMapsGetNoSetBackTargets) {
 TEST_P(RouteEditorsTest, ExerciseMapsAreNumberedMovedAndDeletedWithTheirChecks) {
     settings(1, 2, 0);
     settings(2, 3, 0, "Herhalen", 2, 0);
-    ExerciseMapsModel maps(*database, singleUserCheck());
+    BrExerciseMapsModel maps(*database, singleUserCheck());
     db::Table& table = maps.ExerciseMaps();
     EXPECT_EQ(maps.ExerciseMapNo(), 1); // no last map: the first
     EXPECT_FALSE(maps.MoveUp());
@@ -299,7 +300,7 @@ TEST_P(RouteEditorsTest, ExerciseMapsAreNumberedMovedAndDeletedWithTheirChecks) 
 }
 
 TEST_P(RouteEditorsTest, OverviewsPrintWithBraceCodes) {
-    ExerciseMapsModel maps(*database, singleUserCheck());
+    BrExerciseMapsModel maps(*database, singleUserCheck());
     exercise(15, 1, 45, "Sub", 1);
     maps.ExerciseMaps().refresh();
     EXPECT_EQ(
@@ -310,7 +311,7 @@ TEST_P(RouteEditorsTest, OverviewsPrintWithBraceCodes) {
 
     list(101, 1, 2, "Kop", {}, 2);
     list(102, 1, 3, "Sub", {}, 1);
-    SumListMapsModel listMaps(*database, singleUserCheck());
+    BrWordListMapsModel listMaps(*database, singleUserCheck());
     EXPECT_EQ(listMaps.PrintLines(QDate(2026, 12, 17)),
               QStringList({"{b1}{u1}Overzicht sommenlijsten Vennolt Nieuw \"Plus\" "
                            "17-12-2026{u0}{b0}",
@@ -319,12 +320,12 @@ TEST_P(RouteEditorsTest, OverviewsPrintWithBraceCodes) {
 }
 
 TEST_P(RouteEditorsTest, SumListMapsAndListsInUseStay) {
-    SumListMapsModel maps(*database, singleUserCheck());
+    BrWordListMapsModel maps(*database, singleUserCheck());
     EXPECT_FALSE(maps.DeleteMap());
     EXPECT_EQ(prompts.messageTexts(),
               QStringList{"U kunt deze sommenmap niet verwijderen. De map wordt nog in 4 "
                           "oefening(en) gebruikt."});
-    SumListsModel lists(*database, singleUserCheck());
+    BrWordListsModel lists(*database, singleUserCheck());
     lists.setGroupNo(1);
     prompts.clear();
     EXPECT_FALSE(lists.DeleteList());
@@ -352,7 +353,7 @@ TEST_P(RouteEditorsTest, SumListMapsAndListsInUseStay) {
 
 TEST_P(RouteEditorsTest, ATextFileBecomesASortedListAndTheFileStaysAsItWas) {
     QTemporaryDir folder;
-    SumListsModel lists(*database, singleUserCheck());
+    BrWordListsModel lists(*database, singleUserCheck());
     lists.setGroupNo(1);
     const struct {
         const char* file;
@@ -399,10 +400,10 @@ TEST_P(RouteEditorsTest, ATextFileBecomesASortedListAndTheFileStaysAsItWas) {
 }
 
 TEST_P(RouteEditorsTest, ARowAnotherUserEditsIsNeitherEditedNorDeleted) {
-    ExerciseMapsModel maps(*database, singleUserCheck());
+    BrExerciseMapsModel maps(*database, singleUserCheck());
     auto exercises = exercisesOf(1);
     goTo(exercises->Exercises(), "B");
-    SumListsModel lists(*database, singleUserCheck());
+    BrWordListsModel lists(*database, singleUserCheck());
     lists.setGroupNo(1);
     const struct {
         const char* table;

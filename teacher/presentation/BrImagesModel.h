@@ -12,10 +12,10 @@ class Table;
 namespace vnt::teacher {
 
 // The figures table "images" ordered by name: a name and a picture per figure.
-class FiguresModel {
+class BrImagesModel {
 public:
-    explicit FiguresModel(db::Session& session);
-    ~FiguresModel();
+    explicit BrImagesModel(db::Session& session);
+    ~BrImagesModel();
 
     db::Table& tbImages() { return *images_; }
 

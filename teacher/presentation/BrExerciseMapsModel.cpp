@@ -1,4 +1,4 @@
-#include "teacher/presentation/ExerciseMaps.h"
+#include "teacher/presentation/BrExerciseMapsModel.h"
 
 #include "foundation/Misc.h"
 #include "foundation/db/FieldNames.h"
@@ -11,13 +11,13 @@
 
 namespace vnt::teacher {
 
-const QString ExerciseMapsModel::kLockedText =
+const QString BrExerciseMapsModel::kLockedText =
     QStringLiteral("Deze oefeningenmap wordt op het ogenblik door een andere gebruiker bewerkt.");
-const QString ExerciseMapsModel::kStillUsedText = QStringLiteral(
+const QString BrExerciseMapsModel::kStillUsedText = QStringLiteral(
     "U kunt deze oefeningenmap niet verwijderen. De map wordt nog door %1 leerling(en) "
     "gebruikt.");
 
-ExerciseMapsModel::ExerciseMapsModel(db::Database& product, SingleUserCheck singleUser)
+BrExerciseMapsModel::BrExerciseMapsModel(db::Database& product, SingleUserCheck singleUser)
     : OrderedRowsEditor(product, std::move(singleUser)) {
     maps_ = std::make_unique<db::Table>(product, tables::emaps);
     numberNewRows(*maps_, {fields::emaps::OrderNo, fields::emaps::ExerciseMapNo});
@@ -30,21 +30,21 @@ ExerciseMapsModel::ExerciseMapsModel(db::Database& product, SingleUserCheck sing
     setExerciseMapNo(CFG.LastExerciseMap);
 }
 
-ExerciseMapsModel::~ExerciseMapsModel() = default;
+BrExerciseMapsModel::~BrExerciseMapsModel() = default;
 
-int ExerciseMapsModel::ExerciseMapNo() const {
+int BrExerciseMapsModel::ExerciseMapNo() const {
     return hasMaps() ? (*maps_)[fields::emaps::ExerciseMapNo].asInteger() : 0;
 }
 
-void ExerciseMapsModel::setExerciseMapNo(int number) {
+void BrExerciseMapsModel::setExerciseMapNo(int number) {
     SearchFromLast(*maps_, fields::emaps::ExerciseMapNo, number);
 }
 
-bool ExerciseMapsModel::hasMaps() const {
+bool BrExerciseMapsModel::hasMaps() const {
     return maps_->isActive() && !maps_->isEmpty();
 }
 
-bool ExerciseMapsModel::NewMap() {
+bool BrExerciseMapsModel::NewMap() {
     if (!nobodyElseWorks(kOthersWorkText, MessageKind::Information))
         return false;
     PostPending(*maps_);
@@ -52,12 +52,12 @@ bool ExerciseMapsModel::NewMap() {
     return true;
 }
 
-int ExerciseMapsModel::UsageCount(int exerciseMapNo) {
+int BrExerciseMapsModel::UsageCount(int exerciseMapNo) {
     return pupilsUsing(fields::psettings::ExerciseMapNo, fields::psettings::OrgExerciseMapNo,
                        exerciseMapNo);
 }
 
-bool ExerciseMapsModel::DeleteMap() {
+bool BrExerciseMapsModel::DeleteMap() {
     return deleteMap(*maps_, *exercises_, kLockedText,
                      {[this] { return UsageCount(ExerciseMapNo()); },
                       [](int count) { return kStillUsedText.arg(count); },
@@ -68,20 +68,20 @@ bool ExerciseMapsModel::DeleteMap() {
                       }});
 }
 
-bool ExerciseMapsModel::MoveUp() {
+bool BrExerciseMapsModel::MoveUp() {
     return guardedMove(*maps_, true);
 }
 
-bool ExerciseMapsModel::MoveDown() {
+bool BrExerciseMapsModel::MoveDown() {
     return guardedMove(*maps_, false);
 }
 
-QString ExerciseMapsModel::PrintTitle() const {
+QString BrExerciseMapsModel::PrintTitle() const {
     const QString name = hasMaps() ? (*maps_)[fields::emaps::Name].asString() : QString();
     return QStringLiteral("Overzicht oefeningen Vennolt Nieuw \"") + name + u'"';
 }
 
-QStringList ExerciseMapsModel::PrintLines(const QDate& today) {
+QStringList BrExerciseMapsModel::PrintLines(const QDate& today) {
     PostPending(*maps_);
     PostPending(*exercises_);
     QStringList lines = {OverviewHeading(QStringLiteral("Overzicht oefeningen Vennolt Nieuw"),
@@ -97,12 +97,12 @@ QStringList ExerciseMapsModel::PrintLines(const QDate& today) {
     return lines;
 }
 
-bool ExerciseMapsModel::Export(const QString& mainDir) {
+bool BrExerciseMapsModel::Export(const QString& mainDir) {
     PostPending(*maps_);
     return hasMaps() && ExportExerciseMap(product_, ExerciseMapNo(), mainDir);
 }
 
-bool ExerciseMapsModel::Import(const QString& path) {
+bool BrExerciseMapsModel::Import(const QString& path) {
     PostPending(*maps_);
     const int number = ImportExchangeFile(product_, path);
     if (number == 0)
@@ -112,7 +112,7 @@ bool ExerciseMapsModel::Import(const QString& path) {
     return true;
 }
 
-void ExerciseMapsModel::StoreLast() {
+void BrExerciseMapsModel::StoreLast() {
     PostPending(*maps_);
     CFG.LastExerciseMap = ExerciseMapNo();
 }

@@ -1,4 +1,4 @@
-#include "teacher/presentation/SumLists.h"
+#include "teacher/presentation/BrWordListsModel.h"
 
 #include "foundation/Misc.h"
 #include "foundation/db/FieldNames.h"
@@ -15,98 +15,10 @@
 
 namespace vnt::teacher {
 
-// --- maps ------------------------------------------------------------------------------
-
-const QString SumListMapsModel::kLockedText =
-    QStringLiteral("Deze sommenmap wordt op het ogenblik door een andere gebruiker bewerkt.");
-
-SumListMapsModel::SumListMapsModel(db::Database& product, SingleUserCheck singleUser)
-    : OrderedRowsEditor(product, std::move(singleUser)) {
-    maps_ = std::make_unique<db::Table>(product, tables::lmaps);
-    numberNewRows(*maps_, {fields::lmaps::WordListMapNo, fields::lmaps::OrderNo});
-    refuseLockedEdits(*maps_, kLockedText);
-    lists_ = std::make_unique<db::Table>(product, tables::lists);
-    lists_->setMasterSource(maps_.get(), fields::lmaps::WordListMapNo);
-    db::openWith(*maps_, db::OpenOptions().byFields(fields::lmaps::OrderNo));
-    db::openWith(*lists_, db::OpenOptions().byFields(
-                              FieldOrder({fields::lists::WordListMapNo, fields::lists::OrderNo})));
-    setWordListMapNo(CFG.LastSumListMap);
-}
-
-SumListMapsModel::~SumListMapsModel() = default;
-
-int SumListMapsModel::WordListMapNo() const {
-    return hasMaps() ? (*maps_)[fields::lmaps::WordListMapNo].asInteger() : 0;
-}
-
-void SumListMapsModel::setWordListMapNo(int number) {
-    SearchFromLast(*maps_, fields::lmaps::WordListMapNo, number);
-}
-
-bool SumListMapsModel::hasMaps() const {
-    return maps_->isActive() && !maps_->isEmpty();
-}
-
-void SumListMapsModel::NewMap() {
-    PostPending(*maps_);
-    maps_->append();
-}
-
-int SumListMapsModel::UsageCount(int wordListMapNo) {
-    return exercisesUsing(fields::exer::WordListMapNo, wordListMapNo);
-}
-
-bool SumListMapsModel::DeleteMap() {
-    return deleteMap(
-        *maps_, *lists_, kLockedText,
-        {[this] { return UsageCount(WordListMapNo()); },
-         [](int count) {
-             return QStringLiteral("U kunt deze sommenmap niet verwijderen. De map wordt nog in %1 "
-                                   "oefening(en) gebruikt.")
-                 .arg(count);
-         },
-         [](int rows) {
-             return QStringLiteral("Deze sommenmap bestaat uit ") + QString::number(rows) +
-                    QStringLiteral(" bestand(en). Wilt u deze verwijderen?");
-         }});
-}
-
-bool SumListMapsModel::MoveUp() {
-    return guardedMove(*maps_, true);
-}
-
-bool SumListMapsModel::MoveDown() {
-    return guardedMove(*maps_, false);
-}
-
-QString SumListMapsModel::PrintTitle() const {
-    const QString name = hasMaps() ? (*maps_)[fields::lmaps::Name].asString() : QString();
-    return QStringLiteral("Overzicht sommenlijsten Vennolt Nieuw \"") + name + u'"';
-}
-
-QStringList SumListMapsModel::PrintLines(const QDate& today) {
-    PostPending(*maps_);
-    QStringList lines = {OverviewHeading(QStringLiteral("Overzicht sommenlijsten Vennolt Nieuw"),
-                                         (*maps_)[fields::lmaps::Name].asString(),
-                                         today.toString(QStringLiteral("d-M-yyyy")))};
-    const int count = lists_->recordCount();
-    for (int row = 0; row < count; ++row)
-        AppendOverviewLine(lines, lists_->valueAt(row, fields::lists::Tag).toInt(),
-                           lists_->valueAt(row, fields::lists::Name).toString());
-    return lines;
-}
-
-void SumListMapsModel::StoreLast() {
-    PostPending(*maps_);
-    CFG.LastSumListMap = WordListMapNo();
-}
-
-// --- lists -----------------------------------------------------------------------------
-
-const QString SumListsModel::kLockedText =
+const QString BrWordListsModel::kLockedText =
     QStringLiteral("Deze sommenlijst wordt op het ogenblik door een andere gebruiker bewerkt.");
 
-SumListsModel::SumListsModel(db::Database& product, SingleUserCheck singleUser)
+BrWordListsModel::BrWordListsModel(db::Database& product, SingleUserCheck singleUser)
     : OrderedRowsEditor(product, std::move(singleUser)) {
     maps_ = std::make_unique<db::Table>(product, tables::lmaps);
     lists_ = std::make_unique<db::Table>(product, tables::lists);
@@ -117,45 +29,45 @@ SumListsModel::SumListsModel(db::Database& product, SingleUserCheck singleUser)
     db::openWith(*lists_, db::OpenOptions().byIndex(QStringLiteral("ind_MapNo_OrderNo")));
 }
 
-SumListsModel::~SumListsModel() = default;
+BrWordListsModel::~BrWordListsModel() = default;
 
-int SumListsModel::GroupNo() const {
+int BrWordListsModel::GroupNo() const {
     return maps_->isEmpty() ? 0 : (*maps_)[fields::lmaps::WordListMapNo].asInteger();
 }
 
-void SumListsModel::setGroupNo(int wordListMapNo) {
+void BrWordListsModel::setGroupNo(int wordListMapNo) {
     db::ControlsDisabled frozen(*maps_);
     for (maps_->first(); !maps_->eof(); maps_->next())
         if ((*maps_)[fields::lmaps::WordListMapNo].asInteger() == wordListMapNo)
             break;
 }
 
-bool SumListsModel::hasLists() const {
+bool BrWordListsModel::hasLists() const {
     return lists_->isActive() && !lists_->isEmpty();
 }
 
-QString SumListsModel::CaptionText() const {
+QString BrWordListsModel::CaptionText() const {
     const QString map = maps_->isEmpty() ? QString() : (*maps_)[fields::lmaps::Name].asString();
     if (hasLists())
         return map + QStringLiteral(" - ") + (*lists_)[fields::lists::Name].asString();
     return QStringLiteral("Sommenmap '") + map + u'\'';
 }
 
-void SumListsModel::NewList() {
+void BrWordListsModel::NewList() {
     PostPending(*lists_);
     lists_->append();
 }
 
-void SumListsModel::Insert(int itemTag) {
+void BrWordListsModel::Insert(int itemTag) {
     insertAbove(*lists_, itemTag, QStringLiteral("Nieuwe sommenlijst"),
                 [this] { return MoveUp(); });
 }
 
-int SumListsModel::UsageCount(int wordListNo) {
+int BrWordListsModel::UsageCount(int wordListNo) {
     return exercisesUsing(fields::exer::WordListNo, wordListNo);
 }
 
-bool SumListsModel::DeleteList() {
+bool BrWordListsModel::DeleteList() {
     return deleteRow(
         *lists_, kLockedText,
         {[this] { return UsageCount((*lists_)[fields::lists::WordListNo].asInteger()); },
@@ -172,11 +84,11 @@ bool SumListsModel::DeleteList() {
          }});
 }
 
-bool SumListsModel::MoveUp() {
+bool BrWordListsModel::MoveUp() {
     return guardedMove(*lists_, true);
 }
 
-bool SumListsModel::MoveDown() {
+bool BrWordListsModel::MoveDown() {
     return guardedMove(*lists_, false);
 }
 
@@ -218,7 +130,7 @@ QString SumListNameOf(const QString& path) {
     return name;
 }
 
-bool SumListsModel::Omwerken(const QString& path) {
+bool BrWordListsModel::Omwerken(const QString& path) {
     PostPending(*lists_);
     const QString fileName = QFileInfo(path).fileName();
     QFile file(path);
@@ -249,13 +161,13 @@ bool SumListsModel::Omwerken(const QString& path) {
     return true;
 }
 
-void SumListsModel::StoreLast() {
+void BrWordListsModel::StoreLast() {
     PostPending(*lists_);
     if (hasLists())
         CFG.LastSumList = (*lists_)[fields::lists::WordListNo].asInteger();
 }
 
-void SumListsModel::RestoreLast() {
+void BrWordListsModel::RestoreLast() {
     SearchFromLast(*lists_, fields::lists::WordListNo, CFG.LastSumList);
 }
 

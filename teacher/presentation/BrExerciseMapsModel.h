@@ -16,10 +16,10 @@ namespace vnt::teacher {
 
 // The list of exercise maps: the maps in OrderNo order with the exercises of the current
 // map as detail. New maps, deleting and moving ask the single-user test first.
-class ExerciseMapsModel : public OrderedRowsEditor {
+class BrExerciseMapsModel : public OrderedRowsEditor {
 public:
-    ExerciseMapsModel(db::Database& product, SingleUserCheck singleUser);
-    ~ExerciseMapsModel();
+    BrExerciseMapsModel(db::Database& product, SingleUserCheck singleUser);
+    ~BrExerciseMapsModel();
 
     db::Table& ExerciseMaps() { return *maps_; }
     db::Table& Exercises() { return *exercises_; }

@@ -12,10 +12,10 @@ namespace vnt::teacher {
 // A group and one of its pupils, as the teacher's browse forms choose them: the groups
 // by their order, the group's pupils by first name that have a settings record of this
 // product (with the calculated FullName), and the chosen pupil's settings record.
-class GroupPupilChoice {
+class PupilBrowseModel {
 public:
-    explicit GroupPupilChoice(db::Session& session);
-    ~GroupPupilChoice();
+    explicit PupilBrowseModel(db::Session& session);
+    ~PupilBrowseModel();
 
     db::Table& tbGroups() { return *groups_; }
     db::Table& tbPupils() { return *pupils_; }

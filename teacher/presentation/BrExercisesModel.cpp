@@ -1,4 +1,4 @@
-#include "teacher/presentation/MapExercises.h"
+#include "teacher/presentation/BrExercisesModel.h"
 
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
@@ -38,10 +38,10 @@ void clearTarget(db::Table& exercises) {
 }
 } // namespace
 
-const QString MapExercisesModel::kLockedText =
+const QString BrExercisesModel::kLockedText =
     QStringLiteral("Deze oefening wordt op het ogenblik door een andere gebruiker bewerkt.");
 
-MapExercisesModel::MapExercisesModel(db::Database& product, SingleUserCheck singleUser)
+BrExercisesModel::BrExercisesModel(db::Database& product, SingleUserCheck singleUser)
     : OrderedRowsEditor(product, std::move(singleUser)) {
     maps_ = std::make_unique<db::Table>(product, tables::emaps);
     exercises_ = std::make_unique<db::Table>(product, tables::exer);
@@ -68,65 +68,65 @@ MapExercisesModel::MapExercisesModel(db::Database& product, SingleUserCheck sing
     db::openWith(*lists_, db::OpenOptions().forReading());
 }
 
-MapExercisesModel::~MapExercisesModel() = default;
+BrExercisesModel::~BrExercisesModel() = default;
 
-int MapExercisesModel::ExerciseMapNo() const {
+int BrExercisesModel::ExerciseMapNo() const {
     return maps_->isEmpty() ? 0 : (*maps_)[fields::emaps::ExerciseMapNo].asInteger();
 }
 
-void MapExercisesModel::setExerciseMapNo(int number) {
+void BrExercisesModel::setExerciseMapNo(int number) {
     db::ControlsDisabled frozen(*maps_);
     for (maps_->first(); !maps_->eof(); maps_->next())
         if ((*maps_)[fields::emaps::ExerciseMapNo].asInteger() == number)
             break;
 }
 
-QString MapExercisesModel::MapName() const {
+QString BrExercisesModel::MapName() const {
     return maps_->isEmpty() ? QString() : (*maps_)[fields::emaps::Name].asString();
 }
 
-QString MapExercisesModel::CaptionText() const {
+QString BrExercisesModel::CaptionText() const {
     if (hasRows())
         return MapName() + QStringLiteral(" - ") + (*exercises_)[fields::exer::Name].asString();
     return QStringLiteral("Oefeningenmap '") + MapName() + u'\'';
 }
 
-bool MapExercisesModel::setBackAllowed() const {
+bool BrExercisesModel::setBackAllowed() const {
     return ExerciseMapNo() != kNoSetBackMapNo &&
            MapName().toLower() != QStringLiteral("keer op keer");
 }
 
-bool MapExercisesModel::hasRows() const {
+bool BrExercisesModel::hasRows() const {
     return exercises_->isActive() && !exercises_->isEmpty();
 }
 
-bool MapExercisesModel::isExercise() const {
+bool BrExercisesModel::isExercise() const {
     return (hasRows() || exercises_->state() == db::Table::State::Insert) &&
            (*exercises_)[fields::exer::Tag].asInteger() <= 0;
 }
 
-void MapExercisesModel::NewExercise() {
+void BrExercisesModel::NewExercise() {
     PostPending(*exercises_);
     exercises_->append();
 }
 
-void MapExercisesModel::Insert(int itemTag) {
+void BrExercisesModel::Insert(int itemTag) {
     insertAbove(*exercises_, itemTag, kNewExerciseName, [this] { return MoveUp(); });
 }
 
-bool MapExercisesModel::MoveUp() {
+bool BrExercisesModel::MoveUp() {
     return move(true);
 }
 
-bool MapExercisesModel::MoveDown() {
+bool BrExercisesModel::MoveDown() {
     return move(false);
 }
 
-bool MapExercisesModel::findByOrder(int orderNo) {
+bool BrExercisesModel::findByOrder(int orderNo) {
     return exercises_->locate(fields::exer::OrderNo, {orderNo});
 }
 
-bool MapExercisesModel::move(bool up) {
+bool BrExercisesModel::move(bool up) {
     if (!nobodyElseWorks(kCannotMoveText, MessageKind::Warning))
         return false;
     PostPending(*exercises_);
@@ -171,11 +171,11 @@ bool MapExercisesModel::move(bool up) {
     return true;
 }
 
-int MapExercisesModel::UsageCount(int exerciseNo) {
+int BrExercisesModel::UsageCount(int exerciseNo) {
     return pupilsUsing(fields::psettings::ExerciseNo, fields::psettings::OrgExerciseNo, exerciseNo);
 }
 
-bool MapExercisesModel::DeleteExercise() {
+bool BrExercisesModel::DeleteExercise() {
     // The number and name are read where the deletion asks for the usage count: after a
     // pending edit is posted and only for a stored row.
     int number = 0;
@@ -211,7 +211,7 @@ bool MapExercisesModel::DeleteExercise() {
     return true;
 }
 
-void MapExercisesModel::NameExercise() {
+void BrExercisesModel::NameExercise() {
     if (!isExercise())
         return;
     const QString name = nameOf(product_, tables::lists, fields::lists::WordListNo,
@@ -227,7 +227,7 @@ void MapExercisesModel::NameExercise() {
         exercises_->post();
 }
 
-bool MapExercisesModel::FindLevel(int page) {
+bool BrExercisesModel::FindLevel(int page) {
     PostPending(*exercises_);
     const int count = exercises_->recordCount();
     for (int row = 0; row < count; ++row) {
@@ -241,7 +241,7 @@ bool MapExercisesModel::FindLevel(int page) {
     return false;
 }
 
-void MapExercisesModel::RenumberPages() {
+void BrExercisesModel::RenumberPages() {
     PostPending(*exercises_);
     // Renumbering must not stop at an exercise that is not complete yet: the check before
     // posting is the teacher's, not the level numbers'.
@@ -270,12 +270,12 @@ void MapExercisesModel::RenumberPages() {
         exercises_->gotoBookmark(position);
 }
 
-int MapExercisesModel::PagePreset() const {
+int BrExercisesModel::PagePreset() const {
     const int own = isExercise() ? (*exercises_)[fields::exer::ExercisePageNo].asInteger() : 0;
     return own != 0 ? own : CFG.LastExercisePage;
 }
 
-void MapExercisesModel::ApplyPage(int exercisePageNo) {
+void BrExercisesModel::ApplyPage(int exercisePageNo) {
     if (!isExercise())
         return;
     if (!exercises_->isEditing())
@@ -283,7 +283,7 @@ void MapExercisesModel::ApplyPage(int exercisePageNo) {
     (*exercises_)[fields::exer::ExercisePageNo].setInteger(exercisePageNo);
 }
 
-std::pair<int, int> MapExercisesModel::ListPreset() const {
+std::pair<int, int> BrExercisesModel::ListPreset() const {
     const int map = isExercise() ? (*exercises_)[fields::exer::WordListMapNo].asInteger() : 0;
     const int list = isExercise() ? (*exercises_)[fields::exer::WordListNo].asInteger() : 0;
     if (map != 0 || list != 0)
@@ -291,7 +291,7 @@ std::pair<int, int> MapExercisesModel::ListPreset() const {
     return {CFG.LastSumListMap, CFG.LastSumList};
 }
 
-void MapExercisesModel::ApplyList(int wordListMapNo, int wordListNo) {
+void BrExercisesModel::ApplyList(int wordListMapNo, int wordListNo) {
     if (!isExercise())
         return;
     if (!exercises_->isEditing())
@@ -302,7 +302,7 @@ void MapExercisesModel::ApplyList(int wordListMapNo, int wordListNo) {
     CFG.LastSumList = wordListNo;
 }
 
-QString MapExercisesModel::SetBackRefusal(int currentOrder, int chosenOrder, int chosenTag) {
+QString BrExercisesModel::SetBackRefusal(int currentOrder, int chosenOrder, int chosenTag) {
     if (chosenTag > 0)
         return QStringLiteral("Dit is geen oefening.");
     if (chosenOrder >= currentOrder)
@@ -311,8 +311,8 @@ QString MapExercisesModel::SetBackRefusal(int currentOrder, int chosenOrder, int
     return {};
 }
 
-void MapExercisesModel::SetSetBack(int currentOrder, int targetExerciseNo,
-                                   const QString& targetName) {
+void BrExercisesModel::SetSetBack(int currentOrder, int targetExerciseNo,
+                                  const QString& targetName) {
     PostPending(*exercises_);
     if (!findByOrder(currentOrder))
         return;
@@ -342,14 +342,14 @@ void MapExercisesModel::SetSetBack(int currentOrder, int targetExerciseNo,
     findByOrder(currentOrder);
 }
 
-void MapExercisesModel::ClearSetBack() {
+void BrExercisesModel::ClearSetBack() {
     if (!isExercise() || !hasRows())
         return;
     PostPending(*exercises_);
     clearTarget(*exercises_);
 }
 
-QString MapExercisesModel::WriteTestSheet() {
+QString BrExercisesModel::WriteTestSheet() {
     constexpr int kMaxExercises = 16;
     constexpr int kSumsPerExercise = 5;
     PostPending(*exercises_);
@@ -393,13 +393,13 @@ QString MapExercisesModel::WriteTestSheet() {
     return sheet;
 }
 
-void MapExercisesModel::StoreLast() {
+void BrExercisesModel::StoreLast() {
     PostPending(*exercises_);
     if (hasRows())
         CFG.LastExercise = (*exercises_)[fields::exer::ExerciseNo].asInteger();
 }
 
-void MapExercisesModel::RestoreLast() {
+void BrExercisesModel::RestoreLast() {
     SearchFromLast(*exercises_, fields::exer::ExerciseNo, CFG.LastExercise);
 }
 

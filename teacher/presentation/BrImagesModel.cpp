@@ -1,4 +1,4 @@
-#include "teacher/presentation/FiguresModel.h"
+#include "teacher/presentation/BrImagesModel.h"
 
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
@@ -14,32 +14,32 @@
 
 namespace vnt::teacher {
 
-const QString FiguresModel::kDeleteQuestion = QStringLiteral("Dit figuur verwijderen?");
+const QString BrImagesModel::kDeleteQuestion = QStringLiteral("Dit figuur verwijderen?");
 
-QString FiguresModel::NotAPictureText(const QString& fileName) {
+QString BrImagesModel::NotAPictureText(const QString& fileName) {
     return QStringLiteral("Het bestand %1 is geen afbeelding die ik kan lezen.")
         .arg(QFileInfo(fileName).fileName());
 }
 
-FiguresModel::FiguresModel(db::Session& session) {
+BrImagesModel::BrImagesModel(db::Session& session) {
     images_ = db::openTable(
         session, kProductAlias, tables::images,
         db::OpenOptions().byFields(FieldOrder({fields::images::Name, fields::images::No})));
 }
 
-FiguresModel::~FiguresModel() = default;
+BrImagesModel::~BrImagesModel() = default;
 
-void FiguresModel::postPending() {
+void BrImagesModel::postPending() {
     if (images_->isEditing())
         images_->post();
 }
 
-void FiguresModel::newFigure() {
+void BrImagesModel::newFigure() {
     postPending();
     images_->append();
 }
 
-bool FiguresModel::deleteFigure() {
+bool BrImagesModel::deleteFigure() {
     if (images_->state() == db::Table::State::Insert) {
         images_->cancel();
         return false;
@@ -52,7 +52,7 @@ bool FiguresModel::deleteFigure() {
     return true;
 }
 
-bool FiguresModel::importPicture() {
+bool BrImagesModel::importPicture() {
     postPending();
     FileRequest request;
     request.mode = FileRequest::Open;
@@ -82,7 +82,7 @@ bool FiguresModel::importPicture() {
     return true;
 }
 
-QImage FiguresModel::picture() {
+QImage BrImagesModel::picture() {
     if (images_->isEmpty() && !images_->isEditing())
         return {};
     return QImage::fromData(images_->fieldByName(fields::images::Figuur).asBlob());

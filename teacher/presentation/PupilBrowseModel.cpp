@@ -1,4 +1,4 @@
-#include "teacher/presentation/GroupPupilChoice.h"
+#include "teacher/presentation/PupilBrowseModel.h"
 
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/FieldNames.h"
@@ -9,7 +9,7 @@
 
 namespace vnt::teacher {
 
-GroupPupilChoice::GroupPupilChoice(db::Session& session) {
+PupilBrowseModel::PupilBrowseModel(db::Session& session) {
     groups_ = std::make_unique<db::Table>(session, kCentralAlias, tables::pmaps);
     settingsProbe_ = std::make_unique<db::Table>(session, kProductAlias, tables::psettings);
 
@@ -34,19 +34,19 @@ GroupPupilChoice::GroupPupilChoice(db::Session& session) {
     db::openWith(*settings_, bySettingsKey);
 }
 
-GroupPupilChoice::~GroupPupilChoice() = default;
+PupilBrowseModel::~PupilBrowseModel() = default;
 
-void GroupPupilChoice::locate(int pupilMapNo, int pupilNo) {
+void PupilBrowseModel::locate(int pupilMapNo, int pupilNo) {
     if (!groups_->locate(fields::pmaps::PupilMapNo, {pupilMapNo}))
         return;
     pupils_->locate(fields::pupils::PupilNo, {pupilNo});
 }
 
-int GroupPupilChoice::groupNo() {
+int PupilBrowseModel::groupNo() {
     return groups_->isEmpty() ? 0 : (*groups_)[fields::pmaps::PupilMapNo].asInteger();
 }
 
-int GroupPupilChoice::pupilNo() {
+int PupilBrowseModel::pupilNo() {
     return pupils_->isEmpty() ? 0 : (*pupils_)[fields::pupils::PupilNo].asInteger();
 }
 

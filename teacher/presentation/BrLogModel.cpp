@@ -1,4 +1,4 @@
-#include "teacher/presentation/ActionLogModel.h"
+#include "teacher/presentation/BrLogModel.h"
 
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/FieldNames.h"
@@ -8,7 +8,7 @@
 
 namespace vnt::teacher {
 
-ActionLogModel::ActionLogModel(db::Table& pupils) {
+BrLogModel::BrLogModel(db::Table& pupils) {
     log_ = std::make_unique<db::Table>(pupils.database(), tables::log);
     log_->setMasterSource(&pupils, fields::pupils::PupilNo);
     log_->setFilterCallback(
@@ -17,22 +17,22 @@ ActionLogModel::ActionLogModel(db::Table& pupils) {
     db::openWith(*log_, db::OpenOptions().byIndex(QStringLiteral("ind_PupilNo")));
 }
 
-ActionLogModel::~ActionLogModel() = default;
+BrLogModel::~BrLogModel() = default;
 
-bool ActionLogModel::IsOwnEntry(const QString& appName) {
+bool BrLogModel::IsOwnEntry(const QString& appName) {
     return appName.compare(QLatin1String("Vennolt"), Qt::CaseInsensitive) == 0;
 }
 
-bool ActionLogModel::canDelete() const {
+bool BrLogModel::canDelete() const {
     return log_->isActive() && !log_->isEmpty();
 }
 
-QString ActionLogModel::DeleteQuestion(const QString& fullName) {
+QString BrLogModel::DeleteQuestion(const QString& fullName) {
     return QStringLiteral("De regels van het logbestand van ") + fullName +
            QStringLiteral(" verwijderen?");
 }
 
-bool ActionLogModel::deleteAllAfterConfirmation(const QString& fullName) {
+bool BrLogModel::deleteAllAfterConfirmation(const QString& fullName) {
     if (!canDelete())
         return false;
     if (messageDlg(DeleteQuestion(fullName), MessageKind::Confirmation, Button::Yes | Button::No) !=

@@ -1,4 +1,4 @@
-#include "teacher/presentation/PersonalSumsView.h"
+#include "teacher/presentation/BrPersonalSumsModel.h"
 
 #include "foundation/lists/PList.h"
 

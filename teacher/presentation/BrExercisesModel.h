@@ -17,10 +17,10 @@ namespace vnt::teacher {
 // heading). Keeps the set-back references sound: a target always stands earlier in the
 // map and is an exercise. Level numbers (Page) follow the exercises' positions after
 // RenumberPages.
-class MapExercisesModel : public OrderedRowsEditor {
+class BrExercisesModel : public OrderedRowsEditor {
 public:
-    MapExercisesModel(db::Database& product, SingleUserCheck singleUser);
-    ~MapExercisesModel();
+    BrExercisesModel(db::Database& product, SingleUserCheck singleUser);
+    ~BrExercisesModel();
 
     db::Table& ExerciseMaps() { return *maps_; }
     db::Table& Exercises() { return *exercises_; }

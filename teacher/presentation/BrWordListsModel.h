@@ -2,7 +2,6 @@
 
 #include "teacher/presentation/OrderedRowsEditor.h"
 
-#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -15,41 +14,11 @@ class Table;
 
 namespace vnt::teacher {
 
-// The sum-list maps (lmaps) with the lists of the current map as detail.
-class SumListMapsModel : public OrderedRowsEditor {
-public:
-    SumListMapsModel(db::Database& product, SingleUserCheck singleUser);
-    ~SumListMapsModel();
-
-    db::Table& WordListMaps() { return *maps_; }
-    db::Table& WordLists() { return *lists_; }
-
-    int WordListMapNo() const;
-    void setWordListMapNo(int number); // from the last map backwards; the first without it
-    bool hasMaps() const;
-
-    void NewMap();
-    bool DeleteMap();
-    bool MoveUp();
-    bool MoveDown();
-    // Exercises of any exercise map that use the sum-list map.
-    int UsageCount(int wordListMapNo);
-
-    QStringList PrintLines(const QDate& today);
-    QString PrintTitle() const;
-    void StoreLast();
-
-    static const QString kLockedText;
-
-private:
-    std::unique_ptr<db::Table> maps_, lists_;
-};
-
 // The lists of one sum-list map: typed directly, or imported from text files.
-class SumListsModel : public OrderedRowsEditor {
+class BrWordListsModel : public OrderedRowsEditor {
 public:
-    SumListsModel(db::Database& product, SingleUserCheck singleUser);
-    ~SumListsModel();
+    BrWordListsModel(db::Database& product, SingleUserCheck singleUser);
+    ~BrWordListsModel();
 
     db::Table& WordListMaps() { return *maps_; }
     db::Table& WordLists() { return *lists_; }

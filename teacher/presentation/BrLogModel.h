@@ -12,10 +12,10 @@ namespace vnt::teacher {
 // This product's entries of the central action log for the pupil chosen in a pupils
 // cursor: a range on the pupil's key, narrowed to AppName "Vennolt" without regard to
 // case, so the entries of sibling products are neither shown nor deleted.
-class ActionLogModel {
+class BrLogModel {
 public:
-    explicit ActionLogModel(db::Table& pupils);
-    ~ActionLogModel();
+    explicit BrLogModel(db::Table& pupils);
+    ~BrLogModel();
 
     db::Table& tbLog() { return *log_; }
     static bool IsOwnEntry(const QString& appName);

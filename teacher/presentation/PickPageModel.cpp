@@ -1,0 +1,51 @@
+#include "teacher/presentation/PickPageModel.h"
+
+#include "foundation/Misc.h"
+#include "foundation/db/DbLocation.h"
+#include "foundation/db/FieldNames.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/Table.h"
+#include "teacher/presentation/PickerRules.h"
+
+namespace vnt::teacher {
+
+PickPageModel::PickPageModel(db::Session& session) {
+    pages_ = std::make_unique<db::Table>(session, kProductAlias, tables::EXERPAGE);
+    db::openWith(*pages_, ReadingBy().byIndex(QStringLiteral("ind_ExerciseType")));
+    // The type combo box starts on its first item, which is not applied until chosen.
+    typeItem_ = 0;
+}
+
+PickPageModel::~PickPageModel() = default;
+
+int PickPageModel::ExerciseNo() const {
+    return CurrentNumber(*pages_, fields::EXERPAGE::ExercisePageNo);
+}
+
+void PickPageModel::setExerciseNo(int number) {
+    pages_->cancelRange();
+    SearchFromLast(*pages_, fields::EXERPAGE::ExercisePageNo, number);
+    const int type = CurrentNumber(*pages_, fields::EXERPAGE::ExerciseType);
+    typeItem_ = ExerciseTypeItemOf(type);
+    const ExerciseTypeGroup range = ExerciseTypeRangeOf(type);
+    showRange(range.low, range.high);
+    SearchFromLast(*pages_, fields::EXERPAGE::ExercisePageNo, number);
+}
+
+void PickPageModel::selectTypeItem(int item) {
+    if (item < 0 || item >= ExerciseTypeGroups().size())
+        return;
+    typeItem_ = item;
+    const ExerciseTypeGroup& group = ExerciseTypeGroups()[item];
+    showRange(group.low, group.high);
+}
+
+void PickPageModel::showRange(int low, int high) {
+    pages_->setRange({low}, {high});
+}
+
+void PickPageModel::acceptChoice() {
+    CFG.LastExercisePage = ExerciseNo();
+}
+
+} // namespace vnt::teacher

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+namespace vnt::db {
+class Session;
+class Table;
+} // namespace vnt::db
+
+namespace vnt::teacher {
+
+// A picker's cursors are read-only: a picker never changes data. It is preset through its
+// number property and read back the same way when the teacher chose OK.
+
+// An exercise screen (a row of EXERPAGE), shown by its type group.
+class PickPageModel {
+public:
+    explicit PickPageModel(db::Session& session);
+    ~PickPageModel();
+
+    db::Table& ExercisePages() { return *pages_; }
+
+    // The chosen screen's ExercisePageNo.
+    int ExerciseNo() const;
+    // Finds the screen among all, selects its type group and shows only that group.
+    void setExerciseNo(int number);
+
+    // The selected type item; -1 when the screens shown belong to no item.
+    int typeItem() const { return typeItem_; }
+    // Shows only the screens of the item's range.
+    void selectTypeItem(int item);
+
+    // OK: the chosen screen is remembered in the settings record.
+    void acceptChoice();
+
+private:
+    void showRange(int low, int high);
+    std::unique_ptr<db::Table> pages_;
+    int typeItem_ = 0;
+};
+
+} // namespace vnt::teacher
