@@ -128,7 +128,9 @@ void AssistantSchool::SetUp() {
 }
 
 void AssistantSchool::TearDown() {
-    for (QProcess* process : std::as_const(started_)) {
+    for (const QPointer<QProcess>& process : std::as_const(started_)) {
+        if (!process)
+            continue;
         process->kill();
         process->waitForFinished(10000);
     }

@@ -6,6 +6,7 @@
 #include "tools/assistant/presentation/ProgressSink.h"
 
 #include <QMap>
+#include <QPointer>
 #include <QProcess>
 #include <QStringList>
 #include <memory>
@@ -67,7 +68,9 @@ protected:
 
 private:
     QByteArray previousRuntime_;
-    QList<QProcess*> started_;
+    // The programs a test started and still owns; a test that let its program go (the
+    // unique_ptr ended with the test's body) leaves a null here, never a dangling pointer.
+    QList<QPointer<QProcess>> started_;
 };
 
 // Waits, handling events, until the condition holds; false after timeoutMs.
