@@ -469,15 +469,15 @@ void TWordBankCell::caretTick() {
     update();
 }
 
-// The original text with its answer slot replaced by the typed text; the typed text alone
-// when the original has no slot.
+// The cell's own text with its answer slot replaced by the typed text; the typed text alone
+// when the cell's text has no slot.
 QString TWordBankCell::textWithInput(const QString& input) const {
     if (!orgCellText_.contains(QLatin1Char('[')))
         return input;
     return SetMarkedText2(orgCellText_, QStringLiteral("["), QStringLiteral("]"), true, input);
 }
 
-// Typed text is shown without becoming the cell's original text.
+// Typed text is shown without becoming the cell's own text.
 void TWordBankCell::showInput(const QString& text) {
     setShownText(text.trimmed());
 }
@@ -505,7 +505,7 @@ void TWordBankCell::KeyBoard(QChar Key) {
         if (OnTextFinished)
             guardEvent([&] { OnTextFinished(this, textInput_); });
     } else if (Key == QLatin1Char('~')) {
-        // The original text with an empty slot; without a slot, the original text itself.
+        // The cell's own text with an empty slot; without a slot, that text itself.
         textInput_.clear();
         showInput(orgCellText_.contains(QLatin1Char('[')) ? textWithInput(QString())
                                                           : orgCellText_);

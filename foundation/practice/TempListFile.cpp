@@ -24,7 +24,7 @@ int CleanListFile(const QString& folder, const QString& name,
         if (!line.isEmpty() && !line.contains(u'{'))
             kept.append(line);
     }
-    // The copy takes the place of the original, so it gets the original's mode before any
+    // The copy takes the place of the list file, so it gets that file's mode before any
     // line is in it: a private list stays private (the writer keeps an existing file's mode).
     QFile copy(copyPath);
     if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
@@ -40,7 +40,7 @@ int CleanListFile(const QString& folder, const QString& name,
 
     const bool removed = removeFile ? removeFile(path) : QFile::remove(path);
     if (!removed) {
-        // The original keeps its lines; a half-done clean-up must not look like a cleaned
+        // The list file keeps its lines; a half-done clean-up must not look like a cleaned
         // list.
         QFile::remove(copyPath);
         return -1;

@@ -1,5 +1,7 @@
 #include "teacher/forms/BrAutomationLevelForm.h"
 
+#include "engine/core/Colors.h"
+
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
 #include "platform/db/DbErrorReport.h"
@@ -28,14 +30,6 @@ QLabel* titleCell(const QString& text, QWidget* parent) {
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("background: #DDFFDD; padding: 6px;"));
     return label;
-}
-
-QString rgbOf(unsigned bgr) {
-    // The colours are written as the original platform wrote them: blue in the high byte.
-    return QStringLiteral("#%1%2%3")
-        .arg(bgr & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg((bgr >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg((bgr >> 16) & 0xFF, 2, 16, QLatin1Char('0'));
 }
 
 constexpr int kBarHeight = 18;
@@ -79,10 +73,12 @@ void TBrAutomationLevelForm::build() {
         auto* caption = new QLabel(QStringLiteral("<b>%1</b>").arg(modules[i].caption), Panel1);
         block.outer = new QFrame(Panel1);
         block.outer->setFixedSize(kBarOuterWidth, kBarHeight + 4);
-        block.outer->setStyleSheet(QStringLiteral("background: %1;").arg(rgbOf(kBarOuterColour)));
+        block.outer->setStyleSheet(
+            QStringLiteral("background: %1;").arg(colorFromBgr(TColor(kBarOuterColour)).name()));
         block.inner = new QFrame(block.outer);
         block.inner->setGeometry(2, 2, 0, kBarHeight);
-        block.inner->setStyleSheet(QStringLiteral("background: %1;").arg(rgbOf(kBarInnerColour)));
+        block.inner->setStyleSheet(
+            QStringLiteral("background: %1;").arg(colorFromBgr(TColor(kBarInnerColour)).name()));
         block.percent = new QLabel(QStringLiteral("0%"), Panel1);
         block.percent->setMinimumWidth(40);
         block.info = new QLabel(QStringLiteral("Laatst gewerkt aan deze sommen op"), Panel1);

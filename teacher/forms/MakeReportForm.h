@@ -16,7 +16,7 @@ class Session;
 
 namespace vnt::teacher {
 
-// "Tekstrapportage": the written report of the selected group, rebuilt on every change of
+// "Tekstrapportage": the written report of the selected group, made anew on every change of
 // group, shown and printed.
 class TMakeReportForm : public QDialog {
     Q_OBJECT

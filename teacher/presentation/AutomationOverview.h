@@ -24,7 +24,7 @@ const QList<OverviewModule>& OverviewModules();
 
 // The bar: outer panel 304 pixels, dark green; the inner one grows to 300 at 100 %.
 inline constexpr int kBarOuterWidth = 304;
-inline constexpr unsigned kBarOuterColour = 0x408000; // as the VCL writes it: $BBGGRR
+inline constexpr unsigned kBarOuterColour = 0x408000; // written $BBGGRR: blue in the high byte
 inline constexpr unsigned kBarInnerColour = 0x00FF80;
 
 inline const QString kNotBegunText =

@@ -29,6 +29,19 @@ void rangeOn(db::Table& table, int value) {
     table.first();
 }
 
+// The pupils of a group by first name, opened on the group's range.
+std::unique_ptr<db::Table> openGroupPupils(db::Session& session, int pupilMapNo) {
+    auto pupils = db::openTable(
+        session, kCentralAlias, tables::pupils,
+        db::OpenOptions()
+            .forReading()
+            .byFields(FieldOrder(
+                {fields::pupils::PupilMapNo, fields::pupils::FirstName, fields::pupils::PupilNo}))
+            .inRange({pupilMapNo}, {pupilMapNo}));
+    pupils->first();
+    return pupils;
+}
+
 ReportExercise exerciseOf(db::Table& exer) {
     ReportExercise e;
     e.exerciseNo = exer[fields::exer::ExerciseNo].asInteger();
@@ -58,12 +71,9 @@ QList<GroupItem> ReadGroups(db::Session& session) {
 }
 
 QList<PupilItem> ReadGroupPupils(db::Session& session, int pupilMapNo) {
-    auto pupils = openTable(session, kCentralAlias, tables::pupils,
-                            FieldOrder({fields::pupils::PupilMapNo, fields::pupils::FirstName,
-                                        fields::pupils::PupilNo}));
     auto settings =
         openTable(session, kProductAlias, tables::psettings, fields::psettings::PupilNo);
-    rangeOn(*pupils, pupilMapNo);
+    auto pupils = openGroupPupils(session, pupilMapNo);
     QList<PupilItem> list;
     for (; !pupils->eof(); pupils->next()) {
         const int pupilNo = (*pupils)[fields::pupils::PupilNo].asInteger();
@@ -86,9 +96,6 @@ ReportSnapshot ReadReportSnapshot(db::Session& session, const QString& mainDir,
     snapshot.adaptThinkingTime = DoAdaptThinkingTime;
     snapshot.minSpeedCorrect = MinSpeedCorrect;
 
-    auto pupils = openTable(session, kCentralAlias, tables::pupils,
-                            FieldOrder({fields::pupils::PupilMapNo, fields::pupils::FirstName,
-                                        fields::pupils::PupilNo}));
     auto settings =
         openTable(session, kProductAlias, tables::psettings, fields::psettings::PupilNo);
     auto results = openTable(session, kProductAlias, tables::results,
@@ -98,7 +105,7 @@ ReportSnapshot ReadReportSnapshot(db::Session& session, const QString& mainDir,
     auto exer = openTable(session, kProductAlias, tables::exer,
                           FieldOrder({fields::exer::ExerciseMapNo, fields::exer::OrderNo}));
     auto exerByNo = openTable(session, kProductAlias, tables::exer, fields::exer::ExerciseNo);
-    rangeOn(*pupils, group.pupilMapNo);
+    auto pupils = openGroupPupils(session, group.pupilMapNo);
 
     for (; !pupils->eof(); pupils->next()) {
         ReportPupil p;

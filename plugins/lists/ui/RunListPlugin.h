@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/db/DbLocation.h"
 #include "foundation/lists/PList.h"
 #include "platform/db/Session.h"
 #include "plugins/lists/core/ListDatabase.h"
@@ -15,8 +16,6 @@ namespace vnt::lists {
 class ListForm;
 class ListSession;
 
-// The list exercises name their pupils database so; the name is private to each plug-in.
-extern const QString ListCentralAlias;
 // Called once the window is set up, before it is shown (for tests and screenshots).
 using ListFormShown = std::function<void(ListForm& form, ListSession& session)>;
 
@@ -30,8 +29,8 @@ void RunListPlugin(const ListScreen& screen, int aPupilNo, int aExerciseNo,
                    const ListFormShown& shown = {}) {
     plugin::WaitCursor hourglass;
     db::Session session(QStringLiteral("Default"));
-    plugin::BeginPluginCall(session, ListCentralAlias);
-    ListDatabase data(session, ListCentralAlias);
+    plugin::BeginPluginCall(session, kCentralAlias);
+    ListDatabase data(session, kCentralAlias);
     TPList personalSums(PersonalSumsSchema);
     ListSettings settings = data.load(screen, aPupilNo, aExerciseNo, personalSums);
     {

@@ -196,7 +196,7 @@ TEST_F(CellTimers, KeysGoToTheCellThatIsEnteringText) {
     input->KeyBoard('7');
     input->ResetInput();
     EXPECT_EQ(input->CellText(), "");
-    // "~" shows the original text again: with an empty slot, or as it was without one.
+    // "~" shows the cell's own text again: with an empty slot, or as it was without one.
     const struct {
         const char* text;
         const char* afterTilde;

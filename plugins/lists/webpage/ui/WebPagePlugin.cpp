@@ -2,6 +2,7 @@
 
 #include "foundation/PageAddress.h"
 #include "foundation/XDos.h"
+#include "foundation/db/DbLocation.h"
 #include "platform/db/Session.h"
 #include "plugins/lists/ui/RunListPlugin.h"
 #include "plugins/lists/webpage/core/WebPageStore.h"
@@ -20,8 +21,8 @@ constexpr int kWebPageScreen = 33;
 void RunWebPagePlugin(int aPupilNo, int aExerciseNo, const PageFormShown& shown) {
     plugin::WaitCursor hourglass;
     db::Session session(QStringLiteral("Default"));
-    plugin::BeginPluginCall(session, ListCentralAlias);
-    WebPageStore data(session, ListCentralAlias);
+    plugin::BeginPluginCall(session, kCentralAlias);
+    WebPageStore data(session, kCentralAlias);
     const WebPageStore::PageRun run = data.loadPage(kWebPageScreen, aPupilNo, aExerciseNo);
     {
         TExercise33Form form(
