@@ -197,7 +197,7 @@ void TWordBankCell::dragTo(const QPoint& pos) {
         OnCellDrag(this, x(), y());
 }
 
-// OnClick comes first, before OnMouseUp and the drop, as the class library had it: a click
+// OnClick comes first, before OnMouseUp and the drop, as cells have always done it: a click
 // handler sees the cell where the pupil let it go, before any glide into place starts.
 void TWordBankCell::mouseReleaseEvent(QMouseEvent* e) {
     const Qt::MouseButton button = e->button();

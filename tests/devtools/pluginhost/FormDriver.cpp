@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QKeySequence>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -76,6 +78,22 @@ void FormDriver::runStep(QWidget* window, const QString& step) {
             QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
         else
             log_ << QStringLiteral("no widget ") + arg;
+    } else if (kind == QLatin1String("key")) {
+        const QKeySequence sequence = QKeySequence::fromString(arg);
+        if (sequence.isEmpty())
+            log_ << QStringLiteral("unknown key ") + arg;
+        else
+            QTest::keyClick(window, sequence[0].key(), sequence[0].keyboardModifiers());
+    } else if (kind == QLatin1String("press") || kind == QLatin1String("release")) {
+        QWidget* target = window->findChild<QWidget*>(arg);
+        if (!target)
+            log_ << QStringLiteral("no widget ") + arg;
+        else if (kind == QLatin1String("press"))
+            QTest::mousePress(target, Qt::LeftButton, {}, target->rect().center());
+        else
+            QTest::mouseRelease(target, Qt::LeftButton, {}, target->rect().center());
+    } else if (kind == QLatin1String("drag")) {
+        drag(window, arg.section(QLatin1Char('>'), 0, 0), arg.section(QLatin1Char('>'), 1));
     } else if (kind == QLatin1String("close")) {
         window->close();
         log_ << (window->isVisible() ? QStringLiteral("close:refused")
@@ -91,6 +109,27 @@ void FormDriver::runStep(QWidget* window, const QString& step) {
     } else {
         log_ << QStringLiteral("unknown step ") + step;
     }
+}
+
+// Presses the middle of one widget, moves it with the button held until its middle lies on
+// the middle of the other, and lets go there: a drag as a hand makes it.
+void FormDriver::drag(QWidget* window, const QString& from, const QString& to) {
+    QWidget* source = window->findChild<QWidget*>(from);
+    QWidget* target = window->findChild<QWidget*>(to);
+    if (!source || !target) {
+        log_ << QStringLiteral("no widget ") + (source ? to : from);
+        return;
+    }
+    const QPoint grip = source->rect().center();
+    const QPoint offset =
+        target->mapTo(window, target->rect().center()) - source->mapTo(window, grip);
+    QTest::mousePress(source, Qt::LeftButton, {}, grip);
+    const QPoint movedTo = grip + offset;
+    QMouseEvent move(QEvent::MouseMove, QPointF(movedTo), source->mapToGlobal(QPointF(movedTo)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(source, &move);
+    // The widget has followed the pointer, so the grip is under it again.
+    QTest::mouseRelease(source, Qt::LeftButton, {}, grip);
 }
 
 } // namespace vnt::test

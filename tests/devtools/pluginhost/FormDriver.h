@@ -15,10 +15,12 @@ namespace vnt::test {
 // widgets, so it drives a plug-in loaded as a library just as one linked in.
 //
 // Steps: "space", "enter", "bs", "type:<keys>", "answer:<keys>" (the keys and Enter),
-// "click:<objectName>", "close" (logs "close:refused" or "close:closed"),
-// "shot:<png file>", "wait:<ms>" (real time) and "call:<text>" (handed to the callback,
-// e.g. to step a test clock). When the steps are done the window is given a short while to
-// close; after that it is hidden (logged as "forced"), so a drive never hangs.
+// "click:<objectName>", "press:<objectName>" and "release:<objectName>" (a held button:
+// press, wait, release), "key:<key name>" (as QKeySequence reads it: "Left", "Up",
+// "Escape"), "drag:<objectName>><objectName>" (the first dropped onto the second), "close" (logs
+// "close:refused" or "close:closed"), "shot:<png file>", "wait:<ms>" (real time) and "call:<text>"
+// (handed to the callback, e.g. to step a test clock). When the steps are done the window is given
+// a short while to close; after that it is hidden (logged as "forced"), so a drive never hangs.
 class FormDriver : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +34,7 @@ public:
 private:
     void tick();
     void runStep(QWidget* window, const QString& step);
+    void drag(QWidget* window, const QString& from, const QString& to);
 
     QStringList steps_;
     std::function<void(const QString&)> call_;
