@@ -2,12 +2,17 @@
 
 #include "platform/text/Win1252.h"
 
+#include <QColor>
 #include <QFile>
 #include <QFont>
 #include <QSaveFile>
+#include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <algorithm>
+#include <iterator>
 
 namespace vnt {
 
@@ -21,6 +26,8 @@ void appendEscaped(QByteArray& out, const QString& text) {
         if (u == u'\\' || u == u'{' || u == u'}') {
             out += '\\';
             out += char(u);
+        } else if (u == u'\t') {
+            out += "\\tab ";
         } else if (u == u'\n' || u == u'\r') {
             // Line ends are runs of their own; a stray one inside a text becomes a blank.
             out += ' ';
@@ -38,21 +45,73 @@ void appendEscaped(QByteArray& out, const QString& text) {
     }
 }
 
+QByteArray rtfColour(int colour) {
+    return "\\red" + QByteArray::number(colour & 0xff) + "\\green" +
+           QByteArray::number((colour >> 8) & 0xff) + "\\blue" +
+           QByteArray::number((colour >> 16) & 0xff) + ';';
+}
+
+QColor qtColour(int colour) {
+    return QColor(colour & 0xff, (colour >> 8) & 0xff, (colour >> 16) & 0xff);
+}
+
+QByteArray tabStops(const QList<int>& points) {
+    QByteArray out = "\\pard";
+    for (int p : points)
+        out += "\\tx" + QByteArray::number(p * 20);
+    return out + ' ';
+}
+
 } // namespace
 
 void TMakeRTF::Clear() {
     runs_.clear();
     current_ = fsNone;
+    font_ = TRtfFont();
+    tabChanges_.clear();
+}
+
+int TMakeRTF::paragraphCount() const {
+    return int(std::count_if(runs_.cbegin(), runs_.cend(),
+                             [](const TRtfRun& r) { return r.text == kLineEnd; }));
 }
 
 void TMakeRTF::append(const QString& text, TFontStyles style) {
     if (text.isEmpty())
         return;
-    if (!runs_.isEmpty() && runs_.last().style == style && runs_.last().text != kLineEnd &&
-        text != kLineEnd)
+    if (!runs_.isEmpty() && runs_.last().style == style && runs_.last().font == font_ &&
+        runs_.last().text != kLineEnd && text != kLineEnd)
         runs_.last().text += text;
     else
-        runs_.append({text, style});
+        runs_.append({text, style, font_});
+}
+
+void TMakeRTF::SetFont(const QString& name, int size, int colour) {
+    if (!name.isEmpty())
+        font_.name = name;
+    if (size != 0)
+        font_.size = size;
+    font_.colour = colour;
+}
+
+void TMakeRTF::SetTabs(const QList<int>& points) {
+    tabChanges_[paragraphCount()] = points;
+}
+
+void TMakeRTF::Append(const TMakeRTF& other) {
+    const int offset = paragraphCount();
+    for (auto it = other.tabChanges_.cbegin(); it != other.tabChanges_.cend(); ++it)
+        tabChanges_[offset + it.key()] = it.value();
+    runs_ += other.runs_;
+    font_ = other.font_;
+    current_ = fsNone;
+}
+
+QList<int> TMakeRTF::TabsOfParagraph(int n) const {
+    auto it = tabChanges_.upperBound(n);
+    if (it == tabChanges_.cbegin())
+        return {};
+    return std::prev(it).value();
 }
 
 void TMakeRTF::AddText(const QString& text) {
@@ -83,18 +142,53 @@ QString TMakeRTF::PlainText() const {
 }
 
 QByteArray TMakeRTF::Rtf() const {
-    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
-                     "\\f0\\fs20 ";
+    const TRtfFont base;
+    QStringList fonts = {base.name};
+    QList<int> colours;
+    for (const TRtfRun& run : runs_) {
+        if (!fonts.contains(run.font.name))
+            fonts.append(run.font.name);
+        if (run.font.colour != -1 && !colours.contains(run.font.colour))
+            colours.append(run.font.colour);
+    }
+    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
+    for (qsizetype i = 0; i < fonts.size(); ++i) {
+        out += "{\\f" + QByteArray::number(i) + "\\fswiss ";
+        appendEscaped(out, fonts[i]);
+        out += ";}";
+    }
+    out += '}';
+    if (!colours.isEmpty()) {
+        out += "{\\colortbl;";
+        for (int c : colours)
+            out += rtfColour(c);
+        out += '}';
+    }
+    out += "\\f0\\fs20 ";
+    int paragraph = 0;
+    const auto startParagraph = [&] {
+        if (tabChanges_.contains(paragraph))
+            out += tabStops(tabChanges_.value(paragraph));
+    };
+    startParagraph();
     for (const TRtfRun& run : runs_) {
         if (run.text == kLineEnd) {
             out += "\\par\n";
+            ++paragraph;
+            startParagraph();
             continue;
         }
-        if (run.style == fsNone) {
+        if (run.style == fsNone && run.font == base) {
             appendEscaped(out, run.text);
             continue;
         }
         out += '{';
+        if (run.font.name != base.name)
+            out += "\\f" + QByteArray::number(fonts.indexOf(run.font.name));
+        if (run.font.size != base.size)
+            out += "\\fs" + QByteArray::number(run.font.size * 2);
+        if (run.font.colour != -1)
+            out += "\\cf" + QByteArray::number(colours.indexOf(run.font.colour) + 1);
         if (run.style & fsBold)
             out += "\\b";
         if (run.style & fsItalic)
@@ -119,16 +213,32 @@ bool TMakeRTF::SaveToFile(const QString& path) const {
 
 void TMakeRTF::FillDocument(QTextDocument& document) const {
     document.clear();
-    QFont font(QString::fromLatin1("Arial"));
-    font.setPointSize(10);
+    const TRtfFont base;
+    QFont font(base.name);
+    font.setPointSize(base.size);
     document.setDefaultFont(font);
+    // Tab stops are given in points; the document lays out in pixels at 96 per inch.
+    const auto blockFormatOf = [this](int paragraph) {
+        QTextBlockFormat format;
+        QList<QTextOption::Tab> tabs;
+        for (int p : TabsOfParagraph(paragraph))
+            tabs.append(QTextOption::Tab(p * 96.0 / 72.0, QTextOption::LeftTab));
+        format.setTabPositions(tabs);
+        return format;
+    };
     QTextCursor cursor(&document);
+    int paragraph = 0;
+    cursor.setBlockFormat(blockFormatOf(paragraph));
     for (const TRtfRun& run : runs_) {
         if (run.text == kLineEnd) {
-            cursor.insertBlock();
+            cursor.insertBlock(blockFormatOf(++paragraph));
             continue;
         }
         QTextCharFormat format;
+        format.setFontFamilies({run.font.name});
+        format.setFontPointSize(run.font.size);
+        if (run.font.colour != -1)
+            format.setForeground(qtColour(run.font.colour));
         format.setFontWeight(run.style & fsBold ? QFont::Bold : QFont::Normal);
         format.setFontItalic(run.style & fsItalic);
         format.setFontUnderline(run.style & fsUnderline);

@@ -23,4 +23,8 @@ inline const QString kMaintenanceTitle = QStringLiteral("Vennolt onderhoud");
 inline const QString kCdbTitle = QStringLiteral("Zaxo Software Centrale Database");
 inline const QString kCdbCopyLockName = QStringLiteral("CDBZAXOCopy");
 
+// The care overview.
+inline const QString kOrvekTitle = QStringLiteral("Zaxo Orvek");
+inline const QString kOrvekApplicationTitle = QStringLiteral("Orvek Zaxo Software");
+
 } // namespace vnt

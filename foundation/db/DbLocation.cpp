@@ -38,11 +38,12 @@ DbBinding product() {
             kProductRemoteDefault};
 }
 
+// A product beside this one; its demo copy sits in "demo" + its folder.
 DbBinding sibling(const QString& alias, const QString& folder, const QString& remoteDefault) {
     return {alias,
             QStringLiteral("/../") + folder + QStringLiteral("/data"),
             false,
-            {},
+            QStringLiteral("/../demo") + folder + QStringLiteral("/data"),
             QStringLiteral("/../") + folder + kDatabaseIni,
             QStringLiteral("pupils"),
             remoteDefault};
@@ -95,12 +96,9 @@ DbLocationVariant DbLocationVariant::Cdbzaxo() {
 }
 
 DbLocationVariant DbLocationVariant::Orvek() {
-    return {{{kCentralAlias,
-              QStringLiteral("/../cdbzaxo/data"),
-              true,
-              {},
-              QStringLiteral("/../cdbzaxo") + kDatabaseIni,
-              QStringLiteral("cdbzaxo"),
+    return {{{kCentralAlias, QStringLiteral("/../cdbzaxo/data"), true,
+              QStringLiteral("/../demovntnet3_cdbzaxo/data"),
+              QStringLiteral("/../cdbzaxo") + kDatabaseIni, QStringLiteral("cdbzaxo"),
               kCentralRemoteDefault},
              sibling(kProductAlias, QStringLiteral("vntnet3"), kProductRemoteDefault),
              sibling(QStringLiteral("Scintor"), QStringLiteral("scintornet3"),

@@ -14,15 +14,18 @@
     X(emaps)                                                                                       \
     X(exer)                                                                                        \
     X(EXERPAGE)                                                                                    \
-    X(lmaps) X(lists) X(psettings) X(results) X(images) X(gp) X(NEXTNO) X(pmaps) X(pupils) X(log)
+    X(lmaps)                                                                                       \
+    X(lists) X(psettings) X(results) X(images) X(gp) X(NEXTNO) X(pmaps) X(pupils) X(log)           \
+        X(syllable)
 
 #define VNT_PSETTINGS_FIELDS(X)                                                                    \
     X(PupilNo)                                                                                     \
     X(ExerciseMapNo)                                                                               \
     X(ExerciseNo)                                                                                  \
-    X(EndExerciseNo) X(OrgExerciseMapNo) X(OrgExerciseNo) X(Tag) X(Status) X(Teruggezet)           \
-        X(LevelsCorrectCount) X(TestLevelCount) X(ChoiceCount) X(LastChoice) X(DeltaThinkingTime)  \
-            X(AllenDenktijd) X(UseAllenDenktijd) X(PersonalSums) X(ShowTimer) X(ToetsDenktijd)     \
+    X(EndExerciseNo)                                                                               \
+    X(OrgExerciseMapNo) X(OrgExerciseNo) X(Tag) X(Status) X(Teruggezet) X(LevelsCorrectCount)      \
+        X(TestLevelCount) X(ChoiceCount) X(LastChoice) X(DeltaThinkingTime) X(AllenDenktijd)       \
+            X(UseAllenDenktijd) X(PersonalSums) X(ShowTimer) X(ToetsDenktijd)                      \
                 X(ToetsSkipWordCount) X(ToetsMaxItems) X(ToetsPercCorrect) X(IsSpeedTesting)       \
                     X(CanCreateDisk) X(CanSeeProgress) X(CanPrintPaper) X(CanPrintDiplomas)        \
                         X(Tot5Gehaald) X(Tot10Gehaald) X(Tot20Gehaald) X(Tot20Over10Gehaald)       \
@@ -32,21 +35,23 @@
     X(ExerciseNo)                                                                                  \
     X(ExerciseMapNo)                                                                               \
     X(OrderNo)                                                                                     \
-    X(Page) X(Tag) X(Tag2) X(ExercisePageNo) X(WordListMapNo) X(WordListNo) X(TerugZettenNaarNo)   \
+    X(Page)                                                                                        \
+    X(Tag) X(Tag2) X(ExercisePageNo) X(WordListMapNo) X(WordListNo) X(TerugZettenNaarNo)           \
         X(TerugZettenNaarName) X(NameEndExercise) X(WillekeurigeVolgorde) X(Uitleg) X(Name)
 
 #define VNT_RESULTS_FIELDS(X)                                                                      \
     X(ResultNo)                                                                                    \
     X(PupilNo)                                                                                     \
     X(ExerciseMapNo)                                                                               \
-    X(ExerciseNo) X(ExercisePageNo) X(ExerciseName) X(Date) X(WorkedTime) X(ItemCount)             \
-        X(CorrectCount) X(PercCorrect) X(ResultsOK) X(Status) X(TerugGezet)                        \
-            X(WillekeurigeVolgorde) X(Herkansingen) X(DenkTijd) X(BT) X(Afgebroken) X(Report)
+    X(ExerciseNo)                                                                                  \
+    X(ExercisePageNo) X(ExerciseName) X(Date) X(WorkedTime) X(ItemCount) X(CorrectCount)           \
+        X(PercCorrect) X(ResultsOK) X(Status) X(TerugGezet) X(WillekeurigeVolgorde)                \
+            X(Herkansingen) X(DenkTijd) X(BT) X(Afgebroken) X(Report)
 
 #define VNT_PUPILS_FIELDS(X)                                                                       \
     X(PupilNo)                                                                                     \
-    X(PupilMapNo) X(FirstName) X(InBetween) X(LastName) X(BornDate) X(Address) X(PostCode) X(City) \
-        X(Telephone)
+    X(PupilMapNo)                                                                                  \
+    X(FirstName) X(InBetween) X(LastName) X(BornDate) X(Address) X(PostCode) X(City) X(Telephone)
 
 #define VNT_LISTS_FIELDS(X) X(WordListNo) X(WordListMapNo) X(OrderNo) X(Name) X(Lines) X(Tag)
 
@@ -63,10 +68,13 @@
 
 #define VNT_PMAPS_FIELDS(X)                                                                        \
     X(PupilMapNo)                                                                                  \
-    X(OrderNo) X(Name) X(EMailAddress) X(Frequency) X(Period) X(LastSentVNT) X(LastSentScintor)    \
+    X(OrderNo)                                                                                     \
+    X(Name) X(EMailAddress) X(Frequency) X(Period) X(LastSentVNT) X(LastSentScintor)               \
         X(LastSentKYW) X(LastSentPellon)
 
 #define VNT_LOG_FIELDS(X) X(AppName) X(Datum) X(Action) X(PupilNo)
+
+#define VNT_SYLLABLE_FIELDS(X) X(Word) X(InSyllables)
 
 // Every table with its field list, for the walks over all named fields.
 #define VNT_FIELD_LISTS(X)                                                                         \
@@ -81,7 +89,8 @@
     X(images, VNT_IMAGES_FIELDS)                                                                   \
     X(NEXTNO, VNT_NEXTNO_FIELDS)                                                                   \
     X(pmaps, VNT_PMAPS_FIELDS)                                                                     \
-    X(log, VNT_LOG_FIELDS)
+    X(log, VNT_LOG_FIELDS)                                                                         \
+    X(syllable, VNT_SYLLABLE_FIELDS)
 
 #define VNT_NAME_CONSTANT(name) inline constexpr QLatin1StringView name{#name};
 

@@ -260,6 +260,11 @@ QList<TableDef> makeCentralTables() {
           typedField(QStringLiteral("Datum"), FieldType::Time),
           strField(QStringLiteral("Action"), 40), intField(QStringLiteral("PupilNo"))},
          {index("ind_PupilNo", {QStringLiteral("PupilNo")})}},
+        // Words the syllable rules would split wrongly, with their split form; the care
+        // overview reads it, the installation leaves it empty for the school to fill.
+        {QStringLiteral("syllable"),
+         {strField(QStringLiteral("Word"), 60), strField(QStringLiteral("InSyllables"), 80)},
+         {index("ind_Word", {QStringLiteral("Word")})}},
         nextNo(),
     };
 }

@@ -1,6 +1,7 @@
 #include "foundation/MakeRtf.h"
 #include "foundation/Kesu.h"
 
+#include <QColor>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -88,4 +89,36 @@ TEST(MakeRtf, FillsADocumentWithTheSameText) {
     ++it;
     EXPECT_TRUE(it.fragment().charFormat().fontItalic());
     EXPECT_FALSE(it.fragment().charFormat().fontUnderline());
+}
+
+TEST(MakeRtf, FontsColoursAndTabStopsReachRtfAndDocument) {
+    TMakeRTF rtf;
+    rtf.SetFont("Arial", 12, -1);
+    rtf.AddStyledLine("Vennolt", fsBold);
+    // An empty name and size 0 keep the font and take only the colour.
+    rtf.SetFont(QString(), 0, 0xFF0000);
+    rtf.SetTabs({160, 230});
+    rtf.AddLine("som\t3 + 4 (2)");
+    rtf.AddText("blauw");
+    EXPECT_EQ(rtf.Runs().at(0).font, (TRtfFont{"Arial", 12, -1}));
+    EXPECT_EQ(rtf.Runs().at(2).font, (TRtfFont{"Arial", 12, 0xFF0000}));
+    EXPECT_EQ(rtf.TabsOfParagraph(0), QList<int>());
+    EXPECT_EQ(rtf.TabsOfParagraph(1), (QList<int>{160, 230}));
+    EXPECT_EQ(rtf.TabsOfParagraph(2), (QList<int>{160, 230}));
+
+    const QByteArray all = rtf.Rtf();
+    EXPECT_TRUE(all.contains("{\\colortbl;\\red0\\green0\\blue255;}")) << all.constData();
+    EXPECT_TRUE(all.contains("{\\fs24\\b Vennolt}\\par\n\\pard\\tx3200\\tx4600 "))
+        << all.constData();
+    EXPECT_TRUE(all.contains("{\\fs24\\cf1 som\\tab 3 + 4 (2)}")) << all.constData();
+
+    QTextDocument document;
+    rtf.FillDocument(document);
+    const QTextBlock second = document.firstBlock().next();
+    ASSERT_EQ(second.blockFormat().tabPositions().size(), 2);
+    EXPECT_NEAR(second.blockFormat().tabPositions().at(0).position, 160 * 96.0 / 72.0, 0.01);
+    const QTextCharFormat format = second.begin().fragment().charFormat();
+    EXPECT_EQ(format.fontPointSize(), 12);
+    EXPECT_EQ(format.foreground().color(), QColor(Qt::blue));
+    EXPECT_EQ(document.firstBlock().begin().fragment().charFormat().fontPointSize(), 12);
 }

@@ -78,8 +78,8 @@ constexpr LayerRule kRules[] = {
     {"common/[^/]+/presentation", LOGIC "|plugins/contract/|" COMMON_LOGIC, false},
     {"common/[^/]+/forms", LOWER "|plugins/contract/|" COMMON, true},
     // A program: core and presentation without widgets, the forms, the program itself. Each
-    // may use common/, never another program.
-    {PROGRAM "/core", LOGIC "|plugins/contract/|{1}/core/", false},
+    // may use common/ (a core only its logic), never another program.
+    {PROGRAM "/core", LOGIC "|plugins/contract/|" COMMON_LOGIC "|{1}/core/", false},
     {PROGRAM "/presentation", LOGIC "|plugins/contract/|" COMMON_LOGIC "|{1}/(core|presentation)/",
      false},
     {PROGRAM "/forms", LOWER "|plugins/contract/|" COMMON "|{1}/(core|presentation|forms)/", true},

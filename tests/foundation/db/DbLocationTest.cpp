@@ -67,10 +67,26 @@ TEST_F(DbLocationTest, VariantsThatSkipTheDemoTest) {
     const DbLocation cdb = ReadDbLocation(main, DbLocationVariant::Cdbzaxo());
     ASSERT_EQ(cdb.databases.size(), 1);
     EXPECT_EQ(cdb.databases[0].folder, expanded(main + QStringLiteral("/../cdbzaxo/data")));
-    const DbLocation orvek = ReadDbLocation(main, DbLocationVariant::Orvek());
-    EXPECT_EQ(orvek.databases.size(), 5);
-    EXPECT_EQ(orvek.find(QStringLiteral("Scintor"))->folder,
-              main + QStringLiteral("/../scintornet3/data"));
+}
+
+TEST_F(DbLocationTest, TheCareOverviewReadsTheDemoCopiesBesideADemo) {
+    struct {
+        QString folder;
+        QString central, product, scintor;
+    } cases[] = {
+        {QStringLiteral("orvek"), QStringLiteral("/../cdbzaxo/data"),
+         QStringLiteral("/../vntnet3/data"), QStringLiteral("/../scintornet3/data")},
+        {QStringLiteral("demovntnet3_orvek"), QStringLiteral("/../demovntnet3_cdbzaxo/data"),
+         QStringLiteral("/../demovntnet3/data"), QStringLiteral("/../demoscintornet3/data")},
+    };
+    for (const auto& c : cases) {
+        const QString main = programFolder(c.folder);
+        const DbLocation orvek = ReadDbLocation(main, DbLocationVariant::Orvek());
+        EXPECT_EQ(orvek.databases.size(), 5);
+        EXPECT_EQ(orvek.find(kCentralAlias)->folder, expanded(main + c.central));
+        EXPECT_EQ(orvek.find(kProductAlias)->folder, main + c.product);
+        EXPECT_EQ(orvek.find(QStringLiteral("Scintor"))->folder, main + c.scintor);
+    }
 }
 
 TEST_F(DbLocationTest, RemoteModeReadsTheServerAndTheRemoteNames) {
