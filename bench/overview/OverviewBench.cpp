@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     QFile program(school.programFolder + QStringLiteral("/vntadmin"));
     if (!program.exists() && program.open(QIODevice::WriteOnly))
         program.close();
-    if (options.server)
+    if (options.server && QDir().mkpath(mainDir + QStringLiteral("/../cdbzaxo")))
         WriteToIni(mainDir + QStringLiteral("/../cdbzaxo/database.ini"),
                    QStringLiteral("remotedatabase"), QStringLiteral("cdbzaxo"),
                    options.centralName);

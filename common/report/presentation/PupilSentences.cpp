@@ -97,7 +97,7 @@ bool PupilSentences::enoughData() {
                          .arg(name_));
         return false;
     }
-    const int count = int(p_.results.size());
+    const int count = TurnCount(p_);
     if (count < kReportTurns) {
         out_.AddLine(QString());
         if (count == 0)
@@ -164,7 +164,7 @@ void PupilSentences::placeInMap() {
 }
 
 void PupilSentences::turns() {
-    out_.AddText(name_ + QStringLiteral(" heeft nu ") + ReportNumber(int(p_.results.size())) +
+    out_.AddText(name_ + QStringLiteral(" heeft nu ") + ReportNumber(TurnCount(p_)) +
                  QStringLiteral(" keer gewerkt in de "));
     out_.AddText(QStringLiteral("oefeningenmap ") + kReportQuote + *p_.mapName + kReportQuote +
                  QStringLiteral(". "));

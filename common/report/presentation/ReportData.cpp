@@ -140,14 +140,20 @@ ReportSnapshot ReadReportSnapshot(db::Session& session, const QString& mainDir,
         results->close();
         results->setRange({p.pupilNo, s.exerciseMapNo}, {p.pupilNo, s.exerciseMapNo});
         results->open();
-        for (results->first(); !results->eof(); results->next()) {
+        // Only the newest turns are read; the others are counted by their keys.
+        p.turnCount = results->recordCount();
+        results->last();
+        for (int n = 0; n < kReportTurns && p.turnCount > 0; ++n) {
             db::Table& r = *results;
-            p.results.append(
+            p.results.prepend(
                 {r[fields::results::Status].asString(), r[fields::results::ResultsOK].asBoolean(),
                  r[fields::results::ExercisePageNo].asInteger(),
                  r[fields::results::ItemCount].asInteger(), r[fields::results::BT].asInteger(),
                  r[fields::results::Afgebroken].asInteger(),
                  r[fields::results::ExerciseName].asString(), r[fields::results::Date].asDate()});
+            results->prior();
+            if (results->bof())
+                break;
         }
         rangeOn(*exer, s.exerciseMapNo);
         for (; !exer->eof(); exer->next())

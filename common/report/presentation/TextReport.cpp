@@ -64,7 +64,7 @@ private:
     }
 
     void fewTurns() {
-        if (average_ <= 0 || RoundHalfEven(100.0 * p_.results.size() / average_) > 60)
+        if (average_ <= 0 || RoundHalfEven(100.0 * TurnCount(p_) / average_) > 60)
             return;
         out_.AddLine(QString());
         out_.AddText(name_ + QStringLiteral(" heeft erg weinig beurten "));
@@ -126,12 +126,16 @@ private:
 
 } // namespace
 
+int TurnCount(const ReportPupil& pupil) {
+    return std::max(pupil.turnCount, int(pupil.results.size()));
+}
+
 int GroupAverage(const ReportSnapshot& snapshot) {
     if (snapshot.pupils.isEmpty())
         return 0;
     qint64 total = 0;
     for (const ReportPupil& p : snapshot.pupils)
-        total += p.results.size();
+        total += TurnCount(p);
     return RoundHalfEven(double(total) / snapshot.pupils.size());
 }
 

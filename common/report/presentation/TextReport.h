@@ -56,8 +56,11 @@ struct ReportPupil {
     bool locked = false;     // the pupils record is held by another program now
     int settingsRecords = 1; // the report needs exactly one
     ReportSettings settings;
-    std::optional<QString> mapName;  // empty when the current map is not found
-    QList<ReportResult> results;     // all rows in the current map, oldest first
+    std::optional<QString> mapName; // empty when the current map is not found
+    // The newest turns in the current map (at least the last kReportTurns), oldest first,
+    // and how many turns the map holds in all when more were counted than read.
+    QList<ReportResult> results;
+    int turnCount = 0;
     QList<ReportExercise> exercises; // of the current map, in order
     // Exercises anywhere by number (the set-back and repeat exercises), for their names.
     QList<ReportExercise> otherExercises;
@@ -74,6 +77,8 @@ struct ReportSnapshot {
     QList<ReportPupil> pupils;
 };
 
+// The turns of the pupil in the current map.
+int TurnCount(const ReportPupil& pupil);
 // The group average of turns: total / pupils, rounded; 0 without pupils.
 int GroupAverage(const ReportSnapshot& snapshot);
 // Writes the report into the builder (cleared first for a whole group).
