@@ -10,6 +10,8 @@
 
 namespace vnt::lists {
 
+const QString SortingLetters = QStringLiteral("%()f,><x:+-= _{}[]?*/,");
+
 const QString SortingSession::HelpText =
     QStringLiteral("Bij welke uitkomst horen deze sommen? Sleep de som naar de goede uitkomst. ");
 
@@ -18,9 +20,12 @@ bool IsContainerLine(const QString& line) {
     return line.contains(QLatin1Char('{'));
 }
 
-ListSettings WithDenkTijdSetting(ListSettings settings, ListDatabase& data) {
+// The list in its own order (the first container line labels the top container, however
+// the exercise orders its items) and the thinking-time setting of the mode, kept in the row.
+ListSettings AsListed(ListSettings settings, ListDatabase& data) {
     if (!settings.missing.isEmpty())
         return settings;
+    settings.items = SumItems(data.context().listWords(ListLetterSymbols(SortingLetters)));
     const QString field =
         settings.testing ? QString(fields::psettings::ToetsDenktijd) : ThinkingTimeField(1);
     db::Table& record = data.context().settings();
@@ -75,7 +80,7 @@ SortingSession::SortingSession(ListSettings settings, TPList& personalSums, Sort
 
 SortingSession::SortingSession(ListSettings settings, TPList& personalSums, SortingView& view,
                                ListDatabase& data)
-    : SortingSession(WithDenkTijdSetting(std::move(settings), data), personalSums, view,
+    : SortingSession(AsListed(std::move(settings), data), personalSums, view,
                      static_cast<ListStore&>(data)) {
 }
 

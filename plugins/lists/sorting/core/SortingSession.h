@@ -21,6 +21,9 @@ public:
     virtual void sendCardBack(int card) {}
 };
 
+// The scanner's letters of a sorting list besides its own.
+extern const QString SortingLetters;
+
 // The two containers and the cards of a sorting list.
 struct SortingList {
     QString container1;
@@ -41,7 +44,8 @@ public:
     // settings.items: the list's lines, container lines among them. The cards are shuffled.
     SortingSession(ListSettings settings, TPList& personalSums, SortingView& view,
                    ListStore& store);
-    // The plug-in's run: the thinking-time setting of the mode, kept only in the row.
+    // The plug-in's run: the list in its own order, and the thinking-time setting of the
+    // mode, kept only in the row.
     SortingSession(ListSettings settings, TPList& personalSums, SortingView& view,
                    ListDatabase& data);
 
