@@ -97,6 +97,22 @@ QStringList missingParts() {
     return lines;
 }
 
+// A sorting list: the two container lines, then sums with one of their outcomes.
+QStringList sortingSums() {
+    QStringList lines = {QStringLiteral("{8}"), QStringLiteral("{10}")};
+    for (int a = 1; a <= 7; ++a)
+        lines << QStringLiteral("%1+%2=[8]").arg(a).arg(8 - a)
+              << QStringLiteral("%1+%2=[10]").arg(a + 1).arg(9 - a);
+    return lines;
+}
+
+// Splitting tables: a number, ":" and the parts to split off it.
+QStringList splittingTables() {
+    return {QStringLiteral("10: 3 6 8"),     QStringLiteral("8: 1 5 7"),
+            QStringLiteral("9: 2 4 6 8"),    QStringLiteral("7: 1 3 5"),
+            QStringLiteral("10: 1 4 7 9 2"), QStringLiteral("6: 2 5 1")};
+}
+
 QStringList tables(QList<int> of) {
     QStringList lines;
     for (int t : of)
@@ -113,7 +129,11 @@ QList<SumListMap> starterSumLists() {
          {{QStringLiteral("plus10"), QStringLiteral("Optellen tot 10"), sums(10, QLatin1Char('+'))},
           {QStringLiteral("min10"), QStringLiteral("Aftrekken tot 10"), sums(10, QLatin1Char('-'))},
           {QStringLiteral("plus20"), QStringLiteral("Optellen tot 20"), sums(20, QLatin1Char('+'))},
-          {QStringLiteral("deel10"), QStringLiteral("Ontbrekend deel tot 10"), missingParts()}}},
+          {QStringLiteral("deel10"), QStringLiteral("Ontbrekend deel tot 10"), missingParts()},
+          {QStringLiteral("sorteer10"), QStringLiteral("Sorteren: uitkomst 8 of 10"),
+           sortingSums()},
+          {QStringLiteral("splits10"), QStringLiteral("Splitstabellen tot 10"),
+           splittingTables()}}},
         {QStringLiteral("Vermenigvuldigen"),
          {{QStringLiteral("tafel2510"), QStringLiteral("Tafels van 2, 5 en 10"),
            tables({2, 5, 10})},
@@ -162,7 +182,7 @@ QList<StarterMap> starterMaps() {
          3,
          {{1, QStringLiteral("Haai: optellen tot 20"), 32, QStringLiteral("plus20")},
           {1, QStringLiteral("Vissen: optellen tot 10"), 56, QStringLiteral("plus10")},
-          {1, QStringLiteral("Sorteren: optellen tot 10"), 1, QStringLiteral("plus10")},
+          {1, QStringLiteral("Sorteren: optellen tot 10"), 1, QStringLiteral("sorteer10")},
           {1, QStringLiteral("Vijf op een rij: aftrekken"), 55, QStringLiteral("min10")}}},
         {QStringLiteral("Automatiseren tot 100"),
          QStringLiteral("Optellen en aftrekken tot 100 automatiseren."),
@@ -185,8 +205,11 @@ QList<StarterMap> starterMaps() {
 
 namespace {
 
-// Exercises of a kind that no starter map has get a sum list when the kind works on one.
-QString defaultListKey(int kind) {
+// Exercises of a kind that no starter map has get a sum list when the kind works on one;
+// the splitting table reads tables, not sums.
+QString defaultListKey(int kind, int screen) {
+    if (screen == 30)
+        return QStringLiteral("splits10");
     return kind == kSums || kind == kGames ? QStringLiteral("plus10") : QString();
 }
 
@@ -205,7 +228,7 @@ QList<StarterExercise> builtExercisesOfKind(int kind, const QStringList& builtPl
                     exercises << exercise;
         if (exercises.size() == before)
             exercises << StarterExercise{0, QString::fromUtf8(screen.name), screen.number,
-                                         defaultListKey(kind)};
+                                         defaultListKey(kind, screen.number)};
     }
     for (qsizetype i = 0; i < exercises.size(); ++i)
         exercises[i].page = int(i) + 1;

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -260,3 +261,31 @@ TEST(VntSetupProgram, CreatesAndThenRefusesWithAClearMessage) {
 }
 
 } // namespace
+
+TEST(StarterContent, TheSortingAndSplittingExercisesHaveListsOfTheirKind) {
+    QMap<QString, QStringList> lists;
+    for (const setup::SumListMap& map : setup::starterSumLists())
+        for (const setup::SumList& list : map.lists)
+            lists[list.key] = list.lines;
+    // Sorting: two container lines, then sums whose outcome is one of them.
+    const QStringList sorting = lists.value("sorteer10");
+    ASSERT_GE(sorting.size(), 3);
+    EXPECT_EQ(sorting.mid(0, 2), (QStringList{"{8}", "{10}"}));
+    for (const QString& line : sorting.mid(2))
+        EXPECT_TRUE(line.endsWith("=[8]") || line.endsWith("=[10]")) << line.toStdString();
+    for (const setup::StarterMap& map : setup::starterMaps())
+        for (const setup::StarterExercise& exercise : map.exercises)
+            if (exercise.screen == 1)
+                EXPECT_EQ(exercise.listKey, "sorteer10") << map.name.toStdString();
+    // The splitting table: "N: parts", and the demo's exercise on screen 30 reads it.
+    for (const QString& line : lists.value("splits10"))
+        EXPECT_TRUE(line.contains(": ")) << line.toStdString();
+    bool splitting = false;
+    for (const setup::DemoGroup& group : setup::demoGroups({"exc_30.so"}))
+        for (const setup::StarterExercise& exercise : group.route.exercises)
+            if (exercise.screen == 30) {
+                splitting = true;
+                EXPECT_EQ(exercise.listKey, "splits10");
+            }
+    EXPECT_TRUE(splitting);
+}

@@ -8,7 +8,8 @@ using vnt::test::ListPluginHostTest;
 
 namespace {
 constexpr int kPupil = vnt::test::kHostPupil;
-const char* const kPlugins[] = {"exc_3.so", "exc_4.so", "exc_33.so"};
+const char* const kPlugins[] = {"exc_3.so",  "exc_4.so",  "exc_33.so", "exc_1.so",
+                                "exc_30.so", "exc_52.so", "exc_53.so"};
 } // namespace
 
 TEST_F(ListPluginHostTest, EachPlugInExportsOnlyMakeForm) {

@@ -4,10 +4,10 @@
 #include "engine/cell/ExerciseMarks.h"
 #include "engine/cell/WordBankCell.h"
 #include "plugins/lists/ui/ListStyles.h"
+#include "plugins/lists/ui/ThinkingTimePanel.h"
 
 #include <QLabel>
 #include <QPainter>
-#include <QProgressBar>
 
 namespace vnt::lists {
 
@@ -33,7 +33,6 @@ constexpr CellSpec kFillInCells[] = {
     {"WordBankCell8", {646, 712, 44, 44}, &liststyle::Button, kSymbolPixels},
     {"WordBankCell9", {695, 712, 44, 44}, &liststyle::Button, kSymbolPixels},
     {"WordBankCell10", {744, 712, 44, 44}, &liststyle::Button, kSymbolPixels},
-    {"btShowTimer", {806, 709, 100, 49}, &liststyle::Button, 0, "Tijd"},
 };
 
 // The large figure on the left of the screen: a puzzle piece that is missing.
@@ -92,31 +91,19 @@ TExercise4Form::TExercise4Form(QWidget* parent)
 
     btSymbols_ = cells["WordBankCell3"];
     symbols_ = setUpSymbolCells(cells, FillInSession::SymbolKeys);
-    btShowTimer_ = cells["btShowTimer"];
-    btShowTimer_->setEnabled(false);
     cells.wire({
         {"Som",
          [this](TWordBankCell*, const QString& text) {
              if (fillIn_)
                  fillIn_->answer(text);
          }},
-        {"btShowTimer", CellEvent::Click,
-         [this](TWordBankCell*) {
-             if (fillIn_)
-                 fillIn_->timerButtonClicked();
-         }},
     });
 
-    pnThinkingTime_ = new QWidget(this);
-    pnThinkingTime_->setObjectName(QStringLiteral("pnThinkingTime"));
-    pnThinkingTime_->setGeometry(340, 450, 512, 30);
-    pb_ = new QProgressBar(pnThinkingTime_);
-    pb_->setObjectName(QStringLiteral("pb"));
-    pb_->setGeometry(0, 0, 512, 30);
-    pb_->setRange(0, 100);
-    pb_->setValue(0);
-    pb_->setTextVisible(false);
-    pnThinkingTime_->hide();
+    thinkingTime_ = new ThinkingTimePanel(this, QRect(340, 450, 512, 30), QRect(806, 709, 100, 49));
+    thinkingTime_->onTimerCellClicked([this] {
+        if (fillIn_)
+            fillIn_->timerButtonClicked();
+    });
 }
 
 TExercise4Form::~TExercise4Form() = default;
@@ -125,8 +112,8 @@ void TExercise4Form::bind(FillInSession& session, int page) {
     fillIn_ = &session;
     bindSession(session, page);
     som_->SetImageVisible(false);
-    pnThinkingTime_->setVisible(session.timerPanelVisible());
-    btShowTimer_->setEnabled(session.timerButtonEnabled());
+    thinkingTime_->setVisible(session.timerPanelVisible());
+    thinkingTime_->setTimerCellEnabled(session.timerButtonEnabled());
 }
 
 void TExercise4Form::showSum(const QString& item, bool personal) {
@@ -168,11 +155,11 @@ QString TExercise4Form::typedText() const {
 }
 
 void TExercise4Form::setProgress(int percent) {
-    pb_->setValue(percent);
+    thinkingTime_->setProgress(percent);
 }
 
 void TExercise4Form::setTimerPanelVisible(bool visible) {
-    pnThinkingTime_->setVisible(visible);
+    thinkingTime_->setVisible(visible);
 }
 
 } // namespace vnt::lists

@@ -2,6 +2,7 @@
 
 #include "plugins/lists/fillin/core/FillInSession.h"
 #include "plugins/lists/ui/ListForm.h"
+#include "plugins/lists/ui/ThinkingTimePanel.h"
 
 class QProgressBar;
 
@@ -29,12 +30,12 @@ public:
     void setTimerPanelVisible(bool visible) override;
 
     TWordBankCell* sumCell() const { return som_; }
-    TWordBankCell* timerCell() const { return btShowTimer_; }
+    TWordBankCell* timerCell() const { return thinkingTime_->timerCell(); }
     TWordBankCell* symbolsCell() const { return btSymbols_; }
     TWordBankCell* symbolCell(int tag) const { return symbols_.value(tag - 1); }
     QWidget* pencil() const { return imStift_; }
-    QProgressBar* thinkingTimeBar() const { return pb_; }
-    QWidget* thinkingTimePanel() const { return pnThinkingTime_; }
+    QProgressBar* thinkingTimeBar() const { return thinkingTime_->bar(); }
+    QWidget* thinkingTimePanel() const { return thinkingTime_->panel(); }
 
 private:
     FillInSession* fillIn_ = nullptr;
@@ -42,9 +43,7 @@ private:
     QWidget* imStift_ = nullptr;
     TWordBankCell* btSymbols_ = nullptr;
     QList<TWordBankCell*> symbols_;
-    TWordBankCell* btShowTimer_ = nullptr;
-    QWidget* pnThinkingTime_ = nullptr;
-    QProgressBar* pb_ = nullptr;
+    ThinkingTimePanel* thinkingTime_ = nullptr;
 };
 
 } // namespace vnt::lists

@@ -1,0 +1,15 @@
+// The list exercise "splitting table": split a number into its parts and complements.
+#include "plugins/contract/PluginContract.h"
+#include "plugins/lists/splittable/ui/SplitTablePlugin.h"
+#include "plugins/template/PluginEntry.h"
+
+namespace vnt::lists {
+namespace {
+void MakeExc30Form(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
+    plugin::RunPluginCall(QStringLiteral("exc_30"),
+                          [&] { RunSplitTablePlugin(aPupilNo, aExerciseNo); });
+}
+} // namespace
+} // namespace vnt::lists
+
+VNT_EXPORT_MAKEFORM(vnt::lists::MakeExc30Form);

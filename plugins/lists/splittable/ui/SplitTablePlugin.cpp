@@ -1,0 +1,12 @@
+#include "plugins/lists/splittable/ui/SplitTablePlugin.h"
+
+#include "plugins/lists/splittable/ui/SplitTableForm.h"
+
+namespace vnt::lists {
+
+void RunSplitTablePlugin(int aPupilNo, int aExerciseNo, const ListFormShown& shown) {
+    const ListScreen screen{30, SplitTableLetters(), false, -1, false};
+    RunListPlugin<TExercise30Form, SplitTableSession>(screen, aPupilNo, aExerciseNo, shown);
+}
+
+} // namespace vnt::lists
