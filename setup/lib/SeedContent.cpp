@@ -125,6 +125,17 @@ QList<SumListMap> starterSumLists() {
            automation::defaultSumSet(45).mid(50)},
           {QStringLiteral("tot100"), QStringLiteral("Optellen en aftrekken tot 100"),
            automation::defaultSumSet(45)}}},
+        // The number games that read a list of their own: falling stacks (the target, then
+        // the block values) and pairs (the target between braces, then one card a line).
+        {QStringLiteral("Rekenspelletjes"),
+         {{QStringLiteral("stapels10"),
+           QStringLiteral("Stapels van 10"),
+           {QStringLiteral("10 1 2 3 4 5 6 7 8 9")}},
+          {QStringLiteral("paren10"),
+           QStringLiteral("Paren van 10"),
+           {QStringLiteral("{10}"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+            QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
+            QStringLiteral("8"), QStringLiteral("9")}}}},
         // The web page exercise: its list holds the address of a page.
         {QStringLiteral("Internet"),
          {{QStringLiteral("webbreuken"),
@@ -163,7 +174,9 @@ QList<StarterMap> starterMaps() {
          {{1, QStringLiteral("Haai: optellen tot 20"), 32, QStringLiteral("plus20")},
           {1, QStringLiteral("Vissen: optellen tot 10"), 56, QStringLiteral("plus10")},
           {1, QStringLiteral("Sorteren: optellen tot 10"), 1, QStringLiteral("plus10")},
-          {1, QStringLiteral("Vijf op een rij: aftrekken"), 55, QStringLiteral("min10")}}},
+          {1, QStringLiteral("Vijf op een rij: aftrekken"), 55, QStringLiteral("min10")},
+          {1, QStringLiteral("Vallende stapels van 10"), 31, QStringLiteral("stapels10")},
+          {1, QStringLiteral("Paren van 10"), 54, QStringLiteral("paren10")}}},
         {QStringLiteral("Automatiseren tot 100"),
          QStringLiteral("Optellen en aftrekken tot 100 automatiseren."),
          false,
