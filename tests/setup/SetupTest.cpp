@@ -122,6 +122,10 @@ TEST_F(SetupTest, SeedContentIsConsistent) {
             if (screen == 33) // the web page screen: the address of a page it may show
                 EXPECT_TRUE(QFileInfo(QDir(MainDir()), lines.trimmed()).isFile())
                     << lines.toStdString();
+            else if (screen == 31) // falling stacks: the target and the block values
+                EXPECT_EQ(lines, "10 1 2 3 4 5 6 7 8 9");
+            else if (screen == 54) // pairs: the target between braces, then the cards
+                EXPECT_TRUE(lines.startsWith("{10}\r\n1\r\n")) << lines.toStdString();
             else
                 EXPECT_TRUE(lines.contains(QLatin1Char('[')));
         }
@@ -288,4 +292,27 @@ TEST(StarterContent, TheSortingAndSplittingExercisesHaveListsOfTheirKind) {
                 EXPECT_EQ(exercise.listKey, "splits10");
             }
     EXPECT_TRUE(splitting);
+}
+
+TEST(DemoSchool, TheNumberGamesPractiseOnListsOfTheirOwn) {
+    const QList<setup::DemoGroup> groups =
+        setup::demoGroups({"exc_31.so", "exc_54.so", "exc_55.so"});
+    ASSERT_EQ(groups.size(), 1);
+    EXPECT_EQ(groups.first().name, "Rekenspelletjes");
+    QStringList lists;
+    for (const setup::StarterExercise& exercise : groups.first().route.exercises)
+        lists << QString("%1 %2").arg(exercise.screen).arg(exercise.listKey);
+    EXPECT_EQ(lists, (QStringList{"31 stapels10", "54 paren10", "55 min10"}));
+    QStringList stacks;
+    QStringList pairs;
+    for (const setup::SumListMap& map : setup::starterSumLists())
+        for (const auto& list : map.lists) {
+            if (list.key == "stapels10")
+                stacks = list.lines;
+            if (list.key == "paren10")
+                pairs = list.lines;
+        }
+    EXPECT_EQ(stacks, QStringList{"10 1 2 3 4 5 6 7 8 9"});
+    ASSERT_EQ(pairs.size(), 10);
+    EXPECT_EQ(pairs.first(), "{10}");
 }

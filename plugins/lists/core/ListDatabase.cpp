@@ -63,7 +63,7 @@ ListSettings ListDatabase::load(const ListScreen& screen, int aPupilNo, int aExe
     personalSums.SetText(record.fieldByName(ps::PersonalSums).asMemo());
     settings.testing = IsTestStatus(record.fieldByName(ps::Status).asString());
     const ModeFields fields = ModeSettingFields(screen.screen, settings.testing);
-    const int maxItems = settingOrZero(fields.maxItems);
+    const int maxItems = screen.readsMaxItems ? settingOrZero(fields.maxItems) : -1;
     settings.percCorrect = settingOrZero(fields.percCorrect);
     settings.skipWordCount = settingOrZero(fields.skipWordCount);
     settings.showTimer = record.fieldByName(ps::ShowTimer).asBoolean();
@@ -78,9 +78,11 @@ ListSettings ListDatabase::load(const ListScreen& screen, int aPupilNo, int aExe
         settings.denkTijd = context_.thinkingTime(exercise.exercisePageNo);
     settings.items =
         SumItems(context_.listWords(ListLetterSymbols(screen.letterSymbols)), screen.euroForF);
-    if (exercise.willekeurigeVolgorde)
+    if (exercise.willekeurigeVolgorde && !screen.keepsListOrder)
         RandomizeList(settings.items);
-    settings.itemCount = RunItemCount(maxItems, int(settings.items.size()), screen.maxItemsCap);
+    const int listCount = int(settings.items.size());
+    settings.itemCount =
+        RunItemCount(maxItems < 0 ? listCount : maxItems, listCount, screen.maxItemsCap);
     if (settings.items.isEmpty())
         settings.missing = MissingText(Missing::Sums);
     else if (settings.itemCount == 0)

@@ -23,6 +23,12 @@ struct ListScreen {
     bool euroForF = false; // a lone "f" stands for the euro sign
     int maxItemsCap = -1;  // never more items than this (< 0: no cap)
     bool timed = false;    // reads the exercise screen's thinking time
+    // A game that counts its items its own way has no "MaxItems" setting: the run takes
+    // the whole list (still capped).
+    bool readsMaxItems = true;
+    // A game whose lines have parts in a fixed order (a first line that says what the
+    // others are for) shuffles only its own part itself.
+    bool keepsListOrder = false;
 };
 
 // A list exercise's data in the plug-in's own session: the pupil, the settings record,

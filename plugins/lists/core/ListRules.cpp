@@ -137,6 +137,11 @@ QString AbortedLine() {
     return QStringLiteral("{b}Oefening afgebroken!");
 }
 
+QStringList NoMistakesNotedLines() {
+    return {QStringLiteral("Bij deze oefening heb ik geen fouten genoteerd, omdat "),
+            QStringLiteral("het spelelement bij deze oefening daarvoor te groot is. ")};
+}
+
 QString AnswerOf(const QString& item) {
     return GetTextBetween(item, QStringLiteral("["), QStringLiteral("]"));
 }

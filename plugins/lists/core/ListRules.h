@@ -69,6 +69,8 @@ QString RightLine(const QString& item, const QString& errors);
 QString SkippedLine(const QString& item, const QString& errors);
 QString LateLine(const QString& item);
 QString AbortedLine();
+// The two lines of a game whose play is too free to note mistakes in.
+QStringList NoMistakesNotedLines();
 
 // --- items -----------------------------------------------------------------------------
 // The text between "[" and "]" of an item: its answer (or missing part).

@@ -132,7 +132,11 @@ void ListSession::stopClicked() {
         view_.closeWindow();
         return;
     }
-    switch (DecideStop(cDone_, itemCount(), settings_.canAbort)) {
+    const StopDecision decision = !stopsAtOnce()
+                                      ? DecideStop(cDone_, itemCount(), settings_.canAbort)
+                                  : runFinished() ? StopDecision::WriteAndClose
+                                                  : StopDecision::AbortAndClose;
+    switch (decision) {
     case StopDecision::WriteAndClose:
         break;
     case StopDecision::AbortAndClose:

@@ -138,6 +138,10 @@ protected:
     virtual void beforeHardestSums() {}
     // The run is aborted: stop the game's timers and input.
     virtual void aborted() {}
+    // A game without advice on Stop: Stop writes and closes at once, and a run the game
+    // does not count as finished (runFinished) is written as aborted.
+    virtual bool stopsAtOnce() const { return false; }
+    virtual bool runFinished() const { return isEndOfSession(); }
     // The game's fields of the results row.
     virtual void completeOutcome(ListOutcome& outcome) const = 0;
 

@@ -1,0 +1,15 @@
+// The list game "five in a row".
+#include "plugins/contract/PluginContract.h"
+#include "plugins/lists/fiveinarow/ui/FiveInARowPlugin.h"
+#include "plugins/template/PluginEntry.h"
+
+namespace vnt::lists {
+namespace {
+void MakeExc55Form(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
+    plugin::RunPluginCall(QStringLiteral("exc_55"),
+                          [&] { RunFiveInARowPlugin(aPupilNo, aExerciseNo); });
+}
+} // namespace
+} // namespace vnt::lists
+
+VNT_EXPORT_MAKEFORM(vnt::lists::MakeExc55Form);

@@ -1,0 +1,15 @@
+// The list game "falling stacks".
+#include "plugins/contract/PluginContract.h"
+#include "plugins/lists/stacks/ui/StacksPlugin.h"
+#include "plugins/template/PluginEntry.h"
+
+namespace vnt::lists {
+namespace {
+void MakeExc31Form(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
+    plugin::RunPluginCall(QStringLiteral("exc_31"),
+                          [&] { RunStacksPlugin(aPupilNo, aExerciseNo); });
+}
+} // namespace
+} // namespace vnt::lists
+
+VNT_EXPORT_MAKEFORM(vnt::lists::MakeExc31Form);

@@ -1,0 +1,15 @@
+#include "plugins/lists/stacks/ui/StacksPlugin.h"
+
+#include "plugins/lists/stacks/ui/StacksForm.h"
+
+namespace vnt::lists {
+
+namespace {
+const ListScreen kStacks{31, QStringLiteral("%()f,><x:+-= _{}[]?*/,"), false, -1, false};
+} // namespace
+
+void RunStacksPlugin(int aPupilNo, int aExerciseNo, const ListFormShown& shown) {
+    RunListPlugin<TExercise31Form, StacksSession>(kStacks, aPupilNo, aExerciseNo, shown);
+}
+
+} // namespace vnt::lists
