@@ -97,6 +97,15 @@ QStringList missingParts() {
     return lines;
 }
 
+// The fishing list: four numbers an item (the braces say so), each number 1 to 5, so the
+// four fish of an item add up to at most 20.
+QStringList fishingNumbers() {
+    QStringList lines{QStringLiteral("{4}")};
+    for (int i = 0; i < 40; ++i)
+        lines << QString::number(i * 7 % 5 + 1);
+    return lines;
+}
+
 QStringList tables(QList<int> of) {
     QStringList lines;
     for (int t : of)
@@ -113,7 +122,9 @@ QList<SumListMap> starterSumLists() {
          {{QStringLiteral("plus10"), QStringLiteral("Optellen tot 10"), sums(10, QLatin1Char('+'))},
           {QStringLiteral("min10"), QStringLiteral("Aftrekken tot 10"), sums(10, QLatin1Char('-'))},
           {QStringLiteral("plus20"), QStringLiteral("Optellen tot 20"), sums(20, QLatin1Char('+'))},
-          {QStringLiteral("deel10"), QStringLiteral("Ontbrekend deel tot 10"), missingParts()}}},
+          {QStringLiteral("deel10"), QStringLiteral("Ontbrekend deel tot 10"), missingParts()},
+          {QStringLiteral("vissen"), QStringLiteral("Vissen: vier getallen optellen"),
+           fishingNumbers()}}},
         {QStringLiteral("Vermenigvuldigen"),
          {{QStringLiteral("tafel2510"), QStringLiteral("Tafels van 2, 5 en 10"),
            tables({2, 5, 10})},
@@ -161,7 +172,7 @@ QList<StarterMap> starterMaps() {
          true,
          3,
          {{1, QStringLiteral("Haai: optellen tot 20"), 32, QStringLiteral("plus20")},
-          {1, QStringLiteral("Vissen: optellen tot 10"), 56, QStringLiteral("plus10")},
+          {1, QStringLiteral("Vissen: vier getallen optellen"), 56, QStringLiteral("vissen")},
           {1, QStringLiteral("Sorteren: optellen tot 10"), 1, QStringLiteral("plus10")},
           {1, QStringLiteral("Vijf op een rij: aftrekken"), 55, QStringLiteral("min10")}}},
         {QStringLiteral("Automatiseren tot 100"),

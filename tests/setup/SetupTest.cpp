@@ -121,6 +121,8 @@ TEST_F(SetupTest, SeedContentIsConsistent) {
             if (screen == 33) // the web page screen: the address of a page it may show
                 EXPECT_TRUE(QFileInfo(QDir(MainDir()), lines.trimmed()).isFile())
                     << lines.toStdString();
+            else if (screen == 56) // fishing: numbers one per line, four fish an item
+                EXPECT_TRUE(lines.startsWith("{4}\r\n")) << lines.toStdString();
             else
                 EXPECT_TRUE(lines.contains(QLatin1Char('[')));
         }
