@@ -113,6 +113,15 @@ QStringList splittingTables() {
             QStringLiteral("10: 1 4 7 9 2"), QStringLiteral("6: 2 5 1")};
 }
 
+// The fishing list: four numbers an item (the braces say so), each number 1 to 5, so the
+// four fish of an item add up to at most 20.
+QStringList fishingNumbers() {
+    QStringList lines{QStringLiteral("{4}")};
+    for (int i = 0; i < 40; ++i)
+        lines << QString::number(i * 7 % 5 + 1);
+    return lines;
+}
+
 QStringList tables(QList<int> of) {
     QStringList lines;
     for (int t : of)
@@ -132,8 +141,9 @@ QList<SumListMap> starterSumLists() {
           {QStringLiteral("deel10"), QStringLiteral("Ontbrekend deel tot 10"), missingParts()},
           {QStringLiteral("sorteer10"), QStringLiteral("Sorteren: uitkomst 8 of 10"),
            sortingSums()},
-          {QStringLiteral("splits10"), QStringLiteral("Splitstabellen tot 10"),
-           splittingTables()}}},
+          {QStringLiteral("splits10"), QStringLiteral("Splitstabellen tot 10"), splittingTables()},
+          {QStringLiteral("vissen"), QStringLiteral("Vissen: vier getallen optellen"),
+           fishingNumbers()}}},
         {QStringLiteral("Vermenigvuldigen"),
          {{QStringLiteral("tafel2510"), QStringLiteral("Tafels van 2, 5 en 10"),
            tables({2, 5, 10})},
@@ -192,11 +202,11 @@ QList<StarterMap> starterMaps() {
          true,
          3,
          {{1, QStringLiteral("Haai: optellen tot 20"), 32, QStringLiteral("plus20")},
-          {1, QStringLiteral("Vissen: optellen tot 10"), 56, QStringLiteral("plus10")},
-           {1, QStringLiteral("Sorteren: optellen tot 10"), 1, QStringLiteral("sorteer10")},
-           {1, QStringLiteral("Vijf op een rij: aftrekken"), 55, QStringLiteral("min10")},
-           {1, QStringLiteral("Vallende stapels van 10"), 31, QStringLiteral("stapels10")},
-           {1, QStringLiteral("Paren van 10"), 54, QStringLiteral("paren10")}}},
+          {1, QStringLiteral("Vissen: vier getallen optellen"), 56, QStringLiteral("vissen")},
+          {1, QStringLiteral("Sorteren: optellen tot 10"), 1, QStringLiteral("sorteer10")},
+          {1, QStringLiteral("Vijf op een rij: aftrekken"), 55, QStringLiteral("min10")},
+          {1, QStringLiteral("Vallende stapels van 10"), 31, QStringLiteral("stapels10")},
+          {1, QStringLiteral("Paren van 10"), 54, QStringLiteral("paren10")}}},
         {QStringLiteral("Automatiseren tot 100"),
          QStringLiteral("Optellen en aftrekken tot 100 automatiseren."),
          false,

@@ -126,6 +126,8 @@ TEST_F(SetupTest, SeedContentIsConsistent) {
                 EXPECT_EQ(lines, "10 1 2 3 4 5 6 7 8 9");
             else if (screen == 54) // pairs: the target between braces, then the cards
                 EXPECT_TRUE(lines.startsWith("{10}\r\n1\r\n")) << lines.toStdString();
+            else if (screen == 56) // fishing: numbers one per line, four fish an item
+                EXPECT_TRUE(lines.startsWith("{4}\r\n")) << lines.toStdString();
             else
                 EXPECT_TRUE(lines.contains(QLatin1Char('[')));
         }
