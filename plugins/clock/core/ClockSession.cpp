@@ -25,6 +25,14 @@ const QString ClockSession::DoneText =
 const QString ClockSession::DoneDayPartText =
     QStringLiteral("Je bent klaar met deze oefening.\r\nKlik op Stop.");
 
+const lists::ListScreen ClockScreen{FirstClockPage,
+                                    QStringLiteral("1234567890%()f,><x:+-= _{}[]?*/,# "),
+                                    false,
+                                    -1,
+                                    false,
+                                    true,
+                                    true};
+
 ClockKind KindOfPage(int page) {
     if (page < FirstClockPage || page > LastClockPage)
         return ClockKind::ReadAnalogue;

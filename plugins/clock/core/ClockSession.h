@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plugins/lists/core/ListDatabase.h"
 #include "plugins/lists/core/ListSession.h"
 
 #include <memory>
@@ -25,6 +26,10 @@ bool BuildsPhrases(ClockKind kind);
 bool IsAnalogue(ClockKind kind);
 // The page's Help text.
 QString ClockHelpText(ClockKind kind);
+
+// How the clock pages read their run: the settings of the exercise's page, a test taking
+// only its norm, and lines of a question with a time.
+extern const lists::ListScreen ClockScreen;
 
 // One line of a clock list: the question and the time between "[" and "]".
 struct ClockItem {

@@ -489,7 +489,7 @@ void TExercise13Form::flyWord(const QString& word) {
             ? 0
             : QFontMetrics(lbAnswer_->font()).horizontalAdvance(lbAnswer_->text());
     flightTarget_ = panel27_->pos() + QPoint(lbAnswer_->x() + phraseWidth, 0);
-    flightStepX_ = flyingPanel_->x() > flightTarget_.x() ? -4 : 2;
+    flightStepX_ = flyingPanel_->x() > flightTarget_.x() ? -4 : 4;
     flightTimer_->start();
 }
 
