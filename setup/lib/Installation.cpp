@@ -251,6 +251,9 @@ InstallResult CreateInstallation(const InstallOptions& options, db::Session& ses
     seedScreens(product);
     if (!WriteStarterPage(result.programFolder))
         result.messages << QStringLiteral("De voorbeeldpagina kon niet worden geschreven.");
+    if (!WriteClockBackgrounds(result.programFolder))
+        result.messages << QStringLiteral("De achtergronden van de klokschermen konden niet "
+                                          "worden geschreven.");
     result.messages << QStringLiteral("%1 schermen vastgelegd.").arg(screens().size());
     const QHash<QString, ListRef> lists = seedSumLists(product);
     const QList<MapStart> maps = seedMaps(product, lists, starterMaps() + automationRoutes());

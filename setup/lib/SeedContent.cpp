@@ -1,6 +1,8 @@
 #include "setup/lib/SeedContent.h"
 
 #include "plugins/automation/core/AutomationModule.h"
+#include "plugins/clock/core/ClockSetting.h"
+#include "plugins/clock/core/TimePhrases.h"
 #include "pupil/core/PluginFileName.h"
 #include "setup/lib/AutomationSeeds.h"
 #include "setup/lib/SeedPages.h"
@@ -130,6 +132,48 @@ QStringList tables(QList<int> of) {
     return lines;
 }
 
+// Times on the five minutes, spread over the hours and the quarters; with afternoon the
+// second half of the day.
+QStringList clockTimes(int count, bool afternoon) {
+    QStringList times;
+    for (int i = 0; i < count; ++i) {
+        const int hour = (i * 5) % 12 + (afternoon && i % 2 ? 12 : 0);
+        const int minute = (i * 25) % 60;
+        times << QStringLiteral("%1:%2").arg(hour).arg(minute, 2, 10, QLatin1Char('0'));
+    }
+    return times;
+}
+
+QString dayPartWords(const QString& time) {
+    return QStringLiteral(" in de ") + clock::DayPartName(clock::DayPartOfTime(time));
+}
+
+// The clock pages' lists: a question, then the time between brackets; only letters,
+// digits, blanks and "?" so that each line is one word of the list scanner.
+QStringList clockLines(int page) {
+    QStringList lines;
+    for (const QString& time : clockTimes(12, page == 15 || page == 16 || page == 17)) {
+        switch (page) {
+        case 13:
+            lines << QStringLiteral("Hoe laat is het? [%1]").arg(time);
+            break;
+        case 14:
+            lines << QStringLiteral("Zet de klok op %1 [%2]").arg(clock::TimeToPhrase(time), time);
+            break;
+        case 15:
+            lines << QStringLiteral("Hoe laat vertrekt de trein? [%1]").arg(time);
+            break;
+        case 16:
+            lines << QStringLiteral("Zet de klok op %1%2 [%3]")
+                         .arg(clock::TimeToPhrase(time), dayPartWords(time), time);
+            break;
+        default:
+            lines << QStringLiteral("[%1]").arg(time);
+        }
+    }
+    return lines;
+}
+
 } // namespace
 
 QList<SumListMap> starterSumLists() {
@@ -144,6 +188,13 @@ QList<SumListMap> starterSumLists() {
           {QStringLiteral("splits10"), QStringLiteral("Splitstabellen tot 10"), splittingTables()},
           {QStringLiteral("vissen"), QStringLiteral("Vissen: vier getallen optellen"),
            fishingNumbers()}}},
+        {QStringLiteral("Klokkijken"),
+         {{QStringLiteral("klok13"), QStringLiteral("Klok lezen"), clockLines(13)},
+          {QStringLiteral("klok14"), QStringLiteral("Klok zetten"), clockLines(14)},
+          {QStringLiteral("klok15"), QStringLiteral("Digitale klok lezen"), clockLines(15)},
+          {QStringLiteral("klok16"), QStringLiteral("Digitale klok zetten (24 uur)"),
+           clockLines(16)},
+          {QStringLiteral("klok17"), QStringLiteral("Dagdelen"), clockLines(17)}}},
         {QStringLiteral("Vermenigvuldigen"),
          {{QStringLiteral("tafel2510"), QStringLiteral("Tafels van 2, 5 en 10"),
            tables({2, 5, 10})},
@@ -207,6 +258,15 @@ QList<StarterMap> starterMaps() {
           {1, QStringLiteral("Vijf op een rij: aftrekken"), 55, QStringLiteral("min10")},
           {1, QStringLiteral("Vallende stapels van 10"), 31, QStringLiteral("stapels10")},
           {1, QStringLiteral("Paren van 10"), 54, QStringLiteral("paren10")}}},
+        {QStringLiteral("Klokkijken"),
+         QStringLiteral("Een route langs de wijzerklok, de digitale klok en de dagdelen."),
+         false,
+         0,
+         {{1, QStringLiteral("Klok lezen"), 13, QStringLiteral("klok13")},
+          {2, QStringLiteral("Klok zetten"), 14, QStringLiteral("klok14")},
+          {3, QStringLiteral("Digitale klok lezen"), 15, QStringLiteral("klok15")},
+          {4, QStringLiteral("Digitale klok zetten"), 16, QStringLiteral("klok16")},
+          {5, QStringLiteral("Dagdelen"), 17, QStringLiteral("klok17")}}},
         {QStringLiteral("Automatiseren tot 100"),
          QStringLiteral("Optellen en aftrekken tot 100 automatiseren."),
          false,

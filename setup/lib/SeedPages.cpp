@@ -1,5 +1,7 @@
 #include "setup/lib/SeedPages.h"
 
+#include "plugins/clock/core/ClockPictures.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,6 +46,19 @@ bool WriteStarterPage(const QString& programFolder) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return file.write(kPage) == qint64(sizeof(kPage) - 1);
+}
+
+bool WriteClockBackgrounds(const QString& programFolder) {
+    const QString folder = programFolder + QStringLiteral("/schermen");
+    if (!QDir().mkpath(folder))
+        return false;
+    // In 256 colours: the pictures are drawn in few, and the files stay small.
+    const auto write = [&folder](const QImage& picture, const char* name) {
+        return picture.convertToFormat(QImage::Format_Indexed8)
+            .save(folder + QLatin1Char('/') + QString::fromLatin1(name), "BMP");
+    };
+    return write(clock::StationBackground(), "klokTrein03.bmp") &&
+           write(clock::BedroomBackground(), "klokbed03.bmp");
 }
 
 } // namespace vnt::setup

@@ -29,6 +29,12 @@ struct ListScreen {
     // A game whose lines have parts in a fixed order (a first line that says what the
     // others are for) shuffles only its own part itself.
     bool keepsListOrder = false;
+    // One plug-in serving several pages reads the fields of the exercise's page
+    // ("Ex<page>..."); screen is then only what a run without an exercise names.
+    bool settingsByPage = false;
+    // A test takes only its norm from the test fields; the item count and the tries stay
+    // those of the page.
+    bool testTakesOnlyNorm = false;
 };
 
 // A list exercise's data in the plug-in's own session: the pupil, the settings record,
