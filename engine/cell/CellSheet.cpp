@@ -1,5 +1,7 @@
 #include "engine/cell/CellSheet.h"
 
+#include "platform/print/PrintFonts.h"
+
 #include <stdexcept>
 
 namespace vnt {
@@ -24,6 +26,14 @@ QString FormFontFamily() {
 QFont FormFont(int pixels, bool bold) {
     QFont font(kFormFamily);
     font.setFamilies({kFormFamily, kFallbackFamily});
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QFont DesignFont(const char* family, int pixels, bool bold) {
+    print::InstallPrintFonts();
+    QFont font(QString::fromLatin1(family)); // on the heap, as kFormFamily
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;

@@ -17,6 +17,9 @@ namespace vnt {
 QFont FormFont(int pixels, bool bold = false);
 // The family FormFont uses.
 QString FormFontFamily();
+// A font a screen design names by its own face ("Verdana", "Comic Sans MS", "Century
+// Gothic"), through the substitution table of the installed look-alikes.
+QFont DesignFont(const char* family, int pixels, bool bold = false);
 
 // A recurring look of cells, named below. A cell spec refers to one; a screen with its own
 // colours makes a copy with other colours.

@@ -21,6 +21,10 @@ void InstallPrintFonts() {
                                    {text("Liberation Serif"), text("DejaVu Serif")});
         QFont::insertSubstitutions(text("Courier New"),
                                    {text("Liberation Mono"), text("DejaVu Sans Mono")});
+        // The exercise screens' own faces, by look rather than metrics.
+        QFont::insertSubstitutions(text("Verdana"), {fallback});
+        QFont::insertSubstitutions(text("Comic Sans MS"), {text("Comic Neue"), fallback});
+        QFont::insertSubstitutions(text("Century Gothic"), {text("URW Gothic"), fallback});
     });
 }
 

@@ -62,7 +62,12 @@ ListSettings ListDatabase::load(const ListScreen& screen, int aPupilNo, int aExe
     db::Table& record = context_.settings();
     personalSums.SetText(record.fieldByName(ps::PersonalSums).asMemo());
     settings.testing = IsTestStatus(record.fieldByName(ps::Status).asString());
-    const ModeFields fields = ModeSettingFields(screen.screen, settings.testing);
+    if (screen.settingsByPage && context_.exercise().found) {
+        screen_ = context_.exercise().exercisePageNo;
+        settings.screen = screen_;
+    }
+    const ModeFields fields =
+        ModeSettingFields(settings.screen, settings.testing, screen.testTakesOnlyNorm);
     const int maxItems = settingOrZero(fields.maxItems);
     settings.percCorrect = settingOrZero(fields.percCorrect);
     settings.skipWordCount = settingOrZero(fields.skipWordCount);

@@ -23,6 +23,12 @@ struct ListScreen {
     bool euroForF = false; // a lone "f" stands for the euro sign
     int maxItemsCap = -1;  // never more items than this (< 0: no cap)
     bool timed = false;    // reads the exercise screen's thinking time
+    // One plug-in serving several pages reads the fields of the exercise's page
+    // ("Ex<page>..."); screen is then only what a run without an exercise names.
+    bool settingsByPage = false;
+    // A test takes only its norm from the test fields; the item count and the tries stay
+    // those of the page.
+    bool testTakesOnlyNorm = false;
 };
 
 // A list exercise's data in the plug-in's own session: the pupil, the settings record,

@@ -20,13 +20,16 @@ bool IsTestStatus(const QString& status) {
     return status == StatusToetsen;
 }
 
-ModeFields ModeSettingFields(int screen, bool testing) {
-    if (testing)
+ModeFields ModeSettingFields(int screen, bool testing, bool onlyNorm) {
+    if (testing && !onlyNorm)
         return {QStringLiteral("ToetsMaxItems"), QStringLiteral("ToetsPercCorrect"),
                 QStringLiteral("ToetsSkipWordCount")};
     const QString prefix = QStringLiteral("Ex%1").arg(screen);
-    return {prefix + QStringLiteral("MaxItems"), prefix + QStringLiteral("PercCorrect"),
-            prefix + QStringLiteral("SkipWordCount")};
+    ModeFields fields{prefix + QStringLiteral("MaxItems"), prefix + QStringLiteral("PercCorrect"),
+                      prefix + QStringLiteral("SkipWordCount")};
+    if (testing)
+        fields.percCorrect = QStringLiteral("ToetsPercCorrect");
+    return fields;
 }
 
 QString StatusLabelText(bool testing, const QString& firstName) {

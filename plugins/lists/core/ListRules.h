@@ -17,13 +17,14 @@ namespace vnt::lists {
 bool IsTestStatus(const QString& status);
 
 // The settings record fields a screen reads in the mode: "Ex<screen>MaxItems" and so on
-// in practice, the "Toets" fields in a test.
+// in practice, the "Toets" fields in a test; with onlyNorm a test reads only
+// "ToetsPercCorrect" and keeps the screen's item count and tries.
 struct ModeFields {
     QString maxItems;
     QString percCorrect;
     QString skipWordCount;
 };
-ModeFields ModeSettingFields(int screen, bool testing);
+ModeFields ModeSettingFields(int screen, bool testing, bool onlyNorm = false);
 // "Oefenen " or "Turbostand " and the first name.
 QString StatusLabelText(bool testing, const QString& firstName);
 // "Toetsen" or "Oefenen", as the results row keeps the mode.

@@ -61,7 +61,10 @@ void ListSession::start() {
         return;
     }
     action_ = ActionSetNewSum;
-    talk(openingText());
+    const QString opening = openingText();
+    if (!opening.isEmpty())
+        talk(opening);
+    started();
 }
 
 QString ListSession::currentItem() const {
@@ -103,7 +106,7 @@ bool ListSession::spaceKey(QChar key) {
 
 void ListSession::offerHardestSums() {
     // An activation comes with every return to the window; the offer is made once.
-    if (hardestSumsOffered_ || !settings_.missing.isEmpty() || cDone_ > 0)
+    if (hardestSumsOffered_ || !settings_.missing.isEmpty() || cDone_ > 0 || !offersHardestSums())
         return;
     hardestSumsOffered_ = true;
     if (FindTopPSum(personalSums_.Text(), settings_.items, itemCount()) < 0)
@@ -117,10 +120,11 @@ void ListSession::helpClicked() {
     if (!settings_.missing.isEmpty() || resultsWritten())
         return;
     if (cDone_ < itemCount()) {
-        report_ << HelpLine(settings_.firstName);
+        if (reportsHelp())
+            report_ << HelpLine(settings_.firstName);
         talk(helpText());
     } else {
-        talk(PressStopText);
+        talk(doneHelpText());
     }
 }
 
@@ -168,11 +172,21 @@ void ListSession::writeResults() {
     saver_->save();
 }
 
+void ListSession::finishRun(const QString& closingText) {
+    if (resultsWritten() || isSaving())
+        return;
+    closingText_ = closingText;
+    writeResults();
+}
+
 void ListSession::saved(const QString& failure) {
-    if (!failure.isEmpty())
+    if (!failure.isEmpty()) {
         talk(plugin::ResultsNotWrittenText); // the child reads why first; the next Stop closes
-    else
-        view_.closeWindow();
+        return;
+    }
+    if (!closingText_.isEmpty())
+        talk(closingText_);
+    view_.closeWindow();
 }
 
 } // namespace vnt::lists

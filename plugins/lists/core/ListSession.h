@@ -15,6 +15,9 @@ class TurnEndSaver;
 
 namespace vnt::lists {
 
+// The end of every text that sends the pupil to Stop.
+extern const QString PressStopText;
+
 // What the screen of a list exercise shows for the frame. Every call does nothing by
 // default, so a test view records only what it looks at.
 class ListView {
@@ -138,6 +141,19 @@ protected:
     virtual QString stopAdviceSuffix() const { return {}; }
     // Before the hardest-sums window: the opening text may change.
     virtual void beforeHardestSums() {}
+    // Whether the run offers the hardest-sums window when the form first shows.
+    virtual bool offersHardestSums() const { return true; }
+    // The run starts (after the opening text, when there is one; an empty opening text
+    // shows none, so the game puts its first item up here).
+    virtual void started() {}
+    // Whether Help notes in the report that the pupil asked for it.
+    virtual bool reportsHelp() const { return true; }
+    // What Help says once every item is done.
+    virtual QString doneHelpText() const { return PressStopText; }
+    // The end by itself after the last item: the results are written, then closingText is
+    // said (a modal message window returns when the pupil clicks it away) and the window
+    // closes. A failed write is said instead, and the next Stop closes.
+    void finishRun(const QString& closingText);
     // The run is aborted: stop the game's timers and input.
     virtual void aborted() {}
     // The game's fields of the results row.
@@ -159,6 +175,7 @@ private:
     void saved(const QString& failure);
 
     ListStore& store_;
+    QString closingText_;
     QString balloonText_;
     bool balloonShown_ = false;
     bool hardestSumsOffered_ = false;
@@ -166,9 +183,6 @@ private:
     QStringList report_;
     ListOutcome outcome_;
 };
-// The end of every text that sends the pupil to Stop.
-extern const QString PressStopText;
-
 } // namespace vnt::lists
 
 namespace vnt::lists {

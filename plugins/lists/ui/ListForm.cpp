@@ -163,7 +163,20 @@ TColor ListForm::scoreColumn(int index) const {
     return score_->column(index);
 }
 
+void ListForm::useMessageWindow(const MessageWindowStyle& style) {
+    messageStyle_ = style;
+    infoCell_->hide();
+}
+
 void ListForm::showBalloon(const QString& text) {
+    if (messageStyle_) {
+        if (text.isEmpty())
+            return;
+        messagesShown_ << text;
+        MessageWindow window(*messageStyle_, text, this);
+        window.exec();
+        return;
+    }
     // The text is set before the balloon moves, so it never flashes the old one.
     infoCell_->SetCellText(CellDisplayText(text));
     infoCell_->StopMoving();
@@ -176,6 +189,8 @@ void ListForm::showBalloon(const QString& text) {
 }
 
 void ListForm::hideBalloon() {
+    if (messageStyle_)
+        return; // the message window went when it was clicked
     if (FlyingInfo && isVisible() && infoCell_->isVisible())
         infoCell_->MoveTo(balloon_.away.x(), balloon_.away.y());
     else

@@ -2,10 +2,12 @@
 
 #include "engine/cell/ScoreStrip.h"
 #include "plugins/lists/core/ListSession.h"
+#include "plugins/lists/ui/MessageWindow.h"
 
 #include <QDialog>
 #include <QImage>
 #include <QList>
+#include <optional>
 
 class QLabel;
 
@@ -34,6 +36,11 @@ public:
 
     // Lays out the run (the form's OnShow): score bar, status label, page number.
     void bindSession(ListSession& session, int page);
+    // Every message of the run in a small modal window (MessageWindow) instead of the
+    // balloon; each waits until the pupil clicks it away.
+    void useMessageWindow(const MessageWindowStyle& style);
+    // The texts the message window showed, oldest first (for tests and screenshots).
+    const QStringList& messagesShown() const { return messagesShown_; }
 
     // --- ListView -----------------------------------------------------------------------
     void showBalloon(const QString& text) override;
@@ -76,6 +83,8 @@ private:
     void buildFrame();
 
     BalloonPlace balloon_;
+    std::optional<MessageWindowStyle> messageStyle_;
+    QStringList messagesShown_;
     ListSession* session_ = nullptr;
     TWordBankCell* infoCell_ = nullptr;
     TWordBankCell* stopCell_ = nullptr;

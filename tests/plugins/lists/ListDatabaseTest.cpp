@@ -104,6 +104,27 @@ TEST_F(ListDatabaseTest, OnlyTheExactToetsenReadsTheTestFields) {
     }
 }
 
+TEST_F(ListDatabaseTest, SettingsByPageReadTheExercisesPageAndATestOnlyItsNorm) {
+    install->exercise(8004, 70, 4, 5, "Klok", 16, 811);
+    install->updateSettings(kPupil, {{"Ex16MaxItems", 2},
+                                     {"Ex16PercCorrect", 80},
+                                     {"Ex16SkipWordCount", 4},
+                                     {"ToetsPercCorrect", 95}});
+    const ListScreen byPage{13, "~:_[]", false, -1, false, true, true};
+    const struct {
+        const char* status;
+        int percCorrect;
+    } cases[] = {{"Oefenen", 80}, {"Toetsen", 95}};
+    for (const auto& c : cases) {
+        install->updateSettings(kPupil, {{"Status", c.status}});
+        const ListSettings s = load(byPage, 8004);
+        EXPECT_EQ(s.screen, 16) << c.status;
+        EXPECT_EQ(s.itemCount, 2) << c.status;
+        EXPECT_EQ(s.skipWordCount, 4) << c.status;
+        EXPECT_EQ(s.percCorrect, c.percCorrect) << c.status;
+    }
+}
+
 TEST_F(ListDatabaseTest, ThinkingTimeFromTheScreenOrForAll) {
     const struct {
         bool useAll;

@@ -31,6 +31,12 @@ TEST(ListRules, SettingsFieldsAndLabelsByMode) {
     EXPECT_EQ(test.maxItems, "ToetsMaxItems");
     EXPECT_EQ(test.percCorrect, "ToetsPercCorrect");
     EXPECT_EQ(test.skipWordCount, "ToetsSkipWordCount");
+    // A family whose test keeps the page's items and tries takes only the norm.
+    const ModeFields normOnly = ModeSettingFields(16, true, true);
+    EXPECT_EQ(normOnly.maxItems, "Ex16MaxItems");
+    EXPECT_EQ(normOnly.percCorrect, "ToetsPercCorrect");
+    EXPECT_EQ(normOnly.skipWordCount, "Ex16SkipWordCount");
+    EXPECT_EQ(ModeSettingFields(16, false, true).percCorrect, "Ex16PercCorrect");
     EXPECT_EQ(StatusLabelText(false, "Anna"), "Oefenen Anna");
     EXPECT_EQ(StatusLabelText(true, "Anna"), "Turbostand Anna");
     EXPECT_EQ(ResultsStatus(true), "Toetsen");
