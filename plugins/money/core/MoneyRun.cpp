@@ -9,16 +9,14 @@ namespace vnt::money {
 const QString MoneyLetterSymbols = QStringLiteral("1234567890%()f,><x:+-= _{}[]?*/,# ");
 
 namespace {
-lists::ListScreen MoneyScreen(int page) {
-    return {page, MoneyLetterSymbols, false, -1, false};
-}
+// One plug-in for pages 18 to 22: each reads the settings fields of its own page.
+const lists::ListScreen kMoneyScreen{18, MoneyLetterSymbols, false, -1, false, true, false};
 } // namespace
 
 MoneyRun LoadMoneyRun(lists::ListDatabase& data, int aPupilNo, int aExerciseNo,
                       TPList& personalSums) {
-    constexpr int kFirstPage = 18;
     MoneyRun run;
-    run.settings = data.load(MoneyScreen(kFirstPage), aPupilNo, aExerciseNo, personalSums);
+    run.settings = data.load(kMoneyScreen, aPupilNo, aExerciseNo, personalSums);
     const plugin::ExerciseRecord& exercise = data.exercise();
     if (!exercise.found || !data.context().isOpen())
         return run;
@@ -27,10 +25,6 @@ MoneyRun LoadMoneyRun(lists::ListDatabase& data, int aPupilNo, int aExerciseNo,
         run.settings.missing = lists::MissingText(lists::Missing::Exercise);
         return run;
     }
-    // The mode's own settings fields.
-    if (exercise.exercisePageNo != kFirstPage)
-        run.settings =
-            data.load(MoneyScreen(exercise.exercisePageNo), aPupilNo, aExerciseNo, personalSums);
     lists::ListSettings& settings = run.settings;
     const QString sums = lists::MissingText(lists::Missing::Sums);
     const QString itemCount = lists::MissingText(lists::Missing::ItemCount);

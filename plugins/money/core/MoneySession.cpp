@@ -61,16 +61,11 @@ MoneySession::MoneySession(lists::ListSettings settings, Setup setup, TPList& pe
     }
 }
 
-void MoneySession::begin() {
-    if (!settings_.missing.isEmpty()) {
-        start();
-        return;
-    }
-    if (setup_.mode == MoneyMode::Memory) {
+void MoneySession::started() {
+    if (setup_.mode == MoneyMode::Memory)
         setUpMemory();
-        return;
-    }
-    showItem();
+    else
+        showItem();
 }
 
 void MoneySession::say(const QString& text) {
@@ -81,13 +76,8 @@ QString MoneySession::helpText() const {
     return MoneyHelpText(setup_.mode);
 }
 
-void MoneySession::help() {
-    if (!settings_.missing.isEmpty() || resultsWritten())
-        return;
-    if (cDone_ < itemCount())
-        say(helpText());
-    else
-        say(QStringLiteral("\rJe bent klaar.\rKlik op Stop."));
+QString MoneySession::doneHelpText() const {
+    return QStringLiteral("\rJe bent klaar.\rKlik op Stop.");
 }
 
 void MoneySession::completeOutcome(lists::ListOutcome& outcome) const {
@@ -103,9 +93,7 @@ void MoneySession::finish(const QString& text) {
         return;
     finished_ = true;
     view_.refresh();
-    say(text);
-    // Every item is done, so Stop writes the row and closes the window.
-    stopClicked();
+    finishRun(text.contains(QStringLiteral("Klik")) ? text : text + NextText);
 }
 
 void MoneySession::nextOrFinish() {

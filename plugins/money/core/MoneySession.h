@@ -60,9 +60,7 @@ public:
                  lists::ListStore& store);
 
     // Shows the first item (or what is missing).
-    void begin();
-    // Help: the page's help, or the end text; no report line.
-    void help();
+    void begin() { start(); }
 
     void balloonClicked() override {}
     void keyPressed(QChar key) override;
@@ -129,8 +127,13 @@ public:
     static const QString NextText;
 
 protected:
+    // No opening text: the first item is on show at once; Help writes no report line.
     QString openingText() const override { return {}; }
+    void started() override;
     QString helpText() const override;
+    bool reportsHelp() const override { return false; }
+    QString doneHelpText() const override;
+    bool offersHardestSums() const override { return false; }
     void completeOutcome(lists::ListOutcome& outcome) const override;
 
 private:

@@ -6,7 +6,7 @@
 #include "platform/core/Prompter.h"
 #include "plugins/money/core/MoneyAmounts.h"
 #include "plugins/money/core/MoneyFigures.h"
-#include "plugins/money/ui/MoneyPictures.h"
+#include "plugins/money/core/MoneyPictures.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -21,8 +21,9 @@ namespace vnt::money {
 
 namespace {
 constexpr TColor kFormColour = 0x0055BFD4;
-constexpr TColor kInfoColour = 0x00FFC753;
-constexpr TColor kInfoBorder = 0x006F7818;
+// The message window: a teal text on white in a dark frame.
+constexpr lists::MessageWindowStyle kInfoCell{"InfoCell", 0x00FFC753, 0x006F7818,
+                                              clWhite,    0x00808000, 30};
 constexpr int kLayOutMs = 200;
 constexpr int kCaretShownMs = 300;
 constexpr int kCaretHiddenMs = 800;
@@ -36,10 +37,7 @@ const QColor kWallet(120, 70, 40);
 const QColor kTable(60, 130, 80);
 
 QFont Font(const char* family, int pixels, bool bold = false) {
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
+    return DesignFont(family, pixels, bold);
 }
 
 QStringList Numbered(const QString& prefix, int count) {
@@ -77,40 +75,6 @@ void MoneyPictureLabel::mouseReleaseEvent(QMouseEvent* event) {
         emit released();
 }
 
-TInfoCell::TInfoCell(const QString& text, QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("InfoCell"));
-    setWindowFlag(Qt::FramelessWindowHint, true);
-    setFixedSize(328, 116);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, colorFromBgr(kInfoColour));
-    setPalette(palette);
-    auto* border = new QWidget(this);
-    border->setObjectName(QStringLiteral("Panel1"));
-    border->setGeometry(rect());
-    border->setAutoFillBackground(true);
-    palette.setColor(QPalette::Window, colorFromBgr(kInfoBorder));
-    border->setPalette(palette);
-    auto* white = new QWidget(border);
-    white->setObjectName(QStringLiteral("Panel2"));
-    white->setGeometry(4, 4, width() - 8, height() - 8);
-    white->setAutoFillBackground(true);
-    palette.setColor(QPalette::Window, Qt::white);
-    white->setPalette(palette);
-    label_ = new MoneyPictureLabel(QStringLiteral("Label1"), white);
-    label_->setGeometry(4, 2, width() - 16, height() - 12);
-    label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label_->setWordWrap(true);
-    label_->setFont(Font("Verdana", 15, true));
-    label_->setStyleSheet(QStringLiteral("color: #008080"));
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    label_->setText(shown.trimmed());
-    connect(static_cast<MoneyPictureLabel*>(label_), &MoneyPictureLabel::pressed, this,
-            &QDialog::accept);
-}
-
 // --- the form --------------------------------------------------------------------------------
 
 TExercise14Form::TExercise14Form(FigureSource& figures, QWidget* parent)
@@ -120,12 +84,21 @@ TExercise14Form::TExercise14Form(FigureSource& figures, QWidget* parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, colorFromBgr(kFormColour));
     setPalette(palette);
-    infoCell()->hide();
+    useMessageWindow(kInfoCell);
     scoreBar()->parentWidget()->hide();
-    helpCell()->OnClick = [this](TWordBankCell*) {
-        if (money_ && !busy_)
-            money_->help();
-    };
+
+    // The timers first: the pictures built below connect to them.
+    layOutTimer_ = new QTimer(this);
+    layOutTimer_->setInterval(kLayOutMs);
+    connect(layOutTimer_, &QTimer::timeout, this, &TExercise14Form::layOutStep);
+    scrollTimer_ = new QTimer(this);
+    connect(scrollTimer_, &QTimer::timeout, this, [this] {
+        scrollTimer_->setInterval(kScrollRepeatMs);
+        scrollStep();
+    });
+    caretTimer_ = new QTimer(this);
+    caretTimer_->setSingleShot(true);
+    connect(caretTimer_, &QTimer::timeout, this, &TExercise14Form::blink);
 
     notebook_ = new QStackedWidget(this);
     notebook_->setObjectName(QStringLiteral("Notebook1"));
@@ -146,18 +119,6 @@ TExercise14Form::TExercise14Form(FigureSource& figures, QWidget* parent)
     metrics_->setObjectName(QStringLiteral("MetricsLabel"));
     metrics_->setFont(Font("Arial", 48));
     metrics_->hide();
-
-    layOutTimer_ = new QTimer(this);
-    layOutTimer_->setInterval(kLayOutMs);
-    connect(layOutTimer_, &QTimer::timeout, this, &TExercise14Form::layOutStep);
-    scrollTimer_ = new QTimer(this);
-    connect(scrollTimer_, &QTimer::timeout, this, [this] {
-        scrollTimer_->setInterval(kScrollRepeatMs);
-        scrollStep();
-    });
-    caretTimer_ = new QTimer(this);
-    caretTimer_->setSingleShot(true);
-    connect(caretTimer_, &QTimer::timeout, this, &TExercise14Form::blink);
 }
 
 TExercise14Form::~TExercise14Form() = default;
@@ -194,7 +155,7 @@ QLabel* TExercise14Form::textLabel(QWidget* parent, const QString& name, QRect g
 
 void TExercise14Form::click(MoneyPictureLabel* picture, std::function<void()> action) {
     connect(picture, &MoneyPictureLabel::pressed, this, [this, action = std::move(action)] {
-        if (money_ && !busy_ && !openMessage_)
+        if (money_ && !busy_)
             action();
     });
 }
@@ -255,7 +216,7 @@ void TExercise14Form::buildPurse(QWidget* parent, const QStringList& coinNames,
         arrow->setStyleSheet(QStringLiteral("color: white"));
         arrow->setProperty("Tag", direction);
         connect(arrow, &MoneyPictureLabel::pressed, this, [this, direction] {
-            if (!money_ || busy_ || openMessage_)
+            if (!money_ || busy_)
                 return;
             money_->scroll().direction = direction;
             scrollStep();
@@ -466,21 +427,16 @@ void TExercise14Form::bind(MoneySession& session, int page) {
 // --- messages --------------------------------------------------------------------------------
 
 void TExercise14Form::showBalloon(const QString& text) {
+    // A message before the window is up waits for it.
     if (!isVisible()) {
         pendingMessages_ << text;
         return;
     }
-    TInfoCell window(text, this);
-    window.move(x() + 30, y() + height() - window.height() - 30);
-    openMessage_ = &window;
-    window.exec();
-    openMessage_ = nullptr;
+    ListForm::showBalloon(text);
 }
 
 void TExercise14Form::showEvent(QShowEvent* event) {
-    // The money games offer no hardest sums: the frame's activation is not wanted here.
-    QDialog::showEvent(event);
-    infoCell()->hide();
+    ListForm::showEvent(event);
     if (!pendingMessages_.isEmpty())
         QTimer::singleShot(0, this, &TExercise14Form::flushMessages);
 }

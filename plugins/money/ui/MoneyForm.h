@@ -32,17 +32,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-// The small message window: the text in a framed white panel; a click on it closes it.
-class TInfoCell final : public QDialog {
-    Q_OBJECT
-public:
-    TInfoCell(const QString& text, QWidget* parent);
-    QLabel* label() const { return label_; }
-
-private:
-    QLabel* label_;
-};
-
 // The window of the money exercises: one page per game, the message window for every
 // message, Stop and Help of the list frame.
 class TExercise14Form final : public lists::ListForm, public MoneyView {
@@ -55,14 +44,12 @@ public:
 
     // --- MoneyView ------------------------------------------------------------------------
     void showBalloon(const QString& text) override;
-    void hideBalloon() override {}
     void refresh() override;
     void itemShown() override;
     void pause(int ms) override;
 
     // For tests and screenshots.
     QStackedWidget* notebook() const { return notebook_; }
-    TInfoCell* openMessage() const { return openMessage_; }
     bool isBusy() const { return busy_; }
 
 protected:
@@ -103,7 +90,6 @@ private:
     FigureSource& figures_;
     MoneySession* money_ = nullptr;
     QStackedWidget* notebook_ = nullptr;
-    TInfoCell* openMessage_ = nullptr;
     QStringList pendingMessages_;
     bool busy_ = false;
     int laidOut_ = 0;

@@ -122,7 +122,7 @@ TEST(MoneyMemory, TurnsPairsAndEndsByItselfAfterTheLastPair) {
 TEST(MoneyFrame, HelpWritesNoReportLine) {
     MoneyRun run(MoneyMode::Exchange, {"1,00+1,00=2,00"}, 1);
     const int lines = int(run->reportLines().size());
-    run->help();
+    run->helpClicked();
     EXPECT_EQ(run.view.messages.last(), "Wissel het geld in.\r\n\r\nKlik hier om verder te gaan.");
     EXPECT_EQ(run->reportLines().size(), lines);
 }

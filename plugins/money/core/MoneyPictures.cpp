@@ -1,4 +1,4 @@
-#include "plugins/money/ui/MoneyPictures.h"
+#include "plugins/money/core/MoneyPictures.h"
 
 #include "plugins/money/core/MoneyAmounts.h"
 
