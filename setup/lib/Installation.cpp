@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
+#include "plugins/money/core/MoneySeeds.h"
 #include "setup/lib/AutomationSeeds.h"
 #include "setup/lib/FolderSharing.h"
 #include "setup/lib/SeedContent.h"
@@ -62,6 +63,20 @@ void seedScreens(Database& product) {
         pages[QStringLiteral("Remark")].setString(QString::fromUtf8(screen.remark));
         pages.post();
     }
+}
+
+// The named pictures the starter lists use.
+int seedImages(Database& product) {
+    Table images(product, QStringLiteral("images"));
+    images.open();
+    const QList<money::NamedFigure> figures = money::MoneySeedFigures();
+    for (const money::NamedFigure& figure : figures) {
+        images.append();
+        images[QStringLiteral("Name")].setString(figure.name);
+        images[QStringLiteral("Figuur")].setBlob(figure.png);
+        images.post();
+    }
+    return int(figures.size());
 }
 
 struct ListRef {
@@ -249,6 +264,7 @@ InstallResult CreateInstallation(const InstallOptions& options, db::Session& ses
     startCounter(central);
 
     seedScreens(product);
+    seedImages(product);
     if (!WriteStarterPage(result.programFolder))
         result.messages << QStringLiteral("De voorbeeldpagina kon niet worden geschreven.");
     if (!WriteClockBackgrounds(result.programFolder))

@@ -3,6 +3,7 @@
 #include "plugins/automation/core/AutomationModule.h"
 #include "plugins/clock/core/ClockSetting.h"
 #include "plugins/clock/core/TimePhrases.h"
+#include "plugins/money/core/MoneySeeds.h"
 #include "pupil/core/PluginFileName.h"
 #include "setup/lib/AutomationSeeds.h"
 #include "setup/lib/SeedPages.h"
@@ -176,8 +177,32 @@ QStringList clockLines(int page) {
 
 } // namespace
 
+namespace {
+// The money exercises' lists, one per page.
+SumListMap moneySumLists() {
+    SumListMap map{QStringLiteral("Rekenen met geld"), {}};
+    for (const money::MoneySeedList& list : money::MoneySeedLists())
+        map.lists << SumList{list.key, list.name, list.lines};
+    return map;
+}
+
+StarterMap moneyRoute() {
+    StarterMap route{QStringLiteral("Rekenen met geld"),
+                     QStringLiteral("Geld herkennen, betalen, tellen, wisselgeld geven en "
+                                    "wisselen."),
+                     false,
+                     0,
+                     {}};
+    int level = 0;
+    for (const money::MoneySeedList& list : money::MoneySeedLists())
+        route.exercises << StarterExercise{++level, list.name, list.page, list.key};
+    return route;
+}
+} // namespace
+
 QList<SumListMap> starterSumLists() {
     return {
+        moneySumLists(),
         {QStringLiteral("Optellen en aftrekken"),
          {{QStringLiteral("plus10"), QStringLiteral("Optellen tot 10"), sums(10, QLatin1Char('+'))},
           {QStringLiteral("min10"), QStringLiteral("Aftrekken tot 10"), sums(10, QLatin1Char('-'))},
@@ -227,6 +252,7 @@ QList<SumListMap> starterSumLists() {
 
 QList<StarterMap> starterMaps() {
     return {
+        moneyRoute(),
         {QStringLiteral("Rekenen tot 10"),
          QStringLiteral("Een route langs optellen en aftrekken tot 10."),
          false,

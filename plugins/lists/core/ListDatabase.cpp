@@ -122,6 +122,8 @@ QString ListDatabase::write(const ListOutcome& outcome) {
                  row.status = outcome.status;
                  row.denkTijd = outcome.denkTijd;
                  row.herkansingen = outcome.herkansingen;
+                 if (!outcome.willekeurigeVolgorde.isEmpty())
+                     row.willekeurigeVolgorde = outcome.willekeurigeVolgorde;
                  row.report = outcome.report;
                  resultNo = plugin::AppendResultsRow(context_.session(), row);
              },

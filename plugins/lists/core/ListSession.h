@@ -42,6 +42,8 @@ struct ListOutcome {
     QString status;
     QString denkTijd;
     int herkansingen = 0;
+    // Empty: the row keeps the exercise's own order setting.
+    QString willekeurigeVolgorde;
     QString report;
     QString personalSums;
     bool storeShowTimer = false;

@@ -1,0 +1,14 @@
+// The money exercises of pages 18 to 22.
+#include "plugins/contract/PluginContract.h"
+#include "plugins/money/ui/MoneyPlugin.h"
+#include "plugins/template/PluginEntry.h"
+
+namespace vnt::money {
+namespace {
+void MakeExc14Form(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
+    plugin::RunPluginCall(QStringLiteral("exc_14"), [&] { RunMoneyPlugin(aPupilNo, aExerciseNo); });
+}
+} // namespace
+} // namespace vnt::money
+
+VNT_EXPORT_MAKEFORM(vnt::money::MakeExc14Form);
