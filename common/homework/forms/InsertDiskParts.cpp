@@ -55,8 +55,9 @@ QString TInsertDiskBase::chosenDrive() const {
 
 void TInsertDiskBase::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    adjustSize();
-    if (!fillDrives())
+    const bool any = fillDrives();
+    adjustSize(); // the list as wide as its longest drive
+    if (!any)
         QTimer::singleShot(0, this,
                            [] { messageDlg(kNoDriveText, MessageKind::Information, Button::Ok); });
 }
