@@ -10,6 +10,7 @@
 #include "plugins/money/core/MoneySeeds.h"
 #include "setup/lib/AutomationSeeds.h"
 #include "setup/lib/FolderSharing.h"
+#include "setup/lib/HomeworkFiles.h"
 #include "setup/lib/SeedContent.h"
 #include "setup/lib/SeedPages.h"
 
@@ -274,6 +275,7 @@ InstallResult CreateInstallation(const InstallOptions& options, db::Session& ses
     const QHash<QString, ListRef> lists = seedSumLists(product);
     const QList<MapStart> maps = seedMaps(product, lists, starterMaps() + automationRoutes());
     result.messages << WriteSeedFiles(result.programFolder);
+    result.messages << WriteHomeworkIdentity(result.programFolder);
     result.messages << QStringLiteral("%1 sommenlijsten en %2 oefenmappen aangemaakt.")
                            .arg(lists.size())
                            .arg(maps.size());

@@ -13,6 +13,8 @@
 #include "teacher/forms/BrPersonalSumsForm.h"
 #include "teacher/forms/BrWordListMapsForm.h"
 #include "teacher/forms/HistogramForm.h"
+#include "teacher/forms/HomeDiskByTeacherForm.h"
+#include "teacher/forms/HuiswerkVerslagForm.h"
 #include "teacher/forms/LinkLabel.h"
 #include "teacher/forms/MakeReportForm.h"
 #include "teacher/forms/PickerDialog.h"
@@ -234,6 +236,15 @@ void TMainFormVNTNET::runAction(DashboardAction action) {
         maps.exec();
         return;
     }
+    case A::HomeDiskByTeacher:
+        db::reportingDbErrors([this] {
+            THomeDiskByTeacherForm disk(db::defaultSession(), this);
+            disk.exec();
+        });
+        return;
+    case A::HomeDiskReport:
+        ShowHomeDiskReport(this);
+        return;
     case A::BrWordListMaps: {
         TBrWordListMapsForm maps(this);
         maps.exec();

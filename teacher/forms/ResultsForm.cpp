@@ -10,7 +10,7 @@
 #include "platform/printwidgets/PrintDialog.h"
 #include "platform/printwidgets/PrintJobs.h"
 #include "teacher/forms/PickerDialog.h"
-#include "teacher/forms/WorkReportList.h"
+#include "common/homework/forms/WorkReportList.h"
 #include "teacher/presentation/ResultsRules.h"
 
 #include <QApplication>

@@ -11,9 +11,13 @@ class DbGrid;
 class Session;
 } // namespace vnt::db
 
+namespace vnt::homework {
+class WorkReportList;
+} // namespace vnt::homework
+
 namespace vnt::teacher {
 
-class WorkReportList;
+using homework::WorkReportList;
 
 // "Bladeren werkoverzichten": one pupil's turns in its current exercise map, with the work
 // report of the chosen turn below them; print, export and delete them all.

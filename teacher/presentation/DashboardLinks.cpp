@@ -59,8 +59,6 @@ bool IsFormStillMissing(DashboardAction action) {
     switch (action) {
     case A::SheetByTeacherOnLevel:
     case A::SheetByTeacher:
-    case A::HomeDiskByTeacher:
-    case A::HomeDiskReport:
     case A::SetUp:
         return true;
     default:

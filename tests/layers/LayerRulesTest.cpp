@@ -84,11 +84,12 @@ constexpr LayerRule kRules[] = {
      false},
     {PROGRAM "/forms", LOWER "|plugins/contract/|" COMMON "|{1}/(core|presentation|forms)/", true},
     {PROGRAM "(/.*)?", LOWER "|plugins/contract/|" COMMON "|{1}/", true},
-    // The setup program seeds each plug-in's starting content from the plug-in's core, and
-    // lays out the demo routes by the file names the pupil program loads plug-ins by.
+    // The setup program seeds each plug-in's starting content from the plug-in's core, lays
+    // out the demo routes by the file names the pupil program loads plug-ins by, and puts
+    // the files both programs copy (the homework stick's identity) in the program folder.
     {"setup(/.*)?",
      LOWER "|plugins/(contract|template|[^/]+/core|lists/[^/]+/core)/|pupil/core/"
-           "PluginFileName\\.h$|setup/",
+           "PluginFileName\\.h$|" COMMON_LOGIC "|setup/",
      true},
 };
 

@@ -135,7 +135,7 @@ TEST_F(DashboardTest, ShowsItsSectionsAndHidesTheMarks) {
 }
 
 TEST_F(DashboardTest, FormsThatAreNotThereYetSaySoAndTheDashboardStays) {
-    form->anchorClicked(DashboardControl::htmDisk, "MaakEenHuiswerkDiskette");
+    form->anchorClicked(DashboardControl::htmSheet, "iets");
     form->anchorClicked(DashboardControl::htmResults, "iets");
     form->runAction(DashboardAction::SetUp);
     EXPECT_EQ(prompts.messageTexts(),

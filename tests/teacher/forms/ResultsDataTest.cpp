@@ -14,7 +14,7 @@
 #include "teacher/forms/HistogramForm.h"
 #include "teacher/forms/LineDiagramForm.h"
 #include "teacher/forms/ResultsForm.h"
-#include "teacher/forms/WorkReportList.h"
+#include "common/homework/forms/WorkReportList.h"
 #include "teacher/presentation/BrLogModel.h"
 #include "teacher/presentation/ChartLevels.h"
 #include "teacher/presentation/ResultsModel.h"

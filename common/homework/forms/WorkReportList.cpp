@@ -1,11 +1,11 @@
-#include "teacher/forms/WorkReportList.h"
+#include "common/homework/forms/WorkReportList.h"
 
-#include "teacher/presentation/WorkReportLines.h"
+#include "common/homework/presentation/WorkReportLines.h"
 
 #include <QPainter>
 #include <QStyledItemDelegate>
 
-namespace vnt::teacher {
+namespace vnt::homework {
 
 namespace {
 
@@ -70,4 +70,4 @@ QStringList WorkReportList::lines() const {
     return result;
 }
 
-} // namespace vnt::teacher
+} // namespace vnt::homework

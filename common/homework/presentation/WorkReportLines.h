@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace vnt::teacher {
+namespace vnt::homework {
 
 // A line of a work report (a turn's Report memo, or results.txt of a homework stick):
 // a leading "{w}" marks a wrong answer, "{i}" an indented line, "{h}" a heading and
@@ -19,4 +19,4 @@ struct WorkReportLine {
 
 WorkReportLine ClassifyWorkReportLine(const QString& line);
 
-} // namespace vnt::teacher
+} // namespace vnt::homework

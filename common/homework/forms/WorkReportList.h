@@ -2,7 +2,7 @@
 
 #include <QListWidget>
 
-namespace vnt::teacher {
+namespace vnt::homework {
 
 // The lines of a work report as the teacher reads them: a heading bold and underlined at
 // the left edge, a bold line, indented lines, and a red mark before a wrong answer. The
@@ -15,4 +15,4 @@ public:
     QStringList lines() const;
 };
 
-} // namespace vnt::teacher
+} // namespace vnt::homework

@@ -1,6 +1,6 @@
-#include "teacher/presentation/WorkReportLines.h"
+#include "common/homework/presentation/WorkReportLines.h"
 
-namespace vnt::teacher {
+namespace vnt::homework {
 
 WorkReportLine ClassifyWorkReportLine(const QString& line) {
     WorkReportLine result;
@@ -27,4 +27,4 @@ WorkReportLine ClassifyWorkReportLine(const QString& line) {
     return result;
 }
 
-} // namespace vnt::teacher
+} // namespace vnt::homework

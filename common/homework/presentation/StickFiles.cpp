@@ -1,0 +1,145 @@
+#include "common/homework/presentation/StickFiles.h"
+
+#include "foundation/XDos.h"
+#include "platform/ini/MemIniFile.h"
+#include "platform/text/Win1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace vnt::homework {
+
+namespace {
+
+// The identity file is a few lines; anything larger is not ours.
+constexpr qint64 kMaxIdentityBytes = 4096;
+
+const QString kCannotWriteText =
+    QStringLiteral("Ik kan niet schrijven op de usb-stick. Staat de usb-stick er nog in, en is "
+                   "hij niet vol of beveiligd tegen schrijven?");
+
+QString refusedFolderText() {
+    return QStringLiteral("Op de usb-stick staat \"%1\", maar dat is geen gewone map. Ik schrijf "
+                          "er niets in.")
+        .arg(kStickFolderName);
+}
+
+QString refusedFileText(const QString& name) {
+    return QStringLiteral("Op de usb-stick is \"%1\" geen gewoon bestand. Ik schrijf er niets "
+                          "in.")
+        .arg(name);
+}
+
+// A name in the folder that is not a plain file: a link (even to a file), a folder, ...
+bool isForeignEntry(const QFileInfo& info) {
+    return info.isSymLink() || (info.exists() && !info.isFile());
+}
+
+void requireFolder(const QString& mount) {
+    if (StickFolderStateOf(mount) != StickFolderState::Folder)
+        throw StickError(refusedFolderText());
+}
+
+void requireWritableName(const QString& mount, const QString& name) {
+    requireFolder(mount);
+    if (isForeignEntry(QFileInfo(StickFile(mount, name))))
+        throw StickError(refusedFileText(name));
+}
+
+} // namespace
+
+QString StickFolder(const QString& mount) {
+    return QDir::cleanPath(mount) + QLatin1Char('/') + kStickFolderName;
+}
+
+QString StickFile(const QString& mount, const QString& name) {
+    return StickFolder(mount) + QLatin1Char('/') + name;
+}
+
+QString ListFileName(int i) {
+    return QString::number(i) + QStringLiteral(".txt");
+}
+
+StickFolderState StickFolderStateOf(const QString& mount) {
+    const QFileInfo info(StickFolder(mount));
+    if (info.isSymLink())
+        return StickFolderState::Refused;
+    if (!info.exists())
+        return StickFolderState::Missing;
+    return info.isDir() ? StickFolderState::Folder : StickFolderState::Refused;
+}
+
+void MakeStickFolder(const QString& mount) {
+    switch (StickFolderStateOf(mount)) {
+    case StickFolderState::Folder:
+        return;
+    case StickFolderState::Refused:
+        throw StickError(refusedFolderText());
+    case StickFolderState::Missing:
+        if (!QFileInfo(mount).isDir() || !QDir(mount).mkdir(kStickFolderName))
+            throw StickError(kCannotWriteText);
+        return;
+    }
+}
+
+void WriteStickFile(const QString& mount, const QString& name, const QByteArray& bytes) {
+    requireWritableName(mount, name);
+    QSaveFile file(StickFile(mount, name));
+    // The stick's file system may not allow renaming over a file; then no direct write
+    // either, so a pulled stick never leaves half a file under the real name.
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw StickError(kCannotWriteText);
+}
+
+void CopyToStick(const QString& source, const QString& mount, const QString& name) {
+    requireWritableName(mount, name);
+    if (!CopyFileTo(source, StickFile(mount, name)))
+        throw StickError(kCannotWriteText);
+}
+
+void RemoveStickFile(const QString& mount, const QString& name) {
+    if (StickFolderStateOf(mount) != StickFolderState::Folder)
+        return;
+    const QFileInfo info(StickFile(mount, name));
+    if (info.isSymLink() || info.isFile())
+        QFile::remove(info.filePath()); // a link goes itself; its target stays
+}
+
+bool StickFileExists(const QString& mount, const QString& name) {
+    if (StickFolderStateOf(mount) != StickFolderState::Folder)
+        return false;
+    const QFileInfo info(StickFile(mount, name));
+    return info.isFile() && !info.isSymLink();
+}
+
+std::optional<QByteArray> ReadStickFile(const QString& mount, const QString& name,
+                                        qint64 maxBytes) {
+    if (!StickFileExists(mount, name))
+        return std::nullopt;
+    QFile file(StickFile(mount, name));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.read(maxBytes);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+QString ReadStickIdentity(const QString& mount) {
+    const std::optional<QByteArray> bytes = ReadStickFile(mount, kInfoIniName, kMaxIdentityBytes);
+    if (!bytes)
+        return {};
+    MemIniFile ini;
+    ini.setLines(decodeWin1252(*bytes).split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))));
+    return ini.readString(QStringLiteral("info"), QStringLiteral("name"), QString());
+}
+
+QByteArray OwnIdentityFile() {
+    return encodeWin1252(QStringLiteral("[info]\r\nname=") + kOwnIdentity + QStringLiteral("\r\n"));
+}
+
+} // namespace vnt::homework

@@ -1,0 +1,127 @@
+#include "common/homework/presentation/StickWriter.h"
+
+#include "common/homework/presentation/StickFiles.h"
+#include "common/homework/presentation/StickLists.h"
+#include "foundation/XDos.h"
+
+#include <QFileInfo>
+
+namespace vnt::homework {
+
+namespace {
+
+// File systems of sticks keep modification times to two seconds.
+constexpr qint64 kDateToleranceMs = 2000;
+
+bool sameDate(const QString& a, const QString& b) {
+    const QDateTime da = GetFileDate(a);
+    const QDateTime db = GetFileDate(b);
+    return da.isValid() && db.isValid() && qAbs(da.msecsTo(db)) <= kDateToleranceMs;
+}
+
+QString missingInProgramFolderText(const QString& what, const QString& name) {
+    return QStringLiteral("%1 (%2) staat niet bij de programma's op deze computer en staat dus "
+                          "niet op de usb-stick.")
+        .arg(what, name);
+}
+
+void copyHomeProgram(const QString& mount, const QString& mainDir, StickProgress& progress,
+                     StickWriteResult& result) {
+    const QString source = mainDir + QLatin1Char('/') + kHomeProgramName;
+    const QString onStick = StickFile(mount, kHomeProgramName);
+    progress.showProgress(70);
+    if (!QFileInfo(source).isFile()) {
+        result.notes << missingInProgramFolderText(QStringLiteral("Het oefenprogramma"),
+                                                   kHomeProgramName);
+        return;
+    }
+    if (!StickFileExists(mount, kHomeProgramName) || !sameDate(source, onStick)) {
+        progress.showActivity(QStringLiteral("Ik kopieer het oefenprogramma"));
+        CopyToStick(source, mount, kHomeProgramName);
+    }
+}
+
+} // namespace
+
+StickWriteResult MakeHomeworkDisk(const QString& mount, const QString& mainDir, THuiswerkRec rec,
+                                  StickRoute& route, StickProgress& progress,
+                                  RandomSource& random) {
+    StickWriteResult result;
+    progress.showProgress(10);
+    rec.ListChecksums.fill(0);
+    rec.ListCount = 0;
+    rec.AllDone = 0;
+    rec.DoneCount = 0;
+    progress.showProgress(20);
+
+    MakeStickFolder(mount);
+    progress.showActivity(QStringLiteral("Ik verwijder de oude sommenlijsten"));
+    for (int i = 0; i < kMaxStickLists; ++i)
+        RemoveStickFile(mount, ListFileName(i));
+    progress.showProgress(30);
+    RemoveStickFile(mount, kResultsName);
+
+    progress.showActivity(QStringLiteral("Ik schrijf de sommenlijsten"));
+    progress.showProgress(40);
+    const StickWalk walk =
+        WalkStickRoute(route, rec.ExerciseMapName, rec.WillekeurigeVolgorde, random);
+    for (int i = 0; i < walk.lists.size(); ++i) {
+        WriteStickFile(mount, ListFileName(i), EncodeListFile(walk.lists[i].lines));
+        rec.ListChecksums[size_t(i)] = static_cast<std::uint8_t>(walk.lists[i].checksum);
+    }
+    result.written = int(walk.lists.size());
+    result.skipped = walk.skipped;
+    progress.showProgress(60);
+
+    if (result.written > 0)
+        copyHomeProgram(mount, mainDir, progress, result);
+    progress.showProgress(80);
+
+    rec.ListCount = result.written;
+    WritePupilDat(mount, rec);
+    progress.showProgress(85);
+
+    progress.showActivity(QStringLiteral("Ik schrijf de informatie"));
+    const QString info = mainDir + QLatin1Char('/') + kInfoIniName;
+    if (QFileInfo(info).isFile())
+        CopyToStick(info, mount, kInfoIniName);
+    else
+        WriteStickFile(mount, kInfoIniName, OwnIdentityFile());
+    progress.showProgress(90);
+
+    progress.showActivity(QStringLiteral("Ik schrijf het helpbestand"));
+    if (!StickFileExists(mount, kHomeHelpName)) {
+        const QString help = mainDir + QLatin1Char('/') + kHomeHelpName;
+        if (QFileInfo(help).isFile())
+            CopyToStick(help, mount, kHomeHelpName);
+        else
+            result.notes << missingInProgramFolderText(QStringLiteral("Het helpbestand"),
+                                                       kHomeHelpName);
+    }
+    progress.showProgress(100);
+    return result;
+}
+
+bool MayWriteStick(const QString& identity) {
+    return identity.isEmpty() || identity == kOwnIdentity;
+}
+
+QString StickReadyText(const StickWriteResult& result) {
+    QString text = QStringLiteral("De huiswerk usb-stick is klaar. ");
+    if (result.skipped > 0)
+        text += QStringLiteral("Ik heb %1 oefeningen overgeslagen die niet als huiswerk op de "
+                               "huiswerk usb-stick. kunnen worden gezet. Oefeningen met "
+                               "bijvoorbeeld de klok of geld kunnen niet op de huiswerk "
+                               "usb-stick. ")
+                    .arg(result.skipped);
+    text += QStringLiteral("Er staan nu %1 oefeningen op de usb-stick.").arg(result.written);
+    for (const QString& note : result.notes)
+        text += QLatin1Char(' ') + note;
+    return text;
+}
+
+QString StickFailedText(const QString& reason) {
+    return reason + QStringLiteral(" De huiswerk usb-stick is niet klaar.");
+}
+
+} // namespace vnt::homework

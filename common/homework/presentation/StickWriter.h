@@ -1,0 +1,50 @@
+#pragma once
+
+#include "common/homework/presentation/HuiswerkRec.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace vnt {
+class RandomSource;
+}
+
+namespace vnt::homework {
+
+class StickRoute;
+
+// Where the writer tells what it does: the progress window, or a recorder in tests.
+class StickProgress {
+public:
+    virtual ~StickProgress() = default;
+    virtual void showActivity(const QString& text) = 0;
+    virtual void showProgress(int position) = 0; // 0 to 100
+};
+
+struct StickWriteResult {
+    int written = 0; // list files on the stick
+    int skipped = 0; // exercises the home program cannot play
+    // Plain sentences: a home program or help file the program folder does not have.
+    QStringList notes;
+};
+
+// Writes the stick of one pupil on the drive mounted at mount: the old lists and results
+// removed, up to ten list files from the route, the home program when a list was written,
+// pupil.dat (rec with its checksums and list count), the identity file and the help file.
+// Files of the program folder mainDir are copied; the identity is written as
+// OwnIdentityFile() when the program folder has none. Raises StickError when anything the
+// stick needs could not be written; every file is then its old self or the new one.
+StickWriteResult MakeHomeworkDisk(const QString& mount, const QString& mainDir, THuiswerkRec rec,
+                                  StickRoute& route, StickProgress& progress, RandomSource& random);
+
+// Whether a stick with this identity may be written: one of this system, or one without
+// identity. A stick of another product is left as it is.
+bool MayWriteStick(const QString& identity);
+
+// The closing message: "De huiswerk usb-stick is klaar. ", the skipped sentence when rows
+// were skipped, the count on the stick, then the notes.
+QString StickReadyText(const StickWriteResult& result);
+// The message of a failed write.
+QString StickFailedText(const QString& reason);
+
+} // namespace vnt::homework
