@@ -1,29 +1,17 @@
 // The balloons of the choice and sorting games: every text they show fits, with the longest
 // first name and numbers a list may give.
-#include "engine/cell/ExerciseMarks.h"
 #include "engine/cell/WordBankCell.h"
 #include "plugins/lists/rightwrong/ui/RightWrongForm.h"
 #include "plugins/lists/sorting/ui/SortingForm.h"
 #include "plugins/lists/splittable/ui/SplitTableForm.h"
 #include "plugins/lists/whichsum/ui/WhichSumForm.h"
+#include "tests/plugins/lists/BalloonFits.h"
 
-#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 using namespace vnt;
 using namespace vnt::lists;
-
-namespace {
-// Whether a balloon text fits the balloon as the cell wraps it.
-bool fits(const TWordBankCell& balloon, const QString& text) {
-    const QRect wrap(QPoint(balloon.CellTextHMarge() + 1, balloon.CellTextVMarge() + 1),
-                     QPoint(balloon.width() - balloon.CellTextVMarge() - 4, balloon.height() - 4));
-    const QRect needed = QFontMetrics(balloon.font())
-                             .boundingRect(wrap, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                                           CellDisplayText(text));
-    return wrap.contains(needed);
-}
-} // namespace
+using vnt::test::BalloonFits;
 
 TEST(ChoiceGamesBalloons, EveryTextFits) {
     const QString stop = "\r\nKlik op de knop Stop.";
@@ -56,14 +44,14 @@ TEST(ChoiceGamesBalloons, EveryTextFits) {
     };
     TExercise52Form rightWrongForm;
     for (const QString& text : rightWrong)
-        EXPECT_TRUE(fits(*rightWrongForm.infoCell(), text)) << text.toStdString();
+        EXPECT_TRUE(BalloonFits(*rightWrongForm.infoCell(), text)) << text.toStdString();
     TExercise53Form whichSumForm;
     for (const QString& text : whichSum)
-        EXPECT_TRUE(fits(*whichSumForm.infoCell(), text)) << text.toStdString();
+        EXPECT_TRUE(BalloonFits(*whichSumForm.infoCell(), text)) << text.toStdString();
     TExercise1Form sortingForm;
     for (const QString& text : sorting)
-        EXPECT_TRUE(fits(*sortingForm.infoCell(), text)) << text.toStdString();
+        EXPECT_TRUE(BalloonFits(*sortingForm.infoCell(), text)) << text.toStdString();
     TExercise30Form splittingForm;
     for (const QString& text : splitting)
-        EXPECT_TRUE(fits(*splittingForm.infoCell(), text)) << text.toStdString();
+        EXPECT_TRUE(BalloonFits(*splittingForm.infoCell(), text)) << text.toStdString();
 }
