@@ -1,10 +1,10 @@
 // The list frame's screen bound to real runs in one process (the fill-in and column games
 // show it): the balloon texts, a missing pupil and the hardest-sums window.
-#include "engine/cell/ExerciseMarks.h"
 #include "engine/cell/WordBankCell.h"
 #include "plugins/lists/column/ui/ColumnForm.h"
 #include "plugins/lists/fillin/ui/FillInForm.h"
 #include "plugins/lists/fillin/ui/FillInPlugin.h"
+#include "tests/plugins/lists/BalloonFits.h"
 #include "tests/plugins/lists/ListScreenFixture.h"
 
 #include <QApplication>
@@ -12,21 +12,12 @@
 
 using namespace vnt;
 using namespace vnt::lists;
+using vnt::test::BalloonFits;
 using vnt::test::FormDriver;
 using vnt::test::ListScreenTest;
 
 namespace {
 constexpr int kPupil = test::kListScreenPupil;
-
-// Whether a balloon text fits the balloon as the cell wraps it.
-bool fits(const TWordBankCell& balloon, const QString& text) {
-    const QRect wrap(QPoint(balloon.CellTextHMarge() + 1, balloon.CellTextVMarge() + 1),
-                     QPoint(balloon.width() - balloon.CellTextVMarge() - 4, balloon.height() - 4));
-    const QRect needed = QFontMetrics(balloon.font())
-                             .boundingRect(wrap, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                                           CellDisplayText(text));
-    return wrap.contains(needed);
-}
 
 } // namespace
 
@@ -51,10 +42,10 @@ TEST_F(ListScreenTest, EveryBalloonTextFitsItsBalloon) {
     };
     TExercise4Form fillInForm;
     for (const QString& text : fillIn)
-        EXPECT_TRUE(fits(*fillInForm.infoCell(), text)) << text.toStdString();
+        EXPECT_TRUE(BalloonFits(*fillInForm.infoCell(), text)) << text.toStdString();
     TExercise3Form columnForm;
     for (const QString& text : column)
-        EXPECT_TRUE(fits(*columnForm.infoCell(), text)) << text.toStdString();
+        EXPECT_TRUE(BalloonFits(*columnForm.infoCell(), text)) << text.toStdString();
 }
 
 TEST_F(ListScreenTest, AnUnknownPupilIsToldAndNoRowIsWritten) {

@@ -18,6 +18,8 @@ public:
     ~TExercise52Form() override;
 
     void bind(RightWrongSession& session, int page);
+    // This game offers no hardest-sums window.
+    bool showHardestSums() override { return false; }
 
     // --- RightWrongView ---------------------------------------------------------------
     void showSum(const QString& text) override;

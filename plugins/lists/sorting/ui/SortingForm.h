@@ -14,6 +14,8 @@ public:
     ~TExercise1Form() override;
 
     void bind(SortingSession& session, int page);
+    // This game offers no hardest-sums window.
+    bool showHardestSums() override { return false; }
 
     // --- SortingView ------------------------------------------------------------------
     void dealCards(const QStringList& items) override;

@@ -14,6 +14,8 @@ public:
     ~TExercise30Form() override;
 
     void bind(SplitTableSession& session, int page);
+    // This game offers no hardest-sums window.
+    bool showHardestSums() override { return false; }
 
     // --- SplitTableView ---------------------------------------------------------------
     void showTable(const QString& number, const QList<int>& rowParts,

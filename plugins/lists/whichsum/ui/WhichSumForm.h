@@ -16,6 +16,8 @@ public:
     ~TExercise53Form() override;
 
     void bind(WhichSumSession& session, int page);
+    // This game offers no hardest-sums window.
+    bool showHardestSums() override { return false; }
 
     // --- WhichSumView -----------------------------------------------------------------
     void setCard(int card, const QString& sum) override;

@@ -1,6 +1,8 @@
 // The right-or-wrong plug-in under the test host, as the pupil program meets it.
 #include "tests/plugins/lists/ListPluginHostFixture.h"
 
+#include <QDate>
+
 using vnt::test::ListPluginHostTest;
 
 namespace {
@@ -44,7 +46,11 @@ TEST_F(RightWrongHostTest, AWholeTurnWithTimeUpAndItsRow) {
     EXPECT_TRUE(install->settingsOf(kPupil)["ShowTimer"].toBool());
 }
 
-TEST_F(RightWrongHostTest, StopAtOnceWritesAnAbortedRow) {
+TEST_F(RightWrongHostTest, StopAtOnceWritesAnAbortedRowAndNoHardestSumsAreOffered) {
+    // A sum of this list among the pupil's: this game has no hardest-sums window, so Stop
+    // reaches the exercise window itself.
+    const QString today = QDate::currentDate().toString("d-M-yyyy");
+    install->updateSettings(kPupil, {{"PersonalSums", "3|2 + 2 = |" + today + "|5|3|\r\n"}});
     int exitCode = -1;
     const QStringList out = run("exc_52.so", 9152, {"click:WordBankCell2"}, &exitCode);
     EXPECT_EQ(exitCode, 0) << out.join('\n').toStdString();
