@@ -63,7 +63,7 @@ TExercise56Form::TExercise56Form(QWidget* parent)
     lbHoeveel_->setGeometry(kAnswer.x(), kAnswer.y() - 40, kAnswer.width(), 34);
     lbHoeveel_->setAlignment(Qt::AlignCenter);
     lbHoeveel_->setFont(FormFont(24, true));
-    lbHoeveel_->setStyleSheet(QStringLiteral("color: white"));
+    lbHoeveel_->setStyleSheet(QStringLiteral("color: #1a2a5a"));
     lbHoeveel_->hide();
 
     const CellSpec answerSpec[] = {{"cellAnswer", kAnswer, &kAnswerStyle}};

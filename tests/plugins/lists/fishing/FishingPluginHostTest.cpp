@@ -1,5 +1,6 @@
 // The fishing plug-in under the test host, as the pupil program meets it. One fish an
-// item at speed 1: each comes up in 2.6 seconds of real time.
+// item at speed 1: each comes up in 2.6 seconds of real time, the answer box in half a
+// second more.
 #include "tests/plugins/lists/ListPluginHostFixture.h"
 
 using vnt::test::ListPluginHostTest;
@@ -26,9 +27,9 @@ protected:
 TEST_F(FishingHostTest, AWholeTurn) {
     int exitCode = -1;
     const QStringList out = run("exc_56.so", 9156,
-                                {"space", "wait:3700", "answer:4", "wait:3700", "answer:9", "space",
-                                 "wait:3700", "answer:5", "wait:3700", "answer:1", "space",
-                                 "wait:3700", "answer:2", "space", "click:WordBankCell2"},
+                                {"space", "wait:4300", "answer:4", "wait:4300", "answer:9", "space",
+                                 "wait:4300", "answer:5", "wait:4300", "answer:1", "space",
+                                 "wait:4300", "answer:2", "space", "click:WordBankCell2"},
                                 &exitCode);
     EXPECT_EQ(exitCode, 0) << out.join('\n').toStdString();
     EXPECT_TRUE(out.contains("top-level widgets left: 0"));
