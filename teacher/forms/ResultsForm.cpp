@@ -1,5 +1,6 @@
 #include "teacher/forms/ResultsForm.h"
 
+#include "common/homework/forms/WorkReportList.h"
 #include "foundation/db/FieldNames.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Prompter.h"
@@ -10,7 +11,6 @@
 #include "platform/printwidgets/PrintDialog.h"
 #include "platform/printwidgets/PrintJobs.h"
 #include "teacher/forms/PickerDialog.h"
-#include "common/homework/forms/WorkReportList.h"
 #include "teacher/presentation/ResultsRules.h"
 
 #include <QApplication>

@@ -13,6 +13,8 @@ TWritingHuiswerkdiskForm::TWritingHuiswerkdiskForm(QWidget* parent) : QDialog(pa
     setObjectName(QStringLiteral("WritingHuiswerkdiskForm"));
     setWindowTitle(QStringLiteral("Aanmaken huiswerk usb-stick"));
     setWindowFlag(Qt::WindowCloseButtonHint, false);
+    // The steps let the screen repaint; nothing else may be clicked meanwhile.
+    setWindowModality(Qt::ApplicationModal);
     lbActivity = new QLabel(QStringLiteral("Ik schrijf de gegevens."), this);
     pbGauge = new QProgressBar(this);
     pbGauge->setRange(0, 100);

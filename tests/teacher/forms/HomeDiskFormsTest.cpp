@@ -9,6 +9,7 @@
 #include "teacher/forms/HomeDiskByTeacherForm.h"
 #include "teacher/forms/HuiswerkTekstVerslagForm.h"
 #include "teacher/forms/HuiswerkVerslagForm.h"
+#include "teacher/presentation/HomeDiskByTeacherModel.h"
 #include "tests/support/InstallationBuilder.h"
 #include "tests/support/ScriptedPrompter.h"
 
@@ -179,6 +180,23 @@ TEST_F(HomeDiskFormsTest, TheReportOfAStickBroughtBack) {
     report.btResultaten->click();
     EXPECT_EQ(results, QStringList({"{h}Optellen", "{w}1 + 1 = 3"}));
     EXPECT_EQ(shown.last(), "Resultaten huiswerk usb-stick");
+}
+
+} // namespace
+
+namespace {
+
+TEST(HomeDiskRefusalTest, NoLevelOrAFinishedMapGiveNoStick) {
+    homework::StickPupil pupil;
+    pupil.rec.FirstName = "Anna";
+    EXPECT_EQ(HomeDiskRefusal(pupil).value_or(""),
+              "Er is nog geen niveau voor de leerling ingesteld.");
+    pupil.hasSettings = true;
+    EXPECT_FALSE(HomeDiskRefusal(pupil));
+    pupil.tag = 1;
+    EXPECT_EQ(HomeDiskRefusal(pupil).value_or(""),
+              "Anna is bent klaar met dit programma, ik kan dus geen huiswerk usb-stick maken.");
+    EXPECT_EQ(kChooseDrivePrompt, "Kies het station en klik op OK.");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The pupil's turns, the levels of the charts and the action log, read from real tables
 // on both engines.
+#include "common/homework/forms/WorkReportList.h"
 #include "foundation/Misc.h"
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/VntDb.h"
@@ -14,7 +15,6 @@
 #include "teacher/forms/HistogramForm.h"
 #include "teacher/forms/LineDiagramForm.h"
 #include "teacher/forms/ResultsForm.h"
-#include "common/homework/forms/WorkReportList.h"
 #include "teacher/presentation/BrLogModel.h"
 #include "teacher/presentation/ChartLevels.h"
 #include "teacher/presentation/ResultsModel.h"
