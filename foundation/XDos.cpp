@@ -209,6 +209,10 @@ bool ExecuteFileFromForm(const QString& fileName, const QString& params, const Q
     return ExecuteFile(fileName, params, folder);
 }
 
+QString ShortDateStr(const QDate& date) {
+    return date.toString(QStringLiteral("d-M-yyyy"));
+}
+
 int ExtractDay(const QDate& date) {
     return date.day();
 }

@@ -76,6 +76,9 @@ bool ExecuteFile(const QString& fileName, const QString& params, const QString& 
 bool ExecuteFileFromForm(const QString& fileName, const QString& params, const QString& folder,
                          int showCommand = 1);
 
+// The Dutch short date every printout and title shows: "17-12-2026", "5-1-2027".
+QString ShortDateStr(const QDate& date);
+
 int ExtractDay(const QDate& date);
 int ExtractMonth(const QDate& date);
 int ExtractYear(const QDate& date);

@@ -68,14 +68,13 @@ int SplitStrAtChar(const QString& TextStr, const QString& AtStr, QString& Left, 
         return int(at + 1);
     }
     // A quoted first field ends at its closing quote; the separator after that splits.
-    // Without a closing quote the first separator splits, as for an unquoted field.
+    // Without a closing quote the first separator is taken as inside the field and the
+    // next one splits; when there is none the text is not split and both parts stay.
     const qsizetype open = TextStr.indexOf(u'"');
     const qsizetype close = TextStr.indexOf(u'"', open + 1);
-    if (close >= 0) {
-        at = TextStr.indexOf(AtStr, close + 1);
-        if (at < 0)
-            return 0;
-    }
+    at = close >= 0 ? TextStr.indexOf(AtStr, close + 1) : TextStr.indexOf(AtStr, at + 1);
+    if (at < 0)
+        return 0;
     Left = TextStr.left(at);
     Left.remove(u'"');
     Right = TextStr.mid(at + AtStr.size());

@@ -59,13 +59,15 @@ void Table::announceRecord(bool scrolled) {
         movedWhileDisabled_ = true;
         return;
     }
-    if (onDataChange)
-        onDataChange(*this, QString());
-    emit currentChanged();
+    // The details learn of the move first, so that whoever hears of it reads the
+    // details of the new record, not those of the one before.
     const auto details = details_;
     for (const QPointer<Table>& detail : details)
         if (detail)
             detail->masterChanged();
+    if (onDataChange)
+        onDataChange(*this, QString());
+    emit currentChanged();
 }
 
 void Table::disableControls() {

@@ -19,6 +19,11 @@ void DbLineEdit::bind(Table* table, const QString& field) {
 
 void DbLineEdit::showField() {
     setReadOnly(!link_.canModify());
+    const Table* table = link_.hasField() ? link_.table() : nullptr;
+    const Bookmark record = table && !table->isEmpty() ? table->bookmark() : kNoBookmark;
+    if (isModified() && !isReadOnly() && record != kNoBookmark && record == shownRecord_)
+        return; // the user's typing on this record is not yet written
+    shownRecord_ = record;
     const int size = link_.type() == FieldType::String ? link_.size() : 0;
     setMaxLength(size > 0 ? size : 32767);
     setText(link_.text());

@@ -14,6 +14,8 @@ namespace vnt::db {
 // record that is current and writes a change through Edit and Post (see FieldLink).
 
 // A one-line edit; the typed text is written when editing finishes (Enter or leaving).
+// Text typed but not yet written stays while the same record is current, also when
+// another field of it is written meanwhile or a message about another field is up.
 class DbLineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -26,6 +28,7 @@ public:
 private:
     void showField();
     FieldLink link_;
+    Bookmark shownRecord_ = kNoBookmark;
 };
 
 // A check box on a Boolean field (or a text field holding "True" or "False").

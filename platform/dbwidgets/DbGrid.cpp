@@ -66,6 +66,11 @@ void DbGrid::makePickList() {
     setTabKeyNavigation(false);
 }
 
+void DbGrid::setRowsFitText() {
+    setWordWrap(true);
+    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
 void DbGrid::applyWidths() {
     const QList<TableModel::Column> columns = model_->columns();
     const int charWidth = fontMetrics().averageCharWidth();
@@ -112,6 +117,15 @@ void DbGrid::keyPressEvent(QKeyEvent* event) {
         }
         if (event->key() == Qt::Key_Escape && table.isEditing()) {
             table.cancel();
+            event->accept();
+            return;
+        }
+        const bool homeOrEnd = event->key() == Qt::Key_Home || event->key() == Qt::Key_End;
+        if (homeOrEnd && selectionBehavior() == SelectRows && model_->rowCount() > 0 &&
+            !(event->modifiers() & ~Qt::KeypadModifier)) {
+            const int row = event->key() == Qt::Key_Home ? 0 : model_->rowCount() - 1;
+            const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+            setCurrentIndex(model_->index(row, column));
             event->accept();
             return;
         }

@@ -40,9 +40,13 @@ public:
     // the grid, and Tab leaves the grid.
     void makePickList();
     void setTagField(const QString& field) { model_->setTagField(field); }
+    // Rows as high as their wrapped text, so a long name keeps its second line. For the
+    // short lists of the pickers: every row of the view is measured.
+    void setRowsFitText();
 
 protected:
     // Ctrl+Delete deletes the current record after asking; Escape undoes a pending change.
+    // In a grid of whole rows Home and End go to the first and the last row.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

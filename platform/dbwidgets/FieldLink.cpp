@@ -116,7 +116,7 @@ bool FieldLink::writeText(const QString& text) {
     if (!canModify())
         return false;
     QVariant parsed;
-    if (!tryChange([&] { parsed = fieldValueFromText(type(), text, fieldName_); })) {
+    if (!tryChange([&] { parsed = fieldValueFromText(type(), text, displayLabel()); })) {
         emit dataChanged();
         return false;
     }

@@ -21,6 +21,10 @@ public:
     Table* table() const { return table_; }
     void setFieldName(const QString& name);
     QString fieldName() const { return fieldName_; }
+    // The name messages give the field: the caption of its label on the form ("Geboren"),
+    // the field's own name while none is set.
+    void setDisplayLabel(const QString& label) { displayLabel_ = label; }
+    QString displayLabel() const { return displayLabel_.isEmpty() ? fieldName_ : displayLabel_; }
     void setReadOnly(bool readOnly);
     bool isReadOnly() const { return readOnly_; }
 
@@ -56,6 +60,7 @@ private:
 
     QPointer<Table> table_;
     QString fieldName_;
+    QString displayLabel_;
     bool readOnly_ = false;
     QList<QMetaObject::Connection> connections_;
 };

@@ -3,7 +3,11 @@
 #include "platform/print/PainterCanvas.h"
 #include "platform/printwidgets/PrinterCanvas.h"
 
+#include "platform/core/Folders.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QLineEdit>
 #include <QPrintDialog>
 
 namespace vnt::print {
@@ -42,9 +46,18 @@ std::unique_ptr<PrintCanvas> SystemPrintDialog::choose(const QString& documentTi
     printer->setPageOrientation(printsLandscape() ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPrintDialog dialog(printer.get(), QApplication::activeWindow());
     dialog.setWindowTitle(QStringLiteral("Afdrukken"));
+    // The file a printout to PDF proposes is named after the printout, in the user's
+    // documents folder; the dialog would take the working folder and, off X11, "print.pdf".
+    if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+        file->setText(PdfFileProposal(documentTitle));
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     return std::make_unique<PrinterCanvas>(std::move(printer));
+}
+
+QString PdfFileProposal(const QString& documentTitle) {
+    return QDir(DocumentsFolder())
+        .filePath(FileNameFromTitle(documentTitle) + QStringLiteral(".pdf"));
 }
 
 PdfFileDialog::PdfFileDialog(const QString& fileName) : fileName_(fileName), previous_(installed) {

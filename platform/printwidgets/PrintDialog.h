@@ -40,6 +40,10 @@ PrintDialog& printDialog();
 // Installs a dialog (not owned); null restores the system's.
 void setPrintDialog(PrintDialog* dialog);
 
+// The PDF file the system's dialog proposes for a printout: the documents folder and the
+// title as a file name.
+QString PdfFileProposal(const QString& documentTitle);
+
 // The system's print dialog over the active window.
 class SystemPrintDialog final : public PrintDialog {
 public:

@@ -67,7 +67,7 @@ bool PrintDataSet(db::Table& table, const QString& title, const QList<PrintColum
     if (table.recordCount() == 0)
         return false;
     const TableRows rows(table, columns);
-    return RunPrintJob(QGuiApplication::applicationDisplayName(),
+    return RunPrintJob(title,
                        [&](PrintCanvas& target) { print::PrintDataSet(target, rows, title); });
 }
 

@@ -340,12 +340,15 @@ void DrawCheckBox(TPrintPage& page, const QCheckBox* box, const QRect& bounds) {
                        height);
     canvas.drawRect(square);
     if (box->isChecked()) {
+        // The tick's ends are measured from the box's outer edges (right and bottom
+        // exclusive), not from the last pixel inside it.
+        const int right = square.left() + square.width();
+        const int bottom = square.top() + square.height();
         canvas.setPen(QPen(Qt::black, 2 * page.PenY()));
-        canvas.drawPolyline(
-            QPolygon({QPoint(square.left() + page.PenX(), square.top() + square.height() / 2),
-                      QPoint(square.left() + square.width() / 2 - page.PenX(),
-                             square.bottom() - 2 * page.PenY()),
-                      QPoint(square.right() - page.PenX(), square.top() + page.PenY())}));
+        canvas.drawPolyline(QPolygon(
+            {QPoint(square.left() + page.PenX(), square.top() + square.height() / 2),
+             QPoint(square.left() + square.width() / 2 - page.PenX(), bottom - 2 * page.PenY()),
+             QPoint(right - page.PenX(), square.top() + page.PenY())}));
         page.ResetPenAndBrush();
     }
     const int gap = 2 * page.PenX();
@@ -386,16 +389,26 @@ void DrawGroupBox(TPrintPage& page, const QGroupBox* group, const QRect& bounds)
     const int captionLeft = frame.left() + TPrintPage::Scaled(8, page.ScaleX());
     canvas.drawText(QPoint(captionLeft, bounds.top()), caption);
     const int captionWidth = canvas.measurer().textWidth(font, caption);
+    // The lines run on the frame's outer edges, as drawRect draws them without a caption.
+    const int right = frame.left() + frame.width();
+    const int bottom = frame.top() + frame.height();
     canvas.drawPolyline(QPolygon(
         {QPoint(frame.left() + captionWidth + TPrintPage::Scaled(10, page.ScaleX()), frame.top()),
-         frame.topRight(), frame.bottomRight(), frame.bottomLeft(), frame.topLeft(),
+         QPoint(right, frame.top()), QPoint(right, bottom), QPoint(frame.left(), bottom),
+         frame.topLeft(),
          QPoint(frame.left() + TPrintPage::Scaled(4, page.ScaleX()), frame.top())}));
 }
 
 void DrawPanelBorder(TPrintPage& page, const QRect& bounds) {
-    const QRect r = bounds.adjusted(page.PenX(), page.PenY(), -page.PenX(), -page.PenY());
-    page.Canvas().drawPolyline(QPolygon({r.bottomLeft(), r.topLeft(), r.topRight()}));
-    page.Canvas().drawPolyline(QPolygon({r.topRight(), r.bottomRight(), r.bottomLeft()}));
+    // A pen width inside the bounds' outer edges (right and bottom exclusive).
+    const int left = bounds.left() + page.PenX();
+    const int top = bounds.top() + page.PenY();
+    const int right = bounds.left() + bounds.width() - page.PenX();
+    const int bottom = bounds.top() + bounds.height() - page.PenY();
+    page.Canvas().drawPolyline(
+        QPolygon({QPoint(left, bottom), QPoint(left, top), QPoint(right, top)}));
+    page.Canvas().drawPolyline(
+        QPolygon({QPoint(right, top), QPoint(right, bottom), QPoint(left, bottom)}));
 }
 
 } // namespace

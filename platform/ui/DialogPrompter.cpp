@@ -1,5 +1,7 @@
 #include "platform/ui/DialogPrompter.h"
 
+#include "platform/core/Folders.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -155,8 +157,9 @@ bool DialogPrompter::input(const InputRequest& request, QString& value) {
 }
 
 QString DialogPrompter::chooseFile(const FileRequest& request) {
-    QFileDialog dialog(dialogParent(), captionOr(request.caption), request.directory,
-                       request.filter);
+    // A dialog given no folder opens in the documents folder, never the working folder.
+    const QString directory = request.directory.isEmpty() ? DocumentsFolder() : request.directory;
+    QFileDialog dialog(dialogParent(), captionOr(request.caption), directory, request.filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Zoeken in:"));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Bestandsnaam:"));

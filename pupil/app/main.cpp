@@ -7,6 +7,7 @@
 #include "platform/os/Shell.h"
 #include "platform/presence/Presence.h"
 #include "platform/ui/DialogPrompter.h"
+#include "platform/ui/QtTranslations.h"
 #include "pupil/forms/FormRunScreen.h"
 #include "pupil/forms/MainFormVNTNETPupil.h"
 #include "pupil/presentation/PupilProgram.h"
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
         return 0;
     QApplication::setApplicationName(QStringLiteral("vntpupil"));
     QApplication::setApplicationDisplayName(kPupilTitle);
+
+    InstallDutchQtTranslations();
 
     DialogPrompter dialogs;
     setPrompter(&dialogs);

@@ -1,17 +1,5 @@
 #pragma once
 
-#include <QString>
-
-namespace vnt {
-
-// The plug-in file that implements a screen: the clock screens 13 to 17 share
-// "exc_13.so", the money screens 18 to 22 share "exc_14.so", 8 and 9 share "exc_8.so",
-// every other screen n has "exc_<n>.so".
-QString PluginFileName(int screenNo);
-
-// The full path of that file in the given folder.
-QString PluginFilePath(const QString& programDir, int screenNo);
-// The full path of that file in the program folder (MainDir).
-QString PluginFilePath(int screenNo);
-
-} // namespace vnt
+// The plug-in file of a screen is a fact the teacher program and the setup share with the
+// pupil program; it lives in the foundation.
+#include "foundation/ScreenPlugin.h"

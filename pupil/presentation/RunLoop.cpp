@@ -157,9 +157,11 @@ void RunLoop::pass() {
     screen_.showWait(webPage ? kFetchPageText : kFetchExerciseText);
     bool opened = true;
     try {
-        if (webPage)
-            opened = runScreen33(*exercise);
-        else
+        const PageOutcome page = webPage ? runScreen33(*exercise) : PageOutcome::NotAPage;
+        opened = page != PageOutcome::Refused;
+        // A page the desktop cannot show is shown by the web page exercise in its own
+        // window, which keeps the same address rules and writes the turn itself.
+        if (page == PageOutcome::NotAPage || page == PageOutcome::DesktopCannotOpen)
             plugin->makeForm(repository_.currentPupilNo(), userChoice ? chosen : -1);
     } catch (...) {
         screen_.closeWait();
@@ -177,13 +179,15 @@ void RunLoop::pass() {
 }
 
 // A web page exercise: the desktop shows the page, and the visit counts as a passed turn.
-bool RunLoop::runScreen33(const RunExercise& exercise) {
+RunLoop::PageOutcome RunLoop::runScreen33(const RunExercise& exercise) {
     const QString page = repository_.sumListText(exercise.WordListNo);
     // The text comes from teachers and from other schools' exchange files: only a web
     // address or a file of the installation goes to the desktop.
     const std::optional<QUrl> address = PageAddress(page, MainDir());
-    if (!address || !screen_.openPage(*address))
-        return false;
+    if (!address)
+        return PageOutcome::Refused;
+    if (!screen_.openPage(*address))
+        return PageOutcome::DesktopCannotOpen;
 
     PageVisit visit;
     visit.PupilNo = repository_.currentPupilNo();
@@ -193,7 +197,7 @@ bool RunLoop::runScreen33(const RunExercise& exercise) {
     visit.ExerciseName = QString::number(exercise.row.Page) + QStringLiteral(". ") + exercise.Name;
     visit.Date = currentClock().now().date();
     repository_.addPageVisit(visit);
-    return true;
+    return PageOutcome::Visited;
 }
 
 std::optional<ResultRow> RunLoop::newestResult(QList<ResultRow>* earlier) {

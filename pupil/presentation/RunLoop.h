@@ -75,7 +75,11 @@ private:
     bool refused();
     void pass();
     std::optional<RunExercise> positionExercise(int chosen, const std::optional<RunMap>& map);
-    bool runScreen33(const RunExercise& exercise);
+    // How a turn on screen 33 went: not screen 33, the page visited through the desktop,
+    // its text refused (no web address nor a file of the installation), or the desktop
+    // could not open it.
+    enum class PageOutcome { NotAPage, Visited, Refused, DesktopCannotOpen };
+    PageOutcome runScreen33(const RunExercise& exercise);
     void afterCall(int chosen, bool userChoice, std::optional<int> newestBefore);
     std::optional<ResultRow> newestResult(QList<ResultRow>* earlier = nullptr);
 

@@ -1,6 +1,7 @@
 #include "setup/lib/Installation.h"
 
 #include "foundation/RouteStatus.h"
+#include "foundation/ScreenPlugin.h"
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/VntDb.h"
 #include "foundation/db/VntSchema.h"
@@ -15,6 +16,7 @@
 #include "setup/lib/SeedPages.h"
 
 #include <QDir>
+#include <QFile>
 #include <QHash>
 
 namespace vnt::setup {
@@ -53,17 +55,30 @@ void startCounter(Database& database) {
     counter.post();
 }
 
-void seedScreens(Database& product) {
+// A screen's picture, when its plug-in's picture lies in the program folder.
+QByteArray screenPicture(const QString& programFolder, int screen) {
+    QFile file(ScreenPicturePath(programFolder, screen));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int seedScreens(Database& product, const QString& programFolder) {
     Table pages(product, QStringLiteral("EXERPAGE"));
     pages.open();
+    int pictures = 0;
     for (const Screen& screen : screens()) {
         pages.append();
         pages[QStringLiteral("ExercisePageNo")].setInteger(screen.number);
         pages[QStringLiteral("Name")].setString(QString::fromUtf8(screen.name));
         pages[QStringLiteral("ExerciseType")].setInteger(screen.type);
         pages[QStringLiteral("Remark")].setString(QString::fromUtf8(screen.remark));
+        if (const QByteArray picture = screenPicture(programFolder, screen.number);
+            !picture.isEmpty()) {
+            pages[QStringLiteral("Picture")].setValue(picture);
+            ++pictures;
+        }
         pages.post();
     }
+    return pictures;
 }
 
 // The named pictures the starter lists use.
@@ -168,8 +183,10 @@ struct DemoCount {
     int pupils = 0;
 };
 
+// The demo's pupils on a route of the seed content (the automation modules' routes) start
+// on the map the seed made; only the demo's own maps are added.
 DemoCount seedDemo(Database& product, Database& central, const QHash<QString, ListRef>& lists,
-                   const QStringList& builtPlugins) {
+                   const QHash<QString, MapStart>& seeded, const QStringList& builtPlugins) {
     Table groups(central, QStringLiteral("pmaps"));
     Table pupils(central, QStringLiteral("pupils"));
     Table settings(product, QStringLiteral("psettings"));
@@ -178,10 +195,11 @@ DemoCount seedDemo(Database& product, Database& central, const QHash<QString, Li
     settings.open();
     DemoCount count;
     for (const DemoGroup& group : demoGroups(builtPlugins)) {
-        QList<StarterMap> content{group.route, group.choice};
-        for (const DemoRoute& own : group.ownRoutes)
-            content << own.map;
-        const QList<MapStart> maps = seedMaps(product, lists, content);
+        QList<MapStart> maps = seedMaps(product, lists, {group.route, group.choice});
+        for (const DemoRoute& own : group.ownRoutes) {
+            const auto it = seeded.constFind(own.map.name);
+            maps << (it != seeded.constEnd() ? *it : seedMaps(product, lists, {own.map}).first());
+        }
         const int groupNo = GetNextNo(central);
         groups.append();
         groups[QStringLiteral("PupilMapNo")].setInteger(groupNo);
@@ -264,23 +282,29 @@ InstallResult CreateInstallation(const InstallOptions& options, db::Session& ses
     startCounter(product);
     startCounter(central);
 
-    seedScreens(product);
+    const int pictures = seedScreens(product, result.programFolder);
     seedImages(product);
     if (!WriteStarterPage(result.programFolder))
         result.messages << QStringLiteral("De voorbeeldpagina kon niet worden geschreven.");
     if (!WriteClockBackgrounds(result.programFolder))
         result.messages << QStringLiteral("De achtergronden van de klokschermen konden niet "
                                           "worden geschreven.");
-    result.messages << QStringLiteral("%1 schermen vastgelegd.").arg(screens().size());
+    result.messages << QStringLiteral("%1 schermen vastgelegd, %2 met een afbeelding.")
+                           .arg(screens().size())
+                           .arg(pictures);
     const QHash<QString, ListRef> lists = seedSumLists(product);
-    const QList<MapStart> maps = seedMaps(product, lists, starterMaps() + automationRoutes());
+    const QList<StarterMap> content = starterMaps() + automationRoutes();
+    const QList<MapStart> maps = seedMaps(product, lists, content);
+    QHash<QString, MapStart> seeded;
+    for (qsizetype i = 0; i < content.size(); ++i)
+        seeded.insert(content.at(i).name, maps.at(i));
     result.messages << WriteSeedFiles(result.programFolder);
     result.messages << WriteHomeworkIdentity(result.programFolder);
     result.messages << QStringLiteral("%1 sommenlijsten en %2 oefenmappen aangemaakt.")
                            .arg(lists.size())
                            .arg(maps.size());
     if (options.demo) {
-        const DemoCount demo = seedDemo(product, central, lists, options.plugins);
+        const DemoCount demo = seedDemo(product, central, lists, seeded, options.plugins);
         if (demo.groups == 0)
             result.messages << QStringLiteral("Er is geen oefening gebouwd, dus de demo heeft "
                                               "geen groepen en leerlingen.");

@@ -6,6 +6,7 @@
 #include "platform/db/Session.h"
 #include "platform/presence/Presence.h"
 #include "platform/ui/DialogPrompter.h"
+#include "platform/ui/QtTranslations.h"
 #include "teacher/forms/MainFormVNTNET.h"
 #include "teacher/presentation/TeacherNames.h"
 #include "teacher/presentation/TeacherPresence.h"
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
         return 0;
     QApplication::setApplicationName(QStringLiteral("vntadmin"));
     QApplication::setApplicationDisplayName(kTeacherTitle);
+
+    InstallDutchQtTranslations();
 
     DialogPrompter dialogs;
     setPrompter(&dialogs);

@@ -1,7 +1,7 @@
 #include "teacher/forms/AboutForm.h"
 
 #include "foundation/XDos.h"
-#include "platform/os/Shell.h"
+#include "teacher/forms/PickerDialog.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -16,7 +16,7 @@ QLabel* linkTo(const QString& address, const QString& text, QWidget* parent) {
     auto* label = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(address, text), parent);
     label->setOpenExternalLinks(false);
     QObject::connect(label, &QLabel::linkActivated, label,
-                     [](const QString& link) { openWithDesktop(link); });
+                     [](const QString& link) { OpenOnDesktop(link); });
     return label;
 }
 } // namespace
@@ -61,7 +61,7 @@ TAboutForm::TAboutForm(const QString& remoteDatabase, QWidget* parent) : QDialog
 
 bool TAboutForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lbPath && event->type() == QEvent::MouseButtonRelease)
-        openWithDesktop(MainDir());
+        OpenOnDesktop(MainDir());
     return QDialog::eventFilter(watched, event);
 }
 

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vnt::teacher {
 
@@ -59,6 +60,9 @@ void TBrAutomationLevelForm::build() {
     DBGrid1 = new QListWidget(this);
     DBGrid2->setFixedWidth(180);
     DBGrid1->setFixedWidth(220);
+    // Room above and below each name, so accents on capitals ("Ömer") are not cut off.
+    for (QListWidget* list : {DBGrid2, DBGrid1})
+        list->setStyleSheet(QStringLiteral("QListWidget::item { padding: 2px 0px; }"));
     auto* groupsLabel = new QLabel(QStringLiteral("&Groepen:"), this);
     groupsLabel->setBuddy(DBGrid2);
     auto* pupilsLabel = new QLabel(QStringLiteral("&Leerlingen:"), this);
@@ -211,7 +215,7 @@ TBrDetailsAutoForm::TBrDetailsAutoForm(const OverviewModule& module, const QStri
     sg = new QTableWidget(int(detail.rows.size()), 4, this);
     sg->setHorizontalHeaderLabels(DetailHeader());
     sg->verticalHeader()->hide();
-    sg->verticalHeader()->setDefaultSectionSize(18);
+    sg->verticalHeader()->setDefaultSectionSize(std::max(18, sg->fontMetrics().height() + 6));
     sg->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const int widths[] = {44, 126, 333, 152};

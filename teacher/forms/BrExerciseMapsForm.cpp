@@ -1,5 +1,7 @@
 #include "teacher/forms/BrExerciseMapsForm.h"
 
+#include "platform/core/Folders.h"
+
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/FieldNames.h"
@@ -15,6 +17,7 @@
 #include "teacher/forms/PickerDialog.h"
 #include "teacher/forms/RouteFormParts.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -171,9 +174,12 @@ void TBrExerciseMapsForm::btDeleteClick() {
 void TBrExerciseMapsForm::btImportClick() {
     FileRequest request;
     request.mode = FileRequest::Open;
-    request.directory = MainDir();
+    // Exchange files arrive in the export folder, as the export leaves them there.
+    request.directory =
+        StartFolderFor(QStringLiteral("vntz"), QDir(MainDir()).filePath(QStringLiteral("export")));
     request.filter = QStringLiteral("Importbestand Vennolt (*.vntz)");
     const QString path = prompter().chooseFile(request);
+    RememberFolderFor(QStringLiteral("vntz"), path);
     if (!path.isEmpty())
         db::tryChange([&] { model_.Import(path); });
 }

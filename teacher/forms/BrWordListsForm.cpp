@@ -1,5 +1,7 @@
 #include "teacher/forms/BrWordListsForm.h"
 
+#include "platform/core/Folders.h"
+
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/FieldNames.h"
@@ -116,9 +118,10 @@ void TBrWordListsForm::SpeedButton2Click() {
     FileRequest request;
     request.mode = FileRequest::Open;
     request.caption = QStringLiteral("Importeren sommenbestanden");
-    request.directory = MainDir();
+    request.directory = StartFolderFor(QStringLiteral("sommen"));
     request.filter = QStringLiteral("Tekstbestanden (*.txt *.TXT)");
     const QString path = prompter().chooseFile(request);
+    RememberFolderFor(QStringLiteral("sommen"), path);
     if (!path.isEmpty())
         db::tryChange([&] { model_.Omwerken(path); });
 }

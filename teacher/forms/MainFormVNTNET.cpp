@@ -199,7 +199,7 @@ void TMainFormVNTNET::runAction(DashboardAction action) {
     case A::UserForum:
     case A::Helpdesk:
     case A::Updates:
-        openWithDesktop(WebAddressOf(action));
+        OpenOnDesktop(WebAddressOf(action));
         return;
     case A::About: {
         TAboutForm about(session_.remoteDatabaseName(), this);

@@ -34,6 +34,7 @@ void TPickExerciseForm::build() {
     DBGrid3->setReadOnly(true);
     DBGrid3->setRowSelect(true);
     DBGrid3->horizontalHeader()->setStretchLastSection(true);
+    DBGrid3->setRowsFitText();
 
     DBGrid4 = new db::DbGrid(model_.Exercises(), this);
     db::TableModel::Column page;
@@ -53,6 +54,7 @@ void TPickExerciseForm::build() {
     DBGrid4->setRowSelect(true);
     DBGrid4->setColumnWidth(0, 44);
     DBGrid4->horizontalHeader()->setStretchLastSection(true);
+    DBGrid4->setRowsFitText();
 
     // The map's description, copied from a hidden memo into a word-wrapping label.
     DBMemo2 = new db::DbMemo(this);
@@ -83,8 +85,8 @@ void TPickExerciseForm::build() {
     DBImage1->setFrameShape(QFrame::StyledPanel);
     DBMemo1 = new db::DbMemo(this);
     DBMemo1->bind(&model_.Lists(), fields::lists::Lines);
-    DBMemo1->setReadOnly(true);
-    DBMemo1->setEnabled(false);
+    // Read only, yet drawn as text to read, not greyed out as a disabled control.
+    DBMemo1->link().setReadOnly(true);
     DBMemo1->setFixedHeight(120);
 
     auto* grids = new QHBoxLayout;

@@ -31,6 +31,7 @@ void TPickListForm::build() {
     DBGrid1->setReadOnly(true);
     DBGrid1->setRowSelect(true);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    DBGrid1->setRowsFitText();
 
     DBGrid2 = new db::DbGrid(model_.WordLists(), this);
     db::TableModel::Column listName;
@@ -42,10 +43,11 @@ void TPickListForm::build() {
     DBGrid2->setReadOnly(true);
     DBGrid2->setRowSelect(true);
     DBGrid2->horizontalHeader()->setStretchLastSection(true);
+    DBGrid2->setRowsFitText();
 
     DBMemo1 = new db::DbMemo(this);
     DBMemo1->bind(&model_.WordLists(), fields::lists::Lines);
-    DBMemo1->setReadOnly(true);
+    DBMemo1->link().setReadOnly(true);
 
     auto* grids = new QHBoxLayout;
     grids->addWidget(DBGrid1, 2);

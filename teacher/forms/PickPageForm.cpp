@@ -2,6 +2,7 @@
 
 #include "foundation/db/FieldNames.h"
 #include "platform/db/Session.h"
+#include "platform/db/Table.h"
 #include "platform/dbwidgets/BoundWidgets.h"
 #include "platform/dbwidgets/DbNavigator.h"
 #include "teacher/presentation/PickerRules.h"
@@ -54,6 +55,15 @@ void TPickPageForm::build() {
     DBText2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     DBText2->setFixedWidth(220);
 
+    lbNotThere = new QLabel(this);
+    lbNotThere->setWordWrap(true);
+    lbNotThere->setMinimumHeight(2 * lbNotThere->fontMetrics().height() + 4);
+    lbNotThere->setStyleSheet(QStringLiteral("color: #B00000;"));
+    const auto showAvailability = [this] { lbNotThere->setText(model_.availabilityText()); };
+    connect(&pages, &db::Table::currentChanged, lbNotThere, showAvailability);
+    connect(&pages, &db::Table::viewChanged, lbNotThere, showAvailability);
+    showAvailability();
+
     DBNavigator1 = new db::DbNavigator(this);
     DBNavigator1->setTable(&pages);
     DBNavigator1->setVisibleActions(
@@ -68,6 +78,7 @@ void TPickPageForm::build() {
     form->addWidget(ImagePicture, 2, 1);
     form->addWidget(DBText2, 2, 2);
     form->addWidget(DBNavigator1, 3, 1, Qt::AlignLeft);
+    form->addWidget(lbNotThere, 4, 1, 1, 2);
     form->setColumnStretch(2, 1);
 
     auto* layout = new QVBoxLayout(this);

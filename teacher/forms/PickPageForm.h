@@ -12,6 +12,8 @@ class DbText;
 class Session;
 } // namespace vnt::db
 
+class QLabel;
+
 namespace vnt::teacher {
 
 // "Oefeningen": an exercise screen, chosen within its type group. OK remembers the screen
@@ -30,6 +32,8 @@ public:
     QComboBox* cbType = nullptr;
     db::DbText* DBText1 = nullptr;
     db::DbImage* ImagePicture = nullptr;
+    // Says so when the screen's plug-in is not installed yet.
+    QLabel* lbNotThere = nullptr;
     db::DbText* DBText2 = nullptr;
     db::DbNavigator* DBNavigator1 = nullptr;
 

@@ -41,7 +41,12 @@ void OpenManual() {
         showMessage(kManualMissingText);
         return;
     }
-    openWithDesktop(manual);
+    OpenOnDesktop(manual);
+}
+
+void OpenOnDesktop(const QString& fileOrUrl) {
+    if (!openWithDesktop(fileOrUrl))
+        showMessage(CannotOpenText(fileOrUrl));
 }
 
 } // namespace vnt::teacher

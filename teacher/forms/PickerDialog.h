@@ -28,5 +28,7 @@ protected:
 
 // Opens the manual, or says it is not there.
 void OpenManual();
+// Opens a web page, file or folder through the desktop; says so when the desktop cannot.
+void OpenOnDesktop(const QString& fileOrUrl);
 
 } // namespace vnt::teacher

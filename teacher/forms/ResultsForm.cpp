@@ -1,6 +1,8 @@
 #include "teacher/forms/ResultsForm.h"
 
 #include "common/homework/forms/WorkReportList.h"
+#include "platform/core/Folders.h"
+
 #include "foundation/db/FieldNames.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Prompter.h"
@@ -154,9 +156,11 @@ void TResultsForm::btExportClick() {
     FileRequest request;
     request.mode = FileRequest::Save;
     request.caption = QStringLiteral("Exporteren");
+    request.directory = StartFolderFor(QStringLiteral("csv"));
     request.fileName = model_.firstName() + QStringLiteral(".csv");
     request.filter = QStringLiteral("Csv-bestanden (*.csv);;Alle bestanden (*)");
     QString fileName = prompter().chooseFile(request);
+    RememberFolderFor(QStringLiteral("csv"), fileName);
     if (fileName.isEmpty())
         return;
     if (QFileInfo(fileName).suffix().isEmpty())

@@ -1,5 +1,7 @@
 #include "teacher/forms/SetUpExercisesForm.h"
 
+#include "foundation/XDos.h"
+
 #include "foundation/Misc.h"
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/FieldNames.h"
@@ -149,8 +151,7 @@ void TSetUpExercisesForm::buildPage(int screenNo) {
 bool PrintGroupList(db::Session& session, int pupilMapNo, const QString& groupName) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const GroupListRows rows(session, pupilMapNo);
-    const QString title = GroupListTitle(
-        groupName, QLocale().toString(currentClock().now().date(), QLocale::ShortFormat));
+    const QString title = GroupListTitle(groupName, ShortDateStr(currentClock().now().date()));
     QGuiApplication::restoreOverrideCursor();
     if (rows.rowCount() == 0)
         return false;

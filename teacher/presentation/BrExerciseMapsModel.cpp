@@ -1,5 +1,7 @@
 #include "teacher/presentation/BrExerciseMapsModel.h"
 
+#include "foundation/XDos.h"
+
 #include "foundation/Misc.h"
 #include "foundation/db/FieldNames.h"
 #include "foundation/db/VntDb.h"
@@ -86,7 +88,7 @@ QStringList BrExerciseMapsModel::PrintLines(const QDate& today) {
     PostPending(*exercises_);
     QStringList lines = {OverviewHeading(QStringLiteral("Overzicht oefeningen Vennolt Nieuw"),
                                          (*maps_)[fields::emaps::Name].asString(),
-                                         today.toString(QStringLiteral("d-M-yyyy")))};
+                                         ShortDateStr(today))};
     const int count = exercises_->recordCount();
     for (int row = 0; row < count; ++row) {
         const int tag = exercises_->valueAt(row, fields::exer::Tag).toInt();

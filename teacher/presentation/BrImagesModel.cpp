@@ -1,5 +1,7 @@
 #include "teacher/presentation/BrImagesModel.h"
 
+#include "platform/core/Folders.h"
+
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
@@ -56,7 +58,8 @@ bool BrImagesModel::importPicture() {
     postPending();
     FileRequest request;
     request.mode = FileRequest::Open;
-    request.directory = IsDir(CFG.ImportBitMapsLastDir) ? CFG.ImportBitMapsLastDir : MainDir();
+    request.directory =
+        IsDir(CFG.ImportBitMapsLastDir) ? CFG.ImportBitMapsLastDir : DocumentsFolder();
     request.filter = QStringLiteral("Bitmaps (*.bmp)");
     const QString fileName = prompter().chooseFile(request);
     if (fileName.isEmpty())

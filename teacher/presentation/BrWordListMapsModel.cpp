@@ -1,5 +1,7 @@
 #include "teacher/presentation/BrWordListMapsModel.h"
 
+#include "foundation/XDos.h"
+
 #include "foundation/Misc.h"
 #include "foundation/db/FieldNames.h"
 #include "foundation/db/VntDb.h"
@@ -81,7 +83,7 @@ QStringList BrWordListMapsModel::PrintLines(const QDate& today) {
     PostPending(*maps_);
     QStringList lines = {OverviewHeading(QStringLiteral("Overzicht sommenlijsten Vennolt Nieuw"),
                                          (*maps_)[fields::lmaps::Name].asString(),
-                                         today.toString(QStringLiteral("d-M-yyyy")))};
+                                         ShortDateStr(today))};
     const int count = lists_->recordCount();
     for (int row = 0; row < count; ++row)
         AppendOverviewLine(lines, lists_->valueAt(row, fields::lists::Tag).toInt(),

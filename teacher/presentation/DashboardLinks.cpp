@@ -1,5 +1,7 @@
 #include "teacher/presentation/DashboardLinks.h"
 
+#include <QUrl>
+
 namespace vnt::teacher {
 
 namespace {
@@ -79,6 +81,17 @@ QString WebAddressOf(DashboardAction action) {
     default:
         return {};
     }
+}
+
+QString CannotOpenText(const QString& fileOrUrl) {
+    const QString scheme = QUrl(fileOrUrl).scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return QStringLiteral("De webpagina %1 kan niet worden geopend: er is op deze computer "
+                              "geen webbrowser ingesteld.")
+            .arg(fileOrUrl);
+    return QStringLiteral("%1 kan niet worden geopend: er is op deze computer geen programma "
+                          "ingesteld dat dit soort bestanden opent.")
+        .arg(fileOrUrl);
 }
 
 QString ManualFile(const QString& mainDir) {

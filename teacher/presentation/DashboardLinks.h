@@ -67,4 +67,8 @@ QString ManualFile(const QString& mainDir);
 inline const QString kManualMissingText =
     QStringLiteral("De handleiding is niet geïnstalleerd op deze computer.");
 
+// What the teacher reads when the desktop cannot open a web page or a file (no browser or
+// no program for that kind of file is set up on this computer).
+QString CannotOpenText(const QString& fileOrUrl);
+
 } // namespace vnt::teacher

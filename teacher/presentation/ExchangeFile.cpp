@@ -88,16 +88,20 @@ bool numberValue(const QString& text, QVariant* value) {
     return true;
 }
 
-// "@123@" (or "@@" for no number).
-bool markedNumber(const QString& text, int* number) {
+// "@123@", or "@@" (and an empty field) for no number: a null.
+bool markedNumber(const QString& text, QVariant* number) {
     if (text.isEmpty()) {
-        *number = 0;
+        *number = QVariant();
         return true;
     }
     if (text.size() < 2 || !text.startsWith(u'@') || !text.endsWith(u'@'))
         return false;
+    return numberValue(text.mid(1, text.size() - 2), number);
+}
+
+bool markedNumber(const QString& text, int* number) {
     QVariant value;
-    if (!numberValue(text.mid(1, text.size() - 2), &value))
+    if (!markedNumber(text, &value))
         return false;
     *number = value.toInt();
     return true;
@@ -229,13 +233,14 @@ bool ExportExerciseMap(db::Database& product, int exerciseMapNo, const QString& 
                    MessageKind::Information, Button::Ok);
         return false;
     }
-    if (messageDlg(QStringLiteral("Wilt u het oefeningenbestand %1 exporteren?").arg(mapName),
-                   MessageKind::Confirmation, Button::Yes | Button::No) != Button::Yes)
-        return false;
+    // A map that cannot be carried is refused before the teacher is asked anything.
     if (!exported.refusal.isEmpty()) {
         messageDlg(exported.refusal, MessageKind::Warning, Button::Ok);
         return false;
     }
+    if (messageDlg(QStringLiteral("Wilt u het oefeningenbestand %1 exporteren?").arg(mapName),
+                   MessageKind::Confirmation, Button::Yes | Button::No) != Button::Yes)
+        return false;
     const QString folder = QDir(mainDir).filePath(QStringLiteral("export"));
     const QString path = ExchangeFilePath(mainDir, mapName);
     if (QFileInfo::exists(path) &&
@@ -383,13 +388,18 @@ ExchangeImport ImportExchangeLines(db::Database& product, const QString& name,
         exercises[fields::exer::Page].setValue(record.page);
         exercises[fields::exer::Tag].setValue(record.tag);
         exercises[fields::exer::Tag2].setValue(record.tag2);
-        exercises[fields::exer::TerugZettenNaarNo].setInteger(
-            renumbered.value(record.terugZettenNaarNo, record.terugZettenNaarNo));
+        if (record.terugZettenNaarNo.isNull()) {
+            exercises[fields::exer::TerugZettenNaarNo].clear();
+        } else {
+            const int back = record.terugZettenNaarNo.toInt();
+            exercises[fields::exer::TerugZettenNaarNo].setInteger(renumbered.value(back, back));
+        }
         setText(exercises, fields::exer::TerugZettenNaarName, record.terugZettenNaarName);
         setText(exercises, fields::exer::NameEndExercise, record.nameEndExercise);
         exercises[fields::exer::WillekeurigeVolgorde].setValue(record.willekeurigeVolgorde);
-        // Only an exercise that brought its own list refers to one.
-        exercises[fields::exer::WordListMapNo].setInteger(listNo ? result.wordListMapNo : 0);
+        // Every row belongs to the new sum-list map, so the list picker opens there; only
+        // an exercise that brought its own list refers to a list.
+        exercises[fields::exer::WordListMapNo].setInteger(result.wordListMapNo);
         exercises[fields::exer::WordListNo].setInteger(listNo);
         exercises.post();
         ++result.exercises;

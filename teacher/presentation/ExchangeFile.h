@@ -27,7 +27,7 @@ struct ExchangeRecord {
     QString name;
     int exerciseNo = 0;
     QVariant exercisePageNo, orderNo, page, tag, tag2; // null when empty
-    int terugZettenNaarNo = 0;
+    QVariant terugZettenNaarNo; // null for an empty "@@", so a re-export writes it empty
     QString terugZettenNaarName;
     QString nameEndExercise;
     QVariant willekeurigeVolgorde; // bool, or null

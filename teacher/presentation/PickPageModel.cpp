@@ -1,11 +1,15 @@
 #include "teacher/presentation/PickPageModel.h"
 
+#include "foundation/ScreenPlugin.h"
+
 #include "foundation/Misc.h"
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/FieldNames.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/Table.h"
 #include "teacher/presentation/PickerRules.h"
+
+#include <QFileInfo>
 
 namespace vnt::teacher {
 
@@ -20,6 +24,19 @@ PickPageModel::~PickPageModel() = default;
 
 int PickPageModel::ExerciseNo() const {
     return CurrentNumber(*pages_, fields::EXERPAGE::ExercisePageNo);
+}
+
+QString PickPageModel::ScreenNotThereText(int screenNo) {
+    return QStringLiteral("Dit oefenscherm is er nog niet: het onderdeel %1 is niet "
+                          "geïnstalleerd. Een leerling kan er nog niet mee oefenen.")
+        .arg(PluginFileName(screenNo));
+}
+
+QString PickPageModel::availabilityText() const {
+    const int screen = ExerciseNo();
+    if (pages_->isEmpty() || QFileInfo::exists(PluginFilePath(screen)))
+        return {};
+    return ScreenNotThereText(screen);
 }
 
 void PickPageModel::setExerciseNo(int number) {

@@ -23,6 +23,10 @@ public:
 
     // The chosen screen's ExercisePageNo.
     int ExerciseNo() const;
+    // What the picker says of a screen whose plug-in is not in the program folder yet;
+    // empty once it is there (or no screen is shown).
+    QString availabilityText() const;
+    static QString ScreenNotThereText(int screenNo);
     // Finds the screen among all, selects its type group and shows only that group.
     void setExerciseNo(int number);
 

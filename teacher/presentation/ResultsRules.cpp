@@ -1,5 +1,7 @@
 #include "teacher/presentation/ResultsRules.h"
 
+#include "foundation/XDos.h"
+
 #include "foundation/db/FieldNames.h"
 
 #include <QList>
@@ -51,7 +53,7 @@ QColor TurnTextColour(bool resultsOk) {
 
 QString ResultsPrintTitle(const QString& firstName, const QDate& today) {
     return QStringLiteral("Overzicht resultaten '") + firstName + QStringLiteral("', ") +
-           today.toString(QStringLiteral("d-M-yyyy"));
+           ShortDateStr(today);
 }
 
 QString ResultsDeleteQuestion(const QString& firstName) {

@@ -56,8 +56,10 @@ TEST(XStr, SplitStrAtCharTwoParts) {
         {"\"abc\",def,ghi", ",", 6, "abc", "def,ghi"},
         {"\"abc\"", ",", 0, "L", "R"},
         {"\"a,b\"", ",", 0, "L", "R"},
-        // No closing quote: the first separator splits.
-        {"\"ab,cd", ",", 4, "ab", "cd"},
+        // No closing quote: the first separator counts as inside the field, the next one
+        // splits; without a next one nothing is split and both parts stay as they were.
+        {"\"abc,def", ",", 0, "L", "R"},
+        {"\"ab,cd,ef", ",", 7, "ab,cd", "ef"},
         {"a\"b\",c", ",", 5, "a\"b\"", "c"},
     };
     for (const auto& c : cases) {

@@ -1,3 +1,4 @@
+#include "foundation/ScreenPlugin.h"
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/VntDb.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QMap>
 #include <QProcess>
 #include <QSet>
@@ -153,10 +155,49 @@ TEST_F(SetupTest, ExistingTablesAreKeptUnlessOverwriteIsGiven) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("--overwrite")));
     }
     options.overwrite = true;
+    options.plugins << QStringLiteral("exc_44.so"); // a pupil on the route "Automatiseren tot 5"
     setup::CreateInstallation(options, session);
     Table pupils(session, kCentralAlias, QStringLiteral("pupils"));
     pupils.open();
-    EXPECT_EQ(pupils.recordCount(), 3) << "replaced, not added to";
+    EXPECT_EQ(pupils.recordCount(), 4) << "replaced, not added to";
+    // Every map and sum-list map of the seed and the demo is there once.
+    for (const char* table : {"emaps", "lmaps"}) {
+        Table maps(session, kProductAlias, QString::fromLatin1(table));
+        maps.open();
+        QStringList names;
+        for (maps.first(); !maps.eof(); maps.next())
+            names << maps[QStringLiteral("Name")].asString();
+        for (const char* name :
+             {"Automatiseren tot 5", "Automatiseren tot 10", "Automatiseren tot 20",
+              "Automatiseren tot 20 over het tiental", "Automatiseren tafels"})
+            EXPECT_EQ(names.count(QString::fromUtf8(name)), 1) << table << " " << name;
+        EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size()) << table;
+    }
+}
+
+// A screen takes the picture its plug-in drew when it lies in the program folder.
+TEST(ScreenPictures, TheSeedStoresAScreensPictureFromTheProgramFolder) {
+    QTemporaryDir root;
+    setup::InstallOptions options;
+    options.root = root.path();
+    const QString program = setup::ProgramFolder(options);
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    QDir().mkpath(program + "/schermen");
+    ASSERT_TRUE(picture.save(ScreenPicturePath(program, 45)));
+    Session session(QStringLiteral("setup"));
+    const setup::InstallResult result = setup::CreateInstallation(options, session);
+    EXPECT_TRUE(
+        result.messages.filter("schermen vastgelegd").value(0).endsWith(", 1 met een afbeelding."));
+    Table pages(session, kProductAlias, QStringLiteral("EXERPAGE"));
+    pages.open();
+    for (pages.first(); !pages.eof(); pages.next()) {
+        const int screen = pages[QStringLiteral("ExercisePageNo")].asInteger();
+        const QImage stored = QImage::fromData(pages[QStringLiteral("Picture")].asBlob());
+        EXPECT_EQ(stored.isNull(), screen != 45) << screen;
+        if (screen == 45)
+            EXPECT_EQ(stored.size(), QSize(40, 30));
+    }
 }
 
 TEST(DemoSchool, OneGroupPerKindOfBuiltExercise) {

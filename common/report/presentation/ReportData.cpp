@@ -140,6 +140,12 @@ ReportSnapshot ReadReportSnapshot(db::Session& session, const QString& mainDir,
         results->close();
         results->setRange({p.pupilNo, s.exerciseMapNo}, {p.pupilNo, s.exerciseMapNo});
         results->open();
+        // The settings fields above are those of the pupil's first record; a pupil with
+        // more than one gets no section of its own, so they are counted.
+        for (settings->next();
+             !settings->eof() && (*settings)[fields::psettings::PupilNo].asInteger() == p.pupilNo;
+             settings->next())
+            ++p.settingsRecords;
         // Only the newest turns are read; the others are counted by their keys.
         p.turnCount = results->recordCount();
         results->last();

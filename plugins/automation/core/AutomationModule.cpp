@@ -56,6 +56,7 @@ AutomationModule tables() {
     m.lateTestLine = QStringLiteral("{w}%1  (buiten de tijd)");
     m.personalSumsWithAnswer = false;
     m.balloonClickHidesCross = true;
+    m.sumDisabledAtTimeOut = true;
     m.seedFile = QStringLiteral("tables.txt");
     return m;
 }

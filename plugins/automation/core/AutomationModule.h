@@ -34,6 +34,8 @@ struct AutomationModule : ModuleFacts {
     bool personalSumsWithAnswer = true;
     // A click on the balloon also takes the cross off the sum.
     bool balloonClickHidesCross = false;
+    // The sum (with its help cells) is disabled while the time-out balloon speaks.
+    bool sumDisabledAtTimeOut = false;
     // Where practice is planned, the row is still marked right when the session's own
     // score reaches the norm.
     bool plannedPracticeOkByScore = false;

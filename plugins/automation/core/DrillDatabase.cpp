@@ -10,6 +10,7 @@
 #include "plugins/template/TurnEndSaver.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtDebug>
 #include <filesystem>
 #include <optional>
@@ -66,11 +67,12 @@ DrillSettings DrillDatabase::load(int aExerciseNo, TStatusList& statusList, TPLi
     personalSums.SetText(record.fieldByName(ps::PersonalSums).asMemo());
     settings.showTimer = record.fieldByName(ps::ShowTimer).asBoolean();
 
-    // Test or practice: a pupil meets the module with a test, practises while less than
-    // the norm of the sums seen is mastered, and is tested again once it is.
+    // Test or practice: a pupil meets the module (no status list yet) with a test,
+    // practises while less than the norm of the sums seen is mastered, and is tested again
+    // once it is. A status list that exists but holds no sums masters nothing: practice.
+    const bool listExists = QFileInfo::exists(statusListFile());
     statusList.Load(statusListFile());
-    settings.testing =
-        statusList.RecordCount() == 0 || statusList.CheckStatusList() >= settings.percCorrect;
+    settings.testing = !listExists || statusList.CheckStatusList() >= settings.percCorrect;
     if (settings.testing) {
         if (context_.locateExercise())
             settings.items = statusList.PrepareTest(readListLines());

@@ -202,9 +202,9 @@ void DrillSession::checkTest(const QString& typed, const QString& item) {
         statusList_.RecordAnswer(typed, !late);
         if (late) {
             report_ << settings_.module->lateTestLine.arg(item);
+            // Late but right: not mastered in time. BT counts only the practice sums whose
+            // thinking time ran out, so the reports that sum it speak of those alone.
             addToPersonalSums(typed);
-            // A late answer is an item out of time, as the report says; it is counted so.
-            ++cBT_;
         } else {
             report_ << item;
         }
@@ -276,6 +276,8 @@ void DrillSession::timerTick() {
 void DrillSession::timeUp() {
     const QString item = currentItem();
     view_.endInput();
+    if (settings_.module->sumDisabledAtTimeOut)
+        view_.setSumEnabled(false);
     view_.showCross(true);
     if (statusList_.LocateSum(item)) {
         statusList_.ResetCurrent();

@@ -97,6 +97,9 @@ void TExercise45Form::buildScreen() {
     cellSum_->SetImageHMarge(8);
     cellSum_->SetImageVisible(false);
     cellSum_->setEnabled(false);
+    // The tables number the sum with its help cells (100 to 103).
+    if (tablesHelp_)
+        cellSum_->SetCellID(QStringLiteral("104"));
 
     stopCell_ = cells["WordBankCell2"];
     helpCell_ = cells["btHelp"];

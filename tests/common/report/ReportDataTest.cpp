@@ -40,7 +40,7 @@ protected:
              {"OrderNo", 1},
              {"Tag", 2},
              {"Name", "Kop"}});
-        for (int pupil : {1, 2})
+        for (int pupil : {1, 2, 1}) // Bram has two settings records
             add(kProductAlias, "psettings",
                 {{"PupilNo", pupil}, {"ExerciseMapNo", 5}, {"ExerciseNo", 52}});
         add(kProductAlias, "results",
@@ -84,7 +84,9 @@ TEST_P(ReportDataTest, SnapshotOfAGroup) {
     ASSERT_EQ(anna.exercises.size(), 2);
     EXPECT_EQ(anna.exercises[0].name, "Kop");
     EXPECT_EQ(anna.statusFileExists, QList<bool>(6, false));
+    EXPECT_EQ(anna.settingsRecords, 1);
     EXPECT_EQ(snapshot.pupils[1].firstName, "Bram");
+    EXPECT_EQ(snapshot.pupils[1].settingsRecords, 2) << "the real count, not one";
     EXPECT_EQ(GroupAverage(snapshot), 1);
 
     const QList<PupilItem> pupils = ReadGroupPupils(*session, 10);

@@ -660,7 +660,19 @@ TEST_P(TableTest, MasterDetailAcrossTwoDatabases) {
     }
     groups.first();
     EXPECT_EQ(ids(items), QList<int>({1, 2, 3}));
+    // Whoever hears of the master's move reads the new record's details at once.
+    QList<int> seenOnMove;
+    QList<int> seenOnDataChange;
+    QObject::connect(&groups, &Table::currentChanged, [&] { seenOnMove = ids(items); });
+    groups.onDataChange = [&](Table&, const QString& field) {
+        if (field.isEmpty())
+            seenOnDataChange = ids(items);
+    };
     groups.next();
+    EXPECT_EQ(seenOnMove, QList<int>({4, 5}));
+    EXPECT_EQ(seenOnDataChange, QList<int>({4, 5}));
+    groups.onDataChange = nullptr;
+    QObject::disconnect(&groups, &Table::currentChanged, nullptr, nullptr);
     EXPECT_EQ(ids(items), QList<int>({4, 5}));
     ASSERT_TRUE(groups.locate(QStringLiteral("GroupNo"), {4}));
     EXPECT_TRUE(items.isEmpty());

@@ -4,9 +4,16 @@
 #include "tests/platform/dbwidgets/DbWidgetsFixture.h"
 #include "tests/platform/printwidgets/PdfProbe.h"
 
+#include "platform/core/Folders.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace vnt::print {
 namespace {
@@ -26,6 +33,8 @@ TEST_F(PrintJobsTest, ADatasetPrintsAsATableWithJaAndNee) {
                               {QStringLiteral("Speed"), QStringLiteral("Snelheid")},
                               {QStringLiteral("Done"), {}}}));
     EXPECT_EQ(table->recNo(), position);
+    EXPECT_EQ(dialog.lastTitle(), QStringLiteral("Oefeningen"))
+        << "its own title, not the program's";
     EXPECT_EQ(test::PdfPageCount(pdf()), 1);
     const QString text = test::PdfText(pdf());
     for (const char* expected :
@@ -72,6 +81,31 @@ TEST_F(PrintJobsTest, TheTextEditorPrintsItsLinesUnderItsCaption) {
     const QString text = test::PdfText(pdf());
     EXPECT_TRUE(text.contains(QStringLiteral("Werkblad groep 5")));
     EXPECT_TRUE(text.contains(QStringLiteral("Naam:")));
+}
+
+// A printout to PDF proposes a file named after its title in the documents folder; the
+// system's dialog shows that name in its file field.
+TEST_F(PrintJobsTest, APdfIsProposedByTitleInTheDocumentsFolder) {
+    for (const auto& [title, file] : {std::pair{"Overzicht leerlingengroep Groep 5 17-12-2026",
+                                                "Overzicht leerlingengroep Groep 5 17-12-2026.pdf"},
+                                      {"Resultaten van Anna: 1/2", "Resultaten van Anna- 1-2.pdf"},
+                                      {"Versie 3.1", "Versie 3-1.pdf"},
+                                      {"  ", "afdruk.pdf"}}) {
+        EXPECT_EQ(PdfFileProposal(QString::fromUtf8(title)),
+                  QDir(DocumentsFolder()).filePath(QString::fromUtf8(file)));
+    }
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+            shown = file->text();
+        dialog->reject();
+    });
+    SystemPrintDialog system;
+    EXPECT_EQ(system.choose(QStringLiteral("Rapportage Vennolt 3")), nullptr);
+    EXPECT_EQ(shown, QDir(DocumentsFolder()).filePath(QStringLiteral("Rapportage Vennolt 3.pdf")));
 }
 
 } // namespace

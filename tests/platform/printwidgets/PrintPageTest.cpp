@@ -149,10 +149,14 @@ TEST_F(PrintPageTest, NestedControlsLandAtTheirPlaceOnThePage) {
     const QList<CanvasOp> images = canvas.ops(CanvasOp::Image);
     ASSERT_EQ(images.size(), 1);
     EXPECT_EQ(images[0].rect, QRect(320 * 8, 440 * 8, 128, 128));
-    // The panel's border: two corner lines kept a pen width inside.
+    // The panel's border: two corner lines kept a pen width inside its outer edges (right
+    // and bottom exclusive); the group box's frame ends on its outer edges too.
     const QList<CanvasOp> lines = canvas.ops(CanvasOp::Polyline);
-    ASSERT_GE(lines.size(), 2);
-    EXPECT_EQ(lines[0].points.first(), QPoint(300 * 8 + 8, 600 * 8 - 1 - 8));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0].points.first(), QPoint(300 * 8 + 8, 600 * 8 - 8));
+    EXPECT_EQ(lines[1].points[1], QPoint(500 * 8 - 8, 600 * 8 - 8));
+    EXPECT_EQ(lines[2].points[1].x(), (300 + 10 + 150) * 8 - 8) << "group box frame, right";
+    EXPECT_EQ(lines[2].points[2].y(), (400 + 100 + 80) * 8 - 8) << "group box frame, bottom";
     EXPECT_EQ(canvas.texts().contains(QStringLiteral("Groep")), true);
 }
 
@@ -175,6 +179,9 @@ TEST_F(PrintPageTest, ATickedCheckBoxPrintsItsTickAndAnUntickedOneOnlyItsBox) {
         if (ticked) {
             EXPECT_EQ(ticks[0].pen.width(), 16);
             EXPECT_EQ(ticks[0].points.first(), QPoint(808, 832 + 48));
+            // To the box's outer right edge less a pen, and its outer bottom less two.
+            EXPECT_EQ(ticks[0].points[1].y(), 832 + 96 - 16);
+            EXPECT_EQ(ticks[0].points[2], QPoint(800 + 96 - 8, 832 + 8));
         }
         ASSERT_EQ(target.texts(), QStringList({"Klaar"}));
         EXPECT_EQ(target.ops(CanvasOp::TextInRect)[0].rect.left(), 800 + 96 + 16);

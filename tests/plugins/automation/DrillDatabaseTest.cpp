@@ -119,6 +119,17 @@ TEST_F(DrillDatabaseTest, BelowTheNormThePupilPractisesTheUnmasteredSums) {
     EXPECT_EQ(settings.header.left(12), "{h}Oefenen o");
 }
 
+TEST_F(DrillDatabaseTest, AStatusListThatExistsButIsEmptyMeansPractice) {
+    QDir().mkpath(install->programFolder() + "/lst");
+    QFile empty(statusFile());
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    open(-1);
+    EXPECT_FALSE(settings.testing);
+    EXPECT_TRUE(settings.items.isEmpty());
+    EXPECT_EQ(settings.header.left(12), "{h}Oefenen o");
+}
+
 TEST_F(DrillDatabaseTest, ThinkingTimeFromTheSettingsRecord) {
     auto data = open(-1);
     EXPECT_EQ(data->GetDenktijd(45), 10);

@@ -25,6 +25,7 @@ public:
     QMap<int, TColor> score;
     int progress = -1;
     bool cross = false;
+    std::optional<bool> sumEnabled;
 
     void showBalloon(const QString& text) override { balloons << text; }
     void showSum(const QString&) override {
@@ -37,6 +38,7 @@ public:
     }
     void endInput() override { entering = false; }
     void showCross(bool shown) override { cross = shown; }
+    void setSumEnabled(bool enabled) override { sumEnabled = enabled; }
     void passKeyToSum(QChar key) override {
         if (!entering)
             return;
@@ -93,7 +95,7 @@ protected:
             }
         }
         DrillSettings s;
-        s.module = &tot100();
+        s.module = module;
         s.testing = testing;
         s.items = items;
         s.denkTijd = denkTijd;
@@ -120,6 +122,7 @@ protected:
     RecordingView view;
     RecordingStore store;
     bool canAbort = false;
+    const AutomationModule* module = &tot100();
     std::unique_ptr<DrillSession> session;
 };
 
@@ -160,7 +163,7 @@ TEST_F(DrillSessionTest, ATestCountsRightWrongAndLateAnswers) {
     ASSERT_TRUE(store.written);
     EXPECT_EQ(session->correct(), 3);
     EXPECT_EQ(store.written->correctCount, 3);
-    EXPECT_EQ(store.written->bt, 1); // the late answer is an item out of time
+    EXPECT_EQ(store.written->bt, 0) << "BT counts practice time-outs only";
     EXPECT_EQ(store.written->percCorrect, 75);
     EXPECT_EQ(store.written->status, "Toetsen");
     EXPECT_EQ(store.written->herkansingen, 0);
@@ -239,6 +242,25 @@ TEST_F(DrillSessionTest, PracticeTimesOutAtTheFirstTickAfterTheThinkingTime) {
     EXPECT_EQ(plist.RecordCount(), 1);
     type("4" + QString(QChar(13))); // too late: the item is over
     EXPECT_EQ(session->done(), 1);
+}
+
+// The tables close the sum with its help cells while the time-out balloon speaks; the
+// other modules leave the sum as it is.
+TEST_F(DrillSessionTest, TheTablesDisableTheSumAtATimeOut) {
+    for (const int page : {5, 45}) {
+        SCOPED_TRACE(page);
+        module = findAutomationModule(page);
+        view.sumEnabled.reset();
+        begin(false, {"3 x 4 = [12]", "2 x 5 = [10]"}, 5);
+        type(" ");
+        EXPECT_EQ(view.sumEnabled, std::optional<bool>(true));
+        clock.advance(6000);
+        ASSERT_EQ(session->outOfTime(), 1);
+        EXPECT_EQ(view.sumEnabled, std::optional<bool>(page != 5));
+        type(" "); // the balloon: the next sum opens the sum again
+        EXPECT_EQ(view.sumEnabled, std::optional<bool>(true));
+        session.reset();
+    }
 }
 
 TEST_F(DrillSessionTest, AThinkingTimeBelowOneSecondCountsAsOneSecond) {

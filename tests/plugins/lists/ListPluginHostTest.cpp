@@ -36,6 +36,6 @@ TEST_F(ListPluginHostTest, StoppingAtOnceAbortsTurnAfterTurn) {
         EXPECT_EQ(row["Afgebroken"].toInt(), 1);
         EXPECT_EQ(row["ItemCount"].toInt(), 0);
         EXPECT_EQ(row["CorrectCount"].toInt(), 0);
-        EXPECT_TRUE(row["Report"].toString().endsWith("{b}Oefening afgebroken!"));
+        EXPECT_TRUE(row["Report"].toString().endsWith("{b}Oefening afgebroken!\r\n"));
     }
 }

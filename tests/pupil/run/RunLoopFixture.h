@@ -27,8 +27,9 @@ public:
     void closeWait() override { log << "wait closed"; }
     bool openPage(const QUrl& address) override {
         opened << address.toString();
-        return true;
+        return desktopOpens;
     }
+    bool desktopOpens = true;
 
     QStringList log;
     QStringList balloon;

@@ -388,6 +388,27 @@ TEST_F(RunLoopTest, AWebPageIsOpenedByTheDesktopAndCountsAsAPassedTurn) {
     EXPECT_EQ(settings()["ExerciseNo"].toInt(), 9302);
 }
 
+// Without a desktop that opens web pages, the web page exercise shows the page in its own
+// window and writes the turn, so the child gets past this step.
+TEST_F(RunLoopTest, APageTheDesktopCannotOpenIsShownByTheWebPageExercise) {
+    install().sumList(950, {"https://rekenen.example.org/sommen"});
+    install().exercise(9301, kPlannedMap, 30, 9, "Op internet", 33, 950);
+    install().exercise(9302, kPlannedMap, 31, 10, "Daarna", 2, 0);
+    addPlannedPupil(9301);
+    openScreen();
+    screen.desktopOpens = false;
+    loader.plugins["exc_33.so"] = [this](int pupil, int ex) {
+        writeResultAsPlugin(pupil, ex, true, 33);
+    };
+    click(loader);
+    EXPECT_EQ(screen.opened, QStringList{"https://rekenen.example.org/sommen"});
+    EXPECT_EQ(loader.calls.size(), 1);
+    EXPECT_TRUE(prompter.messageTexts().isEmpty())
+        << prompter.messageTexts().join("; ").toStdString();
+    EXPECT_EQ(install().resultCount(), 1) << "the exercise's own row, no visit row beside it";
+    EXPECT_EQ(settings()["ExerciseNo"].toInt(), 9302);
+}
+
 TEST_F(RunLoopTest, APageTextThatIsNoWebAddressIsNotHandedToTheDesktop) {
     install().sumList(951, {"/bin/sh"});
     install().exercise(9301, kPlannedMap, 30, 9, "Op internet", 33, 951);

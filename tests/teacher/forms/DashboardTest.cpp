@@ -157,6 +157,19 @@ TEST_F(DashboardTest, AProgramThatIsNotInstalledIsSaidAndTheDashboardStays) {
     EXPECT_TRUE(form->programsToStartAfterClose().isEmpty());
 }
 
+// Without a desktop that opens pages and files (none offscreen), a link says so.
+TEST_F(DashboardTest, ALinkTheDesktopCannotOpenIsSaid) {
+    form->runAction(DashboardAction::UserForum);
+    ASSERT_EQ(prompts.messageTexts().size(), 1);
+    EXPECT_TRUE(prompts.messageTexts()[0].startsWith("De webpagina http"));
+    EXPECT_TRUE(prompts.messageTexts()[0].endsWith(
+        " kan niet worden geopend: er is op deze computer geen webbrowser ingesteld."));
+    EXPECT_EQ(CannotOpenText("/school/Handleiding Vennolt 3.pdf"),
+              "/school/Handleiding Vennolt 3.pdf kan niet worden geopend: er is op deze computer "
+              "geen programma ingesteld dat dit soort bestanden opent.");
+    EXPECT_TRUE(form->isVisible());
+}
+
 TEST_F(DashboardTest, StartingTheAssistantClosesTheDashboardAndGpFirst) {
     const QString assistant = install.installScript("vntnet3", "vntassistent");
     form->anchorClicked(DashboardControl::HTMLabel2, "optimaliseer");

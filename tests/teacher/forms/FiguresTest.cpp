@@ -2,6 +2,7 @@
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
 #include "foundation/db/VntSchema.h"
+#include "platform/core/Folders.h"
 #include "platform/db/Table.h"
 #include "platform/dbwidgets/BoundWidgets.h"
 #include "teacher/forms/BrImagesForm.h"
@@ -93,7 +94,8 @@ TEST_P(FiguresTest, ALoadedPictureIsStoredAndItsFolderRemembered) {
     prompts.answerFile(red);
     form->LoadClick();
     ASSERT_EQ(prompts.files().size(), 1);
-    EXPECT_EQ(prompts.files()[0].directory, files.path()) << "no folder yet: the program folder";
+    EXPECT_EQ(prompts.files()[0].directory, DocumentsFolder())
+        << "no folder yet: the documents folder";
     EXPECT_EQ(prompts.files()[0].filter, "Bitmaps (*.bmp)");
     EXPECT_EQ(CFG.ImportBitMapsLastDir, files.path().left(80));
     EXPECT_EQ(form->model().picture().pixelColor(1, 1), QColor(Qt::red));
@@ -109,7 +111,7 @@ TEST_P(FiguresTest, ALoadedPictureIsStoredAndItsFolderRemembered) {
     CFG.ImportBitMapsLastDir = files.filePath("gone");
     prompts.answerFile({});
     form->LoadClick();
-    EXPECT_EQ(prompts.files()[2].directory, files.path());
+    EXPECT_EQ(prompts.files()[2].directory, DocumentsFolder());
 }
 
 TEST_P(FiguresTest, AFileThatIsNoPictureLeavesTheFigureAsItWas) {

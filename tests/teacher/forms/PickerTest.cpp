@@ -1,7 +1,10 @@
 // The three pickers: presets, type groups, the heading rule on OK, and their forms.
 #include "foundation/Misc.h"
+#include "foundation/XDos.h"
 #include "foundation/db/VntSchema.h"
 #include "platform/db/Table.h"
+#include "platform/dbwidgets/BoundWidgets.h"
+#include "platform/dbwidgets/DbGrid.h"
 #include "teacher/forms/PickExerciseForm.h"
 #include "teacher/forms/PickListForm.h"
 #include "teacher/forms/PickPageForm.h"
@@ -13,8 +16,12 @@
 #include "tests/support/ScriptedPrompter.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace vnt;
@@ -249,6 +256,49 @@ TEST_P(PickerTest, ExerciseFormRefusesOkOnALastHeadingButAlwaysCancels) {
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(form.property("ExerciseNo").toInt(), 11);
     EXPECT_EQ(form.Label3->text(), "Sommen tot 20");
+}
+
+// The sums are text to read (not greyed out), long names keep their second line, and
+// Home and End go to the first and the last row of a picker's grid.
+TEST_P(PickerTest, PickersShowWholeNamesAndTakeHomeAndEnd) {
+    TPickExerciseForm form(*session, nullptr);
+    form.setProperty("ExerciseMapNo", 1);
+    form.setProperty("ExerciseNo", 11);
+    form.show();
+    EXPECT_TRUE(form.DBMemo1->isEnabled());
+    EXPECT_TRUE(form.DBMemo1->isReadOnly());
+    for (db::DbGrid* grid : {form.DBGrid3, form.DBGrid4})
+        EXPECT_EQ(grid->verticalHeader()->sectionResizeMode(0), QHeaderView::ResizeToContents);
+    db::Table& exercises = form.model().Exercises();
+    ASSERT_GT(exercises.recordCount(), 1);
+    form.DBGrid4->setFocus();
+    QTest::keyClick(form.DBGrid4, Qt::Key_End);
+    EXPECT_EQ(exercises.recNo(), exercises.recordCount());
+    QTest::keyClick(form.DBGrid4, Qt::Key_Home);
+    EXPECT_EQ(exercises.recNo(), 1);
+
+    TPickListForm lists(*session, nullptr);
+    EXPECT_TRUE(lists.DBMemo1->isEnabled());
+    EXPECT_TRUE(lists.DBMemo1->isReadOnly());
+    EXPECT_EQ(lists.DBGrid1->verticalHeader()->sectionResizeMode(0), QHeaderView::ResizeToContents);
+}
+
+// A screen whose plug-in is not installed says so in the screen picker.
+TEST_P(PickerTest, TheScreenPickerSaysWhenAScreensPlugInIsNotThere) {
+    QTemporaryDir program;
+    const QString previous = MainDir();
+    SetMainDir(program.path());
+    {
+        TPickPageForm screens(*session, nullptr);
+        screens.setExerciseNo(12);
+        EXPECT_EQ(screens.lbNotThere->text(),
+                  "Dit oefenscherm is er nog niet: het onderdeel exc_12.so is niet "
+                  "geïnstalleerd. Een leerling kan er nog niet mee oefenen.");
+        QFile(program.filePath("exc_12.so")).open(QIODevice::WriteOnly);
+        screens.setExerciseNo(12);
+        EXPECT_EQ(screens.lbNotThere->text(), "");
+    }
+    SetMainDir(previous);
 }
 
 TEST_P(PickerTest, ListAndScreenFormsShowTheirCaptions) {

@@ -16,6 +16,7 @@
 #include "teacher/presentation/PupilSettingsRules.h"
 #include "tests/platform/db/DbTestEnv.h"
 #include "tests/platform/printwidgets/PdfProbe.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScriptedPrompter.h"
 
 #include <QLabel>
@@ -707,8 +708,10 @@ TEST_P(PupilSettingsTest, TheGroupListPrintsToAPdf) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("groep.pdf");
     print::PdfFileDialog dialog(pdf);
+    test::ManualClock clock(QDateTime(QDate(2026, 12, 17), QTime(10, 0)));
     ASSERT_TRUE(PrintGroupList(*session, 10, "Groep 5"));
-    EXPECT_TRUE(dialog.lastTitle().startsWith("Overzicht leerlingengroep 'Groep 5', "));
+    // The Dutch short date, whatever the system's language.
+    EXPECT_EQ(dialog.lastTitle(), "Overzicht leerlingengroep 'Groep 5', 17-12-2026");
     const QString text = test::PdfText(pdf);
     for (const char* expected :
          {"Overzicht leerlingengroep 'Groep 5'", "Achternaam", "Voornaam", "Tussenvoegsels",

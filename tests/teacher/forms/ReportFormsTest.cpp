@@ -105,6 +105,10 @@ TEST_F(ReportFormsTest, OverviewShowsThePupilsStatusFiles) {
     TBrAutomationLevelForm form(school.session(), nullptr);
     ASSERT_EQ(form.DBGrid1->count(), 2);
     EXPECT_EQ(form.DBGrid1->item(0)->text(), "Anna Test");
+    // Each name has room above its capitals, so "Ömer" keeps its dots.
+    form.show();
+    EXPECT_GE(form.DBGrid1->visualItemRect(form.DBGrid1->item(0)).height(),
+              form.DBGrid1->fontMetrics().height() + 4);
     form.SelectPupil(0);
     EXPECT_EQ(form.Blocks()[0].percent->text(), "50%");
     EXPECT_EQ(form.Blocks()[0].inner->width(), 150);

@@ -23,6 +23,7 @@
 #include "tests/support/ScriptedPrompter.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTableWidget>
@@ -287,6 +288,10 @@ TEST_P(ResultsDataTest, TheBrowserShowsReportsPrintsExportsAndDeletes) {
     prompts.answerFile(files.filePath("anna"));
     form.btExportClick();
     EXPECT_TRUE(QFile::exists(files.filePath("anna.csv")));
+    // The next export opens in the folder the last one went to.
+    prompts.answerFile({});
+    form.btExportClick();
+    EXPECT_EQ(prompts.files().last().directory, QDir(files.path()).absolutePath());
 
     prompts.answerMessage(Button::Yes);
     form.DeleteButtonClick();
@@ -370,6 +375,12 @@ TEST_P(ResultsDataTest, PersonalSumsAreShownAndClearedAfterTheQuestion) {
     EXPECT_EQ(form.sg->item(0, 2)->text(), "40, 41, 48");
     EXPECT_EQ(form.sg->horizontalHeaderItem(1)->text(), "Aantal fout");
     EXPECT_TRUE(form.DeleteButton->isEnabled());
+    // The grid follows the chosen pupil at once, not one choice behind.
+    form.choice().locate(1, 2);
+    EXPECT_EQ(form.sg->rowCount(), 0) << "Bram has no hard sums";
+    form.choice().locate(1, 1);
+    ASSERT_EQ(form.sg->rowCount(), 1);
+    EXPECT_EQ(form.sg->item(0, 0)->text(), "6 x 7");
     {
         print::PdfFileDialog dialog(files.filePath("sums.pdf"));
         form.PrintButtonClick();

@@ -87,6 +87,9 @@ TEST_P(RouteFormsTest, TheMapWindowPrintsTheOverviewAndExportsTheMap) {
     prompts.answerFile(folder.filePath("export/Optellen.vntz"));
     prompts.answerMessage(Button::Yes);
     form.btImport->click();
+    ASSERT_FALSE(prompts.files().isEmpty());
+    EXPECT_EQ(prompts.files().last().directory, folder.filePath("export"))
+        << "the import opens where exports land";
     EXPECT_EQ(prompts.messageTexts().last(), "Ik heb 3 oefeningen geïmporteerd.");
     EXPECT_EQ(form.model().ExerciseMaps()["Name"].asString(), "Optellen");
     EXPECT_GT(form.model().ExerciseMapNo(), 3);

@@ -140,8 +140,9 @@ TEST_P(ExchangeFileTest, TextsTheFormatCannotCarryAreRefusedNamingTheExercise) {
         prompts.clear();
         prompts.answerMessage(Button::Yes);
         EXPECT_FALSE(ExportExerciseMap(*database, mapNo, mainDir.path()));
-        ASSERT_EQ(prompts.messageTexts().size(), 2);
-        EXPECT_EQ(prompts.messageTexts()[1],
+        // Refused before the teacher is asked to export.
+        ASSERT_EQ(prompts.messageTexts().size(), 1);
+        EXPECT_EQ(prompts.messageTexts()[0],
                   "De oefening '" + QString::fromUtf8(c.name) + "' bevat " + c.problem +
                       ". Dat kan niet in een exportbestand. Pas de oefening of haar "
                       "sommenlijst eerst aan; er is niets geëxporteerd.");
@@ -215,14 +216,16 @@ TEST_P(ExchangeFileTest, ARoundTripIntoASecondInstallationReproducesMapExercises
         EXPECT_EQ(after[i]["ExerciseMapNo"].toInt(), mapNo);
         const int oldBack = before[i]["TerugZettenNaarNo"].toInt();
         EXPECT_EQ(after[i]["TerugZettenNaarNo"].toInt(), oldBack ? numbers.value(oldBack) : 0);
+        EXPECT_EQ(after[i]["TerugZettenNaarNo"].isNull(), before[i]["TerugZettenNaarNo"].isNull())
+            << "an empty set-back stays empty";
+        // Every row, heading or exercise, belongs to the new sum-list map.
+        EXPECT_EQ(after[i]["WordListMapNo"].toInt(), listMapNo);
         const int oldList = before[i]["WordListNo"].toInt();
         const bool carried = before[i]["Tag"].toInt() == 0 && (oldList == 100 || oldList == 101);
         if (!carried) {
             EXPECT_EQ(after[i]["WordListNo"].toInt(), 0);
-            EXPECT_EQ(after[i]["WordListMapNo"].toInt(), 0);
             continue;
         }
-        EXPECT_EQ(after[i]["WordListMapNo"].toInt(), listMapNo);
         const auto list = std::find_if(lists.begin(), lists.end(), [&](const QVariantMap& row) {
             return row["WordListNo"] == after[i]["WordListNo"];
         });
@@ -279,6 +282,22 @@ TEST_P(ExchangeFileTest, AFileWrittenByHandImportsAsTheFormatSays) {
     EXPECT_EQ(lists[1]["Lines"].toString(), "1+1=[2]\r\n2+1=[3]\r\n9+1=[10]");
     EXPECT_EQ(lists[1]["WordListNo"], one["WordListNo"]);
     EXPECT_EQ(lists[1]["WordListMapNo"].toInt(), imported.wordListMapNo);
+}
+
+TEST_P(ExchangeFileTest, AnEmptySetBackStaysEmptyThroughImportAndExport) {
+    const QStringList lines = {"Kop|@7@||1|0|2|0|@@||||", "Plus|@8@|4|2|0|0|0|@@|||True|"};
+    const ExchangeImport imported = ImportExchangeLines(*database, "Leeg", lines);
+    ASSERT_TRUE(imported.ok);
+    const auto rowsNow = rows("exer", "ExerciseMapNo;OrderNo", {imported.exerciseMapNo});
+    ASSERT_EQ(rowsNow.size(), 2);
+    for (const QVariantMap& row : rowsNow) {
+        EXPECT_TRUE(row["TerugZettenNaarNo"].isNull());
+        EXPECT_EQ(row["WordListMapNo"].toInt(), imported.wordListMapNo) << "no list of its own";
+    }
+    const ExchangeExport again = BuildExchangeLines(*database, imported.exerciseMapNo);
+    ASSERT_EQ(again.lines.size(), 2);
+    for (const QString& line : again.lines)
+        EXPECT_EQ(line.split(u'|').value(7), "@@") << line.toStdString();
 }
 
 TEST_P(ExchangeFileTest, ALineThatDoesNotConvertLeavesNothingBehindAndIsNamed) {
@@ -361,7 +380,7 @@ TEST(ExchangeReader, LinesConvertOrAreRefusedAsAWhole) {
     EXPECT_EQ(plain->name, "Sommen");
     EXPECT_EQ(plain->exerciseNo, 5);
     EXPECT_EQ(plain->tag2.toInt(), 1);
-    EXPECT_EQ(plain->terugZettenNaarNo, 0);
+    EXPECT_TRUE(plain->terugZettenNaarNo.isNull()) << "@@ is no number, not 0";
     EXPECT_EQ(plain->terugZettenNaarName, "Terug");
     EXPECT_EQ(plain->nameEndExercise, "Eind");
     EXPECT_FALSE(plain->willekeurigeVolgorde.isValid());

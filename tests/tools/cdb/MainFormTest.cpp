@@ -150,6 +150,38 @@ TEST_P(MainFormTest, AGroupAndTwoPupilsTypedInTheFormAreKept) {
     EXPECT_EQ(column("pupils", "PupilMapNo"), QVariantList({10, 100, 100}));
 }
 
+// A bad date is named by the field's label; what was typed into other fields and not yet
+// written stays, also when another field of the record is written meanwhile.
+TEST_P(MainFormTest, ABadDateNamesTheLabelAndKeepsWhatWasTypedElsewhere) {
+    TMainCDBZAXO& f = openForm();
+    f.TabClick(f.tab(1));
+    db::DbLineEdit* born = nullptr;
+    db::DbLineEdit* address = nullptr;
+    for (db::DbLineEdit* edit : f.findChildren<db::DbLineEdit*>()) {
+        if (edit->link().fieldName().compare("BornDate", Qt::CaseInsensitive) == 0)
+            born = edit;
+        if (edit->link().fieldName().compare("Address", Qt::CaseInsensitive) == 0)
+            address = edit;
+    }
+    ASSERT_TRUE(born && address);
+    address->setText("Dorpsstraat 1");
+    address->setModified(true);
+    born->setText("31-02-2016");
+    born->setModified(true);
+    prompts->clear();
+    EXPECT_FALSE(born->commit());
+    EXPECT_EQ(prompts->messageTexts(),
+              QStringList{"\"31-02-2016\" is geen geldige datum voor het veld \"Geboren\"."});
+    EXPECT_EQ(address->text(), "Dorpsstraat 1");
+    f.firstNameEdit()->setText("Anne");
+    f.firstNameEdit()->setModified(true);
+    EXPECT_TRUE(f.firstNameEdit()->commit());
+    EXPECT_EQ(address->text(), "Dorpsstraat 1") << "another field was written meanwhile";
+    EXPECT_TRUE(address->commit());
+    EXPECT_EQ(column("pupils", "Address"), QVariantList({"Dorpsstraat 1"}));
+    EXPECT_EQ(column("pupils", "FirstName"), QVariantList({"Anne"}));
+}
+
 TEST_P(MainFormTest, TheMenuAsksBeforeClosingAndTheDeleteButtonsFollowTheData) {
     TMainCDBZAXO& f = openForm();
     f.show();

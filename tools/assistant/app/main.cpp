@@ -6,6 +6,7 @@
 #include "platform/db/Session.h"
 #include "platform/presence/Presence.h"
 #include "platform/ui/DialogPrompter.h"
+#include "platform/ui/QtTranslations.h"
 #include "tools/assistant/core/AssistantSettings.h"
 #include "tools/assistant/forms/AssistantForm.h"
 #include "tools/assistant/presentation/AssistantSession.h"
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(kCaption);
     PresenceAnnouncement announcement;
     announcement.announce(kMaintenanceTitle);
+
+    InstallDutchQtTranslations();
 
     DialogPrompter dialogs;
     setPrompter(&dialogs);

@@ -7,6 +7,7 @@
 #include "platform/db/Session.h"
 #include "platform/presence/Presence.h"
 #include "platform/ui/DialogPrompter.h"
+#include "platform/ui/QtTranslations.h"
 #include "tools/cdb/core/CdbProgram.h"
 #include "tools/cdb/core/CdbSingleCopy.h"
 #include "tools/cdb/core/CentralTables.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
         return 0;
     QApplication::setApplicationName(QStringLiteral("cdbzaxo"));
     QApplication::setApplicationDisplayName(kCdbTitle);
+
+    InstallDutchQtTranslations();
 
     DialogPrompter dialogs;
     setPrompter(&dialogs);

@@ -1,5 +1,7 @@
 #include "tools/cdb/forms/EdexImportForm.h"
 
+#include "platform/core/Folders.h"
+
 #include "platform/core/Prompter.h"
 
 #include <QFileInfo>
@@ -32,6 +34,9 @@ TEdexImportForm::TEdexImportForm(const QString& startFolder, QWidget* parent)
     pupilsLabel->setGeometry(220, 48, 200, 20);
     PupilsLB = new QListWidget(this);
     PupilsLB->setGeometry(220, 70, 350, 220);
+    // Room above and below each name, so accents on capitals ("Ömer") are not cut off.
+    for (QListWidget* list : {PupilMapsLB, PupilsLB})
+        list->setStyleSheet(QStringLiteral("QListWidget::item { padding: 2px 0px; }"));
     pupilsLabel->setBuddy(PupilsLB);
 
     auto* reportLabel = new QLabel(QStringLiteral("Meldingen:"), this);
@@ -59,9 +64,10 @@ void TEdexImportForm::btSearchClick() {
     FileRequest request;
     request.mode = FileRequest::Open;
     request.caption = QStringLiteral("Open edex");
-    request.directory = startFolder_;
+    request.directory = StartFolderFor(QStringLiteral("edex"), startFolder_);
     request.filter = QStringLiteral("Tekstbestanden (*.txt)");
     const QString file = prompter().chooseFile(request);
+    RememberFolderFor(QStringLiteral("edex"), file);
     if (!file.isEmpty())
         loadFolder(QFileInfo(file).absolutePath());
 }

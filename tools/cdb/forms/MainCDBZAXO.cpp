@@ -107,6 +107,16 @@ db::DbLineEdit* edit(db::Table& table, const QString& field, QWidget* parent, in
     return e;
 }
 
+// The label leads to its edit, and a message about the edit's field names the field as
+// the label does ("Geboren"), not by its name in the table.
+void labelEdit(QLabel* label, db::DbLineEdit* edit) {
+    label->setBuddy(edit);
+    QString caption = label->text().remove(QLatin1Char('&')).trimmed();
+    if (caption.endsWith(QLatin1Char(':')))
+        caption.chop(1);
+    edit->link().setDisplayLabel(caption);
+}
+
 void paintBackground(QWidget* widget, TColor color) {
     widget->setAutoFillBackground(true);
     QPalette p = widget->palette();
@@ -261,7 +271,7 @@ QWidget* TMainCDBZAXO::buildGroupsPage() {
 
     auto* nameLabel = label(QStringLiteral("&Naam groep:"), page, 314, 28, 200);
     edGroupName = edit(groups, fields::pmaps::Name, page, 314, 50, 330);
-    nameLabel->setBuddy(edGroupName);
+    labelEdit(nameLabel, edGroupName);
 
     groupDetails_ = new PanelGrowth(kGroupPanelHeight, kGroupPauseMs, cfg_.ExtraGroupOptions, this);
     lbDetailsGroups = link(groupDetails_->linkText(), page, 314, 86, 200);
@@ -273,10 +283,10 @@ QWidget* TMainCDBZAXO::buildGroupsPage() {
     heading(QStringLiteral("E-mail adres tekstrapport"), Panel3, 8, 8, 320);
     auto* mailLabel = label(QStringLiteral("&E-mailadres:"), Panel3, 8, 36, 110);
     auto* mail = edit(groups, fields::pmaps::EMailAddress, Panel3, 120, 34, 210);
-    mailLabel->setBuddy(mail);
+    labelEdit(mailLabel, mail);
     auto* everyLabel = label(QStringLiteral("&Verstuur iedere:"), Panel3, 8, 68, 110);
     auto* frequency = edit(groups, fields::pmaps::Frequency, Panel3, 120, 66, 50);
-    everyLabel->setBuddy(frequency);
+    labelEdit(everyLabel, frequency);
     auto* period = new TXDBComboBox(Panel3);
     period->setItems(PeriodCaptions());
     period->setValues(PeriodValues());
@@ -323,7 +333,7 @@ QWidget* TMainCDBZAXO::buildPupilsPage() {
     connect(dbcbGroup, &QComboBox::activated, this, &TMainCDBZAXO::dbcbGroupCloseUp);
     auto* firstLabel = label(QStringLiteral("&Voornaam:"), page, 348, 82, 200);
     edFirstName = edit(pupils, fields::pupils::FirstName, page, 348, 104, 306);
-    firstLabel->setBuddy(edFirstName);
+    labelEdit(firstLabel, edFirstName);
 
     pupilDetails_ = new PanelGrowth(kPupilPanelHeight, kPupilPauseMs, cfg_.ExtraPupilOptions, this);
     lbDetailsPupils = link(pupilDetails_->linkText(), page, 348, 138, 200);
@@ -348,7 +358,7 @@ QWidget* TMainCDBZAXO::buildPupilsPage() {
         auto* l = label(rows[i].first, Panel4, 8, y + 2, 110);
         auto* e = edit(pupils, rows[i].second, Panel4, 120, y, 178);
         e->resize(178, 22);
-        l->setBuddy(e);
+        labelEdit(l, e);
     }
 
     followGrowth(pupilDetails_, Panel4, lbDetailsPupils, cfg_.ExtraPupilOptions);

@@ -44,7 +44,7 @@ TEST_F(ListPluginHostTest, FillInAWholeTurn) {
     EXPECT_TRUE(report.contains("\r\n3 + [4] = 7 \r\n"));
     EXPECT_TRUE(report.contains("\r\n{w}9 - [4] = 5 1 3 (overgeslagen)\r\n"));
     EXPECT_TRUE(report.contains("\r\n{w}[6] + 2 = 8 (buiten de tijd)\r\n"));
-    EXPECT_TRUE(report.endsWith("\r\n2 + [2] = 4 "));
+    EXPECT_TRUE(report.endsWith("\r\n2 + [2] = 4 \r\n"));
 
     const QVariantMap settings = install->settingsOf(kPupil);
     const QString personal = settings["PersonalSums"].toString();

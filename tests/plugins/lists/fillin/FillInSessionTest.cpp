@@ -167,7 +167,7 @@ TEST_F(FillInTest, AWholeTurnRightWrongLateAndTheResultsRow) {
                           "3 + [4] = 7 5\r\n"
                           "{w}9 - [4] = 5 3 6 (overgeslagen)\r\n"
                           "{w}[6] + 2 = 8 (buiten de tijd)\r\n"
-                          "2 [x] 3 = 6 ");
+                          "2 [x] 3 = 6 \r\n"); // every line ends with CR LF
     // 9 - 4 stays with its new wrong answers, 6 + 2 came in late, 3 + 4 was never there.
     EXPECT_TRUE(out.personalSums.contains("9 - = 5|"));
     EXPECT_TRUE(out.personalSums.contains("+ 2 = 8|"));
@@ -184,7 +184,7 @@ TEST_F(FillInTest, SkipAfterThreeTriesKeepsThreeAnswersSeparatedByBlanks) {
     answer("3");
     session->stopClicked();
     ASSERT_TRUE(store.written);
-    EXPECT_TRUE(store.written->report.endsWith("{w}3 + [4] = 7 1 2 3 (overgeslagen)"));
+    EXPECT_TRUE(store.written->report.endsWith("{w}3 + [4] = 7 1 2 3 (overgeslagen)\r\n"));
 }
 
 TEST_F(FillInTest, ThinkingTimeOfZeroIsUntimed) {
@@ -250,7 +250,7 @@ TEST_F(FillInTest, StopEarlyAbortsOrAdvises) {
         EXPECT_EQ(store.written->afgebroken, c.afgebroken);
         EXPECT_EQ(store.written->correctCount, 0);
         EXPECT_EQ(store.written->itemCount, c.itemCount);
-        EXPECT_TRUE(store.written->report.endsWith("{b}Oefening afgebroken!"));
+        EXPECT_TRUE(store.written->report.endsWith("{b}Oefening afgebroken!\r\n"));
         EXPECT_FALSE(session->timerRunning());
     }
 }

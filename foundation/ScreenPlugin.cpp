@@ -1,4 +1,4 @@
-#include "pupil/core/PluginFileName.h"
+#include "foundation/ScreenPlugin.h"
 
 #include "foundation/XDos.h"
 
@@ -26,6 +26,10 @@ QString PluginFileName(int screenNo) {
 
 QString PluginFilePath(const QString& programDir, int screenNo) {
     return QDir(programDir).filePath(PluginFileName(screenNo));
+}
+
+QString ScreenPicturePath(const QString& programDir, int screenNo) {
+    return QDir(programDir).filePath(QStringLiteral("schermen/%1.png").arg(screenNo));
 }
 
 QString PluginFilePath(int screenNo) {
