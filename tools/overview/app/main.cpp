@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Session.h"
 #include "platform/ui/DialogPrompter.h"
+#include "platform/ui/QtTranslations.h"
 #include "tools/overview/forms/OrvekForm.h"
 #include "tools/overview/presentation/OverviewSession.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orvek"));
     QApplication::setApplicationDisplayName(kOrvekApplicationTitle);
+    InstallDutchQtTranslations();
 
     DialogPrompter dialogs;
     setPrompter(&dialogs);
