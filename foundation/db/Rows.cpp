@@ -200,7 +200,10 @@ void WriteResultsRow(db::Table& t, const ResultsRow& row) {
     t[f::WillekeurigeVolgorde].setString(row.willekeurigeVolgorde);
     t[f::Herkansingen].setInteger(row.herkansingen);
     t[f::DenkTijd].setString(row.denkTijd);
-    t[f::BT].setInteger(row.bt);
+    if (row.btEmpty)
+        t[f::BT].clear();
+    else
+        t[f::BT].setInteger(row.bt);
     t[f::Afgebroken].setInteger(row.afgebroken);
     if (row.report.isEmpty())
         t[f::Report].clear();

@@ -85,6 +85,7 @@ struct ResultsRow {
     int herkansingen = 0;
     QString denkTijd;
     int bt = 0;
+    bool btEmpty = false; // a screen that keeps no count of items out of time leaves BT empty
     int afgebroken = 0;
     QString report; // empty: no work report kept
 };

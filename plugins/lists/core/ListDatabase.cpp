@@ -119,6 +119,7 @@ QString ListDatabase::write(const ListOutcome& outcome) {
                  row.resultsOK = outcome.resultsOK;
                  row.afgebroken = outcome.afgebroken;
                  row.bt = outcome.bt;
+                 row.btEmpty = outcome.btEmpty;
                  row.status = outcome.status;
                  row.denkTijd = outcome.denkTijd;
                  row.herkansingen = outcome.herkansingen;

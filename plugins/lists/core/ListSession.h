@@ -39,6 +39,7 @@ struct ListOutcome {
     bool resultsOK = false;
     int afgebroken = 0;
     int bt = 0;
+    bool btEmpty = false; // the screen keeps no count of items out of time
     QString status;
     QString denkTijd;
     int herkansingen = 0;

@@ -134,8 +134,9 @@ void ColumnSession::aborted() {
 void ColumnSession::completeOutcome(ListOutcome& outcome) const {
     outcome.denkTijd = QStringLiteral("-");
     outcome.herkansingen = settings_.skipWordCount;
-    // This screen keeps no count of items out of time.
+    // This screen keeps no count of items out of time: BT stays empty.
     outcome.bt = 0;
+    outcome.btEmpty = true;
 }
 
 } // namespace vnt::lists

@@ -29,6 +29,7 @@ TEST_F(ListPluginHostTest, ColumnAWholeTurnAndItsPersonalSums) {
     EXPECT_FALSE(row["ResultsOK"].toBool());
     EXPECT_EQ(row["DenkTijd"].toString(), "-");
     EXPECT_EQ(row["Herkansingen"].toInt(), 1);
+    EXPECT_TRUE(row["BT"].isNull()) << "this screen keeps no count of items out of time";
     EXPECT_TRUE(row["Report"].toString().contains("{w}2 + 3 = [5] 6 (overgeslagen)"));
     const QString personal = install->settingsOf(kPupil)["PersonalSums"].toString();
     EXPECT_TRUE(personal.startsWith("2|2 + 3 = |")) << personal.toStdString();

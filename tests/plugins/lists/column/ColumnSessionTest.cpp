@@ -120,7 +120,7 @@ TEST_F(ColumnTest, TenCellsAtMostAndTheRunEndsAfterTen) {
     EXPECT_EQ(store.written->percCorrect, 100);
     EXPECT_EQ(store.written->denkTijd, "-");
     EXPECT_EQ(store.written->herkansingen, 2);
-    EXPECT_EQ(store.written->bt, 0);
+    EXPECT_TRUE(store.written->btEmpty);
 }
 
 TEST_F(ColumnTest, WrongRetrySkipAndTheLastSkipOnlyHidesTheBalloon) {
