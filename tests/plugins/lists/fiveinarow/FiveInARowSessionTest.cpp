@@ -208,3 +208,13 @@ TEST_F(FiveInARowTest, AListOfSumsThatCannotBeWorkedOutHasNothingToPractise) {
     session->stopClicked();
     EXPECT_FALSE(store.written);
 }
+
+TEST_F(FiveInARowTest, OnlyTheHundredSumsOnTheBoardGiveNumbers) {
+    QStringList items;
+    for (int k = 1; k <= 101; ++k)
+        items << QString("%1 + 1000").arg(k);
+    begin(items);
+    EXPECT_EQ(view.board.size(), 100);
+    EXPECT_EQ(session->numbers().size(), 100);
+    EXPECT_FALSE(session->numbers().contains("101+1000")) << "it has no cell to click";
+}
