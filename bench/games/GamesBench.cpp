@@ -83,6 +83,8 @@ struct Times {
 // Paints one frame after step changed the screen, as the window system would: the whole
 // window, into an image of its size.
 void timeFrames(QWidget& form, const std::function<void(int)>& step, Times& times) {
+    // The window is on show already: its first paint (fonts, caches) is not a frame.
+    form.grab();
     for (int i = 0; i < 10; ++i) {
         QElapsedTimer clock;
         clock.start();
