@@ -178,6 +178,7 @@ TEST_F(FiveInARowTest, FiveInAColumnFinishesAndStopWritesAWonPractice) {
     EXPECT_EQ(store.written->afgebroken, 0);
     EXPECT_TRUE(store.written->resultsOK);
     EXPECT_EQ(store.written->status, "Oefenen");
+    EXPECT_TRUE(store.written->leaveSettingsRecord);
     EXPECT_EQ(store.written->itemCount, session->done());
     EXPECT_EQ(store.written->percCorrect, 0);
     EXPECT_EQ(store.written->correctCount, 0);
