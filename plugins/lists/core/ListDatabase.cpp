@@ -131,6 +131,8 @@ QString ListDatabase::write(const ListOutcome& outcome) {
              [&] { plugin::RemoveResultsRow(context_.session(), context_.pupilNo(), resultNo); }},
             {QStringLiteral("settings record"),
              [&] {
+                 if (outcome.leaveSettingsRecord)
+                     return;
                  db::Table& record = context_.settings();
                  record.edit();
                  try {

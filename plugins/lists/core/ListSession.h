@@ -49,6 +49,8 @@ struct ListOutcome {
     QString personalSums;
     bool storeShowTimer = false;
     bool showTimer = false;
+    // A game that reads nothing of the settings record leaves it as it is.
+    bool leaveSettingsRecord = false;
 };
 
 // Keeps a run's outcome: the results row and the settings record together or not at all.

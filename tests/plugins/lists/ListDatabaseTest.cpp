@@ -246,3 +246,36 @@ TEST_F(ListDatabaseTest, ASettingsRecordThatCannotBeWrittenTakesTheRowBack) {
     EXPECT_EQ(install->resultCount(), 0) << "the row went with the failed record";
     EXPECT_EQ(install->settingsOf(kPupil)["PersonalSums"].toString(), "");
 }
+
+TEST_F(ListDatabaseTest, AGameThatReadsNoSettingsLeavesTheRecordAsAnotherProgramLeftIt) {
+    load(kFillIn, 8001);
+    install->updateSettings(kPupil, {{"PersonalSums", "1|2 + 2 = |2-3-2026|5|1|\r\n"}});
+    ListOutcome out;
+    out.status = "Oefenen";
+    out.personalSums = ""; // as read at the start
+    out.leaveSettingsRecord = true;
+    EXPECT_EQ(data->write(out), "");
+    EXPECT_EQ(install->resultCount(), 1);
+    EXPECT_EQ(install->settingsOf(kPupil)["PersonalSums"].toString(),
+              "1|2 + 2 = |2-3-2026|5|1|\r\n");
+}
+
+TEST_F(ListDatabaseTest, AGameThatCountsItsOwnItemsTakesTheWholeListInItsOrder) {
+    install->exercise(8004, 70, 4, 5, "Paren", 54, 811);
+    {
+        db::Table exer(install->session(), "Vennolt", "exer");
+        exer.open();
+        ASSERT_TRUE(exer.locate("ExerciseNo", {8004}));
+        exer.edit();
+        exer["WillekeurigeVolgorde"].setBoolean(true);
+        exer.post();
+    }
+    const ListScreen pairs{.screen = 54,
+                           .letterSymbols = "%()f,><x:+-= _{}[]?*/,",
+                           .readsMaxItems = false,
+                           .keepsListOrder = true};
+    const ListSettings s = load(pairs, 8004);
+    EXPECT_EQ(s.missing, "");
+    EXPECT_EQ(s.items, (QStringList{"3 + [4] = 7", "9 - [4] = 5", "[6] + 2 = 8"}));
+    EXPECT_EQ(s.itemCount, 3);
+}

@@ -24,11 +24,11 @@ protected:
         ASSERT_TRUE(dir.isValid());
         install = std::make_unique<InstallationBuilder>(dir.path());
         install->sumList(901, kSums)
-            .map(77, "Tot 100")
-            .exercise(9000, 77, 1, 3, "Tot 100", 0, 0, 2)
-            .exercise(9001, 77, 2, 3, "Tot 100 deel 1", 45, 901)
-            .exercise(9002, 77, 3, 4, "Tot 100 deel 2", 45, 901)
-            .exercise(9003, 77, 4, 5, "Verder", 3, 901);
+            .map(7077, "Tot 100")
+            .exercise(9000, 7077, 1, 3, "Tot 100", 0, 0, 2)
+            .exercise(9001, 7077, 2, 3, "Tot 100 deel 1", 45, 901)
+            .exercise(9002, 7077, 3, 4, "Tot 100 deel 2", 45, 901)
+            .exercise(9003, 7077, 4, 5, "Verder", 3, 901);
         const QString program = install->programFolder();
         for (const char* file : {"vnt_runloophost", "exc_45.so"})
             ASSERT_TRUE(QFile::copy(QString(VNT_PROGRAM_DIR) + "/" + file, program + "/" + file))
@@ -38,7 +38,7 @@ protected:
     void addPupil(const QString& status, int exerciseNo) {
         install->pupil(kPupil, "Sanne")
             .settings(kPupil, {{"Status", status},
-                               {"ExerciseMapNo", 77},
+                               {"ExerciseMapNo", 7077},
                                {"ExerciseNo", exerciseNo},
                                {"DeltaThinkingTime", 0},
                                {"Ex45PercCorrect", 80},

@@ -59,13 +59,13 @@ public:
     int unloaded = 0;
 };
 
-// A throw-away installation made by the setup code with one planned map (77) and one
-// free-choice map (78), and the start screen's tables open on it.
+// A throw-away installation made by the setup code with one planned map (7077) and one
+// free-choice map (7078), and the start screen's tables open on it.
 class RunLoopFixture {
 public:
     static constexpr int kPupil = 1001;
-    static constexpr int kPlannedMap = 77;
-    static constexpr int kChoiceMap = 78;
+    static constexpr int kPlannedMap = 7077; // above the numbers the seed content takes
+    static constexpr int kChoiceMap = 7078;
 
     RunLoopFixture();
     ~RunLoopFixture();

@@ -24,7 +24,7 @@ namespace {
 
 class RunLoopTest : public ::testing::Test, public RunLoopFixture {
 protected:
-    // Map 77: a heading, then five exercises on screen 2 (levels 3 to 7); exercise 9003
+    // Map 7077: a heading, then five exercises on screen 2 (levels 3 to 7); exercise 9003
     // sets back to 9001.
     void SetUp() override {
         install().exercise(9000, kPlannedMap, 1, 3, "Tot 100", 0, 0, 2);

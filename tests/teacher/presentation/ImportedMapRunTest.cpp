@@ -29,12 +29,12 @@ TEST(ImportedMapRun, APupilPractisesAMapImportedFromAnotherSchool) {
         QTemporaryDir first;
         InstallationBuilder school(first.path());
         school.sumList(901, {"5 + 5 = [10]", "20 - 10 = [10]", "3 + 7 = [10]", "15 - 5 = [10]"})
-            .map(77, "Tot 100")
-            .exercise(9000, 77, 1, 0, "Tot 100", 0, 0, 2)
-            .exercise(9001, 77, 2, 1, "Tot 100 deel 1", 45, 901)
-            .exercise(9002, 77, 3, 2, "Tot 100 deel 2", 45, 901);
+            .map(7077, "Tot 100")
+            .exercise(9000, 7077, 1, 0, "Tot 100", 0, 0, 2)
+            .exercise(9001, 7077, 2, 1, "Tot 100 deel 1", 45, 901)
+            .exercise(9002, 7077, 3, 2, "Tot 100 deel 2", 45, 901);
         prompts.answerMessage(Button::Yes);
-        ASSERT_TRUE(teacher::ExportExerciseMap(school.session().database(kProductAlias), 77,
+        ASSERT_TRUE(teacher::ExportExerciseMap(school.session().database(kProductAlias), 7077,
                                                school.programFolder()));
         ASSERT_TRUE(QFile::copy(school.programFolder() + "/export/Tot 100.vntz", file));
     }

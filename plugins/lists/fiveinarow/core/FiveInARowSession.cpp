@@ -101,6 +101,7 @@ void FiveInARowSession::completeOutcome(ListOutcome& outcome) const {
     outcome.correctCount = 0;
     outcome.percCorrect = 0;
     outcome.resultsOK = finished_;
+    outcome.leaveSettingsRecord = true;
     outcome.bt = 0;
     outcome.denkTijd.clear();
     outcome.herkansingen = 0;

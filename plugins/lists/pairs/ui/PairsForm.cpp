@@ -2,10 +2,10 @@
 
 #include "engine/cell/CellSheet.h"
 #include "engine/cell/WordBankCell.h"
+#include "plugins/lists/ui/DigitDisplay.h"
 #include "plugins/lists/ui/ListStyles.h"
 
 #include <QLCDNumber>
-#include <QLabel>
 #include <QPainter>
 
 namespace vnt::lists {
@@ -14,7 +14,6 @@ namespace {
 constexpr TColor kFormColour = 16768961;
 constexpr TColor kSelected = 33023;
 constexpr TColor kFreeColour = 15724527;
-constexpr TColor kOlive = 0x00008080;
 constexpr QSize kCardSize(75, 33);
 constexpr CellStyle kCard =
     CellStyle{.align = taCenterCenter, .fontPixels = 20, .bold = true}.withColours(clWhite, clNavy);
@@ -41,24 +40,6 @@ QImage machinePicture() {
     return image;
 }
 
-QLCDNumber* captionedDisplay(QWidget* parent, const char* name, const QString& caption,
-                             QPoint place) {
-    auto* label = new QLabel(caption, parent);
-    label->setGeometry(place.x(), place.y(), 180, 26);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(FormFont(18, true));
-    auto* display = new QLCDNumber(4, parent);
-    display->setObjectName(QString::fromLatin1(name));
-    display->setGeometry(place.x() + 10, place.y() + 28, 160, 70);
-    display->setSegmentStyle(QLCDNumber::Flat);
-    display->setFrameShape(QFrame::Box);
-    display->setAutoFillBackground(true);
-    QPalette palette = display->palette();
-    palette.setColor(QPalette::Window, colorFromBgr(kOlive));
-    palette.setColor(QPalette::WindowText, Qt::white);
-    display->setPalette(palette);
-    return display;
-}
 } // namespace
 
 QPoint TExercise54Form::homeOf(int id) {
@@ -78,8 +59,10 @@ TExercise54Form::TExercise54Form(QWidget* parent)
     stopCell()->SetCellID(QStringLiteral("80"));
     helpCell()->SetCellID(QStringLiteral("81"));
 
-    target_ = captionedDisplay(this, "dgNumberToMake", QStringLiteral("maak het getal"), {800, 30});
-    score_ = captionedDisplay(this, "ScoreDigits", QStringLiteral("s c o r e"), {800, 170});
+    target_ = CaptionedDigits(this, QStringLiteral("dgNumberToMake"),
+                              QStringLiteral("maak het getal"), {810, 30}, 4);
+    score_ = CaptionedDigits(this, QStringLiteral("ScoreDigits"), QStringLiteral("s c o r e"),
+                             {810, 170}, 4);
 
     const CellSpec machineSpec[] = {{"cellMachine", {480, 152, 250, 133}}};
     machine_ = CellSheet(this, machineSpec).cells().first();

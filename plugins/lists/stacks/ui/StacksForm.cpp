@@ -3,11 +3,11 @@
 #include "engine/cell/CellSheet.h"
 #include "engine/cell/WordBankCell.h"
 #include "platform/core/Clock.h"
+#include "plugins/lists/ui/DigitDisplay.h"
 #include "plugins/lists/ui/ListStyles.h"
 
 #include <QKeyEvent>
 #include <QLCDNumber>
-#include <QLabel>
 
 namespace vnt::lists {
 
@@ -15,7 +15,6 @@ using namespace stacks;
 
 namespace {
 constexpr TColor kFormColour = 14548957;
-constexpr TColor kOlive = 0x00008080;
 constexpr TColor kStackGreen = 32768;
 // The look of a block: a light yellow tile with a navy line, its number large.
 constexpr CellStyle kBlock =
@@ -28,25 +27,6 @@ constexpr CellSpec kSteering[] = {
     {"cellGoRight", {596, 559, 50, 41}, &liststyle::Button, 26, "\u2192"},
 };
 
-// A caption over a digit display, white on olive.
-QLCDNumber* captionedDisplay(QWidget* parent, const char* name, const QString& caption,
-                             QPoint place) {
-    auto* label = new QLabel(caption, parent);
-    label->setGeometry(place.x(), place.y(), 160, 26);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(FormFont(18, true));
-    auto* display = new QLCDNumber(3, parent);
-    display->setObjectName(QString::fromLatin1(name));
-    display->setGeometry(place.x(), place.y() + 28, 160, 70);
-    display->setSegmentStyle(QLCDNumber::Flat);
-    display->setFrameShape(QFrame::Box);
-    display->setAutoFillBackground(true);
-    QPalette palette = display->palette();
-    palette.setColor(QPalette::Window, colorFromBgr(kOlive));
-    palette.setColor(QPalette::WindowText, Qt::white);
-    display->setPalette(palette);
-    return display;
-}
 } // namespace
 
 TExercise31Form::TExercise31Form(QWidget* parent)
@@ -65,8 +45,10 @@ TExercise31Form::TExercise31Form(QWidget* parent)
     well->setFrameShape(QFrame::Box);
     well->setLineWidth(2);
 
-    target_ = captionedDisplay(this, "dgNumberToMake", QStringLiteral("s t a p e l"), {170, 200});
-    score_ = captionedDisplay(this, "ScoreDigits", QStringLiteral("s c o r e"), {170, 340});
+    target_ = CaptionedDigits(this, QStringLiteral("dgNumberToMake"), QStringLiteral("s t a p e l"),
+                              {170, 200});
+    score_ = CaptionedDigits(this, QStringLiteral("ScoreDigits"), QStringLiteral("s c o r e"),
+                             {170, 340});
 
     const CellSheet steering(this, kSteering);
     steering_ = steering.cells();

@@ -178,6 +178,7 @@ TEST_F(FiveInARowTest, FiveInAColumnFinishesAndStopWritesAWonPractice) {
     EXPECT_EQ(store.written->afgebroken, 0);
     EXPECT_TRUE(store.written->resultsOK);
     EXPECT_EQ(store.written->status, "Oefenen");
+    EXPECT_TRUE(store.written->leaveSettingsRecord);
     EXPECT_EQ(store.written->itemCount, session->done());
     EXPECT_EQ(store.written->percCorrect, 0);
     EXPECT_EQ(store.written->correctCount, 0);
@@ -207,4 +208,14 @@ TEST_F(FiveInARowTest, AListOfSumsThatCannotBeWorkedOutHasNothingToPractise) {
     EXPECT_TRUE(view.frame.balloons.last().startsWith("Bij deze oefening staan geen sommen."));
     session->stopClicked();
     EXPECT_FALSE(store.written);
+}
+
+TEST_F(FiveInARowTest, OnlyTheHundredSumsOnTheBoardGiveNumbers) {
+    QStringList items;
+    for (int k = 1; k <= 101; ++k)
+        items << QString("%1 + 1000").arg(k);
+    begin(items);
+    EXPECT_EQ(view.board.size(), 100);
+    EXPECT_EQ(session->numbers().size(), 100);
+    EXPECT_FALSE(session->numbers().contains("101+1000")) << "it has no cell to click";
 }
