@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
+#include "plugins/money/core/MoneyList.h"
 #include "pupil/core/PluginFileName.h"
 #include "setup/lib/Installation.h"
 #include "setup/lib/SeedContent.h"
@@ -121,6 +122,10 @@ TEST_F(SetupTest, SeedContentIsConsistent) {
             if (screen == 33) // the web page screen: the address of a page it may show
                 EXPECT_TRUE(QFileInfo(QDir(MainDir()), lines.trimmed()).isFile())
                     << lines.toStdString();
+            else if (const auto money = money::ModeOfPage(screen)) // amounts, no answers
+                EXPECT_FALSE(money::ReadMoneyList(*money, lines.split(QStringLiteral("\r\n")))
+                                 .items.isEmpty())
+                    << screen;
             else
                 EXPECT_TRUE(lines.contains(QLatin1Char('[')));
         }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -32,8 +33,11 @@ void FormDriver::start() {
 
 void FormDriver::tick() {
     QWidget* window = QApplication::activeModalWidget();
-    if (window && window->isVisible())
+    if (window && window->isVisible()) {
         window_ = window;
+        if (!exerciseWindow_)
+            exerciseWindow_ = window; // the first window up is the exercise's
+    }
     if (!window_ || !window_->isVisible()) {
         if (window_ || steps_.isEmpty()) {
             log_ << QStringLiteral("window gone");
@@ -43,10 +47,21 @@ void FormDriver::tick() {
     }
     if (nowMs() < waitUntil_)
         return;
+    if (stepPending_)
+        return;
     if (!steps_.isEmpty()) {
-        runStep(window_, steps_.takeFirst());
-        if (steps_.isEmpty())
-            graceUntil_ = nowMs() + kGraceMs;
+        // The step runs from the event loop, not inside this tick: a click that opens a
+        // modal window (a message) blocks in it, and the ticks must go on to work that one.
+        stepPending_ = true;
+        QTimer::singleShot(0, this, [this, window = window_] {
+            stepPending_ = false;
+            if (!window || steps_.isEmpty())
+                return;
+            const QString step = steps_.takeFirst();
+            if (steps_.isEmpty())
+                graceUntil_ = nowMs() + kGraceMs;
+            runStep(window, step);
+        });
         return;
     }
     if (nowMs() > graceUntil_) {
@@ -92,6 +107,26 @@ void FormDriver::runStep(QWidget* window, const QString& step) {
             QTest::mousePress(target, Qt::LeftButton, {}, target->rect().center());
         else
             QTest::mouseRelease(target, Qt::LeftButton, {}, target->rect().center());
+    } else if (kind == QLatin1String("hold")) {
+        // "hold:<objectName>:<ms>": pressed now, released after ms of real time.
+        const QString name = arg.section(QLatin1Char(':'), 0, 0);
+        QWidget* target = window->findChild<QWidget*>(name);
+        if (!target) {
+            log_ << QStringLiteral("no widget ") + name;
+        } else {
+            QTest::mousePress(target, Qt::LeftButton, {}, target->rect().center());
+            steps_.prepend(QStringLiteral("release:") + name);
+            waitUntil_ = nowMs() + arg.section(QLatin1Char(':'), 1).toLongLong();
+        }
+    } else if (kind == QLatin1String("message")) {
+        // The message window on top: its text is logged, and a click on it closes it.
+        QLabel* text = window->findChild<QLabel*>(QStringLiteral("Label1"));
+        if (window == exerciseWindow_ || !text) {
+            log_ << QStringLiteral("no message");
+        } else {
+            log_ << QStringLiteral("message:") + text->text();
+            QTest::mouseClick(text, Qt::LeftButton, {}, text->rect().center());
+        }
     } else if (kind == QLatin1String("drag")) {
         drag(window, arg.section(QLatin1Char('>'), 0, 0), arg.section(QLatin1Char('>'), 1));
     } else if (kind == QLatin1String("close")) {

@@ -16,11 +16,14 @@ namespace vnt::test {
 //
 // Steps: "space", "enter", "bs", "type:<keys>", "answer:<keys>" (the keys and Enter),
 // "click:<objectName>", "press:<objectName>" and "release:<objectName>" (a held button:
-// press, wait, release), "key:<key name>" (as QKeySequence reads it: "Left", "Up",
-// "Escape"), "drag:<objectName>><objectName>" (the first dropped onto the second), "close" (logs
-// "close:refused" or "close:closed"), "shot:<png file>", "wait:<ms>" (real time) and "call:<text>"
-// (handed to the callback, e.g. to step a test clock). When the steps are done the window is given
-// a short while to close; after that it is hidden (logged as "forced"), so a drive never hangs.
+// press, wait, release), "hold:<objectName>:<ms>" (pressed, released ms later),
+// "message" (logs "message:<text>" of the message window on top of the exercise's window
+// and clicks it away; "no message" when none is up), "key:<key name>" (as QKeySequence reads it:
+// "Left", "Up", "Escape"), "drag:<objectName>><objectName>" (the first dropped onto the second),
+// "close" (logs "close:refused" or "close:closed"), "shot:<png file>", "wait:<ms>" (real time) and
+// "call:<text>" (handed to the callback, e.g. to step a test clock). When the steps are done the
+// window is given a short while to close; after that it is hidden (logged as "forced"), so a drive
+// never hangs.
 class FormDriver : public QObject {
     Q_OBJECT
 public:
@@ -41,8 +44,10 @@ private:
     QStringList log_;
     QTimer* timer_ = nullptr;
     QPointer<QWidget> window_;
+    QPointer<QWidget> exerciseWindow_;
     qint64 waitUntil_ = 0;
     qint64 graceUntil_ = 0;
+    bool stepPending_ = false;
 };
 
 } // namespace vnt::test
