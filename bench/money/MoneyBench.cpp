@@ -7,6 +7,7 @@
 //   card   - a memory card turned and the window painted;
 //   pieces - a count group laid out one piece after another, each piece's frame painted;
 //   scroll - one step of the notes box and the window painted.
+// A frame is the whole window drawn into an image (as large as a 1024x768 screen allows).
 #include "bench/school/LargeSchool.h"
 #include "bench/school/Timings.h"
 #include "foundation/XDos.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -70,6 +72,12 @@ void addExercises(const bench::LargeSchool& school) {
     session.closeAll();
 }
 
+// A whole frame of the window drawn, as the screen would show it.
+void paint(QWidget& window) {
+    const QPixmap frame = window.grab();
+    Q_ASSERT(!frame.isNull());
+}
+
 struct Times {
     QList<double> ready;
     QList<double> card;
@@ -100,7 +108,7 @@ void runOnce(int page, int pupilNo, Times& times) {
                     QElapsedTimer frame;
                     frame.start();
                     run.cardClicked(card);
-                    form.repaint();
+                    paint(form);
                     times.card << frame.nsecsElapsed() / 1e6;
                 }
             } else if (page == 20) {
@@ -110,7 +118,7 @@ void runOnce(int page, int pupilNo, Times& times) {
                     QElapsedTimer frame;
                     frame.start();
                     form.layOutNextPiece();
-                    form.repaint();
+                    paint(form);
                     times.pieces << frame.nsecsElapsed() / 1e6;
                 }
             } else if (page == 19) {
@@ -118,9 +126,8 @@ void runOnce(int page, int pupilNo, Times& times) {
                 for (int i = 0; i < 5; ++i) {
                     QElapsedTimer frame;
                     frame.start();
-                    run.scroll().step();
-                    form.refresh();
-                    form.repaint();
+                    form.scrollNotesOnce();
+                    paint(form);
                     times.scroll << frame.nsecsElapsed() / 1e6;
                 }
             }

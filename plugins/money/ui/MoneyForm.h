@@ -53,6 +53,8 @@ public:
     bool isBusy() const { return busy_; }
     // The next piece of a count or exchange item appears (the lay-out timer's step).
     void layOutNextPiece() { layOutStep(); }
+    // One step of the notes box, as an arrow held down makes it.
+    void scrollNotesOnce() { scrollStep(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
