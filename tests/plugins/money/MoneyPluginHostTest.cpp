@@ -199,14 +199,30 @@ TEST_F(MoneyHostTest, ExchangeStopHalfWayAdvisesThenAborts) {
         rows.first()["Report"].toString().contains("Wissel in: \r\n{b}Oefening afgebroken!"));
 }
 
-TEST_F(MoneyHostTest, StopAtOnceWritesAnAbortedRow) {
+TEST_F(MoneyHostTest, ExportsOnlyMakeForm) {
+    QProcess nm;
+    nm.start("nm", {"-D", "--defined-only", QString(VNT_PROGRAM_DIR) + "/exc_14.so"});
+    ASSERT_TRUE(nm.waitForFinished(30000)) << "nm from binutils";
+    QStringList functions;
+    for (const QString& line : QString::fromLocal8Bit(nm.readAllStandardOutput()).split('\n'))
+        if (line.section(' ', 1, 1) == "T")
+            functions << line.section(' ', 2);
+    EXPECT_EQ(functions, QStringList{"MakeForm"});
+}
+
+TEST_F(MoneyHostTest, StopAtOnceAbortsTurnAfterTurn) {
     int exitCode = -1;
-    const QStringList out = run(21, {"click:WordBankCell2"}, &exitCode);
+    const QStringList out = run(21, {"--twice", "click:WordBankCell2"}, &exitCode);
     EXPECT_EQ(exitCode, 0) << out.join('\n').toStdString();
+    EXPECT_EQ(out.count("still mapped: no"), 2);
     const QList<QVariantMap> rows = install->resultsOf(kPupil);
-    ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows.first()["ItemCount"].toInt(), 0);
-    EXPECT_EQ(rows.first()["Afgebroken"].toInt(), 1);
+    ASSERT_EQ(rows.size(), 2);
+    for (const QVariantMap& row : rows) {
+        EXPECT_EQ(row["ItemCount"].toInt(), 0);
+        EXPECT_EQ(row["Afgebroken"].toInt(), 1);
+        EXPECT_TRUE(row["Report"].toString().endsWith("{b}Oefening afgebroken!"));
+    }
+    expectSettingsKept();
 }
 
 } // namespace

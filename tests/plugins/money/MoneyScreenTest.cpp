@@ -54,8 +54,7 @@ TEST(MoneyScreen, AFoundPairKeepsClicksOutForItsPause) {
     EXPECT_TRUE(screen.form.findChild<QWidget*>("image1")->isVisible()); // still in sight
     screen.click("image3");                                              // during the wait: ignored
     EXPECT_EQ(screen.run->turnClicks(), 0);
-    QTest::qWait(600);
-    EXPECT_FALSE(screen.form.isBusy());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !screen.form.isBusy(); }, 5000));
     EXPECT_FALSE(screen.form.findChild<QWidget*>("image1")->isVisible());
     screen.click("image3");
     EXPECT_EQ(screen.run->turnClicks(), 1);
@@ -65,11 +64,10 @@ TEST(MoneyScreen, CountPiecesAreLaidOutOneByOne) {
     Screen screen(MoneyMode::Count, {"1,00+0,50+5,00"}, 1);
     EXPECT_TRUE(screen.form.isBusy());
     EXPECT_FALSE(screen.form.findChild<QWidget*>("imSpaarMunt1")->isVisible());
-    QTest::qWait(250);
-    EXPECT_TRUE(screen.form.findChild<QWidget*>("imSpaarMunt1")->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return screen.form.findChild<QWidget*>("imSpaarMunt1")->isVisible(); }, 5000));
     EXPECT_FALSE(screen.form.findChild<QWidget*>("imSpaarbriefje1")->isVisible());
-    QTest::qWait(500);
-    EXPECT_FALSE(screen.form.isBusy());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !screen.form.isBusy(); }, 5000));
     EXPECT_TRUE(screen.form.findChild<QWidget*>("imSpaarbriefje1")->isVisible());
     screen.click("imSpaarMunt2");
     EXPECT_EQ(screen.run->sortedCoins(), QList<int>({1}));
@@ -87,7 +85,7 @@ TEST(MoneyScreen, ATakenBackCoinLetsTheNextMoveUp) {
     screen.click("imMunt1"); // moving up: ignored
     EXPECT_EQ(screen.run->counter().coins().size(), 2);
     EXPECT_FALSE(screen.form.findChild<QWidget*>("imMunt3")->isVisible());
-    QTest::qWait(150);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !screen.form.isBusy(); }, 5000));
     screen.click("imMunt1");
     EXPECT_EQ(screen.run->counter().coins(), QList<int>({50}));
 }
