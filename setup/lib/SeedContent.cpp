@@ -195,7 +195,8 @@ StarterMap moneyRoute() {
                      {}};
     int level = 0;
     for (const money::MoneySeedList& list : money::MoneySeedLists())
-        route.exercises << StarterExercise{++level, list.name, list.page, list.key};
+        // In the list's order: the amounts go from easy to harder.
+        route.exercises << StarterExercise{++level, list.name, list.page, list.key, false};
     return route;
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
+#include "plugins/money/core/MoneyList.h"
 #include "pupil/core/PluginFileName.h"
 #include "setup/lib/Installation.h"
 #include "setup/lib/SeedContent.h"
@@ -130,6 +131,10 @@ TEST_F(SetupTest, SeedContentIsConsistent) {
                 EXPECT_TRUE(lines.startsWith("{10}\r\n1\r\n")) << lines.toStdString();
             else if (screen == 56) // fishing: numbers one per line, four fish an item
                 EXPECT_TRUE(lines.startsWith("{4}\r\n")) << lines.toStdString();
+            else if (const auto money = money::ModeOfPage(screen)) // amounts, no answers
+                EXPECT_FALSE(money::ReadMoneyList(*money, lines.split(QStringLiteral("\r\n")))
+                                 .items.isEmpty())
+                    << screen;
             else
                 EXPECT_TRUE(lines.contains(QLatin1Char('[')));
         }

@@ -9,6 +9,7 @@ namespace vnt::money {
 
 namespace {
 constexpr int kMatchPauseMs = 500;
+constexpr int kMoveUpPauseMs = 100;
 constexpr int kMaxTyped = 10;
 const QChar kEnter(13);
 const QChar kBackspace(8);
@@ -226,12 +227,12 @@ void MoneySession::noteClicked(int tag) {
 
 void MoneySession::counterCoinClicked(int place) {
     if (!finished_ && counter_.takeCoin(place))
-        view_.refresh();
+        movedUp();
 }
 
 void MoneySession::counterNoteClicked(int place) {
     if (!finished_ && counter_.takeNote(place))
-        view_.refresh();
+        movedUp();
 }
 
 void MoneySession::showPayItem() {
@@ -241,6 +242,12 @@ void MoneySession::showPayItem() {
     itemText_ = GetPriceText(item->priceText, setup_.moneyUnit);
     priceLabel_ = itemText_ + QStringLiteral("   alstublieft.");
     answerStr_ = QString::number(priceCents_);
+}
+
+void MoneySession::movedUp() {
+    view_.refresh();
+    // The later pieces moved up a place; clicks wait until they lie still.
+    view_.pause(kMoveUpPauseMs);
 }
 
 void MoneySession::payClicked() {
@@ -353,14 +360,14 @@ void MoneySession::sortedCoinClicked(int place) {
     if (finished_ || place < 0 || place >= sortedCoins_.size())
         return;
     tableCoins_[sortedCoins_.takeAt(place)].sorted = false;
-    view_.refresh();
+    movedUp();
 }
 
 void MoneySession::sortedNoteClicked(int place) {
     if (finished_ || place < 0 || place >= sortedNotes_.size())
         return;
     tableNotes_[sortedNotes_.takeAt(place)].sorted = false;
-    view_.refresh();
+    movedUp();
 }
 
 void MoneySession::keyPressed(QChar key) {

@@ -146,6 +146,8 @@ private:
     // A wrong try: true when it was the last one and the item is skipped.
     bool wrongTry();
     void itemDone(bool right, const QString& line);
+    // A piece was taken back.
+    void movedUp();
 
     void showPayItem();
     void showCountItem();

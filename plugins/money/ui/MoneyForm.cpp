@@ -96,6 +96,17 @@ TExercise14Form::TExercise14Form(FigureSource& figures, QWidget* parent)
         scrollTimer_->setInterval(kScrollRepeatMs);
         scrollStep();
     });
+    // Timers of the form's own, never one-shot functors: nothing of the plug-in may fire
+    // after its window is gone and the library unloaded.
+    pauseTimer_ = new QTimer(this);
+    pauseTimer_->setSingleShot(true);
+    connect(pauseTimer_, &QTimer::timeout, this, [this] {
+        busy_ = false;
+        refresh();
+    });
+    messageTimer_ = new QTimer(this);
+    messageTimer_->setSingleShot(true);
+    connect(messageTimer_, &QTimer::timeout, this, &TExercise14Form::flushMessages);
     caretTimer_ = new QTimer(this);
     caretTimer_->setSingleShot(true);
     connect(caretTimer_, &QTimer::timeout, this, &TExercise14Form::blink);
@@ -438,7 +449,7 @@ void TExercise14Form::showBalloon(const QString& text) {
 void TExercise14Form::showEvent(QShowEvent* event) {
     ListForm::showEvent(event);
     if (!pendingMessages_.isEmpty())
-        QTimer::singleShot(0, this, &TExercise14Form::flushMessages);
+        messageTimer_->start(0);
 }
 
 void TExercise14Form::flushMessages() {
@@ -449,10 +460,8 @@ void TExercise14Form::flushMessages() {
 
 void TExercise14Form::pause(int ms) {
     busy_ = true;
-    QTimer::singleShot(ms, this, [this] {
-        busy_ = false;
-        refresh();
-    });
+    refresh(); // what waits stays in sight meanwhile
+    pauseTimer_->start(ms);
 }
 
 // --- painting the state ----------------------------------------------------------------------

@@ -51,6 +51,10 @@ public:
     // For tests and screenshots.
     QStackedWidget* notebook() const { return notebook_; }
     bool isBusy() const { return busy_; }
+    // The next piece of a count or exchange item appears (the lay-out timer's step).
+    void layOutNextPiece() { layOutStep(); }
+    // One step of the notes box, as an arrow held down makes it.
+    void scrollNotesOnce() { scrollStep(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -96,6 +100,8 @@ private:
     QTimer* layOutTimer_ = nullptr;
     QTimer* scrollTimer_ = nullptr;
     QTimer* caretTimer_ = nullptr;
+    QTimer* pauseTimer_ = nullptr;
+    QTimer* messageTimer_ = nullptr;
     QString shownArticle_;
     QHash<QString, QImage> figureCache_;
 

@@ -3,6 +3,7 @@
 #include "plugins/money/core/MoneyList.h"
 #include "plugins/money/core/MoneySession.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 using namespace vnt::money;
@@ -191,4 +192,15 @@ TEST(MoneyCount, TypedCountIsReadInTheUnitOfTheAnswer) {
             << c.typed.toStdString();
 }
 
+} // namespace
+
+namespace {
+// The amounts are the program's own Dutch text, whatever the system's locale says.
+TEST(MoneyAmounts, TheLocaleIsNeitherReadNorChanged) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(FormatEuroCents(125050), QString::fromUtf8("€ 1.250,50"));
+    EXPECT_EQ(GetEuroCents("1,25"), 125);
+    QLocale::setDefault(before);
+}
 } // namespace
