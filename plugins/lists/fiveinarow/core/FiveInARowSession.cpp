@@ -105,6 +105,8 @@ void FiveInARowSession::completeOutcome(ListOutcome& outcome) const {
     outcome.bt = 0;
     outcome.denkTijd.clear();
     outcome.herkansingen = 0;
+    // The board is dealt at random whatever the exercise says.
+    outcome.willekeurigeVolgorde = QStringLiteral("ja");
 }
 
 } // namespace vnt::lists

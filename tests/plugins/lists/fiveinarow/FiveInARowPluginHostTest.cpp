@@ -42,6 +42,7 @@ TEST_F(FiveInARowHostTest, FiveInAColumnWinsAndTheSettingsRecordStays) {
     EXPECT_EQ(row["Status"].toString(), "Oefenen") << "in a test too";
     EXPECT_EQ(row["PercCorrect"].toInt(), 0);
     EXPECT_EQ(row["CorrectCount"].toInt(), 0);
+    EXPECT_EQ(row["WillekeurigeVolgorde"].toString(), "ja");
     const QVariantMap settings = install->settingsOf(kPupil);
     EXPECT_EQ(settings["PersonalSums"].toString(), personal);
     EXPECT_EQ(settings["Status"].toString(), "Toetsen");
