@@ -400,6 +400,10 @@ void TExercise13Form::bind(ClockSession& session, int page) {
     if (!IsAnalogue(session.kind()))
         loadBackground(station ? QStringLiteral("klokTrein03.bmp")
                                : QStringLiteral("klokbed03.bmp"));
+    // White over a picture, as designed; dark on the plain form colour, where white is lost.
+    statusLabel()->setStyleSheet(background_->pixmap().isNull()
+                                     ? QStringLiteral("color: %1").arg(colorFromBgr(clNavy).name())
+                                     : QStringLiteral("color: white"));
     const QPoint place = DigitalClockPlace(station);
     // The design's box is 216 wide; the text keeps its right edge and may grow to the left.
     lbDigitalClock_->setGeometry(place.x() - 60, place.y(), 216 + 60, 101);
