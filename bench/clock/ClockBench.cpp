@@ -1,7 +1,7 @@
 // clock_bench [runs]: builds a school of 1,000 pupils with 750,000 results rows (the school
 // maker of bench/school) in a temporary folder, adds the five clock pages with a list each,
 // then runs the plug-in's body (MakeForm without the library, offscreen) and prints, per
-// measure, the median, the fastest and the slowest:
+// measure, the median, the fastest and the slowest (after one untimed run of pages 13 and 14):
 //   ready  - from the start of the call to the first item on screen, per page;
 //   frames - one step of the flying word (page 13), of the sliding question (page 14) and of
 //            the hands under the held fast button (page 14), each painted into a 1024x768
@@ -137,6 +137,14 @@ int main(int argc, char** argv) {
     SetMainDir(school.programFolder);
 
     const int pupilNo = school.pupilNos.at(school.pupilNos.size() / 2);
+    // Once untimed, as the pupil program has done before it calls a plug-in: the first
+    // window of a process loads the font database and the faces of the screens.
+    {
+        Frames warm;
+        QList<double> ignored;
+        runOnce(13, pupilNo, ignored, &warm);
+        runOnce(14, pupilNo, ignored, &warm);
+    }
     for (int page = 13; page <= 17; ++page) {
         QList<double> ready;
         for (int i = 0; i < runs; ++i)

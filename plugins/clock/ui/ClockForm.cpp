@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -41,12 +42,18 @@ void Fill(QWidget* widget, TColor colour) {
 
 QWidget* Panel(QWidget* parent, const char* name, const QRect& place, TColor colour,
                bool border = false) {
-    auto* panel = new QWidget(parent);
+    QWidget* panel = nullptr;
+    if (border) {
+        auto* frame = new QFrame(parent);
+        frame->setFrameShape(QFrame::Box);
+        frame->setLineWidth(1);
+        panel = frame;
+    } else {
+        panel = new QWidget(parent);
+    }
     panel->setObjectName(QString::fromLatin1(name));
     panel->setGeometry(place);
     Fill(panel, colour);
-    if (border)
-        panel->setStyleSheet(QStringLiteral("#%1 { border: 1px solid #606060; }").arg(name));
     return panel;
 }
 
