@@ -25,13 +25,11 @@ const QString ClockSession::DoneText =
 const QString ClockSession::DoneDayPartText =
     QStringLiteral("Je bent klaar met deze oefening.\r\nKlik op Stop.");
 
-const lists::ListScreen ClockScreen{FirstClockPage,
-                                    QStringLiteral("1234567890%()f,><x:+-= _{}[]?*/,# "),
-                                    false,
-                                    -1,
-                                    false,
-                                    true,
-                                    true};
+const lists::ListScreen ClockScreen{.screen = FirstClockPage,
+                                    .letterSymbols =
+                                        QStringLiteral("1234567890%()f,><x:+-= _{}[]?*/,# "),
+                                    .settingsByPage = true,
+                                    .testTakesOnlyNorm = true};
 
 ClockKind KindOfPage(int page) {
     if (page < FirstClockPage || page > LastClockPage)

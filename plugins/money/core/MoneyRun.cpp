@@ -10,7 +10,8 @@ const QString MoneyLetterSymbols = QStringLiteral("1234567890%()f,><x:+-= _{}[]?
 
 namespace {
 // One plug-in for pages 18 to 22: each reads the settings fields of its own page.
-const lists::ListScreen kMoneyScreen{18, MoneyLetterSymbols, false, -1, false, true, false};
+const lists::ListScreen kMoneyScreen{
+    .screen = 18, .letterSymbols = MoneyLetterSymbols, .settingsByPage = true};
 } // namespace
 
 MoneyRun LoadMoneyRun(lists::ListDatabase& data, int aPupilNo, int aExerciseNo,

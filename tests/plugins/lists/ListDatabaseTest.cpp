@@ -110,7 +110,8 @@ TEST_F(ListDatabaseTest, SettingsByPageReadTheExercisesPageAndATestOnlyItsNorm) 
                                      {"Ex16PercCorrect", 80},
                                      {"Ex16SkipWordCount", 4},
                                      {"ToetsPercCorrect", 95}});
-    const ListScreen byPage{13, "~:_[]", false, -1, false, true, true};
+    const ListScreen byPage{
+        .screen = 13, .letterSymbols = "~:_[]", .settingsByPage = true, .testTakesOnlyNorm = true};
     const struct {
         const char* status;
         int percCorrect;
