@@ -12,13 +12,18 @@
 #include "platform/db/DbError.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
 
 using namespace vnt;
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The school is laid out as the setup program does, which draws its seed pictures with
+    // text: a GUI application's fonts, off-screen without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -15,6 +15,7 @@
 #include "tools/overview/presentation/OverviewSession.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
@@ -26,7 +27,11 @@ using namespace vnt;
 using namespace vnt::overview;
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The school is laid out as the setup program does, which draws its seed pictures with
+    // text: a GUI application's fonts, off-screen without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     bench::LargeSchoolOptions options;
     options.pupilsPerGroup = 30;
     int runs = 5;

@@ -19,6 +19,7 @@
 #include "teacher/presentation/TeacherSession.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -76,7 +77,11 @@ void putPupilOnHomeworkMap(db::Session& session, int pupilNo) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The school is laid out as the setup program does, which draws its seed pictures with
+    // text: a GUI application's fonts, off-screen without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     int rowsPerPupil = 750;
     int runs = 9;
     for (const QString& arg : QCoreApplication::arguments().mid(1)) {
