@@ -61,7 +61,6 @@ bool IsFormStillMissing(DashboardAction action) {
     case A::SheetByTeacher:
     case A::HomeDiskByTeacher:
     case A::HomeDiskReport:
-    case A::SetUp:
         return true;
     default:
         return false;
