@@ -96,7 +96,9 @@ TSetUpForm::TSetUpForm(QWidget* parent) : QDialog(parent) {
     const auto section = [&](const QString& heading, const QString& anchor, const QString& text,
                              const auto& open, bool clickAnywhere) {
         auto* label = new LinkLabel(QStringLiteral("<b>%1</b><br><a href=\"%2\">%3</a>")
-                                        .arg(heading.toHtmlEscaped(), anchor, text.toHtmlEscaped()),
+                                        .arg(heading.toHtmlEscaped(),
+                                             anchor.isEmpty() ? QStringLiteral("plaatje") : anchor,
+                                             text.toHtmlEscaped()),
                                     this, clickAnywhere);
         connect(label, &LinkLabel::anchorClicked, this, [this, anchor, open](const QString& a) {
             if (anchor.isEmpty() || a.compare(anchor, Qt::CaseInsensitive) == 0)
