@@ -4,6 +4,7 @@
 #include "common/report/presentation/TextReport.h"
 #include "foundation/Kesu.h"
 #include "foundation/MakeRtf.h"
+#include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/FieldNames.h"
 #include "platform/db/Cursor.h"
@@ -172,6 +173,25 @@ QString PostOfficeErrorText(const PostOfficeOutcome& outcome) {
         return {};
     return QStringLiteral("Fout bij het verzenden van de e-mail. (%1)")
         .arg(outcome.errors.join(QStringLiteral("; ")));
+}
+
+QString MailDueReportsAtClose(db::Session& session, const QString& mainDir,
+                              const QString& computerName, const QDateTime& now,
+                              const std::function<void()>& progress) {
+    if (!IsPostOffice(mainDir + QStringLiteral("/vnt.ini"), computerName))
+        return {};
+    const QString path = mainDir + QLatin1Char('/') + QLatin1String(kMailLibraryFileName);
+    MailLibrary library;
+    int code = 0;
+    if (!library.load(path, &code))
+        return QStringLiteral("DLL fout: %1 (%2)").arg(path).arg(code);
+    try {
+        return PostOfficeErrorText(
+            RunPostOffice(session, mainDir, now, library,
+                          CentralToolFile(mainDir, QStringLiteral("mail.ini")), progress));
+    } catch (const std::exception& e) {
+        return QStringLiteral("Fout bij het verzenden van de e-mail. (%1)").arg(reasonOf(e));
+    }
 }
 
 } // namespace vnt::pupil

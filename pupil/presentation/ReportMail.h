@@ -54,4 +54,11 @@ PostOfficeOutcome RunPostOffice(db::Session& session, const QString& mainDir, co
 // The text of the error box for the failures of a run; empty when there were none.
 QString PostOfficeErrorText(const PostOfficeOutcome& outcome);
 
+// What the pupil program does when it closes: nothing unless vnt.ini marks this computer as
+// the post office; else the run with the mail library of the program folder and the mail
+// settings of the central tool's folder. The text of the error box, empty when all went well.
+QString MailDueReportsAtClose(db::Session& session, const QString& mainDir,
+                              const QString& computerName, const QDateTime& now,
+                              const std::function<void()>& progress = {});
+
 } // namespace vnt::pupil

@@ -10,6 +10,7 @@
 #include "tests/platform/db/DbTestEnv.h"
 #include "tests/platform/mail/SmtpTestServer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QVariantMap>
@@ -215,6 +216,22 @@ TEST_P(PostOfficeRun, AWrongPasswordOrADeadServerLeavesEveryGroupUnmarked) {
     EXPECT_EQ(wrong.sent, 0);
     EXPECT_FALSE(wrong.errors.isEmpty());
     EXPECT_FALSE(PostOfficeErrorText(wrong).contains(test::SmtpTestServer::kPassword));
+    EXPECT_EQ(lastSent(1), QVariant());
+    EXPECT_TRUE(server_.received().isEmpty());
+}
+
+TEST_P(PostOfficeRun, AtCloseOnlyThePostOfficeSendsAndAMissingLibraryIsSaid) {
+    const QString mainDir = dir_.filePath("vntnet3");
+    ASSERT_TRUE(QDir().mkpath(mainDir));
+    const QDateTime now(kMonday, QTime(15, 30));
+    EXPECT_EQ(MailDueReportsAtClose(*session, mainDir, "postkamer", now), "");
+    QFile ini(mainDir + "/vnt.ini");
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[UseAsPostOffice]\r\npostkamer=1\r\n");
+    ini.close();
+    EXPECT_EQ(MailDueReportsAtClose(*session, mainDir, "lokaal", now), "");
+    EXPECT_EQ(MailDueReportsAtClose(*session, mainDir, "postkamer", now),
+              "DLL fout: " + mainDir + "/mailit.so (2)");
     EXPECT_EQ(lastSent(1), QVariant());
     EXPECT_TRUE(server_.received().isEmpty());
 }
