@@ -38,7 +38,23 @@ bool MailLibrary::load(const QString& path, int* errorCode, QString* detail) {
         library_.reset();
         return fail(NoEntry, why);
     }
+    lastError_ = reinterpret_cast<MailLastErrorFunction>(library_->resolve("_MailLastError"));
     return true;
+}
+
+int MailLibrary::send(const QString& subject, const QString& body, const QString& recipient,
+                      const QString& recipient2, int flags, const QString& mailIniPath,
+                      QString* reason) const {
+    if (!mailThis_)
+        return -1;
+    const int result = mailThis_(subject.toUtf8().constData(), body.toUtf8().constData(),
+                                 recipient.toUtf8().constData(), recipient2.toUtf8().constData(),
+                                 flags, mailIniPath.toUtf8().constData());
+    if (result != 0 && reason) {
+        const char* why = lastError_ ? lastError_() : nullptr;
+        *reason = why && *why ? QString::fromUtf8(why) : QStringLiteral("code %1").arg(result);
+    }
+    return result;
 }
 
 void MailLibrary::mailThis(const QString& subject, const QString& body, const QString& recipient,
@@ -52,6 +68,7 @@ void MailLibrary::mailThis(const QString& subject, const QString& body, const QS
 
 void MailLibrary::unload() {
     mailThis_ = nullptr;
+    lastError_ = nullptr;
     if (library_) {
         library_->unload();
         library_.reset();

@@ -11,9 +11,12 @@ namespace vnt {
 // time by name. Its one entry sends a message; every text is UTF-8 and nul-terminated:
 //   extern "C" int _MailThis(const char* subject, const char* body, const char* recipient,
 //                            const char* recipient2, int flags, const char* mailIniPath);
-// The result is not used: the library reports its own failures.
+// It returns 0 only when the server took the message. A library may also export
+//   extern "C" const char* _MailLastError();
+// the reason of the calling thread's last failure, which never holds the password.
 using MailThisFunction = int (*)(const char*, const char*, const char*, const char*, int,
                                  const char*);
+using MailLastErrorFunction = const char* (*)();
 
 // The file name of the mail library in the program folder.
 inline constexpr const char* kMailLibraryFileName = "mailit.so";
@@ -41,11 +44,17 @@ public:
     // Calls the entry when it is bound; does nothing otherwise.
     void mailThis(const QString& subject, const QString& body, const QString& recipient,
                   const QString& recipient2, int flags, const QString& mailIniPath) const;
+    // Calls the entry and gives its result: 0 when the message was taken; -1 when nothing is
+    // bound. The reason of a failure, when the library tells it, goes into reason.
+    int send(const QString& subject, const QString& body, const QString& recipient,
+             const QString& recipient2, int flags, const QString& mailIniPath,
+             QString* reason = nullptr) const;
     void unload();
 
 private:
     std::unique_ptr<QLibrary> library_;
     MailThisFunction mailThis_ = nullptr;
+    MailLastErrorFunction lastError_ = nullptr;
 };
 
 } // namespace vnt

@@ -19,6 +19,7 @@
 #include "teacher/forms/MakeReportForm.h"
 #include "teacher/forms/PickerDialog.h"
 #include "teacher/forms/PupilSettingsForm.h"
+#include "teacher/forms/SetUpForm.h"
 #include "teacher/presentation/ActivationRefusals.h"
 #include "teacher/presentation/TeacherSession.h"
 
@@ -224,6 +225,11 @@ void TMainFormVNTNET::runAction(DashboardAction action) {
     case A::MakeReport: {
         TMakeReportForm report(this);
         report.exec();
+        return;
+    }
+    case A::SetUp: {
+        TSetUpForm setUp(this);
+        setUp.exec();
         return;
     }
     case A::BrAutomationLevel: {

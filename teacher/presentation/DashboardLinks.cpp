@@ -61,7 +61,6 @@ bool IsFormStillMissing(DashboardAction action) {
     switch (action) {
     case A::SheetByTeacherOnLevel:
     case A::SheetByTeacher:
-    case A::SetUp:
         return true;
     default:
         return false;

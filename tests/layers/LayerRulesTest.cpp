@@ -16,7 +16,7 @@ namespace {
 
 // Include prefixes that recur in the table.
 #define PLATFORM_BASE "platform/(core|text|ini|os|lock|presence)/"
-#define PLATFORM_LOGIC "platform/(core|text|ini|os|lock|presence|db|print)/"
+#define PLATFORM_LOGIC "platform/(core|text|ini|os|lock|presence|db|print|mail)/"
 #define FOUNDATION_LOGIC "foundation/(?!widgets/)"
 #define ENGINE_LOGIC "engine/(core|script)/"
 #define LOGIC PLATFORM_LOGIC "|" FOUNDATION_LOGIC "|" ENGINE_LOGIC
@@ -44,6 +44,7 @@ constexpr LayerRule kRules[] = {
     {"platform/(core|text|ini|os|lock|presence)", PLATFORM_BASE, false},
     {"platform/db", PLATFORM_BASE "|platform/db/", false},
     {"platform/print", PLATFORM_BASE "|platform/print/", false},
+    {"platform/mail(/mailit)?", PLATFORM_BASE "|platform/mail/", false},
     {"platform/ui", PLATFORM_BASE "|platform/ui/", true},
     {"platform/dbwidgets", PLATFORM_BASE "|platform/(db|ui|dbwidgets)/", true},
     {"platform/printwidgets", PLATFORM_BASE "|platform/(db|ui|dbwidgets|print|printwidgets)/",

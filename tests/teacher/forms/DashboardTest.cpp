@@ -137,7 +137,7 @@ TEST_F(DashboardTest, ShowsItsSectionsAndHidesTheMarks) {
 TEST_F(DashboardTest, FormsThatAreNotThereYetSaySoAndTheDashboardStays) {
     form->anchorClicked(DashboardControl::htmSheet, "iets");
     form->anchorClicked(DashboardControl::htmResults, "iets");
-    form->runAction(DashboardAction::SetUp);
+    form->runAction(DashboardAction::SheetByTeacherOnLevel);
     EXPECT_EQ(prompts.messageTexts(),
               QStringList({"Dit onderdeel van Vennolt 3 is nog niet beschikbaar.",
                            "Dit onderdeel van Vennolt 3 is nog niet beschikbaar."}));

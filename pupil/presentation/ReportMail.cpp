@@ -1,0 +1,197 @@
+#include "pupil/presentation/ReportMail.h"
+
+#include "common/report/presentation/ReportData.h"
+#include "common/report/presentation/TextReport.h"
+#include "foundation/Kesu.h"
+#include "foundation/MakeRtf.h"
+#include "foundation/XDos.h"
+#include "foundation/db/DbLocation.h"
+#include "foundation/db/FieldNames.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/Table.h"
+#include "platform/ini/MemIniFile.h"
+#include "platform/mail/MailMessage.h"
+#include "platform/os/MailLibrary.h"
+
+#include <exception>
+
+namespace vnt::pupil {
+
+namespace {
+
+constexpr int kNeverSentDays = 3650;
+
+struct GroupRow {
+    int pupilMapNo = 0;
+    QString name;
+    QString address;
+    int frequency = 0;
+    int period = 0;
+    QDateTime lastSent;
+};
+
+QList<GroupRow> readMailGroups(db::Session& session) {
+    namespace f = fields::pmaps;
+    auto maps = db::openTable(session, kCentralAlias, tables::pmaps,
+                              db::OpenOptions().forReading().byFields(f::PupilMapNo));
+    QList<GroupRow> rows;
+    for (maps->first(); !maps->eof(); maps->next()) {
+        const db::Table& t = *maps;
+        GroupRow row{t[f::PupilMapNo].asInteger(),
+                     t[f::Name].asString(),
+                     t[f::EMailAddress].asString().trimmed(),
+                     t[f::Frequency].asInteger(),
+                     t[f::Period].asInteger(),
+                     QDateTime()};
+        if (!t[f::LastSentVNT].isNull())
+            row.lastSent = QDateTime(t[f::LastSentVNT].asDate(), QTime(0, 0));
+        rows.append(row);
+    }
+    return rows;
+}
+
+// Marks the group sent, from the row as it is now under its lock.
+void markSent(db::Session& session, int pupilMapNo, const QDateTime& now) {
+    namespace f = fields::pmaps;
+    auto maps = db::openTable(
+        session, kCentralAlias, tables::pmaps,
+        db::OpenOptions().byFields(f::PupilMapNo).inRange({pupilMapNo}, {pupilMapNo}));
+    maps->first();
+    if (maps->eof())
+        return;
+    maps->edit();
+    (*maps)[f::LastSentVNT].setDate(now.date());
+    maps->post();
+}
+
+QString reasonOf(const std::exception& e) {
+    return QString::fromLocal8Bit(e.what());
+}
+
+} // namespace
+
+bool IsPostOffice(const QString& vntIniPath, const QString& computerName) {
+    return MemIniFile(vntIniPath).readInteger(QStringLiteral("UseAsPostOffice"), computerName, 0) !=
+           0;
+}
+
+int WeekdayNumber(const QDate& date) {
+    return date.dayOfWeek() % 7 + 1;
+}
+
+int DaysSinceLastReport(const QDateTime& lastSent, const QDateTime& now) {
+    return lastSent.isValid() ? DayDiff(false, lastSent, now) : kNeverSentDays;
+}
+
+bool IsGroupReportDue(const GroupMailPlan& plan, const QDate& today) {
+    if (plan.frequency <= 0)
+        return false;
+    switch (plan.period) {
+    case 1:
+        return plan.days >= plan.frequency && plan.hasPupils;
+    case 2:
+        return plan.days >= plan.frequency * 7 && plan.hasPupils;
+    case 3:
+        return plan.days >= plan.frequency * 30 && plan.hasPupils;
+    default:
+        // The weekday's own report is sent without asking for pupils; one that is more
+        // than a week overdue goes out whatever the day, when there is something to tell.
+        return (plan.period == WeekdayNumber(today) + 3 && plan.days > 0) ||
+               (plan.days > 7 && plan.hasPupils);
+    }
+}
+
+QString ReportMailSubject(const QString& groupName) {
+    return QStringLiteral("Rapportage Vennolt - groep ") + groupName;
+}
+
+QString ReportMailHtml(const QByteArray& rtf) {
+    QStringList lines;
+    RtfToHtml(QString::fromLatin1(rtf), lines);
+    lines.insert(0, QStringLiteral("<html>"));
+    lines.insert(1, QStringLiteral("<font face=\"Arial\" size=\"2\">"));
+    lines.append(QStringLiteral("</html>"));
+    QString html = lines.join(QStringLiteral("\r\n"));
+    const std::pair<const char*, const char*> markers[] = {
+        {"[$02]", "<table>"},
+        {"[$03]", "</table>"},
+        {"[$0E]", "<td><font face=\"Arial\" size=\"2\">"},
+        {"[$0F]", "</td>"},
+        {"[$05]", "<tr>"},
+        {"[$06]", "</tr>"},
+    };
+    for (const auto& [marker, tag] : markers)
+        html.replace(QLatin1String(marker), QLatin1String(tag));
+    return html;
+}
+
+PostOfficeOutcome RunPostOffice(db::Session& session, const QString& mainDir, const QDateTime& now,
+                                const MailLibrary& library, const QString& mailIniPath,
+                                const std::function<void()>& progress) {
+    PostOfficeOutcome outcome;
+    const QList<GroupRow> groups = readMailGroups(session);
+    for (const GroupRow& group : groups) {
+        ++outcome.groups;
+        if (group.frequency > 0 && !group.address.isEmpty()) {
+            try {
+                GroupMailPlan plan{group.frequency, group.period,
+                                   DaysSinceLastReport(group.lastSent, now), false};
+                plan.hasPupils = !report::ReadGroupPupils(session, group.pupilMapNo).isEmpty();
+                if (IsGroupReportDue(plan, now.date())) {
+                    if (!isPlainMailAddress(group.address)) {
+                        outcome.errors
+                            << QStringLiteral("groep %1: ongeldig e-mailadres").arg(group.name);
+                    } else {
+                        const report::ReportSnapshot snapshot = report::ReadReportSnapshot(
+                            session, mainDir, {group.pupilMapNo, group.name}, now.date());
+                        TMakeRTF rtf;
+                        report::WriteTextReport(snapshot, rtf);
+                        QString reason;
+                        if (library.send(ReportMailSubject(group.name), ReportMailHtml(rtf.Rtf()),
+                                         group.address, group.address, 0, mailIniPath,
+                                         &reason) == 0) {
+                            markSent(session, group.pupilMapNo, now);
+                            ++outcome.sent;
+                        } else {
+                            outcome.errors
+                                << QStringLiteral("groep %1: %2").arg(group.name, reason);
+                        }
+                    }
+                }
+            } catch (const std::exception& e) {
+                outcome.errors << QStringLiteral("groep %1: %2").arg(group.name, reasonOf(e));
+            }
+        }
+        if (progress)
+            progress();
+    }
+    return outcome;
+}
+
+QString PostOfficeErrorText(const PostOfficeOutcome& outcome) {
+    if (outcome.errors.isEmpty())
+        return {};
+    return QStringLiteral("Fout bij het verzenden van de e-mail. (%1)")
+        .arg(outcome.errors.join(QStringLiteral("; ")));
+}
+
+QString MailDueReportsAtClose(db::Session& session, const QString& mainDir,
+                              const QString& computerName, const QDateTime& now,
+                              const std::function<void()>& progress) {
+    if (!IsPostOffice(mainDir + QStringLiteral("/vnt.ini"), computerName))
+        return {};
+    const QString path = mainDir + QLatin1Char('/') + QLatin1String(kMailLibraryFileName);
+    MailLibrary library;
+    int code = 0;
+    if (!library.load(path, &code))
+        return QStringLiteral("DLL fout: %1 (%2)").arg(path).arg(code);
+    try {
+        return PostOfficeErrorText(
+            RunPostOffice(session, mainDir, now, library,
+                          CentralToolFile(mainDir, QStringLiteral("mail.ini")), progress));
+    } catch (const std::exception& e) {
+        return QStringLiteral("Fout bij het verzenden van de e-mail. (%1)").arg(reasonOf(e));
+    }
+}
+
+} // namespace vnt::pupil
