@@ -15,6 +15,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 namespace vnt::teacher {
 
 const QString TeacherSession::kSentinelLostText =
@@ -31,7 +34,19 @@ void TeacherSession::open(const QStringList& arguments) {
     keptArgument_ = arguments.value(0);
     ReadCFG();
     ApplyDbLocation(session_, ReadDbLocation(MainDir(), DbLocationVariant::Vntadmin()));
-    tbGP_ = db::openTable(session_, kProductAlias, tables::gp, db::OpenOptions());
+    // Another teacher program holds gp to itself for a moment while it checks that nobody
+    // else works; a start in that moment tries again for two seconds before it gives up.
+    const QDeadlineTimer deadline(2000);
+    for (;;) {
+        try {
+            tbGP_ = db::openTable(session_, kProductAlias, tables::gp, db::OpenOptions());
+            return;
+        } catch (const db::DbError& error) {
+            if (error.code() != db::DbError::Code::TableInUse || deadline.hasExpired())
+                throw;
+        }
+        QThread::msleep(50);
+    }
 }
 
 bool TeacherSession::isSentinelOpen() const {

@@ -2,6 +2,7 @@
 #include "foundation/Kesu.h"
 #include "foundation/Misc.h"
 #include "foundation/db/DbLocation.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Table.h"
 #include "platform/presence/Presence.h"
 #include "teacher/forms/MainFormVNTNET.h"
@@ -93,6 +94,26 @@ TEST_F(TeacherStartUpTest, CheckSingleUserSeesAnotherProgramHoldingGp) {
     holder->closeWriteChannel();
     ASSERT_TRUE(holder->waitForFinished(10000));
     EXPECT_TRUE(session.CheckSingleUser());
+}
+
+// Another teacher program holds gp alone for a moment while it checks that nobody else
+// works: a start in that moment waits for it; a program that keeps gp refuses the start.
+TEST_F(TeacherStartUpTest, AStartWaitsBrieflyForAProgramHoldingGpAlone) {
+    auto moment = install.start(VNT_GP_HOLDER, {install.mainDir() + "/data", "exclusive", "300"});
+    ASSERT_TRUE(moment->waitForReadyRead(10000));
+    EXPECT_EQ(moment->readAll().trimmed(), "ready");
+    {
+        TeacherSession session(install.session());
+        EXPECT_NO_THROW(session.open({}));
+        EXPECT_TRUE(session.isSentinelOpen());
+    }
+    moment->waitForFinished(10000);
+
+    auto keeper = holdGp("exclusive");
+    TeacherSession refused(install.session());
+    EXPECT_THROW(refused.open({}), db::DbError);
+    keeper->closeWriteChannel();
+    keeper->waitForFinished(10000);
 }
 
 TEST_F(TeacherStartUpTest, LosingGpAtTheReopenClosesTheDashboardWithAMessage) {
