@@ -11,15 +11,19 @@
 #include "pupil/forms/PickPupilMapForm.h"
 #include "pupil/forms/StartScreenPictures.h"
 #include "pupil/presentation/PupilTexts.h"
+#include "pupil/presentation/ReportMail.h"
 #include "pupil/presentation/StartScreenModel.h"
 #include "pupil/presentation/TeacherAccess.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace vnt::pupil {
 
@@ -366,7 +370,34 @@ void TMainFormVNTNETPupil::closeEvent(QCloseEvent* event) {
     closing_ = true;
     if (activationTimer_)
         activationTimer_->stop();
+    MailReportsAsPostOffice();
     event->accept();
+}
+
+void TMainFormVNTNETPupil::MailReportsAsPostOffice() {
+    if (reportsMailed_)
+        return;
+    reportsMailed_ = true;
+    const QString computer = GetComputerNameStr();
+    if (!IsPostOffice(MainDir() + QStringLiteral("/vnt.ini"), computer))
+        return;
+    int groups = 0;
+    db::reportingDbErrors([&] { groups = int(model_.groups().size()); });
+    // The window grows by the bar's height, so the bar shows below the start screen.
+    setFixedSize(width(), height() + pb->height());
+    pb->setRange(0, std::max(1, groups));
+    pb->setValue(0);
+    pb->show();
+    repaint();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString error = MailDueReportsAtClose(model_.session(), MainDir(), computer,
+                                                QDateTime::currentDateTime(), [this] {
+                                                    advanceProgress();
+                                                    pb->repaint();
+                                                });
+    QApplication::restoreOverrideCursor();
+    if (!error.isEmpty())
+        messageDlg(error, MessageKind::Error, Button::Ok);
 }
 
 void TMainFormVNTNETPupil::FormDestroy() {

@@ -71,6 +71,9 @@ public:
     // Requests of the other programs (the restore message, the progress of the e-mail run).
     void restoreWindow();
     void advanceProgress();
+    // On the computer marked as the post office each group whose report is due gets it by
+    // e-mail, once, as the program closes; the bar below the window counts the groups.
+    void MailReportsAsPostOffice();
 
     // The teacher program to start once this program has ended; empty when none.
     QString programToStartAfterClose() const { return programAfterClose_; }
@@ -115,6 +118,7 @@ private:
     ActivationCheck activationCheck_;
     QString programAfterClose_;
     bool closing_ = false;
+    bool reportsMailed_ = false;
     bool destroyed_ = false;
 };
 

@@ -35,6 +35,7 @@ struct GroupEntry {
 class StartScreenModel {
 public:
     explicit StartScreenModel(db::Session& session);
+    db::Session& session() { return session_; }
     ~StartScreenModel();
     StartScreenModel(const StartScreenModel&) = delete;
     StartScreenModel& operator=(const StartScreenModel&) = delete;

@@ -2,7 +2,9 @@
 // and settings record, the optional cells by rights, the group picker, the balloon and
 // the menu cells.
 #include "engine/cell/WordBankCell.h"
+#include "foundation/Kesu.h"
 #include "foundation/Misc.h"
+#include "foundation/XDos.h"
 #include "platform/dbwidgets/DbGrid.h"
 #include "pupil/forms/MainFormVNTNETPupil.h"
 #include "pupil/forms/PickPupilMapForm.h"
@@ -270,6 +272,29 @@ TEST_F(StartScreenTest, StopCellClosesTheScreenAndTheLastChoicesAreKept) {
     ReadCFG();
     EXPECT_EQ(CFG.LastPupilMapWorked, 20);
     EXPECT_EQ(CFG.LastPupilWorked, 0);
+}
+
+// Closing on the computer that vnt.ini marks as the post office runs the report mail once:
+// the window grows by its progress bar, and a failure is told in one error box (here the
+// program folder has no mail library); on any other computer closing sends nothing.
+TEST_F(StartScreenTest, ClosingOnThePostOfficeMailsTheReportsOnce) {
+    openScreen().show();
+    const int height = form->height();
+    form->close();
+    EXPECT_EQ(form->height(), height) << "not the post office";
+    EXPECT_TRUE(prompts.messageTexts().isEmpty());
+
+    ASSERT_TRUE(WriteToIni(install.programFolder() + "/vnt.ini", "UseAsPostOffice",
+                           GetComputerNameStr(), "1"));
+    form.reset();
+    openScreen().show();
+    form->close();
+    form->close();
+    EXPECT_EQ(form->height(), height + form->pb->height());
+    EXPECT_FALSE(form->pb->isHidden());
+    ASSERT_EQ(prompts.messageTexts().size(), 1) << "once";
+    EXPECT_TRUE(prompts.messageTexts().first().startsWith("DLL fout: "))
+        << prompts.messageTexts().first().toStdString();
 }
 
 } // namespace
