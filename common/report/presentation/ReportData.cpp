@@ -29,6 +29,12 @@ void rangeOn(db::Table& table, int value) {
     table.first();
 }
 
+// Reads the rows of one key value; false when there are none.
+bool findInRange(db::Table& table, int value) {
+    rangeOn(table, value);
+    return !table.eof();
+}
+
 // The pupils of a group by first name, opened on the group's range.
 std::unique_ptr<db::Table> openGroupPupils(db::Session& session, int pupilMapNo) {
     auto pupils = db::openTable(
@@ -112,7 +118,8 @@ ReportSnapshot ReadReportSnapshot(db::Session& session, const QString& mainDir,
         p.pupilNo = (*pupils)[fields::pupils::PupilNo].asInteger();
         if (pupilNo > 0 && p.pupilNo != pupilNo)
             continue;
-        if (!settings->findKey({p.pupilNo}))
+        // Each pupil's own settings rows only, not every pupil's keys.
+        if (!findInRange(*settings, p.pupilNo))
             continue; // only pupils with a settings record are listed
         p.firstName = (*pupils)[fields::pupils::FirstName].asString();
         p.locked = pupils->isRecordLocked();
@@ -165,7 +172,7 @@ ReportSnapshot ReadReportSnapshot(db::Session& session, const QString& mainDir,
         for (; !exer->eof(); exer->next())
             p.exercises.append(exerciseOf(*exer));
         for (int number : {s.orgExerciseNo, s.teruggezet1VanExerciseNo})
-            if (number > 0 && exerByNo->findKey({number}))
+            if (number > 0 && findInRange(*exerByNo, number))
                 p.otherExercises.append(exerciseOf(*exerByNo));
         snapshot.pupils.append(p);
     }
