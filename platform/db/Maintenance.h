@@ -18,8 +18,8 @@ class Database;
 QStringList listTables(Database& database);
 
 // How deep a check goes. Full compares every index with its table as well (slow on a large
-// table); Pages checks the table's pages and rows only, enough before the indexes are
-// rebuilt anyway.
+// table); Pages checks the table's pages and rows only, enough when the indexes are made
+// afresh next.
 enum class CheckDepth { Full, Pages };
 
 // The problems the engine finds in a table; empty when the table is sound. Throws
@@ -27,7 +27,7 @@ enum class CheckDepth { Full, Pages };
 QStringList checkTable(Database& database, const QString& table,
                        CheckDepth depth = CheckDepth::Full);
 
-// Rebuilds the indexes of a table (REINDEX).
+// Makes the indexes of a table afresh from its rows (REINDEX).
 void repairTable(Database& database, const QString& table);
 
 // Compacts the whole database and refreshes the planner's statistics: VACUUM on SQLite,

@@ -58,7 +58,7 @@ void MaintenanceRun::repairAndOptimise() {
         sink_.pump();
         const QString table = stored.toLower();
         sink_.status(kRepairingTable + quoted(table));
-        // The indexes are rebuilt next, so the pages and rows are what must be sound.
+        // The indexes are made afresh next, so the pages and rows are what must be sound.
         const QStringList problems = db::checkTable(product, table, db::CheckDepth::Pages);
         if (!problems.isEmpty())
             throw db::DbError(db::DbError::Code::Other, kDamagedTable.arg(table),

@@ -139,7 +139,7 @@ void TOrvekForm::FormShow() {
             pupils_[i].pupilNo == last.pupilNo)
             DBGrid4->setCurrentRow(int(i));
     building_ = false;
-    // Only now a change of group or pupil rebuilds the report.
+    // Only now a change of group or pupil writes the report anew.
     connect(DBGrid3, &QListWidget::currentRowChanged, this, [this] {
         building_ = true;
         groupChanged();
@@ -172,9 +172,9 @@ void TOrvekForm::BuildReport() {
     if (building_)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    TMakeRTF out;
-    db::reportingDbErrors([&] { session_.buildReport(currentPupil(), today_, out); });
-    out.FillDocument(*RichEdit1->document());
+    report_.Clear();
+    db::reportingDbErrors([&] { session_.buildReport(currentPupil(), today_, report_); });
+    report_.FillDocument(*RichEdit1->document());
     RichEdit1->document()->setDocumentMargin(10);
     RichEdit1->moveCursor(QTextCursor::Start);
     RichEdit1->ensureCursorVisible();
@@ -186,10 +186,10 @@ void TOrvekForm::btCopyClick() {
     auto* data = new QMimeData;
     data->setText(RichEdit1->toPlainText());
     data->setHtml(RichEdit1->toHtml());
-    TMakeRTF rtf;
-    db::reportingDbErrors([&] { session_.buildReport(currentPupil(), today_, rtf); });
-    data->setData(QStringLiteral("text/rtf"), rtf.Rtf());
-    data->setData(QStringLiteral("application/rtf"), rtf.Rtf());
+    // The report on show, as RTF too: the databases are not read again.
+    const QByteArray rtf = report_.Rtf();
+    data->setData(QStringLiteral("text/rtf"), rtf);
+    data->setData(QStringLiteral("application/rtf"), rtf);
     QApplication::clipboard()->setMimeData(data);
     QApplication::beep();
 }

@@ -15,7 +15,7 @@ class QTextEdit;
 namespace vnt::overview {
 
 // The care overview's window: groups and pupils on the left, the pupil's report on the
-// right, rebuilt at every change of pupil. The report can be copied; a listed text opens
+// right, written anew at every change of pupil. The report can be copied; a listed text opens
 // in the text-writing program; the "Naar" menu starts the other products' programs.
 class TOrvekForm : public QMainWindow {
     Q_OBJECT
@@ -58,6 +58,7 @@ private:
     QDate today_;
     QList<report::GroupItem> groups_;
     QList<OverviewPupil> pupils_;
+    TMakeRTF report_; // the report on show
     QListWidget* DBGrid3;
     QListWidget* DBGrid4;
     QTextEdit* RichEdit1;
