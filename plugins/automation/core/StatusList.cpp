@@ -104,17 +104,31 @@ int TStatusList::CheckTotalResults(int totalSumCount) const {
 }
 
 QStringList TStatusList::PrepareTest(const QStringList& listLines) {
+    // The records by their sum, matched without regard to case as Locate does, found once:
+    // a list of many thousands of sums is then prepared in time linear in its length.
+    // The first record of a sum is the one Locate would find.
+    const int sumIndex = GetFieldIndex(kSumStr);
+    QHash<QString, int> recordOfSum;
+    recordOfSum.reserve(RecordCount() + listLines.size());
+    for (int i = RecordCount() - 1; i >= 0; --i)
+        recordOfSum.insert(fieldsOf(at(i)).value(sumIndex).toCaseFolded(), i);
+
     QStringList items;
+    items.reserve(listLines.size());
     for (const QString& line : listLines) {
         const QString sum = normalizeSumLine(line);
         if (sum.isEmpty())
             continue;
         items << sum;
-        if (Locate(kSumStr, sum)) {
+        const QString key = sum.toCaseFolded();
+        const auto found = recordOfSum.constFind(key);
+        if (found != recordOfSum.constEnd()) {
+            SetRP(*found);
             SetValueByName(CorrectInTimeField, 0);
         } else {
             AddRecord();
             SetValueByName(kSumStr, sum);
+            recordOfSum.insert(key, RP());
         }
     }
     return items;

@@ -78,6 +78,17 @@ TEST(StatusList, LinesDifferingInCaseAreOneRecordButTwoItems) {
     EXPECT_EQ(list.RecordCount(), 1);
 }
 
+TEST(StatusList, ATestFindsTheSavedRecordOfASumWhateverItsCase) {
+    // A file written by hand may hold a sum twice: the first record is the one that counts,
+    // as a look-up of the sum finds it.
+    TStatusList list = listOf(2, {"3 X 4 = [12]|3|12||3|", "5 + 5 = [10]|2|||2|",
+                                  "3 x 4 = [12]|5|||5|", "Ä + 1 = [2]|4|||4|"});
+    const QStringList items = list.PrepareTest({"3 x 4 = [12]", "ä + 1 = [2]", "9 + 9 = [18]"});
+    EXPECT_EQ(items, QStringList({"3 x 4 = [12]", "ä + 1 = [2]", "9 + 9 = [18]"}));
+    EXPECT_EQ(list.Text(), "3 X 4 = [12]|0|12||3|\r\n5 + 5 = [10]|2|||2|\r\n"
+                           "3 x 4 = [12]|5|||5|\r\nÄ + 1 = [2]|0|||4|\r\n9 + 9 = [18]|||||\r\n");
+}
+
 TEST(StatusList, AnswersAreCountedAndKept) {
     TStatusList list = listOf(2, {"1 + 1 = [2]|1|||1|"});
     ASSERT_TRUE(list.LocateSum("1 + 1 = [2]"));
