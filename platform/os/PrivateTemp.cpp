@@ -48,6 +48,12 @@ QString createFolder(const QString& prefix) {
 
 } // namespace
 
+bool ensurePrivateFolder(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    return (::mkdir(native.constData(), 0700) == 0 || errno == EEXIST) &&
+           isOwnPrivateFolder(native);
+}
+
 QString privateFolderNamed(const QString& prefix) {
     static QMutex mutex;
     QMutexLocker lock(&mutex);

@@ -15,6 +15,11 @@ QString privateTempFolder();
 // <temp>/<prefix>-<uid>, or a fresh <temp>/<prefix>-XXXXXX when that name is not ours.
 QString privateFolderNamed(const QString& prefix);
 
+// Makes path a private folder of this user (mode 0700) when it is missing; true when it is
+// then a real folder (not a link) owned by this user whose rights are, or could be narrowed
+// to, 0700. Its parent must exist.
+bool ensurePrivateFolder(const QString& path);
+
 // Narrows a file to its owner (0600) when it lies in the private temporary folder. The
 // system's writers call it after creating a file there. False when the rights could not
 // be set.

@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QSysInfo>
 
 #include "platform/os/PrivateTemp.h"
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,38 +28,86 @@ QString keyOf(const QString& kind, const QString& title) {
                QCryptographicHash::hash(title.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
 }
 
+// Empty when the user has no runtime folder of its own.
 QString pathOf(const QString& kind, const QString& title) {
-    return Presence::runtimeFolder() + "/" + keyOf(kind, title);
+    const QString folder = Presence::runtimeFolder();
+    return folder.isEmpty() ? QString() : folder + "/" + keyOf(kind, title);
 }
+} // namespace
+
+namespace {
+
+// True when the folder is a real folder of this user in which no other account can make or
+// replace an entry: a folder below it cannot be made first by someone else.
+bool isOwnUnsharedFolder(const QString& path) {
+    struct stat st {};
+    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &st) == 0 &&
+           S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 022) == 0;
+}
+
+// The user's home folder: $HOME, else the account's entry.
+QString homeFolder() {
+    const QString home = qEnvironmentVariable("HOME");
+    if (!home.isEmpty())
+        return home;
+    const struct passwd* account = ::getpwuid(::geteuid());
+    return account && account->pw_dir ? QFile::decodeName(account->pw_dir) : QString();
+}
+
+// The computer's name as a part of a file name: a home folder may be shared by several
+// computers, and the programs of one computer must not meet those of another.
+QString hostPart() {
+    QString host = QSysInfo::machineHostName();
+    host.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return host.isEmpty() || host.startsWith(QLatin1Char('.')) ? QStringLiteral("host") : host;
+}
+
+// The vennolt folder inside a runtime folder that is this user's: made private when missing.
+QString presenceFolderIn(const QString& base) {
+    if (base.isEmpty())
+        return {};
+    const QString folder = base + QStringLiteral("/vennolt");
+    return ensurePrivateFolder(folder) ? folder : QString();
+}
+
 } // namespace
 
 QString Presence::runtimeFolder() {
     QString folder = folderOverride();
     if (folder.isEmpty())
         folder = qEnvironmentVariable("VNT_RUNTIME_DIR");
-    if (folder.isEmpty() && !qEnvironmentVariable("XDG_RUNTIME_DIR").isEmpty())
-        folder = qEnvironmentVariable("XDG_RUNTIME_DIR") + "/vennolt";
-    // Without a session's runtime folder, one under the temporary folder that passes the
-    // owner and mode test: a folder another user made first could end or fool the programs.
-    if (folder.isEmpty()) {
-        const QString base = fallbackRuntimeBase();
-        if (base.isEmpty())
-            return {};
-        folder = base + "/vennolt";
+    if (!folder.isEmpty()) {
+        if (!QDir(folder).exists()) {
+            QDir().mkpath(folder);
+            ::chmod(QFile::encodeName(folder).constData(), 0700);
+        }
+        return folder;
     }
-    if (!QDir(folder).exists()) {
-        QDir().mkpath(folder);
-        ::chmod(QFile::encodeName(folder).constData(), 0700);
-    }
-    return folder;
+    // The session's runtime folder only when it is this user's own: programs that met in a
+    // folder of another account could be ended, fooled or kept apart by it.
+    const QString session = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (isOwnUnsharedFolder(session))
+        return presenceFolderIn(session);
+    return presenceFolderIn(fallbackRuntimeBase());
 }
 
 QString Presence::fallbackRuntimeBase() {
-    return privateFolderNamed(QStringLiteral("vennolt-runtime"));
+    // The runtime folder the system keeps for the user, when the session did not name it.
+    const QString system = QStringLiteral("/run/user/%1").arg(::geteuid());
+    if (isOwnUnsharedFolder(system))
+        return system;
+    // Else a private folder in the user's home, which no other account can make first. A
+    // home that others may write in gives none: then no program of this user can claim or
+    // announce anything, rather than each start going its own way unseen.
+    const QString home = homeFolder();
+    if (!isOwnUnsharedFolder(home))
+        return {};
+    const QString base = home + QStringLiteral("/.vennolt-run-") + hostPart();
+    return ensurePrivateFolder(base) ? base : QString();
 }
 
 void Presence::setUpRuntimeFolder() {
-    if (!qEnvironmentVariable("XDG_RUNTIME_DIR").isEmpty())
+    if (isOwnUnsharedFolder(qEnvironmentVariable("XDG_RUNTIME_DIR")))
         return;
     const QString base = fallbackRuntimeBase();
     if (!base.isEmpty())
@@ -69,8 +119,9 @@ void Presence::setRuntimeFolderForTests(const QString& folder) {
 }
 
 bool Presence::isPresent(const QString& title) {
-    const QString path = pathOf("title", title) + ".lock";
-    if (!QFile::exists(path))
+    const QString base = pathOf("title", title);
+    const QString path = base + ".lock";
+    if (base.isEmpty() || !QFile::exists(path))
         return false;
     FileLock probe;
     if (!probe.open(path))
@@ -95,7 +146,9 @@ bool Presence::send(const QString& title, int code, int timeoutMs) {
 
 bool NamedLock::tryAcquire(const QString& name) {
     release();
-    if (!lock_.open(pathOf("mutex", name) + ".lock"))
+    // Without a folder of its own no claim can be checked: refused rather than granted.
+    const QString base = pathOf("mutex", name);
+    if (base.isEmpty() || !lock_.open(base + ".lock"))
         return false;
     held_ = lock_.tryLockTable(FileLock::Mode::Exclusive);
     if (!held_)
@@ -118,7 +171,8 @@ PresenceAnnouncement::~PresenceAnnouncement() {
 bool PresenceAnnouncement::announce(const QString& title) {
     withdraw();
     const QString base = pathOf("title", title);
-    if (!lock_.open(base + ".lock") || !lock_.tryLockTable(FileLock::Mode::Exclusive)) {
+    if (base.isEmpty() || !lock_.open(base + ".lock") ||
+        !lock_.tryLockTable(FileLock::Mode::Exclusive)) {
         lock_.close();
         return false;
     }

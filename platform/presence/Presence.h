@@ -15,20 +15,24 @@ namespace vnt {
 // - a named lock held for the life of a program (a second copy sees it is taken);
 // - a presence under a window title ("Vennolt leerling"), which other programs can ask
 //   about and send a small message to, such as the request to show and raise the window.
-// Everything lives in a private runtime folder (mode 0700); the kernel releases the locks
-// of a program that ends or crashes, and a stale socket is replaced by the next owner.
+// Everything lives in a private runtime folder of the user (mode 0700); the kernel releases the
+// locks of a program that ends or crashes, and a stale socket is replaced by the next owner.
 class Presence {
 public:
-    // The runtime folder: $VNT_RUNTIME_DIR, else $XDG_RUNTIME_DIR/vennolt, else
-    // fallbackRuntimeBase()/vennolt. Created with mode 0700 on first use.
+    // The runtime folder: $VNT_RUNTIME_DIR, else $XDG_RUNTIME_DIR/vennolt when that folder
+    // is this user's own and no other account may write in it, else
+    // fallbackRuntimeBase()/vennolt. Made with mode 0700 on first use; a vennolt folder
+    // that is not a private folder of this user is never used. Empty when there is none:
+    // then nothing can be claimed or announced.
     static QString runtimeFolder();
-    // The user's runtime folder where the session has none: <temp>/vennolt-runtime-<uid>
-    // when it is this user's own with mode 0700, else a fresh private folder (the same
-    // test as for the private temporary folder). Empty when none can be made.
+    // The user's runtime folder where the session names none, in a place no other account
+    // can take first: /run/user/<uid> when it is this user's, else <home>/.vennolt-run-<host>
+    // (mode 0700, checked owner and mode) in a home no other account may write in. The
+    // same folder at every start; empty when none can be had.
     static QString fallbackRuntimeBase();
-    // Called by every program before its application object: without $XDG_RUNTIME_DIR it
-    // is set to fallbackRuntimeBase(), so Qt uses that folder instead of warning at each
-    // use, and the programs of one user meet in the same place.
+    // Called by every program before its application object: without a runtime folder of
+    // its own in $XDG_RUNTIME_DIR it is set to fallbackRuntimeBase(), so Qt uses that
+    // folder instead of warning at each use, and the programs of one user meet there.
     static void setUpRuntimeFolder();
     static void setRuntimeFolderForTests(const QString& folder);
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -96,72 +97,150 @@ bool isPrivateFolderOfOurs(const QString& path) {
 
 } // namespace
 
-TEST(PresenceRuntimeFolder, AFallbackFolderThatFailsTheOwnerAndModeTestIsNotUsed) {
-    QTemporaryDir tmp;
-    QTemporaryDir elsewhere;
-    ASSERT_TRUE(tmp.isValid() && elsewhere.isValid());
-    const EnvironmentScope env{
-        {"TMPDIR", tmp.path()}, {"VNT_RUNTIME_DIR", {}}, {"XDG_RUNTIME_DIR", {}}};
-    const QString named = tmp.path() + QString("/vennolt-runtime-%1").arg(::geteuid());
-    const QByteArray namedPath = QFile::encodeName(named);
+namespace {
 
+// A user without a session's runtime folder: a home of its own and a temporary folder
+// every account may write in, as on a school computer.
+class FallbackRuntimeFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid() && tmp.isValid());
+        ::chmod(QFile::encodeName(tmp.path()).constData(), 01777);
+        if (isPrivateFolderOfOurs(QString("/run/user/%1").arg(::geteuid())))
+            GTEST_SKIP() << "the system keeps a runtime folder for this user";
+    }
+    QString base() const { return home.path() + "/.vennolt-run-" + QSysInfo::machineHostName(); }
+
+    QTemporaryDir home;
+    QTemporaryDir tmp;
+    EnvironmentScope env{{"HOME", home.path()},
+                         {"TMPDIR", tmp.path()},
+                         {"VNT_RUNTIME_DIR", {}},
+                         {"XDG_RUNTIME_DIR", {}}};
+};
+
+bool chownToNobody(const QString& path) {
+    return ::geteuid() == 0 && ::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0;
+}
+
+} // namespace
+
+TEST_F(FallbackRuntimeFolder, LiesInTheUsersHomeWhateverOthersMadeInTheTemporaryFolder) {
+    // Another account made the names a program might have used in the temporary folder.
+    for (const QString& name :
+         {QString("vennolt-runtime-%1").arg(::geteuid()), QString("vennolt-%1").arg(::geteuid())}) {
+        ASSERT_TRUE(QDir(tmp.path()).mkdir(name));
+        ::chmod(QFile::encodeName(tmp.path() + "/" + name).constData(), 0777);
+        chownToNobody(tmp.path() + "/" + name);
+    }
+    const QStringList before = QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    // Two starts of this user's programs meet in the same folder and see each other.
+    const QString folder = Presence::runtimeFolder();
+    EXPECT_EQ(folder, base() + "/vennolt");
+    EXPECT_TRUE(isPrivateFolderOfOurs(base()));
+    EXPECT_TRUE(isPrivateFolderOfOurs(folder));
+    EXPECT_EQ(Presence::runtimeFolder(), folder);
+    NamedLock first, second;
+    EXPECT_TRUE(first.tryAcquire("VNTNETPupilCopy"));
+    EXPECT_FALSE(second.tryAcquire("VNTNETPupilCopy"));
+    PresenceAnnouncement teacher;
+    ASSERT_TRUE(teacher.announce("Vennolt leraar"));
+    EXPECT_TRUE(Presence::isPresent("Vennolt leraar"));
+
+    // Qt is given the same folder, without a warning of its own.
+    Presence::setUpRuntimeFolder();
+    EXPECT_EQ(qEnvironmentVariable("XDG_RUNTIME_DIR"), base());
+    EXPECT_EQ(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), base());
+    EXPECT_EQ(Presence::runtimeFolder(), folder);
+    // The starts left nothing behind in the temporary folder.
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+}
+
+TEST_F(FallbackRuntimeFolder, AFolderThatFailsTheOwnerAndModeTestIsNeverUsed) {
+    const QDir elsewhere(home.path() + "/elsewhere");
+    ASSERT_TRUE(elsewhere.mkpath("."));
+    const QByteArray basePath = QFile::encodeName(base());
     struct Case {
         const char* what;
         std::function<bool()> plant; // false: this case cannot be set up here
         bool used;
     };
     const Case cases[] = {
-        {"a link to a folder of ours", [&] { return QFile::link(elsewhere.path(), named); }, false},
-        {"a folder of another user",
-         [&] {
-             return ::geteuid() == 0 && ::mkdir(namedPath.constData(), 0777) == 0 &&
-                    ::chmod(namedPath.constData(), 0777) == 0 &&
-                    ::chown(namedPath.constData(), 65534, 65534) == 0;
-         },
+        {"a link to a folder of ours", [&] { return QFile::link(elsewhere.path(), base()); },
          false},
+        {"a folder of another user",
+         [&] { return ::mkdir(basePath.constData(), 0700) == 0 && chownToNobody(base()); }, false},
+        {"a home others may write in",
+         [&] { return ::chmod(QFile::encodeName(home.path()).constData(), 0777) == 0; }, false},
         {"a folder of ours open to all", // ours: narrowed and used
          [&] {
-             return ::mkdir(namedPath.constData(), 0777) == 0 &&
-                    ::chmod(namedPath.constData(), 0777) == 0;
+             return ::mkdir(basePath.constData(), 0777) == 0 &&
+                    ::chmod(basePath.constData(), 0777) == 0;
          },
          true},
     };
     for (const Case& c : cases) {
-        QFile::remove(named);
-        ::rmdir(namedPath.constData());
+        ::chmod(QFile::encodeName(home.path()).constData(), 0700);
+        QFile::remove(base());
+        QDir(base()).removeRecursively();
         if (!c.plant()) {
             std::cout << "not tried here: " << c.what << "\n";
             continue;
         }
         const QString folder = Presence::runtimeFolder();
-        ASSERT_FALSE(folder.isEmpty()) << c.what;
-        const QString base = QFileInfo(folder).path();
-        EXPECT_EQ(base == named, c.used) << c.what << ": " << folder.toStdString();
-        EXPECT_TRUE(isPrivateFolderOfOurs(base)) << c.what;
-        EXPECT_TRUE(QDir(elsewhere.path()).isEmpty()) << c.what;
         NamedLock lock;
-        EXPECT_TRUE(lock.tryAcquire("VNTNETPupilCopy")) << c.what;
+        PresenceAnnouncement pupil;
+        if (c.used) {
+            EXPECT_EQ(folder, base() + "/vennolt") << c.what;
+            EXPECT_TRUE(isPrivateFolderOfOurs(base())) << c.what;
+            EXPECT_TRUE(lock.tryAcquire("VNTNETPupilCopy")) << c.what;
+            EXPECT_TRUE(pupil.announce("Vennolt leerling")) << c.what;
+        } else {
+            // No place of its own: nothing is claimed or announced, so a second copy is
+            // never taken for the only one.
+            EXPECT_EQ(folder, QString()) << c.what;
+            EXPECT_FALSE(lock.tryAcquire("VNTNETPupilCopy")) << c.what;
+            EXPECT_FALSE(pupil.announce("Vennolt leerling")) << c.what;
+            EXPECT_FALSE(Presence::isPresent("Vennolt leerling")) << c.what;
+        }
+        EXPECT_TRUE(elsewhere.isEmpty()) << c.what;
+        EXPECT_TRUE(QDir(tmp.path()).isEmpty()) << c.what;
     }
-    QFile::remove(named);
-    ::rmdir(namedPath.constData());
+    ::chmod(QFile::encodeName(home.path()).constData(), 0700);
+    QFile::remove(base());
 }
 
-TEST(PresenceRuntimeFolder, ProgramsWithoutASessionFolderGetTheirOwn) {
-    QTemporaryDir tmp;
-    ASSERT_TRUE(tmp.isValid());
-    {
-        const EnvironmentScope env{
-            {"TMPDIR", tmp.path()}, {"VNT_RUNTIME_DIR", {}}, {"XDG_RUNTIME_DIR", {}}};
+TEST_F(FallbackRuntimeFolder, ASessionFolderIsUsedOnlyWhenItIsTheUsersOwn) {
+    QTemporaryDir session;
+    ASSERT_TRUE(session.isValid());
+    const QByteArray sessionPath = QFile::encodeName(session.path());
+    struct Case {
+        const char* what;
+        std::function<bool()> plant;
+        bool used;
+    };
+    const Case cases[] = {
+        {"a folder of ours", [&] { return ::chmod(sessionPath.constData(), 0700) == 0; }, true},
+        {"a folder others may write in",
+         [&] { return ::chmod(sessionPath.constData(), 01777) == 0; }, false},
+        {"a folder of another user",
+         [&] {
+             return ::chmod(sessionPath.constData(), 0700) == 0 && chownToNobody(session.path());
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        if (!c.plant()) {
+            std::cout << "not tried here: " << c.what << "\n";
+            continue;
+        }
+        const EnvironmentScope xdg{{"XDG_RUNTIME_DIR", session.path()}};
+        EXPECT_EQ(Presence::runtimeFolder(), (c.used ? session.path() : base()) + "/vennolt")
+            << c.what;
         Presence::setUpRuntimeFolder();
-        const QString set = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        EXPECT_EQ(set, tmp.path() + QString("/vennolt-runtime-%1").arg(::geteuid()));
-        EXPECT_TRUE(isPrivateFolderOfOurs(set));
-        // Qt takes it as it is, without a warning of its own.
-        EXPECT_EQ(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), set);
-        EXPECT_EQ(Presence::runtimeFolder(), set + "/vennolt");
+        EXPECT_EQ(qEnvironmentVariable("XDG_RUNTIME_DIR"), c.used ? session.path() : base())
+            << c.what;
     }
-    // A session's own folder is left alone.
-    const EnvironmentScope env{{"XDG_RUNTIME_DIR", tmp.path()}};
-    Presence::setUpRuntimeFolder();
-    EXPECT_EQ(qEnvironmentVariable("XDG_RUNTIME_DIR"), tmp.path());
+    ::chown(sessionPath.constData(), ::geteuid(), ::getegid());
 }
