@@ -31,9 +31,16 @@ int main(int argc, char** argv) {
         QStringLiteral("Alleen de leden van deze groep mogen de gegevens gebruiken (standaard: "
                        "elke gebruiker van deze computer)."),
         QStringLiteral("groep"));
+    const QCommandLineOption teachers(
+        QStringLiteral("teachers"),
+        QStringLiteral("De groep van de leerkrachten: alleen zij mogen het leerkrachtwachtwoord "
+                       "(options.ini) en de map export veranderen (standaard: de groep van "
+                       "--group)."),
+        QStringLiteral("groep"));
     parser.addOption(demo);
     parser.addOption(overwrite);
     parser.addOption(group);
+    parser.addOption(teachers);
     parser.addPositionalArgument(
         QStringLiteral("map"),
         QStringLiteral("De hoofdmap van de installatie (standaard: de map boven dit programma)."));
@@ -47,6 +54,7 @@ int main(int argc, char** argv) {
     options.demo = parser.isSet(demo);
     options.overwrite = parser.isSet(overwrite);
     options.group = parser.value(group);
+    options.teachers = parser.value(teachers);
 
     QTextStream out(stdout);
     QTextStream err(stderr);

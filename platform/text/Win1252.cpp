@@ -87,6 +87,9 @@ QStringList readWin1252Lines(const QString& path, bool* ok) {
 
 bool writeWin1252Lines(const QString& path, const QStringList& lines) {
     QSaveFile file(path);
+    // A file its reader may change in a folder it may not (the teachers' options.ini) is
+    // written in place: the whole file at once, without the temporary file beside it.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     QByteArray data;

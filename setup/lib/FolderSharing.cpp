@@ -16,9 +16,8 @@ namespace vnt::setup {
 
 using db::DbError;
 
-FolderSharing::FolderSharing(const QString& group) : name_(group) {
-    if (group.isEmpty())
-        return;
+namespace {
+gid_t groupNamed(const QString& group) {
     const QByteArray native = group.toLocal8Bit();
     const struct group* found = ::getgrnam(native.constData());
     if (!found)
@@ -26,10 +25,19 @@ FolderSharing::FolderSharing(const QString& group) : name_(group) {
                       QStringLiteral("De groep \"%1\" bestaat niet op deze computer. Er is niets "
                                      "veranderd.")
                           .arg(group));
-    group_ = found->gr_gid;
+    return found->gr_gid;
+}
+} // namespace
+
+FolderSharing::FolderSharing(const QString& group, const QString& teachers)
+    : name_(group), teachersName_(teachers.isEmpty() ? group : teachers) {
+    if (!group.isEmpty())
+        group_ = groupNamed(group);
+    if (!teachersName_.isEmpty())
+        teachers_ = groupNamed(teachersName_);
 }
 
-void FolderSharing::change(const QString& path, bool giveGroup,
+void FolderSharing::change(const QString& path, gid_t group,
                            const std::function<mode_t(mode_t)>& mode) const {
     // Through a handle opened without following links: others may write these folders, and
     // setup often runs as the administrator, who must not be led to change another file.
@@ -49,9 +57,9 @@ void FolderSharing::change(const QString& path, bool giveGroup,
     };
     if (!plain)
         fail(QStringLiteral("\"%1\" is geen gewone map of gewoon bestand.").arg(path));
-    if (giveGroup && forGroup() && ::fchownat(fd, "", uid_t(-1), group_, AT_EMPTY_PATH) != 0)
-        fail(
-            QStringLiteral("\"%1\" kan niet aan de groep \"%2\" gegeven worden.").arg(path, name_));
+    if (group != gid_t(-1) && ::fchownat(fd, "", uid_t(-1), group, AT_EMPTY_PATH) != 0)
+        fail(QStringLiteral("\"%1\" kan niet aan de groep \"%2\" gegeven worden.")
+                 .arg(path, group == group_ ? name_ : teachersName_));
     // After the group: a change of group clears the setgid bit. A path handle takes no
     // fchmod; its /proc name reaches exactly the file that was opened.
     const QByteArray handleName = QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(fd);
@@ -61,13 +69,13 @@ void FolderSharing::change(const QString& path, bool giveGroup,
 }
 
 void FolderSharing::shareFolder(const QString& folder) const {
-    change(folder, true, [this](mode_t) { return folderMode(); });
+    change(folder, group_, [this](mode_t) { return folderMode(); });
 }
 
 void FolderSharing::shareFiles(const QString& folder) const {
     const QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks))
-        change(dir.filePath(name), true, [this](mode_t) { return fileMode(); });
+        change(dir.filePath(name), group_, [this](mode_t) { return fileMode(); });
 }
 
 void FolderSharing::openPath(const QString& root, const QString& folder) const {
@@ -75,8 +83,32 @@ void FolderSharing::openPath(const QString& root, const QString& folder) const {
     QString path = QDir::cleanPath(QDir(folder).absolutePath());
     while (path.startsWith(top + QLatin1Char('/'))) {
         path = QFileInfo(path).path();
-        change(path, false, [](mode_t current) { return current | 0111; });
+        change(path, gid_t(-1), [](mode_t current) { return current | 0111; });
     }
+}
+
+void FolderSharing::shareTeacherFile(const QString& file) const {
+    // Made without following a link: the folder may be open to others.
+    const int fd = ::open(QFile::encodeName(file).constData(),
+                          O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        ::close(fd);
+    const mode_t mode = !forTeachers() ? 0644 : teachers_ == group_ ? 0660 : 0664;
+    change(file, teachers_, [mode](mode_t) { return mode; });
+}
+
+void FolderSharing::shareTeacherFolder(const QString& folder) const {
+    if (!QDir().mkpath(folder))
+        throw DbError(DbError::Code::Other,
+                      QStringLiteral("De map \"%1\" kan niet gemaakt worden.").arg(folder));
+    change(folder, teachers_, [this](mode_t) { return forTeachers() ? 02775 : 0777; });
+}
+
+void FolderSharing::keepTeacherGroup(const QString& folder) const {
+    if (!forTeachers())
+        return;
+    change(folder, teachers_,
+           [](mode_t current) { return (current & ~mode_t(022)) | 02000 | 0111; });
 }
 
 } // namespace vnt::setup

@@ -2,6 +2,7 @@
 
 #include "foundation/RouteStatus.h"
 #include "foundation/ScreenPlugin.h"
+#include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/VntDb.h"
 #include "foundation/db/VntSchema.h"
@@ -17,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
 namespace vnt::setup {
@@ -236,6 +238,24 @@ DemoCount seedDemo(Database& product, Database& central, const QHash<QString, Li
     return count;
 }
 
+// What the teacher side writes: the teacher password and switches in the central tool's
+// options.ini, and the maps it exports in the program folder's export/.
+void shareTeacherPlaces(const FolderSharing& sharing, const QString& root,
+                        const QString& programFolder) {
+    const QString options =
+        QDir::cleanPath(CentralToolFile(programFolder, QStringLiteral("options.ini")));
+    const QString toolFolder = QFileInfo(options).path();
+    if (!QDir().mkpath(toolFolder))
+        throw DbError(DbError::Code::Connection,
+                      QStringLiteral("De map \"%1\" kan niet gemaakt worden.").arg(toolFolder));
+    sharing.openPath(root, options);
+    sharing.keepTeacherGroup(toolFolder);
+    sharing.shareTeacherFile(options);
+    const QString exports = programFolder + QStringLiteral("/export");
+    sharing.openPath(root, exports);
+    sharing.shareTeacherFolder(exports);
+}
+
 } // namespace
 
 QString ProgramFolder(const InstallOptions& options) {
@@ -246,7 +266,8 @@ QString ProgramFolder(const InstallOptions& options) {
 InstallResult CreateInstallation(const InstallOptions& options, db::Session& session) {
     InstallResult result;
     result.programFolder = ProgramFolder(options);
-    const FolderSharing sharing(options.group); // an unknown group refuses before anything
+    // An unknown group refuses before anything.
+    const FolderSharing sharing(options.group, options.teachers);
     const DbLocation location = ReadDbLocation(result.programFolder, DbLocationVariant::Vntadmin());
     // The folders the programs write: the status lists, and the data folders when local.
     QStringList shared{result.programFolder + QStringLiteral("/lst")};
@@ -277,6 +298,7 @@ InstallResult CreateInstallation(const InstallOptions& options, db::Session& ses
         sharing.openPath(options.root, folder);
         sharing.shareFolder(folder);
     }
+    shareTeacherPlaces(sharing, options.root, result.programFolder);
     createTables(product, ProductTables(), options.overwrite, result.messages);
     createTables(central, CentralTables(), options.overwrite, result.messages);
     startCounter(product);
@@ -317,6 +339,15 @@ InstallResult CreateInstallation(const InstallOptions& options, db::Session& ses
     }
     for (const QString& folder : shared)
         sharing.shareFiles(folder);
+    result.messages << (sharing.forTeachers()
+                            ? QStringLiteral("Het leerkrachtwachtwoord (options.ini) en de map "
+                                             "export kunnen alleen de leden van de groep \"%1\" "
+                                             "veranderen.")
+                                  .arg(options.teachers.isEmpty() ? options.group
+                                                                  : options.teachers)
+                            : QStringLiteral("Het leerkrachtwachtwoord (options.ini) kan alleen "
+                                             "de beheerder veranderen; met --teachers GROEP ook "
+                                             "de leden van die groep."));
     result.messages << (sharing.forGroup()
                             ? QStringLiteral("Alleen de leden van de groep \"%1\" kunnen met "
                                              "Vennolt werken.")

@@ -17,6 +17,9 @@ struct InstallOptions {
     bool overwrite = false; // replace tables that exist (their data is lost)
     // The group whose members may use the data; empty: every account (see FolderSharing).
     QString group;
+    // The group of the teachers' accounts, which may change options.ini and export/; empty:
+    // the group above (see FolderSharing).
+    QString teachers;
     // The plug-in files the demo pupils may practise with: those of this build.
     QStringList plugins = BuiltPluginFiles();
 };

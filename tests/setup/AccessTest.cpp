@@ -1,11 +1,16 @@
 // What the accounts of one computer may do with an installation's data folders.
+#include "foundation/Kesu.h"
 #include "foundation/db/DbLocation.h"
+#include "foundation/password/TeacherPassword.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
 #include "setup/lib/FolderSharing.h"
 #include "setup/lib/Installation.h"
+#include "teacher/presentation/ExchangeFile.h"
 #include "tests/support/OtherAccount.h"
+#include "tests/support/ScriptedPrompter.h"
+#include "tools/cdb/core/CdbOptions.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -210,3 +215,147 @@ TEST(SetupSharing, SharingAFileKeepsTheLocksThisProcessHoldsOnIt) {
 }
 
 } // namespace
+
+namespace {
+
+// A group for the teachers, other than the group of the data and of this account.
+QString teachersGroup() {
+    for (const char* name : {"staff", "adm", "audio", "video", "plugdev"})
+        if (const struct group* found = ::getgrnam(name); found && found->gr_gid != 100)
+            return QString::fromLocal8Bit(found->gr_name);
+    return {};
+}
+
+gid_t gidOf(const QString& group) {
+    return ::getgrnam(qPrintable(group))->gr_gid;
+}
+
+} // namespace
+
+TEST(SetupSharing, TheTeachersWriteThePasswordAndTheExportsEveryAccountOnlyReadsThem) {
+    struct Case {
+        const char* what;
+        QString group, teachers;
+        mode_t options, exports;
+        QString owner; // the group both get; empty: the administrator's own
+    };
+    const QString users = otherGroup();
+    const Case cases[] = {
+        {"every account", {}, {}, 0644, 0777, {}},
+        {"a group", users, {}, 0660, 02775, users},
+        {"a group and its teachers", users, teachersGroup(), 0664, 02775, teachersGroup()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.owner.isEmpty() && !c.group.isEmpty())
+            continue; // no teachers' group on this computer
+        QTemporaryDir root;
+        setup::InstallOptions options;
+        options.root = root.path();
+        options.group = c.group;
+        options.teachers = c.teachers;
+        const mode_t old = ::umask(077);
+        {
+            Session session(QStringLiteral("setup"));
+            setup::CreateInstallation(options, session);
+        }
+        ::umask(old);
+        const QString program = setup::ProgramFolder(options);
+        const QString tool = root.filePath("cdbzaxo");
+        const gid_t gid = c.owner.isEmpty() ? ::getegid() : gidOf(c.owner);
+        gid_t owner = 0;
+        EXPECT_EQ(modeOf(tool + "/options.ini", &owner), c.options);
+        EXPECT_EQ(owner, gid);
+        EXPECT_EQ(modeOf(program + "/export", &owner), c.exports);
+        EXPECT_EQ(owner, gid);
+        // Nobody but the administrator makes files beside options.ini.
+        EXPECT_EQ(modeOf(tool) & 022, 0u);
+    }
+}
+
+// As the accounts of a school: a teacher saves the password and exports a map, a pupil checks
+// the password but changes neither the file nor the exports.
+TEST(SetupSharing, ATeacherAccountSavesThePasswordAndExportsAPupilAccountCannot) {
+    if (!test::canActAsOtherAccount() || teachersGroup().isEmpty())
+        GTEST_SKIP() << "needs root and a second group to act as a teacher and a pupil";
+    QTemporaryDir root;
+    setup::InstallOptions options;
+    options.root = root.path();
+    options.group = otherGroup();
+    options.teachers = teachersGroup();
+    {
+        Session session(QStringLiteral("setup"));
+        setup::CreateInstallation(options, session);
+    }
+    const QString program = setup::ProgramFolder(options);
+    const QString optionsFile = root.filePath("cdbzaxo/options.ini");
+    const gid_t pupils = gidOf(options.group);
+    const gid_t teachers = gidOf(options.teachers);
+
+    const std::string teacher = test::asOtherAccount(
+        [&]() -> std::string {
+            if (!cdb::TeacherSettings().write(optionsFile, QStringLiteral("rekenen"), true))
+                return "password not saved";
+            test::ScriptedPrompter prompter;
+            prompter.answerMessage(Button::Yes); // export this map?
+            prompter.answerMessage(Button::Ok);  // placed in the folder
+            Session session(QStringLiteral("teacher"));
+            ApplyDbLocation(session, ReadDbLocation(program, DbLocationVariant::Vntadmin()));
+            Database& product = session.database(kProductAlias);
+            Table maps(product, QStringLiteral("emaps"));
+            maps.setReadOnly(true);
+            maps.open();
+            if (!teacher::ExportExerciseMap(
+                    product, maps[QStringLiteral("ExerciseMapNo")].asInteger(), program))
+                return "not exported: " + prompter.messageTexts().join(" / ").toStdString();
+            return "saved and exported";
+        },
+        {pupils, teachers}, test::kSecondOtherUid);
+    EXPECT_EQ(teacher, "saved and exported");
+    const QStringList exported = QDir(program + "/export").entryList(QDir::Files);
+    ASSERT_EQ(exported.size(), 1);
+    const QString exportFile = program + "/export/" + exported.first();
+
+    const std::string pupil = test::asOtherAccount(
+        [&]() -> std::string {
+            const cdb::TeacherSettings read = cdb::TeacherSettings::read(optionsFile);
+            const QString stored =
+                ReadFromIni(optionsFile, QStringLiteral("options"), QStringLiteral("p"), {});
+            if (!read.hasPassword() || !VerifyTeacherPassword(QStringLiteral("rekenen"), stored))
+                return "password not read";
+            std::string out = "read";
+            if (cdb::TeacherSettings().write(optionsFile, {}, false))
+                out += ", password changed";
+            QFile replacing(root.filePath("cdbzaxo/options.ini.new"));
+            if (replacing.open(QIODevice::WriteOnly))
+                out += ", a file made beside it";
+            QFile other(program + "/export/eigen.vntz");
+            if (other.open(QIODevice::WriteOnly))
+                out += ", an export written";
+            if (QFile::remove(exportFile))
+                out += ", an export removed";
+            QFile changed(exportFile);
+            if (changed.open(QIODevice::Append))
+                out += ", an export changed";
+            return out;
+        },
+        {pupils});
+    EXPECT_EQ(pupil, "read");
+    EXPECT_TRUE(VerifyTeacherPassword(
+        QStringLiteral("rekenen"),
+        ReadFromIni(optionsFile, QStringLiteral("options"), QStringLiteral("p"), {})));
+
+    // The administrator's own save keeps the file the teachers'.
+    ASSERT_TRUE(cdb::TeacherSettings().write(optionsFile, QStringLiteral("tafels"), false));
+    gid_t owner = 0;
+    EXPECT_EQ(modeOf(optionsFile, &owner), 0664u);
+    EXPECT_EQ(owner, teachers);
+    EXPECT_EQ(test::asOtherAccount(
+                  [&]() -> std::string {
+                      return cdb::TeacherSettings().write(optionsFile, QStringLiteral("klok"), true)
+                                 ? "saved"
+                                 : "refused";
+                  },
+                  {pupils, teachers}, test::kSecondOtherUid),
+              "saved");
+}

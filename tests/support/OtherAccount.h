@@ -15,16 +15,18 @@ namespace vnt::test {
 
 constexpr uid_t kOtherUid = 65534; // the account "nobody"
 constexpr gid_t kOtherGid = 65534;
+constexpr uid_t kSecondOtherUid = 65533; // an account of its own beside "nobody"
 
 // Switching accounts needs root.
 inline bool canActAsOtherAccount() {
     return ::geteuid() == 0;
 }
 
-// Runs body in a child process as "nobody", with the extra groups given, and returns the
-// text body returned ("exception" when it threw). The child shares only the pipe.
+// Runs body in a child process as "nobody" (or the account uid), with the extra groups given,
+// and returns the text body returned ("exception" when it threw). The child shares only the
+// pipe.
 inline std::string asOtherAccount(const std::function<std::string()>& body,
-                                  const std::vector<gid_t>& groups = {}) {
+                                  const std::vector<gid_t>& groups = {}, uid_t uid = kOtherUid) {
     int fds[2];
     if (::pipe(fds) != 0)
         return "no pipe";
@@ -33,7 +35,7 @@ inline std::string asOtherAccount(const std::function<std::string()>& body,
         ::close(fds[0]);
         std::string out;
         if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(kOtherGid) != 0 ||
-            ::setuid(kOtherUid) != 0) {
+            ::setuid(uid) != 0) {
             out = "could not switch the account";
         } else {
             try {
