@@ -1,5 +1,6 @@
 #include "pupil/presentation/StartScreenModel.h"
 
+#include "common/report/presentation/ReportData.h"
 #include "foundation/Misc.h"
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/FieldNames.h"
@@ -40,9 +41,12 @@ void StartScreenModel::open(const TCFG& cfg) {
     // Only pupils the teacher admitted to the product (they have a settings record) are
     // listed when the list shows one group.
     tbPupils_->setFilterCallback([this](db::Table& pupils) {
-        return hasSettingsRecordFor(pupils[fields::pupils::PupilNo].asInteger());
+        return hasSettingsRecordFor(pupils[fields::pupils::PupilMapNo].asInteger(),
+                                    pupils[fields::pupils::PupilNo].asInteger());
     });
+    withSettings_ = std::make_unique<report::SettingsRecordProbe>(session_);
     if (cfg.LastPupilMapWorked > 0) {
+        withSettings_->readGroup(cfg.LastPupilMapWorked);
         tbPupils_->setFilter(QStringLiteral("PupilMapNo=%1").arg(cfg.LastPupilMapWorked));
         tbPupils_->setFiltered(true);
         filteredGroupNo_ = cfg.LastPupilMapWorked;
@@ -99,9 +103,10 @@ void StartScreenModel::pupilChanged() {
         onPupilChanged();
 }
 
-bool StartScreenModel::hasSettingsRecordFor(int pupilNo) {
-    return tbTempPupilSettings_ && tbTempPupilSettings_->isActive() &&
-           tbTempPupilSettings_->locate(fields::psettings::PupilNo, {pupilNo});
+// The group's pupils with a settings record are read when the group is chosen, in one
+// statement, rather than the settings table searched for every pupil.
+bool StartScreenModel::hasSettingsRecordFor(int pupilMapNo, int pupilNo) {
+    return withSettings_ && withSettings_->has(pupilMapNo, pupilNo);
 }
 
 QList<PupilEntry> StartScreenModel::pupils() {
@@ -182,7 +187,8 @@ void StartScreenModel::chooseGroup(int pupilMapNo, TCFG& cfg) {
 }
 
 void StartScreenModel::filterOnGroup(int pupilMapNo) {
-    tbPupils_->setFiltered(false);
+    // The list is read once, on the new group: never the whole school in between.
+    withSettings_->readGroup(pupilMapNo);
     tbPupils_->setFilter(QStringLiteral("PupilMapNo=%1").arg(pupilMapNo));
     tbPupils_->setFiltered(true);
     filteredGroupNo_ = pupilMapNo;

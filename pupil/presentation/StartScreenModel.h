@@ -16,6 +16,10 @@ class Session;
 }
 } // namespace vnt
 
+namespace vnt::report {
+class SettingsRecordProbe;
+} // namespace vnt::report
+
 namespace vnt::pupil {
 
 struct PupilEntry {
@@ -88,7 +92,7 @@ public:
 
 private:
     void filterOnGroup(int pupilMapNo);
-    bool hasSettingsRecordFor(int pupilNo);
+    bool hasSettingsRecordFor(int pupilMapNo, int pupilNo);
     void pupilChanged();
 
     db::Session& session_;
@@ -101,6 +105,7 @@ private:
     std::unique_ptr<db::Table> tbExerciseMaps_;
     std::unique_ptr<db::Table> tbExercises_;
     int filteredGroupNo_ = 0;
+    std::unique_ptr<report::SettingsRecordProbe> withSettings_;
 };
 
 } // namespace vnt::pupil

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/report/presentation/ReportData.h"
+
 #include <memory>
 
 namespace vnt::db {
@@ -31,7 +33,7 @@ private:
     std::unique_ptr<db::Table> groups_;
     std::unique_ptr<db::Table> pupils_;
     std::unique_ptr<db::Table> settings_;
-    std::unique_ptr<db::Table> settingsProbe_;
+    report::SettingsRecordProbe withSettings_;
 };
 
 } // namespace vnt::teacher
