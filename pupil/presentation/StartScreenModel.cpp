@@ -16,6 +16,10 @@ const QString& kProduct = kProductAlias;
 
 } // namespace
 
+class StartScreenModel::GroupSettings : public report::SettingsRecordProbe {
+    using SettingsRecordProbe::SettingsRecordProbe;
+};
+
 StartScreenModel::StartScreenModel(db::Session& session) : session_(session) {
 }
 
@@ -44,7 +48,7 @@ void StartScreenModel::open(const TCFG& cfg) {
         return hasSettingsRecordFor(pupils[fields::pupils::PupilMapNo].asInteger(),
                                     pupils[fields::pupils::PupilNo].asInteger());
     });
-    withSettings_ = std::make_unique<report::SettingsRecordProbe>(session_);
+    withSettings_ = std::make_unique<GroupSettings>(session_);
     if (cfg.LastPupilMapWorked > 0) {
         withSettings_->readGroup(cfg.LastPupilMapWorked);
         tbPupils_->setFilter(QStringLiteral("PupilMapNo=%1").arg(cfg.LastPupilMapWorked));

@@ -16,10 +16,6 @@ class Session;
 }
 } // namespace vnt
 
-namespace vnt::report {
-class SettingsRecordProbe;
-} // namespace vnt::report
-
 namespace vnt::pupil {
 
 struct PupilEntry {
@@ -105,7 +101,8 @@ private:
     std::unique_ptr<db::Table> tbExerciseMaps_;
     std::unique_ptr<db::Table> tbExercises_;
     int filteredGroupNo_ = 0;
-    std::unique_ptr<report::SettingsRecordProbe> withSettings_;
+    class GroupSettings; // which pupils of the chosen group have a settings record
+    std::unique_ptr<GroupSettings> withSettings_;
 };
 
 } // namespace vnt::pupil

@@ -11,7 +11,12 @@
 
 namespace vnt::teacher {
 
-PupilBrowseModel::PupilBrowseModel(db::Session& session) : withSettings_(session) {
+class PupilBrowseModel::GroupSettings : public report::SettingsRecordProbe {
+    using SettingsRecordProbe::SettingsRecordProbe;
+};
+
+PupilBrowseModel::PupilBrowseModel(db::Session& session)
+    : withSettings_(std::make_unique<GroupSettings>(session)) {
     groups_ = std::make_unique<db::Table>(session, kCentralAlias, tables::pmaps);
 
     pupils_ = std::make_unique<db::Table>(session, kCentralAlias, tables::pupils);
@@ -21,13 +26,13 @@ PupilBrowseModel::PupilBrowseModel(db::Session& session) : withSettings_(session
     // becomes current, before its pupils are read; the pupils' rows come from the central
     // database, which cannot be asked anything else while they are read.
     pupils_->setFilterCallback([this](db::Table& pupil) {
-        return withSettings_.has(pupil[fields::pupils::PupilMapNo].asInteger(),
-                                 pupil[fields::pupils::PupilNo].asInteger());
+        return withSettings_->has(pupil[fields::pupils::PupilMapNo].asInteger(),
+                                  pupil[fields::pupils::PupilNo].asInteger());
     });
     // Before the group's pupils follow it; not while a walk holds the controls still.
     groups_->afterScroll = [this](db::Table& groups) {
-        if (!groups.controlsDisabled() && groupNo() != withSettings_.group())
-            withSettings_.readGroup(groupNo());
+        if (!groups.controlsDisabled() && groupNo() != withSettings_->group())
+            withSettings_->readGroup(groupNo());
     };
     pupils_->setFiltered(true);
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "common/report/presentation/ReportData.h"
-
 #include <memory>
 
 namespace vnt::db {
@@ -33,7 +31,8 @@ private:
     std::unique_ptr<db::Table> groups_;
     std::unique_ptr<db::Table> pupils_;
     std::unique_ptr<db::Table> settings_;
-    report::SettingsRecordProbe withSettings_;
+    class GroupSettings; // which pupils of the current group have a settings record
+    std::unique_ptr<GroupSettings> withSettings_;
 };
 
 } // namespace vnt::teacher
