@@ -16,6 +16,7 @@
 #include "teacher/presentation/ChartLevels.h"
 #include "teacher/presentation/PupilBrowseModel.h"
 #include "tests/platform/db/DbTestEnv.h"
+#include "tests/platform/db/scale/SchoolInPlace.h"
 
 #include <QTemporaryDir>
 
@@ -37,17 +38,10 @@ protected:
             return;
         static QTemporaryDir config;
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-        bench::LargeSchoolOptions options;
-        options.root = place->root() + "/school";
+        bench::LargeSchoolOptions options = test::SchoolInPlace(*place, *session, *database);
         options.pupils = kPupils;
         options.pupilsPerGroup = kPerGroup;
         options.resultsPerPupil = kResultsPerPupil;
-        if (GetParam() == DbEngine::Postgres) {
-            options.server = true;
-            options.serverSettings = test::postgresSettings();
-            options.productName = database->remoteName();
-            options.centralName = place->make(*session, "CDBZAXO").remoteName();
-        }
         school = bench::MakeLargeSchool(options);
         SetMainDir(school.programFolder);
         screens = std::make_unique<db::Session>("Screens");
