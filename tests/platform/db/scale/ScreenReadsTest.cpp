@@ -12,12 +12,14 @@
 #include "platform/db/Table.h"
 #include "pupil/presentation/StartScreenModel.h"
 #include "pupil/presentation/TableRunRepository.h"
+#include "teacher/forms/HistogramForm.h"
 #include "teacher/presentation/AutomationOverview.h"
 #include "teacher/presentation/ChartLevels.h"
 #include "teacher/presentation/PupilBrowseModel.h"
 #include "tests/platform/db/DbTestEnv.h"
 #include "tests/platform/db/scale/SchoolInPlace.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 
 using namespace vnt;
@@ -102,6 +104,16 @@ TEST_P(ScreenReadsTest, TeacherViewsReadTheGroupOrThePupilTheyShow) {
         {"group histogram",
          [&] { EXPECT_EQ(teacher::ReadGroupLevels(*screens, group()).size(), kPerGroup); }, 0,
          kPerGroup},
+        // read once, though the form hears of its group three times while it opens
+        {"group histogram form",
+         [&] {
+             CFG.LastPupilMap = group();
+             teacher::ThHistogramForm form(*screens);
+             form.show();
+             QApplication::processEvents();
+             EXPECT_EQ(form.bars().size(), kPerGroup);
+         },
+         0, kPerGroup},
         {"line diagram", [&] { EXPECT_TRUE(teacher::ReadPupilLevels(*screens, pupil).hasTurns); },
          kResultsPerPupil, 1},
         {"automation overview of a pupil",
