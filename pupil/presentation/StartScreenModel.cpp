@@ -45,17 +45,21 @@ void StartScreenModel::open(const TCFG& cfg) {
     // Only pupils the teacher admitted to the product (they have a settings record) are
     // listed when the list shows one group.
     tbPupils_->setFilterCallback([this](db::Table& pupils) {
-        return hasSettingsRecordFor(pupils[fields::pupils::PupilMapNo].asInteger(),
+        return filteredGroupNo_ == 0 ||
+               hasSettingsRecordFor(pupils[fields::pupils::PupilMapNo].asInteger(),
                                     pupils[fields::pupils::PupilNo].asInteger());
     });
     withSettings_ = std::make_unique<GroupSettings>(session_);
     if (cfg.LastPupilMapWorked > 0) {
         withSettings_->readGroup(cfg.LastPupilMapWorked);
         tbPupils_->setFilter(QStringLiteral("PupilMapNo=%1").arg(cfg.LastPupilMapWorked));
-        tbPupils_->setFiltered(true);
         filteredGroupNo_ = cfg.LastPupilMapWorked;
         tbPupilMaps_->locate(fields::pmaps::PupilMapNo, {cfg.LastPupilMapWorked});
     }
+    // Without a group every pupil is listed, still through the callback: a view read
+    // through it is read in one pass, rows and all, where the whole school's list would
+    // otherwise be read in part, then by its keys, then again in pages.
+    tbPupils_->setFiltered(true);
 
     tbTempPupilSettings_ =
         db::openTable(session_, kProduct, tables::psettings,
@@ -193,9 +197,9 @@ void StartScreenModel::chooseGroup(int pupilMapNo, TCFG& cfg) {
 void StartScreenModel::filterOnGroup(int pupilMapNo) {
     // The list is read once, on the new group: never the whole school in between.
     withSettings_->readGroup(pupilMapNo);
+    filteredGroupNo_ = pupilMapNo;
     tbPupils_->setFilter(QStringLiteral("PupilMapNo=%1").arg(pupilMapNo));
     tbPupils_->setFiltered(true);
-    filteredGroupNo_ = pupilMapNo;
 }
 
 QString StartScreenModel::remoteDatabaseName() const {
