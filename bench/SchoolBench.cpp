@@ -14,6 +14,12 @@
 //   practise   - "Oefenen." to the drill's first sum ready (window up, start balloon
 //                answered); the program's fixed 300 ms wait before a run is shown apart;
 //   back       - the drill's Stop to the start screen ready again.
+//
+//   school_bench --load ROOT [programs] [runs]
+//
+// starts that many pupil programs at once on one installation (30 by default; a server
+// installation is the case it is made for) and prints the median and p95 of all their
+// first sums and of all their Stops back to the start screen.
 #include "bench/school/Timings.h"
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
@@ -182,7 +188,7 @@ void practiseOnce(Screen& screen, PractiseTimes& times) {
 
 // The measures on the installation around this program's folder (the plug-in finds its
 // data from there), printed as "name value" lines for the parent run.
-int measureHere(int runs) {
+int measureHere(int runs, int offset) {
     CountingPrompter prompter;
     setPrompter(&prompter);
     const QString folder = QApplication::applicationDirPath();
@@ -216,7 +222,7 @@ int measureHere(int runs) {
         }
         const QList<GroupEntry> entries = screen.model->groups();
         for (int i = 1; i <= runs && !entries.isEmpty(); ++i) {
-            const int groupNo = entries.at(i % entries.size()).PupilMapNo;
+            const int groupNo = entries.at((i + offset) % entries.size()).PupilMapNo;
             QTimer::singleShot(0, [groupNo] {
                 if (auto* picker =
                         qobject_cast<TPickPupilMapForm*>(QApplication::activeModalWidget())) {
@@ -239,6 +245,15 @@ int measureHere(int runs) {
         out() << "group " << bench::Median(groups) << "\n";
         out() << "practise " << bench::Median(times.ready) - kFixedWaitMs << "\n";
         out() << "back " << bench::Median(times.back) << "\n";
+        // Every run's time, for a parent that puts many programs' runs together.
+        auto list = [](const QList<double>& values, double less) {
+            QStringList texts;
+            for (double value : values)
+                texts << QString::number(value - less, 'f', 2);
+            return texts.join(QLatin1Char(','));
+        };
+        out() << "practise-all " << list(times.ready, kFixedWaitMs) << "\n";
+        out() << "back-all " << list(times.back, 0) << "\n";
     }
     out() << "messages " << prompter.messages << "\n";
     if (!prompter.last.isEmpty())
@@ -249,9 +264,9 @@ int measureHere(int runs) {
     return 0;
 }
 
-// Copies this program and the drill's plug-in into the installation's program folder and
-// runs the measures there.
-QHash<QString, QString> measureIn(const QString& root, int runs) {
+// Copies this program and the drill's plug-in into the installation's program folder;
+// returns the copy.
+QString copyInto(const QString& root) {
     const QString folder = QDir(root).absoluteFilePath(QStringLiteral("vntnet3"));
     const QString self = folder + QStringLiteral("/school_bench");
     QFile::remove(self);
@@ -259,20 +274,78 @@ QHash<QString, QString> measureIn(const QString& root, int runs) {
     QFile::remove(folder + QStringLiteral("/exc_45.so"));
     QFile::copy(QStringLiteral(VNT_PROGRAM_DIR "/exc_45.so"),
                 folder + QStringLiteral("/exc_45.so"));
-    QProcess run;
-    run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // A user record of its own: the choices made on one school are not the other's start.
+    return self;
+}
+
+// The measures of a copy in a program folder, started now; each has a user record of its
+// own, so the choices made on one school are not the other's start.
+struct MeasureRun {
     QTemporaryDir config;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    run.setProcessEnvironment(environment);
-    run.start(self, {QStringLiteral("--here"), QString::number(runs)});
-    run.waitForFinished(-1);
-    QHash<QString, QString> values;
-    for (const QString& line : QString::fromLocal8Bit(run.readAllStandardOutput()).split('\n'))
-        if (!line.isEmpty())
-            values.insert(line.section(QLatin1Char(' '), 0, 0), line.section(QLatin1Char(' '), 1));
-    return values;
+    QProcess process;
+
+    // offset: where this program starts in the list of groups, so that programs started
+    // together practise in groups of their own.
+    MeasureRun(const QString& self, int runs, int offset = 0) {
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        process.setProcessEnvironment(environment);
+        process.start(self,
+                      {QStringLiteral("--here"), QString::number(runs), QString::number(offset)});
+    }
+    QHash<QString, QString> values() {
+        process.waitForFinished(-1);
+        QHash<QString, QString> found;
+        for (const QString& line :
+             QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n'))
+            if (!line.isEmpty())
+                found.insert(line.section(QLatin1Char(' '), 0, 0),
+                             line.section(QLatin1Char(' '), 1));
+        return found;
+    }
+};
+
+QHash<QString, QString> measureIn(const QString& root, int runs) {
+    MeasureRun run(copyInto(root), runs);
+    return run.values();
+}
+
+// The value below which 95 of 100 of the times lie.
+double P95(QList<double> values) {
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min<qsizetype>(values.size() - 1, (values.size() * 95 + 99) / 100 - 1)];
+}
+
+// Many pupil programs at once on one installation (a school board's server): each starts,
+// chooses pupils and groups and practises as measureHere does; the first sums and the
+// Stops of all of them are put together.
+int loadIn(const QString& root, int programs, int runs) {
+    const QString self = copyInto(root);
+    std::vector<std::unique_ptr<MeasureRun>> started;
+    for (int i = 0; i < programs; ++i)
+        started.push_back(std::make_unique<MeasureRun>(self, runs, i * 7));
+    QList<double> practise, back;
+    for (const auto& run : started) {
+        const QHash<QString, QString> values = run->values();
+        for (const QString& v :
+             values.value(QStringLiteral("practise-all")).split(',', Qt::SkipEmptyParts))
+            practise << v.toDouble();
+        for (const QString& v :
+             values.value(QStringLiteral("back-all")).split(',', Qt::SkipEmptyParts))
+            back << v.toDouble();
+    }
+    out() << QStringLiteral("%1 programs at once, %2 turns: first sum median %3 ms, p95 %4 ms "
+                            "(goal p95 under 150 ms); Stop to start screen (the turn's end "
+                            "included) median %5 ms, p95 %6 ms\n")
+                 .arg(programs)
+                 .arg(practise.size())
+                 .arg(bench::Median(practise), 0, 'f', 1)
+                 .arg(P95(practise), 0, 'f', 1)
+                 .arg(bench::Median(back), 0, 'f', 1)
+                 .arg(P95(back), 0, 'f', 1);
+    return 0;
 }
 
 } // namespace
@@ -282,10 +355,14 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments().mid(1);
-    if (args.size() == 2 && args[0] == QLatin1String("--here"))
-        return measureHere(std::max(1, args[1].toInt()));
+    if (args.size() >= 2 && args[0] == QLatin1String("--here"))
+        return measureHere(std::max(1, args[1].toInt()), args.value(2).toInt());
+    if (args.size() >= 2 && args[0] == QLatin1String("--load"))
+        return loadIn(args[1], args.size() > 2 ? std::max(1, args[2].toInt()) : 30,
+                      args.size() > 3 ? std::max(1, args[3].toInt()) : 5);
     if (args.size() < 2) {
-        out() << "usage: school_bench FULL_ROOT FLOOR_ROOT [runs]\n";
+        out() << "usage: school_bench FULL_ROOT FLOOR_ROOT [runs]\n"
+                 "       school_bench --load ROOT [programs] [runs]\n";
         return 2;
     }
     const int runs = args.size() > 2 ? std::max(1, args[2].toInt()) : 9;

@@ -234,7 +234,7 @@ int AantalOnvoldoendesTellen(const PupilSettingsRow& settings, const QList<Exerc
     if (settings.exerciseNo == -1 || findExercise(exercises, settings.exerciseNo) < 0)
         return 0;
     int count = 1; // the newest result
-    const qsizetype first = std::max<qsizetype>(0, earlierResults.size() - 2);
+    const qsizetype first = std::max<qsizetype>(0, earlierResults.size() - kEarlierTurnsCounted);
     for (qsizetype i = first; i < earlierResults.size(); ++i) {
         const ResultRow& row = earlierResults[i];
         if (!row.ResultsOK && row.Status == StatusOefenen && row.ExerciseNo == settings.exerciseNo)

@@ -41,10 +41,13 @@ struct LevelRuleInput {
     QList<ExerciseRow> exercises;
     // The row that this pass's plug-in call wrote.
     ResultRow newest;
-    // The pupil's rows before it, oldest first; only the last two count.
+    // The pupil's rows before it, oldest first; only the last kEarlierTurnsCounted count.
     QList<ResultRow> earlierResults;
     ExerciseRun run;
 };
+
+// How many of the turns before the newest one the rules look at.
+inline constexpr int kEarlierTurnsCounted = 2;
 
 struct LevelRuleOutcome {
     PupilSettingsRow settings;

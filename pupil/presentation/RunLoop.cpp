@@ -201,10 +201,10 @@ RunLoop::PageOutcome RunLoop::runScreen33(const RunExercise& exercise) {
 }
 
 std::optional<ResultRow> RunLoop::newestResult(QList<ResultRow>* earlier) {
-    QList<ResultRow> rows = repository_.results();
+    // The level rules look at the two turns before the newest one.
+    QList<ResultRow> rows = repository_.newestResults(kEarlierTurnsCounted + 1);
     if (rows.isEmpty())
         return std::nullopt;
-    std::ranges::stable_sort(rows, {}, &ResultRow::ResultNo);
     const ResultRow newest = rows.takeLast();
     if (earlier)
         *earlier = rows;

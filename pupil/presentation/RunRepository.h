@@ -83,6 +83,8 @@ public:
     virtual void addPageVisit(const PageVisit& visit) = 0;
     // The selected pupil's results rows, in no particular order.
     virtual QList<ResultRow> results() = 0;
+    // The selected pupil's newest results rows by ResultNo, at most count, the newest last.
+    virtual QList<ResultRow> newestResults(int count);
     virtual void setTerugGezet(int resultNo, const QString& value) = 0;
 
     // Reads again what a plug-in wrote through its own session.

@@ -1,5 +1,6 @@
 #include "pupil/presentation/StartScreenModel.h"
 
+#include "common/report/presentation/ReportData.h"
 #include "foundation/Misc.h"
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/FieldNames.h"
@@ -14,6 +15,10 @@ const QString& kCentral = kCentralAlias;
 const QString& kProduct = kProductAlias;
 
 } // namespace
+
+class StartScreenModel::GroupSettings : public report::SettingsRecordProbe {
+    using SettingsRecordProbe::SettingsRecordProbe;
+};
 
 StartScreenModel::StartScreenModel(db::Session& session) : session_(session) {
 }
@@ -40,14 +45,21 @@ void StartScreenModel::open(const TCFG& cfg) {
     // Only pupils the teacher admitted to the product (they have a settings record) are
     // listed when the list shows one group.
     tbPupils_->setFilterCallback([this](db::Table& pupils) {
-        return hasSettingsRecordFor(pupils[fields::pupils::PupilNo].asInteger());
+        return filteredGroupNo_ == 0 ||
+               hasSettingsRecordFor(pupils[fields::pupils::PupilMapNo].asInteger(),
+                                    pupils[fields::pupils::PupilNo].asInteger());
     });
+    withSettings_ = std::make_unique<GroupSettings>(session_);
     if (cfg.LastPupilMapWorked > 0) {
+        withSettings_->readGroup(cfg.LastPupilMapWorked);
         tbPupils_->setFilter(QStringLiteral("PupilMapNo=%1").arg(cfg.LastPupilMapWorked));
-        tbPupils_->setFiltered(true);
         filteredGroupNo_ = cfg.LastPupilMapWorked;
         tbPupilMaps_->locate(fields::pmaps::PupilMapNo, {cfg.LastPupilMapWorked});
     }
+    // Without a group every pupil is listed, still through the callback: a view read
+    // through it is read in one pass, rows and all, where the whole school's list would
+    // otherwise be read in part, then by its keys, then again in pages.
+    tbPupils_->setFiltered(true);
 
     tbTempPupilSettings_ =
         db::openTable(session_, kProduct, tables::psettings,
@@ -99,9 +111,10 @@ void StartScreenModel::pupilChanged() {
         onPupilChanged();
 }
 
-bool StartScreenModel::hasSettingsRecordFor(int pupilNo) {
-    return tbTempPupilSettings_ && tbTempPupilSettings_->isActive() &&
-           tbTempPupilSettings_->locate(fields::psettings::PupilNo, {pupilNo});
+// The group's pupils with a settings record are read when the group is chosen, in one
+// statement, rather than the settings table searched for every pupil.
+bool StartScreenModel::hasSettingsRecordFor(int pupilMapNo, int pupilNo) {
+    return withSettings_ && withSettings_->has(pupilMapNo, pupilNo);
 }
 
 QList<PupilEntry> StartScreenModel::pupils() {
@@ -182,10 +195,11 @@ void StartScreenModel::chooseGroup(int pupilMapNo, TCFG& cfg) {
 }
 
 void StartScreenModel::filterOnGroup(int pupilMapNo) {
-    tbPupils_->setFiltered(false);
+    // The list is read once, on the new group: never the whole school in between.
+    withSettings_->readGroup(pupilMapNo);
+    filteredGroupNo_ = pupilMapNo;
     tbPupils_->setFilter(QStringLiteral("PupilMapNo=%1").arg(pupilMapNo));
     tbPupils_->setFiltered(true);
-    filteredGroupNo_ = pupilMapNo;
 }
 
 QString StartScreenModel::remoteDatabaseName() const {

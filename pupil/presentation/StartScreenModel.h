@@ -88,7 +88,7 @@ public:
 
 private:
     void filterOnGroup(int pupilMapNo);
-    bool hasSettingsRecordFor(int pupilNo);
+    bool hasSettingsRecordFor(int pupilMapNo, int pupilNo);
     void pupilChanged();
 
     db::Session& session_;
@@ -101,6 +101,8 @@ private:
     std::unique_ptr<db::Table> tbExerciseMaps_;
     std::unique_ptr<db::Table> tbExercises_;
     int filteredGroupNo_ = 0;
+    class GroupSettings; // which pupils of the chosen group have a settings record
+    std::unique_ptr<GroupSettings> withSettings_;
 };
 
 } // namespace vnt::pupil

@@ -4,6 +4,7 @@
 #include "foundation/db/HeadingRows.h"
 #include "foundation/db/Rows.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/FieldSelect.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
 #include "pupil/presentation/StartScreenModel.h"
@@ -139,9 +140,33 @@ QList<ResultRow> TableRunRepository::results() {
     return rows;
 }
 
+// Only the newest rows, with the fields the level rules read, in one statement: a pupil
+// with hundreds of turns costs no more than one with three.
+QList<ResultRow> TableRunRepository::newestResults(int count) {
+    const int pupilNo = currentPupilNo();
+    if (pupilNo == 0)
+        return {};
+    const QList<db::Row> newestFirst = db::selectFields(
+        model_.tbResults().database(),
+        db::FieldSelect(tables::results,
+                        {rs::ResultNo, rs::ExerciseNo, rs::ResultsOK, rs::Status, rs::TerugGezet})
+            .where(rs::PupilNo, pupilNo)
+            .orderBy({rs::ResultNo})
+            .lastFirst(count));
+    QList<ResultRow> rows;
+    for (const db::Row& r : newestFirst)
+        rows.prepend({r[0].toInt(), r[1].toInt(), r[2].toBool(), r[3].toString(), r[4].toString()});
+    return rows;
+}
+
+// The one row, opened by its key on the pupil's range, so the pupil's other turns are
+// not read for it.
 void TableRunRepository::setTerugGezet(int resultNo, const QString& value) {
-    db::Table& results = model_.tbResults();
-    if (!results.locate(rs::ResultNo, {resultNo}))
+    db::Table results(model_.tbResults().database(), tables::results);
+    db::openWith(results, db::OpenOptions()
+                              .byIndex(QStringLiteral("ByPupilNo_ResultNo"))
+                              .inRange({currentPupilNo(), resultNo}, {currentPupilNo(), resultNo}));
+    if (results.isEmpty())
         return;
     results.edit();
     results[rs::TerugGezet].setString(value);
@@ -151,7 +176,11 @@ void TableRunRepository::setTerugGezet(int resultNo, const QString& value) {
 void TableRunRepository::reread() {
     model_.tbPupils().refresh();
     model_.tbPupilSettings().refresh();
-    model_.tbResults().refresh();
+    // The pupil's turns are read again only when something reads them: the run reads its
+    // newest rows by themselves.
+    db::Table& results = model_.tbResults();
+    results.close();
+    results.open();
     model_.tbExercises().refresh();
 }
 

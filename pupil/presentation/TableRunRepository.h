@@ -29,6 +29,7 @@ public:
     QString sumListText(int wordListNo) override;
     void addPageVisit(const PageVisit& visit) override;
     QList<ResultRow> results() override;
+    QList<ResultRow> newestResults(int count) override;
     void setTerugGezet(int resultNo, const QString& value) override;
 
     void reread() override;

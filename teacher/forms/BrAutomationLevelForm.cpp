@@ -137,7 +137,9 @@ void TBrAutomationLevelForm::build() {
     for (qsizetype i = 0; i < pupils_.size(); ++i)
         if (pupils_[i].pupilNo == CFG.LastPupil)
             DBGrid1->setCurrentRow(int(i));
-    pupilChanged();
+    // A group shown has shown its pupil already; without groups the panel is set empty.
+    if (groups_.isEmpty())
+        pupilChanged();
 }
 
 void TBrAutomationLevelForm::groupChanged() {

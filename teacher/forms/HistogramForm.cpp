@@ -196,9 +196,9 @@ ThHistogramForm::ThHistogramForm(db::Session& session, QWidget* parent)
     layout->addLayout(buttons);
     adjustSize();
 
-    connect(groups_.get(), &db::Table::currentChanged, this, &ThHistogramForm::groupChanged);
+    connect(groups_.get(), &db::Table::currentChanged, this, &ThHistogramForm::groupMoved);
     groups_->locate(fields::pmaps::PupilMapNo, {CFG.LastPupilMap});
-    groupChanged();
+    groupMoved();
 }
 
 ThHistogramForm::~ThHistogramForm() {
@@ -215,7 +215,7 @@ void ThHistogramForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!shown_) {
         shown_ = true;
-        groupChanged(); // the scale follows the width the area got on the screen
+        showBars(); // the scale follows the width the area got on the screen
     }
 }
 
@@ -223,12 +223,20 @@ int ThHistogramForm::groupNo() {
     return groups_->isEmpty() ? 0 : (*groups_)[fields::pmaps::PupilMapNo].asInteger();
 }
 
+void ThHistogramForm::groupMoved() {
+    if (groupNo() != barsGroupNo_)
+        groupChanged();
+}
+
 void ThHistogramForm::groupChanged() {
+    barsGroupNo_ = groupNo();
     db::reportingDbErrors([this] {
-        bars_ = groups_->isEmpty()
-                    ? QList<HistogramBar>{}
-                    : ReadGroupLevels(session_, (*groups_)[fields::pmaps::PupilMapNo].asInteger());
+        bars_ = groups_->isEmpty() ? QList<HistogramBar>{} : ReadGroupLevels(session_, groupNo());
     });
+    showBars();
+}
+
+void ThHistogramForm::showBars() {
     const ChartScale scale = HistogramScale(MaxLevel(bars_), Panel3->width());
     Panel3->setBars(bars_, scale);
     ScrollBar1->setMaximum(HistogramScrollMax(int(bars_.size())));

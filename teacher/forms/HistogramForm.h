@@ -59,6 +59,7 @@ public:
 
     db::Table& tbPupilMaps() { return *groups_; }
     const QList<HistogramBar>& bars() const { return bars_; }
+    // Reads the bars of the current group and shows them.
     void groupChanged();
     int groupNo();
     void barClick(int index, Qt::MouseButton button);
@@ -76,10 +77,15 @@ protected:
 
 private:
     void storeGroup();
+    // Reads the group only when another group became current.
+    void groupMoved();
+    // The bars read last, on the scale of the panel's width now.
+    void showBars();
 
     db::Session& session_;
     std::unique_ptr<db::Table> groups_;
     QList<HistogramBar> bars_;
+    int barsGroupNo_ = -1; // the group the bars were read for
     bool shown_ = false;
 };
 

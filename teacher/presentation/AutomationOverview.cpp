@@ -4,6 +4,8 @@
 #include "foundation/db/FieldNames.h"
 #include "foundation/lists/XStringList.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/FieldSelect.h"
+#include "platform/db/Session.h"
 #include "platform/db/Table.h"
 
 #include <QFileInfo>
@@ -73,14 +75,18 @@ const QList<OverviewModule>& OverviewModules() {
 
 bool ReadOverviewSettings(db::Session& session, int pupilNo, QList<PupilModuleSettings>& settings) {
     settings.clear();
-    const auto table =
-        db::openTable(session, kProductAlias, tables::psettings,
-                      db::OpenOptions().forReading().byFields(fields::psettings::PupilNo));
-    if (!table->findKey({pupilNo}))
-        return false;
+    // The pupil's first settings record, with only the two fields of each module.
+    QStringList wanted;
     for (const OverviewModule& m : OverviewModules())
-        settings.append({(*table)[m.sumCorrectNormField].asInteger(),
-                         (*table)[m.percCorrectField].asInteger()});
+        wanted << m.sumCorrectNormField << m.percCorrectField;
+    const QList<db::Row> rows = db::selectFields(session.database(kProductAlias),
+                                                 db::FieldSelect(tables::psettings, wanted)
+                                                     .where(fields::psettings::PupilNo, pupilNo)
+                                                     .limitTo(1));
+    if (rows.isEmpty())
+        return false;
+    for (int i = 0; i + 1 < wanted.size(); i += 2)
+        settings.append({rows[0][i].toInt(), rows[0][i + 1].toInt()});
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/FieldNames.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/FieldSelect.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
 
@@ -62,18 +63,24 @@ struct CurrentExercise {
     int exerciseNo = 0;
 };
 
-CurrentExercise currentExerciseOf(db::Table& settings, int pupilNo) {
-    CurrentExercise current;
-    settings.close();
-    db::openWith(
-        settings,
-        db::OpenOptions().byIndex(QStringLiteral("ByPupilNo")).inRange({pupilNo}, {pupilNo}));
-    if (settings.isEmpty())
-        return current;
-    current.hasSettings = true;
-    current.mapNo = settings[fields::psettings::ExerciseMapNo].asInteger();
-    current.exerciseNo = settings[fields::psettings::ExerciseNo].asInteger();
+// The current exercise of each of the pupils that has a settings record (the first
+// record of a pupil counts), read in one statement with only the two fields it needs.
+QHash<int, CurrentExercise> currentExercisesOf(db::Session& session, const QVariantList& pupilNos) {
+    namespace ps = fields::psettings;
+    const QList<db::Row> rows = db::selectFields(
+        session.database(kProductAlias),
+        db::FieldSelect(tables::psettings, {ps::PupilNo, ps::ExerciseMapNo, ps::ExerciseNo})
+            .whereOneOf(ps::PupilNo, pupilNos)
+            .orderBy({ps::PupilNo}));
+    QHash<int, CurrentExercise> current;
+    for (const db::Row& row : rows)
+        if (!current.contains(row[0].toInt()))
+            current.insert(row[0].toInt(), {true, row[1].toInt(), row[2].toInt()});
     return current;
+}
+
+CurrentExercise currentExerciseOf(db::Session& session, int pupilNo) {
+    return currentExercisesOf(session, {pupilNo}).value(pupilNo);
 }
 
 } // namespace
@@ -96,7 +103,10 @@ QList<HistogramBar> ReadGroupLevels(db::Session& session, int pupilMapNo) {
     db::openWith(
         pupils,
         db::OpenOptions().byIndex(QStringLiteral("ind_Group")).inRange({pupilMapNo}, {pupilMapNo}));
-    db::Table settings(session, kProductAlias, tables::psettings);
+    QVariantList pupilNos;
+    for (int row = 0; row < pupils.recordCount(); ++row)
+        pupilNos << pupils.valueAt(row, fields::pupils::PupilNo);
+    const QHash<int, CurrentExercise> exercises = currentExercisesOf(session, pupilNos);
     MapReader maps(session);
 
     QList<HistogramBar> bars;
@@ -104,7 +114,7 @@ QList<HistogramBar> ReadGroupLevels(db::Session& session, int pupilMapNo) {
         HistogramBar bar;
         bar.pupilNo = pupils.valueAt(row, fields::pupils::PupilNo).toInt();
         bar.firstName = pupils.valueAt(row, fields::pupils::FirstName).toString();
-        const CurrentExercise current = currentExerciseOf(settings, bar.pupilNo);
+        const CurrentExercise current = exercises.value(bar.pupilNo);
         // Pupils that never practised this product have no place in its histogram.
         if (!current.hasSettings)
             continue;
@@ -144,28 +154,29 @@ int LevelList::maxLevel() const {
 
 PupilLevels ReadPupilLevels(db::Session& session, int pupilNo) {
     PupilLevels result;
-    db::Table settings(session, kProductAlias, tables::psettings);
-    const CurrentExercise current = currentExerciseOf(settings, pupilNo);
+    const CurrentExercise current = currentExerciseOf(session, pupilNo);
     if (!current.hasSettings)
         return result;
 
-    db::Table results(session, kProductAlias, tables::results);
-    db::openWith(results, db::OpenOptions()
-                              .byIndex(QStringLiteral("ByPupilNo&ExerciseMapNo"))
-                              .inRange({pupilNo, current.mapNo}, {pupilNo, current.mapNo}));
-    const int turns = results.recordCount();
-    result.hasTurns = turns > 0;
+    // The turns in the order they were made, with only the two fields a point needs.
+    namespace rs = fields::results;
+    const QList<db::Row> turns =
+        db::selectFields(session.database(kProductAlias),
+                         db::FieldSelect(tables::results, {rs::ExerciseNo, rs::ResultNo})
+                             .where(rs::PupilNo, pupilNo)
+                             .where(rs::ExerciseMapNo, current.mapNo));
+    result.hasTurns = !turns.isEmpty();
     if (!result.hasTurns)
         return result;
 
     MapReader maps(session);
     const MapExercises& map = maps.map(current.mapNo);
-    for (int row = 0; row < turns && result.levels.count() < LevelList::kMaxLevels; ++row) {
-        const auto page =
-            map.pageOfNumber.constFind(results.valueAt(row, fields::results::ExerciseNo).toInt());
+    for (const db::Row& turn : turns) {
+        if (result.levels.count() >= LevelList::kMaxLevels)
+            break;
+        const auto page = map.pageOfNumber.constFind(turn[0].toInt());
         if (page != map.pageOfNumber.constEnd())
-            result.levels.add(page.value(),
-                              results.valueAt(row, fields::results::ResultNo).toLongLong());
+            result.levels.add(page.value(), turn[1].toLongLong());
     }
     const auto now = map.pageOfNumber.constFind(current.exerciseNo);
     if (now != map.pageOfNumber.constEnd())

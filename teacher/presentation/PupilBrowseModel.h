@@ -31,7 +31,8 @@ private:
     std::unique_ptr<db::Table> groups_;
     std::unique_ptr<db::Table> pupils_;
     std::unique_ptr<db::Table> settings_;
-    std::unique_ptr<db::Table> settingsProbe_;
+    class GroupSettings; // which pupils of the current group have a settings record
+    std::unique_ptr<GroupSettings> withSettings_;
 };
 
 } // namespace vnt::teacher

@@ -6,11 +6,17 @@
 #include "foundation/db/FieldNames.h"
 #include "foundation/db/Rows.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/FieldSelect.h"
+#include "platform/db/Session.h"
 #include "platform/db/Table.h"
 
 #include <QFileInfo>
 
+#include <QHash>
+#include <QSet>
+
 #include <memory>
+#include <optional>
 
 namespace vnt::report {
 
@@ -76,14 +82,54 @@ QList<GroupItem> ReadGroups(db::Session& session) {
     return groups;
 }
 
+QList<int> GroupPupilNos(db::Session& session, int pupilMapNo) {
+    QList<int> numbers;
+    for (const db::Row& row :
+         db::selectFields(session.database(kCentralAlias),
+                          db::FieldSelect(tables::pupils, {fields::pupils::PupilNo})
+                              .where(fields::pupils::PupilMapNo, pupilMapNo)))
+        numbers << row[0].toInt();
+    return numbers;
+}
+
+QSet<int> PupilsWithSettings(db::Session& session, const QList<int>& pupilNos) {
+    QVariantList wanted;
+    for (int pupilNo : pupilNos)
+        wanted << pupilNo;
+    QSet<int> found;
+    for (const db::Row& row :
+         db::selectFields(session.database(kProductAlias),
+                          db::FieldSelect(tables::psettings, {fields::psettings::PupilNo})
+                              .whereOneOf(fields::psettings::PupilNo, wanted)))
+        found.insert(row[0].toInt());
+    return found;
+}
+
+void SettingsRecordProbe::readGroup(int pupilMapNo) {
+    withSettings_ = PupilsWithSettings(session_, GroupPupilNos(session_, pupilMapNo));
+    group_ = pupilMapNo;
+}
+
+bool SettingsRecordProbe::has(int pupilMapNo, int pupilNo) {
+    if (pupilMapNo == group_)
+        return withSettings_.contains(pupilNo);
+    return !db::selectFields(session_.database(kProductAlias),
+                             db::FieldSelect(tables::psettings, {fields::psettings::PupilNo})
+                                 .where(fields::psettings::PupilNo, pupilNo)
+                                 .limitTo(1))
+                .isEmpty();
+}
+
 QList<PupilItem> ReadGroupPupils(db::Session& session, int pupilMapNo) {
-    auto settings =
-        openTable(session, kProductAlias, tables::psettings, fields::psettings::PupilNo);
     auto pupils = openGroupPupils(session, pupilMapNo);
+    QList<int> numbers;
+    for (; !pupils->eof(); pupils->next())
+        numbers << (*pupils)[fields::pupils::PupilNo].asInteger();
+    const QSet<int> withSettings = PupilsWithSettings(session, numbers);
     QList<PupilItem> list;
-    for (; !pupils->eof(); pupils->next()) {
+    for (pupils->first(); !pupils->eof(); pupils->next()) {
         const int pupilNo = (*pupils)[fields::pupils::PupilNo].asInteger();
-        if (!settings->findKey({pupilNo}))
+        if (!withSettings.contains(pupilNo))
             continue;
         const QString first = (*pupils)[fields::pupils::FirstName].asString();
         list.append({pupilNo, first,
@@ -95,6 +141,8 @@ QList<PupilItem> ReadGroupPupils(db::Session& session, int pupilMapNo) {
 
 ReportSnapshot ReadReportSnapshot(db::Session& session, const QString& mainDir,
                                   const GroupItem& group, const QDate& today, int pupilNo) {
+    namespace ps = fields::psettings;
+    namespace rs = fields::results;
     ReportSnapshot snapshot;
     snapshot.groupName = group.name;
     snapshot.today = today;
@@ -102,78 +150,115 @@ ReportSnapshot ReadReportSnapshot(db::Session& session, const QString& mainDir,
     snapshot.adaptThinkingTime = DoAdaptThinkingTime;
     snapshot.minSpeedCorrect = MinSpeedCorrect;
 
-    auto settings =
-        openTable(session, kProductAlias, tables::psettings, fields::psettings::PupilNo);
-    auto results = openTable(session, kProductAlias, tables::results,
-                             FieldOrder({fields::results::PupilNo, fields::results::ExerciseMapNo,
-                                         fields::results::ResultNo}));
+    db::Database& product = session.database(kProductAlias);
+    auto pupils = openGroupPupils(session, group.pupilMapNo);
+    QVariantList numbers;
+    for (; !pupils->eof(); pupils->next()) {
+        const int number = (*pupils)[fields::pupils::PupilNo].asInteger();
+        if (pupilNo == 0 || number == pupilNo)
+            numbers << number;
+    }
+
+    // The settings rows of the listed pupils in one statement, with only the fields the
+    // report uses; a module's passed field an older table lacks reads as not passed.
+    QStringList wanted{
+        ps::PupilNo,    ps::ExerciseMapNo,     ps::ExerciseNo,    ps::Tag,
+        ps::Status,     ps::TestLevelCount,    ps::OrgExerciseNo, ps::DeltaThinkingTime,
+        ps::Teruggezet, TeruggezetVanField(1), ps::PersonalSums};
+    const auto settingsDef = product.tableDef(tables::psettings);
+    QList<int> passedColumns;
+    for (const automation::ModuleFacts& m : automation::AllModuleFacts()) {
+        passedColumns << (settingsDef->field(m.passedField) ? int(wanted.size()) : -1);
+        if (passedColumns.last() >= 0)
+            wanted << m.passedField;
+    }
+    QHash<int, db::Row> firstSettings;
+    QHash<int, int> settingsRecords;
+    for (const db::Row& row : db::selectFields(product, db::FieldSelect(tables::psettings, wanted)
+                                                            .whereOneOf(ps::PupilNo, numbers)
+                                                            .orderBy({ps::PupilNo}))) {
+        const int number = row[0].toInt();
+        if (!firstSettings.contains(number))
+            firstSettings.insert(number, row);
+        ++settingsRecords[number];
+    }
+
     auto maps = openTable(session, kProductAlias, tables::emaps, fields::emaps::ExerciseMapNo);
     auto exer = openTable(session, kProductAlias, tables::exer,
                           FieldOrder({fields::exer::ExerciseMapNo, fields::exer::OrderNo}));
     auto exerByNo = openTable(session, kProductAlias, tables::exer, fields::exer::ExerciseNo);
-    auto pupils = openGroupPupils(session, group.pupilMapNo);
+    // Most pupils of a group share a map: each map and exercise is read once.
+    QHash<int, QList<ReportExercise>> exercisesOfMap;
+    QHash<int, std::optional<ReportExercise>> exerciseByNo;
+    const auto resultsHeld = db::holdShared(product, tables::results);
 
-    for (; !pupils->eof(); pupils->next()) {
+    for (pupils->first(); !pupils->eof(); pupils->next()) {
         ReportPupil p;
         p.pupilNo = (*pupils)[fields::pupils::PupilNo].asInteger();
-        if (pupilNo > 0 && p.pupilNo != pupilNo)
-            continue;
-        // Each pupil's own settings rows only, not every pupil's keys.
-        if (!findInRange(*settings, p.pupilNo))
-            continue; // only pupils with a settings record are listed
+        const auto found = firstSettings.constFind(p.pupilNo);
+        if (found == firstSettings.constEnd())
+            continue; // only pupils with a settings record are listed (and the chosen one)
+        const db::Row& st = found.value();
         p.firstName = (*pupils)[fields::pupils::FirstName].asString();
         p.locked = pupils->isRecordLocked();
-        p.settingsRecords = 1;
+        // The settings fields are those of the pupil's first record; a pupil with more
+        // than one gets no section of its own, so they are counted.
+        p.settingsRecords = settingsRecords.value(p.pupilNo);
         ReportSettings& s = p.settings;
-        db::Table& st = *settings;
-        s.exerciseMapNo = st[fields::psettings::ExerciseMapNo].asInteger();
-        s.exerciseNo = st[fields::psettings::ExerciseNo].asInteger();
-        s.tag = st[fields::psettings::Tag].asInteger();
-        s.status = st[fields::psettings::Status].asString();
-        s.testLevelCount = st[fields::psettings::TestLevelCount].asInteger();
-        s.orgExerciseNo = st[fields::psettings::OrgExerciseNo].asInteger();
-        s.deltaThinkingTime = st[fields::psettings::DeltaThinkingTime].asInteger();
-        s.teruggezet = st[fields::psettings::Teruggezet].asInteger();
-        s.teruggezet1VanExerciseNo = st[TeruggezetVanField(1)].asInteger();
-        s.personalSums = st[fields::psettings::PersonalSums].asString();
+        s.exerciseMapNo = st[1].toInt();
+        s.exerciseNo = st[2].toInt();
+        s.tag = st[3].toInt();
+        s.status = st[4].toString();
+        s.testLevelCount = st[5].toInt();
+        s.orgExerciseNo = st[6].toInt();
+        s.deltaThinkingTime = st[7].toInt();
+        s.teruggezet = st[8].toInt();
+        s.teruggezet1VanExerciseNo = st[9].toInt();
+        s.personalSums = st[10].toString();
+        int module = 0;
         for (const automation::ModuleFacts& m : automation::AllModuleFacts()) {
-            s.passed.append(st.hasField(m.passedField) && st[m.passedField].asBoolean());
+            const int column = passedColumns[module++];
+            s.passed.append(column >= 0 && st[column].toBool());
             p.statusFileExists.append(
                 QFileInfo::exists(automation::StatusListPath(mainDir, m, p.pupilNo)));
         }
         if (maps->findKey({s.exerciseMapNo}))
             p.mapName = (*maps)[fields::emaps::Name].asString();
 
-        results->close();
-        results->setRange({p.pupilNo, s.exerciseMapNo}, {p.pupilNo, s.exerciseMapNo});
-        results->open();
-        // The settings fields above are those of the pupil's first record; a pupil with
-        // more than one gets no section of its own, so they are counted.
-        for (settings->next();
-             !settings->eof() && (*settings)[fields::psettings::PupilNo].asInteger() == p.pupilNo;
-             settings->next())
-            ++p.settingsRecords;
-        // Only the newest turns are read; the others are counted by their keys.
-        p.turnCount = results->recordCount();
-        results->last();
-        for (int n = 0; n < kReportTurns && p.turnCount > 0; ++n) {
-            db::Table& r = *results;
-            p.results.prepend(
-                {r[fields::results::Status].asString(), r[fields::results::ResultsOK].asBoolean(),
-                 r[fields::results::ExercisePageNo].asInteger(),
-                 r[fields::results::ItemCount].asInteger(), r[fields::results::BT].asInteger(),
-                 r[fields::results::Afgebroken].asInteger(),
-                 r[fields::results::ExerciseName].asString(), r[fields::results::Date].asDate()});
-            results->prior();
-            if (results->bof())
-                break;
+        // Only the newest turns are read, with the fields the report writes; the others
+        // are counted.
+        const db::FieldSelect turnsInMap =
+            db::FieldSelect(tables::results,
+                            {rs::Status, rs::ResultsOK, rs::ExercisePageNo, rs::ItemCount, rs::BT,
+                             rs::Afgebroken, rs::ExerciseName, rs::Date})
+                .where(rs::PupilNo, p.pupilNo)
+                .where(rs::ExerciseMapNo, s.exerciseMapNo)
+                .orderBy({rs::ResultNo});
+        p.turnCount = db::countRows(product, turnsInMap);
+        if (p.turnCount > 0)
+            for (const db::Row& r :
+                 db::selectFields(product, db::FieldSelect(turnsInMap).lastFirst(kReportTurns)))
+                p.results.prepend({r[0].toString(), r[1].toBool(), r[2].toInt(), r[3].toInt(),
+                                   r[4].toInt(), r[5].toInt(), r[6].toString(), r[7].toDate()});
+
+        auto mapExercises = exercisesOfMap.find(s.exerciseMapNo);
+        if (mapExercises == exercisesOfMap.end()) {
+            QList<ReportExercise> list;
+            for (rangeOn(*exer, s.exerciseMapNo); !exer->eof(); exer->next())
+                list.append(exerciseOf(*exer));
+            mapExercises = exercisesOfMap.insert(s.exerciseMapNo, list);
         }
-        rangeOn(*exer, s.exerciseMapNo);
-        for (; !exer->eof(); exer->next())
-            p.exercises.append(exerciseOf(*exer));
-        for (int number : {s.orgExerciseNo, s.teruggezet1VanExerciseNo})
-            if (number > 0 && findInRange(*exerByNo, number))
-                p.otherExercises.append(exerciseOf(*exerByNo));
+        p.exercises = mapExercises.value();
+        for (int number : {s.orgExerciseNo, s.teruggezet1VanExerciseNo}) {
+            if (number <= 0)
+                continue;
+            if (!exerciseByNo.contains(number))
+                exerciseByNo.insert(number, findInRange(*exerByNo, number)
+                                                ? std::optional(exerciseOf(*exerByNo))
+                                                : std::nullopt);
+            if (const std::optional<ReportExercise>& e = exerciseByNo[number])
+                p.otherExercises.append(*e);
+        }
         snapshot.pupils.append(p);
     }
     return snapshot;

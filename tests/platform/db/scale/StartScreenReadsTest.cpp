@@ -11,6 +11,7 @@
 #include "pupil/presentation/StartScreenModel.h"
 #include "pupil/presentation/TeacherAccess.h"
 #include "tests/platform/db/DbTestEnv.h"
+#include "tests/platform/db/scale/SchoolInPlace.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScriptedPrompter.h"
 
@@ -35,16 +36,9 @@ protected:
             return;
         static QTemporaryDir config;
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-        bench::LargeSchoolOptions options;
-        options.root = place->root() + "/school";
+        bench::LargeSchoolOptions options = test::SchoolInPlace(*place, *session, *database);
         options.pupils = kPupils;
         options.resultsPerPupil = kResultsPerPupil;
-        if (GetParam() == DbEngine::Postgres) {
-            options.server = true;
-            options.serverSettings = test::postgresSettings();
-            options.productName = database->remoteName();
-            options.centralName = place->make(*session, "CDBZAXO").remoteName();
-        }
         school = bench::MakeLargeSchool(options);
         QDir().mkpath(place->root() + "/runtime");
         Presence::setRuntimeFolderForTests(place->root() + "/runtime");
