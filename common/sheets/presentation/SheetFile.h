@@ -65,6 +65,7 @@ public:
     SheetHandOver(const SheetHandOver&) = delete;
     SheetHandOver& operator=(const SheetHandOver&) = delete;
 
+    QString Folder() const { return folder_; }
     QString SheetPath() const;
     QString TmpPath() const;
     // Removes both files now.
