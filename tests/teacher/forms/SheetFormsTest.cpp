@@ -2,6 +2,7 @@
 // with which text, the hand-over they write for the sheet form, and that it is gone after.
 #include "common/sheets/forms/BrSheetsForm.h"
 #include "common/sheets/presentation/SheetFile.h"
+#include "common/sheets/presentation/SheetPictures.h"
 #include "engine/cell/WordBankCell.h"
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
@@ -9,16 +10,31 @@
 #include "foundation/db/VntSchema.h"
 #include "platform/db/Table.h"
 #include "platform/dbwidgets/DbGrid.h"
+#include "platform/printwidgets/PrintDialog.h"
+#include "platform/printwidgets/PrintPage.h"
+#include "teacher/forms/BrExercisesForm.h"
+#include "teacher/forms/BrTestsForm.h"
 #include "teacher/forms/SheetByTeacherForm.h"
 #include "teacher/forms/SheetByTeacherOnLevelForm.h"
+#include "teacher/presentation/BrTestsModel.h"
 #include "teacher/presentation/PupilBrowseModel.h"
 #include "teacher/presentation/SheetByTeacherModel.h"
 #include "tests/platform/db/DbTestEnv.h"
+#include "tests/platform/printwidgets/PdfProbe.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/SeededRandomSource.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -197,6 +213,118 @@ TEST_P(SheetFormsTest, ExerciseFormRefusesHeadingsAndPrintsWithoutAName) {
               QStringList{QStringLiteral("Deze oefening heeft geen sommen.")});
 }
 
+TEST_P(SheetFormsTest, TestSheetBlocksFromAnExerciseOnSkipEmptyListsButCountThem) {
+    const sheets::SheetHandOver handOver(place->root());
+    test::SeededRandomSource random(5);
+    const QList<sheets::TestBlock> blocks = ReadTestBlocks(*session, 5, 1, handOver);
+    ASSERT_EQ(blocks.size(), 3); // the heading and the list of only "{" lines give none
+    EXPECT_EQ(blocks[0].ScreenNo, 3);
+    EXPECT_EQ(blocks[0].Level, 4);
+    QStringList items = blocks[0].Items;
+    items.sort();
+    EXPECT_EQ(items, QStringList({"3 + 4 = [7]", "5 + 2 = [7]"}));
+    EXPECT_EQ(blocks[2].ScreenNo, 14);
+    EXPECT_EQ(ReadTestBlocks(*session, 5, 3, handOver).size(), 2);
+}
+
+TEST_P(SheetFormsTest, ExercisesFormOpensTheTestSheetsFromTheCurrentExercise) {
+    QString title;
+    int blocks = -1;
+    {
+        TBrExercisesForm exercises(*session, nullptr);
+        exercises.setExerciseMapNo(5);
+        exercises.model().Exercises().first();
+        exercises.model().Exercises().next(); // "Tot 10", after the heading
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* tests = qobject_cast<TBrTestsForm*>(QApplication::activeModalWidget());
+            if (!tests)
+                return;
+            poll.stop();
+            title = tests->TitleLabel(2)->text();
+            blocks = int(tests->TestLines.size());
+            tests->close();
+        });
+        poll.start();
+        exercises.Toetsblad1Click();
+    }
+    EXPECT_EQ(
+        title,
+        QStringLiteral(
+            "Uitkomstenblad Vennolt van oefeningenmap \"Plus\", vanaf oefening  \"Tot 10\"."));
+    EXPECT_EQ(blocks, 3);
+    EXPECT_FALSE(QFile::exists(sheets::SheetFilePath()));
+    EXPECT_FALSE(QFile::exists(sheets::SheetTmpPath()));
+}
+
 VNT_ENGINE_SUITE(SheetFormsTest);
+
+class TestSheetFormTest : public testing::Test {
+protected:
+    void SetUp() override {
+        SetMainDir(dir.path());
+        ASSERT_TRUE(sheets::WriteSheetDrawings(dir.path()));
+        QList<sheets::TestBlock> blocks;
+        blocks << sheets::TestBlock{3, 1, {"1 + 1 = [2]", "2 + 2 = [4]"}};
+        blocks << sheets::TestBlock{13, 2, {"kwart over drie [3:15]", "half zeven [6:30]"}};
+        blocks << sheets::TestBlock{4, 3, {"9 - 3 = [6]"}};
+        ASSERT_TRUE(
+            sheets::WriteTestSheetFile(dir.filePath("sheet.txt"), "Toets plussommen", blocks));
+    }
+    void TearDown() override { SetMainDir({}); }
+    QString cell(TBrTestsForm& form, int grid, int row) {
+        const QTableWidgetItem* item = form.Grid(grid)->item(row, 0);
+        return item ? item->text() : QString();
+    }
+    QTemporaryDir dir;
+    test::ScriptedPrompter prompts;
+};
+
+TEST_F(TestSheetFormTest, LaysOutTheChosenCountAndTheClocksOfABlock) {
+    TBrTestsForm form(nullptr, dir.filePath("sheet.txt"));
+    EXPECT_EQ(form.seNiveauCount->value(), 1);
+    EXPECT_EQ(cell(form, 100, 1), QStringLiteral("1 + 1 =    "));
+    EXPECT_EQ(cell(form, 101, 0), QString());
+    form.seNiveauCount->setValue(3);
+    EXPECT_EQ(cell(form, 101, 0), QStringLiteral("2."));
+    EXPECT_EQ(form.Grid(101)->rowCount(), 1);
+    EXPECT_FALSE(form.Picture(1)->isHidden());
+    EXPECT_FALSE(form.Picture(2)->isHidden());
+    EXPECT_TRUE(form.Picture(3)->isHidden());
+    EXPECT_EQ(form.ClockLine(1)->text(), QStringLiteral("__________________"));
+    EXPECT_EQ(cell(form, 201, 0), QStringLiteral("kwart over drie"));
+    EXPECT_EQ(cell(form, 103, 0), QStringLiteral("3."));
+    EXPECT_EQ(cell(form, 203, 1), QStringLiteral("6"));
+    form.cbPrintNummerOefening->click();
+    EXPECT_EQ(cell(form, 100, 0), QString());
+    EXPECT_EQ(cell(form, 200, 0), QString());
+    form.lbSheets->setCurrentRow(1);
+    EXPECT_EQ(form.NotebookSheets->currentIndex(), 1);
+    EXPECT_EQ(form.seNiveauCount->maximum(), 8);
+    EXPECT_EQ(form.Grid(301)->rowCount(), 6); // no clocks on the 4 x 2 sheet
+    EXPECT_EQ(cell(form, 401, 1), QStringLiteral("3:15"));
+}
+
+TEST_F(TestSheetFormTest, PrintsAfterThePreviewTheSheetThenItsAnswers) {
+    TBrTestsForm form(nullptr, dir.filePath("sheet.txt"));
+    form.seNiveauCount->setValue(3);
+    form.edHeader->setText(QStringLiteral("Groep 5, juf Anna"));
+    const QString pdf = dir.filePath("toets.pdf");
+    print::PdfFileDialog dialog(pdf);
+    form.ShowPreview = [](print::TPrintPage&) { return print::TPrintPage::kPreviewCancel; };
+    form.PrintButtonClick();
+    EXPECT_FALSE(QFile::exists(pdf));
+    form.ShowPreview = [](print::TPrintPage&) { return print::TPrintPage::kPreviewPrint; };
+    form.PrintButtonClick();
+    const QString sheet = test::PdfText(pdf);
+    const QString answers = test::PdfText(dir.filePath("toets-uitkomsten.pdf"));
+    EXPECT_TRUE(sheet.contains("Toetsblad Toets plussommen")) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains("Groep 5, juf Anna"));
+    EXPECT_TRUE(sheet.contains("werkblad bij \"Vennolt\""));
+    EXPECT_TRUE(answers.contains("Uitkomstenblad Toets plussommen")) << answers.toStdString();
+    EXPECT_TRUE(answers.contains("kwart over drie"));
+    EXPECT_TRUE(prompts.messageTexts().isEmpty());
+}
 
 } // namespace
