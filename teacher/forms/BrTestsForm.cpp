@@ -73,7 +73,7 @@ TBrTestsForm::TBrTestsForm(QWidget* owner, const QString& sheetFile) : QDialog(o
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setObjectName(QStringLiteral("BrTestsForm"));
     setWindowTitle(QStringLiteral("Toetsbladen"));
-    setFixedSize(760, 668);
+    setFixedSize(790, 668);
     ShowPreview = [](print::TPrintPage& page) { return page.Preview(); };
 
     NotebookSheets = new QTabWidget(this);
@@ -100,7 +100,7 @@ TBrTestsForm::TBrTestsForm(QWidget* owner, const QString& sheetFile) : QDialog(o
     }
 
     auto* settings = new QGroupBox(QStringLiteral(" Instellingen "), this);
-    settings->setGeometry(476, 8, 276, 206);
+    settings->setGeometry(476, 8, 306, 206);
     const QFont font = QFont(QStringLiteral("Arial"), 9);
     auto* headerCaption = MakeLabel(settings, QStringLiteral("Label1"), QRect(10, 22, 256, 18),
                                     QStringLiteral("&Koptekst:"), font);
@@ -119,7 +119,7 @@ TBrTestsForm::TBrTestsForm(QWidget* owner, const QString& sheetFile) : QDialog(o
     countCaption->setBuddy(seNiveauCount);
     cbPrintNummerOefening =
         new QCheckBox(QStringLiteral("Nummer oefening boven rijtje afdrukken"), settings);
-    cbPrintNummerOefening->setGeometry(10, 106, 262, 22);
+    cbPrintNummerOefening->setGeometry(10, 106, 292, 22);
     cbPrintNummerOefening->setChecked(true);
     cbPrintUitkomsten = new QCheckBox(QStringLiteral("&Uitkomsten afdrukken"), settings);
     cbPrintUitkomsten->setGeometry(10, 132, 262, 22);
@@ -134,7 +134,7 @@ TBrTestsForm::TBrTestsForm(QWidget* owner, const QString& sheetFile) : QDialog(o
                                   QStringLiteral("&Toetsbladen:"), font);
     lbSheets = new QListWidget(this);
     lbSheets->setObjectName(QStringLiteral("lbSheets"));
-    lbSheets->setGeometry(476, 244, 276, 60);
+    lbSheets->setGeometry(476, 244, 306, 60);
     lbSheets->addItems(
         {QStringLiteral("Toetsblad 4 x 4 rijtjes"), QStringLiteral("Toetsblad 4 x 2 rijtjes")});
     listCaption->setBuddy(lbSheets);
@@ -142,9 +142,9 @@ TBrTestsForm::TBrTestsForm(QWidget* owner, const QString& sheetFile) : QDialog(o
     PrintButton = new QPushButton(QStringLiteral("Af&drukken"), this);
     PrintButton->setGeometry(476, 560, 130, 30);
     CloseButton = new QPushButton(QStringLiteral("&Afsluiten"), this);
-    CloseButton->setGeometry(622, 560, 130, 30);
+    CloseButton->setGeometry(652, 560, 130, 30);
     BitBtn3 = new QPushButton(QStringLiteral("&Help"), this);
-    BitBtn3->setGeometry(622, 600, 130, 30);
+    BitBtn3->setGeometry(652, 600, 130, 30);
     for (QPushButton* button : {PrintButton, CloseButton, BitBtn3})
         button->setAutoDefault(false);
 
@@ -251,6 +251,7 @@ void TBrTestsForm::clearSheets() {
                 for (int row = 0; row < kTestSumRows; ++row)
                     grid->setRowHeight(row, kRowHeight);
                 grid->resize(grid->width(), kTestSumRows * kRowHeight + 1);
+                grid->show();
             }
 }
 
@@ -270,14 +271,15 @@ void TBrTestsForm::layOut(TestSheetKind sheetKind) {
                 grid->setItem(row, 0, new QTableWidgetItem(rows[row]));
         };
         if (content.clockItem) {
-            // Cut to one row, 5 pixels high: the clock stands below it.
+            // Cut to one row: the level above the block's first clock, the clock below it.
             sheet->setRowCount(1);
-            sheet->setRowHeight(0, 5);
-            sheet->resize(sheet->width(), 5);
+            sheet->setRowHeight(0, kRowHeight);
+            sheet->resize(sheet->width(), kRowHeight + 1);
+            sheet->setVisible(!content.sheetRows.value(0).isEmpty());
             QLabel* picture = Picture(content.pictureNo);
             const QSize size =
                 content.picture == TestClock::Analogue ? kAnalogueSize : kDigitalSize;
-            picture->setGeometry(QRect(sheet->pos() + QPoint(0, 10), size));
+            picture->setGeometry(QRect(sheet->pos() + QPoint(0, kRowHeight + 4), size));
             const QImage image = ClockPicture(content);
             if (!image.isNull())
                 picture->setPixmap(QPixmap::fromImage(image));

@@ -289,6 +289,7 @@ TEST_F(TestSheetFormTest, LaysOutTheChosenCountAndTheClocksOfABlock) {
     form.seNiveauCount->setValue(3);
     EXPECT_EQ(cell(form, 101, 0), QStringLiteral("2."));
     EXPECT_EQ(form.Grid(101)->rowCount(), 1);
+    EXPECT_TRUE(form.Grid(102)->isHidden()); // a clock without the level has no row above it
     EXPECT_FALSE(form.Picture(1)->isHidden());
     EXPECT_FALSE(form.Picture(2)->isHidden());
     EXPECT_TRUE(form.Picture(3)->isHidden());
