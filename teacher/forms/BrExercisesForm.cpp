@@ -1,4 +1,10 @@
 #include "teacher/forms/BrExercisesForm.h"
+#include "common/sheets/presentation/SheetFile.h"
+#include "common/sheets/presentation/SheetRules.h"
+#include "platform/db/DbErrorReport.h"
+#include "teacher/forms/BrTestsForm.h"
+#include "teacher/presentation/BrTestsModel.h"
+#include "teacher/presentation/SheetByTeacherModel.h"
 
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/FieldNames.h"
@@ -96,6 +102,8 @@ void TBrExercisesForm::build() {
     PopupMenu1->addSeparator();
     PopupMenu1->addAction(QStringLiteral("Zoek oefenpagina..."), this,
                           &TBrExercisesForm::Zoekoefenpagina1Click);
+    PopupMenu1->addAction(QStringLiteral("&Toetsblad..."), this,
+                          &TBrExercisesForm::Toetsblad1Click);
     connect(DBGrid2, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->exec(DBGrid2->viewport()->mapToGlobal(at)); });
 
@@ -311,6 +319,32 @@ void TBrExercisesForm::Zoekoefenpagina1Click() {
     }
     if (page != 0)
         run([&] { model_.FindLevel(page); });
+}
+
+void TBrExercisesForm::Toetsblad1Click() {
+    if (!db::tryChange([this] { PostPending(model_.Exercises()); }))
+        return;
+    // Whichever way this ends, the hand-over files go with it.
+    const sheets::SheetHandOver handOver;
+    bool written = false;
+    const bool read = db::reportingDbErrors([&] {
+        db::Table& rows = model_.Exercises();
+        if (rows.isEmpty())
+            return;
+        const QString header =
+            sheets::TestSheetHeader(model_.ExerciseMaps()[fields::emaps::Name].asString(),
+                                    rows[fields::exer::Name].asString());
+        const QList<sheets::TestBlock> blocks =
+            ReadTestBlocks(session_, rows[fields::exer::ExerciseMapNo].asInteger(),
+                           rows[fields::exer::OrderNo].asInteger(), handOver);
+        written = sheets::WriteTestSheetFile(handOver.SheetPath(), header, blocks);
+        if (!written)
+            messageDlg(kSheetNotWrittenText, MessageKind::Error, Button::Ok);
+    });
+    if (!read || !written)
+        return;
+    TBrTestsForm tests(this, handOver.SheetPath());
+    tests.exec();
 }
 
 void TBrExercisesForm::MoveUpButtonClick() {

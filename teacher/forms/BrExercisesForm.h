@@ -45,6 +45,8 @@ public:
     void btNietTerugZettenClick();
     void InvoegenkopClick(int itemTag);
     void Zoekoefenpagina1Click();
+    // "Toetsblad...": a test sheet of the exercises from the current one on.
+    void Toetsblad1Click();
     void MoveUpButtonClick();
     void MoveDownButtonClick();
 

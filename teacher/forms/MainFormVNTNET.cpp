@@ -20,6 +20,8 @@
 #include "teacher/forms/PickerDialog.h"
 #include "teacher/forms/PupilSettingsForm.h"
 #include "teacher/forms/SetUpForm.h"
+#include "teacher/forms/SheetByTeacherForm.h"
+#include "teacher/forms/SheetByTeacherOnLevelForm.h"
 #include "teacher/presentation/ActivationRefusals.h"
 #include "teacher/presentation/TeacherSession.h"
 
@@ -250,6 +252,18 @@ void TMainFormVNTNET::runAction(DashboardAction action) {
         return;
     case A::HomeDiskReport:
         ShowHomeDiskReport(this);
+        return;
+    case A::SheetByTeacher:
+        db::reportingDbErrors([this] {
+            TSheetByTeacherForm sheet(session_.session(), this);
+            sheet.exec();
+        });
+        return;
+    case A::SheetByTeacherOnLevel:
+        db::reportingDbErrors([this] {
+            TSheetByTeacherOnLevelForm sheet(session_.session(), this);
+            sheet.exec();
+        });
         return;
     case A::BrWordListMaps: {
         TBrWordListMapsForm maps(this);

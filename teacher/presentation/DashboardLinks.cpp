@@ -57,14 +57,8 @@ DashboardAction ActionForAnchor(DashboardControl control, const QString& anchor)
 }
 
 bool IsFormStillMissing(DashboardAction action) {
-    using A = DashboardAction;
-    switch (action) {
-    case A::SheetByTeacherOnLevel:
-    case A::SheetByTeacher:
-        return true;
-    default:
-        return false;
-    }
+    Q_UNUSED(action);
+    return false;
 }
 
 QString WebAddressOf(DashboardAction action) {

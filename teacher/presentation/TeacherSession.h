@@ -27,6 +27,8 @@ public:
     void open(const QStringList& arguments);
 
     QString keptArgument() const { return keptArgument_; }
+    // The database session the program's forms work in.
+    db::Session& session() { return session_; }
     bool isSentinelOpen() const;
 
     // True when nobody else works (gp could be opened exclusively), false when others work.

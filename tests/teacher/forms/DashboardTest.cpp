@@ -12,7 +12,9 @@
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/teacher/support/TeacherInstallation.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace vnt;
@@ -134,13 +136,22 @@ TEST_F(DashboardTest, ShowsItsSectionsAndHidesTheMarks) {
     EXPECT_TRUE(form->lbDemo->isHidden());
 }
 
-TEST_F(DashboardTest, FormsThatAreNotThereYetSaySoAndTheDashboardStays) {
-    form->anchorClicked(DashboardControl::htmSheet, "iets");
-    form->anchorClicked(DashboardControl::htmResults, "iets");
-    form->runAction(DashboardAction::SheetByTeacherOnLevel);
-    EXPECT_EQ(prompts.messageTexts(),
-              QStringList({"Dit onderdeel van Vennolt 3 is nog niet beschikbaar.",
-                           "Dit onderdeel van Vennolt 3 is nog niet beschikbaar."}));
+TEST_F(DashboardTest, BothWorksheetAnchorsOpenTheirFormAndTheDashboardStays) {
+    QStringList opened;
+    const auto closeNextModal = [&opened] {
+        QTimer::singleShot(0, [&opened] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                opened << modal->objectName();
+                modal->close();
+            }
+        });
+    };
+    closeNextModal();
+    form->anchorClicked(DashboardControl::htmSheet, "WerkbladBijNiveauLeerling");
+    closeNextModal();
+    form->anchorClicked(DashboardControl::htmSheet, "WerkbladBijNiveauNaarkeuze");
+    EXPECT_EQ(opened, QStringList({"SheetByTeacherForm", "SheetByTeacherOnLevelForm"}));
+    EXPECT_TRUE(prompts.messageTexts().isEmpty()) << prompts.messageTexts().join('|').toStdString();
     EXPECT_TRUE(form->isVisible());
 }
 

@@ -1,0 +1,132 @@
+#include "teacher/presentation/BrTestsModel.h"
+
+#include "common/sheets/presentation/SheetRules.h"
+#include "common/sheets/presentation/SheetSource.h"
+#include "foundation/Misc.h"
+#include "foundation/db/DbLocation.h"
+#include "foundation/db/FieldNames.h"
+#include "foundation/db/Rows.h"
+#include "foundation/practice/Shuffle.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/Table.h"
+
+#include <algorithm>
+
+namespace vnt::teacher {
+
+namespace {
+
+bool IsClockScreen(int screen) {
+    return screen >= 13 && screen <= 17;
+}
+
+TestGrid SumsGrid(const sheets::TestBlock& block, bool printNumbers) {
+    TestGrid grid;
+    const QString level =
+        printNumbers ? QString::number(block.Level) + QLatin1Char('.') : QString();
+    grid.sheetRows << level;
+    grid.answerRows << level;
+    for (int item = 0; item < sheets::kTestBlockItems; ++item) {
+        const QString line = item < block.Items.size() ? block.Items[item] : QString();
+        grid.sheetRows << sheets::BlankedItem(line, sheets::kTestMaxBlanks);
+        grid.answerRows << sheets::ItemAnswer(line);
+    }
+    return grid;
+}
+
+TestGrid ClockGrid(int screen, const QString& item) {
+    TestGrid grid;
+    grid.clockItem = true;
+    grid.time = sheets::ItemAnswer(item);
+    const QString withoutAnswer = sheets::ClockLineText(item);
+    const QString underscores(kClockLineUnderscores, QLatin1Char('_'));
+    grid.picture = screen <= 14 ? TestClock::Analogue : TestClock::Digital;
+    grid.drawHands = screen == 13;
+    grid.drawTime = screen == 15 || screen == 17;
+    grid.lineText = screen == 13 || screen == 15 ? underscores
+                    : screen == 17               ? kDayPartQuestion
+                                                 : withoutAnswer;
+    grid.sheetRows << QString();
+    grid.answerRows << withoutAnswer;
+    return grid;
+}
+
+} // namespace
+
+int MaxTestGrids(TestSheetKind kind) {
+    return kind == TestSheetKind::Grid4x4 ? 16 : 8;
+}
+
+int ClampTestBlockCount(int count, TestSheetKind kind) {
+    return std::clamp(count, 1, MaxTestGrids(kind));
+}
+
+TestSheetLayout LayoutTestSheet(const QList<sheets::TestBlock>& blocks, TestSheetKind kind,
+                                int blockCount, bool printNumbers) {
+    TestSheetLayout layout;
+    const int maxGrids = MaxTestGrids(kind);
+    int pictures = 0;
+    for (const sheets::TestBlock& block : blocks) {
+        if (layout.blocks >= blockCount || layout.grids.size() >= maxGrids)
+            break;
+        ++layout.blocks;
+        if (kind == TestSheetKind::Grid4x2 || !IsClockScreen(block.ScreenNo)) {
+            layout.grids << SumsGrid(block, printNumbers);
+            continue;
+        }
+        bool first = true;
+        for (const QString& item : block.Items) {
+            if (item.trimmed().isEmpty())
+                continue;
+            // The sheet has no room for the rest of this block.
+            if (layout.grids.size() >= maxGrids)
+                break;
+            TestGrid grid = ClockGrid(block.ScreenNo, item);
+            grid.pictureNo = ++pictures;
+            if (first && printNumbers)
+                grid.sheetRows[0] = QString::number(block.Level) + QLatin1Char('.');
+            first = false;
+            layout.grids << grid;
+        }
+    }
+    return layout;
+}
+
+QString TestSheetTitle(const QString& header) {
+    return QStringLiteral("Uitkomstenblad ") + header;
+}
+
+QList<sheets::TestBlock> ReadTestBlocks(db::Session& session, int exerciseMapNo, int orderNo,
+                                        const sheets::SheetHandOver& handOver) {
+    QList<sheets::TestBlock> blocks;
+    auto exercises = db::openTable(
+        session, kProductAlias, tables::exer,
+        db::OpenOptions()
+            .forReading()
+            .byFields(FieldOrder({fields::exer::ExerciseMapNo, fields::exer::OrderNo}))
+            .inRange({exerciseMapNo, orderNo}, {exerciseMapNo}));
+    int counted = 0;
+    for (exercises->first(); !exercises->eof() && counted < sheets::kMaxTestBlocks;
+         exercises->next(), ++counted) {
+        const ExerRow row = ReadExerRow(*exercises);
+        auto list = db::openTable(session, kProductAlias, tables::lists,
+                                  db::OpenOptions()
+                                      .forReading()
+                                      .byFields(fields::lists::WordListNo)
+                                      .inRange({row.wordListNo}, {row.wordListNo}));
+        list->first();
+        if (list->isEmpty())
+            continue;
+        QStringList lines =
+            sheets::CleanedSumLines((*list)[fields::lists::Lines].asMemo(), handOver);
+        if (lines.isEmpty())
+            continue;
+        MixList(lines);
+        while (lines.size() > sheets::kTestBlockItems)
+            lines.removeFirst();
+        blocks << sheets::TestBlock{row.exercisePageNo, row.page, lines};
+    }
+    return blocks;
+}
+
+} // namespace vnt::teacher
