@@ -1,15 +1,32 @@
 #include "pupil/forms/PupilMenuForms.h"
 
+#include "common/homework/forms/HomeWorkDrive.h"
+#include "common/homework/forms/WritingHuiswerkdiskForm.h"
+#include "common/homework/presentation/StickSource.h"
+#include "foundation/Misc.h"
+#include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/VntDb.h"
+#include "platform/core/Prompter.h"
+#include "platform/core/Random.h"
+#include "platform/db/DbErrorReport.h"
 #include "platform/db/Session.h"
+#include "platform/os/RemovableDrives.h"
 #include "pupil/forms/MainFormVNTNETPupil.h"
 #include "pupil/forms/PupilProgressForm.h"
+#include "pupil/presentation/PupilHomeDisk.h"
 #include "pupil/presentation/StartScreenModel.h"
+
+#include <QApplication>
+#include <QFileInfo>
 
 namespace vnt::pupil {
 
 namespace {
+
+void logAction(StartScreenModel& model, int pupilNo, const QString& action) {
+    AddLogRecord(model.session().database(kCentralAlias), pupilNo, action);
+}
 
 void ShowProgress(TMainFormVNTNETPupil& form) {
     StartScreenModel& model = form.model();
@@ -19,13 +36,75 @@ void ShowProgress(TMainFormVNTNETPupil& form) {
         progress.setPupilNo(pupilNo);
         progress.exec();
     }
-    AddLogRecord(model.session().database(kCentralAlias), pupilNo, kProgressLogAction);
+    logAction(model, pupilNo, kProgressLogAction);
+}
+
+// The name the child knows the drive by: its label in the drive list.
+QString driveName(const QString& mount) {
+    for (const RemovableDrive& drive : removableDrives().list())
+        if (drive.mountFolder == mount)
+            return drive.label;
+    return QFileInfo(mount).fileName();
+}
+
+// Shows the start screen again however the writing ends.
+struct HiddenWhileWriting {
+    explicit HiddenWhileWriting(QWidget* form) : form_(form) { form_->hide(); }
+    ~HiddenWhileWriting() {
+        QApplication::restoreOverrideCursor();
+        form_->show();
+    }
+    QWidget* form_;
+};
+
+void MakeStick(TMainFormVNTNETPupil& form, const MenuFormHooks& hooks) {
+    StartScreenModel& model = form.model();
+    const int pupilNo = model.currentPupilNo();
+    const QString firstName = model.currentFirstName();
+    if (const std::optional<QString> refusal =
+            PupilStickRefusal(homework::ReadStickPupil(model.session(), pupilNo), firstName)) {
+        messageDlg(*refusal, MessageKind::Information, Button::Ok);
+        return;
+    }
+    PupilStickOutcome outcome;
+    QString drive = CFG.LastDrive.isEmpty() ? QStringLiteral("a") : CFG.LastDrive;
+    {
+        HiddenWhileWriting hidden(&form);
+        const bool chosen =
+            hooks.askStickDrive
+                ? hooks.askStickDrive(drive, &form)
+                : homework::AskHomeWorkDrive(drive, false, kHomeWorkDrivePrompt, &form);
+        if (!chosen)
+            return;
+        CFG.LastDrive = drive;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        homework::TWritingHuiswerkdiskForm progress(&form);
+        progress.show();
+        outcome = WritePupilStick(model.session(), pupilNo, firstName, drive, MainDir(), progress,
+                                  randomSource());
+    }
+    switch (outcome.kind) {
+    case PupilStickOutcome::Kind::Ready:
+        QApplication::beep();
+        logAction(model, pupilNo, StickMadeLogAction(driveName(drive)));
+        messageDlg(outcome.message, MessageKind::Information, Button::Ok);
+        return;
+    case PupilStickOutcome::Kind::Failed:
+        messageDlg(outcome.message, MessageKind::Error, Button::Ok);
+        return;
+    case PupilStickOutcome::Kind::Refused:
+        messageDlg(outcome.message, MessageKind::Information, Button::Ok);
+        return;
+    case PupilStickOutcome::Kind::Foreign:
+        return; // another product's stick is left alone without a word
+    }
 }
 
 } // namespace
 
-void InstallMenuForms(TMainFormVNTNETPupil& form) {
+void InstallMenuForms(TMainFormVNTNETPupil& form, MenuFormHooks hooks) {
     form.setMenuAction(Progress, ShowProgress);
+    form.setMenuAction(HomeWork, [hooks](TMainFormVNTNETPupil& f) { MakeStick(f, hooks); });
 }
 
 } // namespace vnt::pupil

@@ -1,11 +1,23 @@
 #pragma once
 
+#include <QString>
+#include <functional>
+
+class QWidget;
+
 namespace vnt::pupil {
 
 class TMainFormVNTNETPupil;
 
-// Gives the start screen's optional cells their windows: the progress view, and the
-// others as they come.
-void InstallMenuForms(TMainFormVNTNETPupil& form);
+// What the menu windows ask outside the program; tests put their own answers in.
+struct MenuFormHooks {
+    // The drive of the homework stick: true with drive set to its mount folder, false on
+    // Cancel. Empty: the pupil program's drive dialog.
+    std::function<bool(QString& drive, QWidget* parent)> askStickDrive;
+};
+
+// Gives the start screen's optional cells their windows: the progress view, the homework
+// stick, and the others as they come.
+void InstallMenuForms(TMainFormVNTNETPupil& form, MenuFormHooks hooks = {});
 
 } // namespace vnt::pupil
