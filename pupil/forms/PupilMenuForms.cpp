@@ -14,6 +14,7 @@
 #include "platform/os/RemovableDrives.h"
 #include "pupil/forms/MainFormVNTNETPupil.h"
 #include "pupil/forms/PupilProgressForm.h"
+#include "pupil/forms/SelfPrintDiplomaForm.h"
 #include "pupil/presentation/PupilHomeDisk.h"
 #include "pupil/presentation/StartScreenModel.h"
 
@@ -100,11 +101,19 @@ void MakeStick(TMainFormVNTNETPupil& form, const MenuFormHooks& hooks) {
     }
 }
 
+void PrintDiplomas(TMainFormVNTNETPupil& form, const MenuFormHooks& hooks) {
+    StartScreenModel& model = form.model();
+    TSelfPrintDiplomaForm diplomas(model.session(), model.currentPupilNo(), hooks.printDiploma,
+                                   &form);
+    diplomas.exec();
+}
+
 } // namespace
 
 void InstallMenuForms(TMainFormVNTNETPupil& form, MenuFormHooks hooks) {
     form.setMenuAction(Progress, ShowProgress);
     form.setMenuAction(HomeWork, [hooks](TMainFormVNTNETPupil& f) { MakeStick(f, hooks); });
+    form.setMenuAction(Diplomas, [hooks](TMainFormVNTNETPupil& f) { PrintDiplomas(f, hooks); });
 }
 
 } // namespace vnt::pupil

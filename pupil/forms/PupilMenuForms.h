@@ -8,12 +8,16 @@ class QWidget;
 namespace vnt::pupil {
 
 class TMainFormVNTNETPupil;
+struct DiplomaTexts;
 
 // What the menu windows ask outside the program; tests put their own answers in.
 struct MenuFormHooks {
     // The drive of the homework stick: true with drive set to its mount folder, false on
     // Cancel. Empty: the pupil program's drive dialog.
     std::function<bool(QString& drive, QWidget* parent)> askStickDrive;
+    // Prints a diploma on the worksheet form's diploma page; true when it was printed.
+    // Empty: the worksheet form with its printer dialog.
+    std::function<bool(const DiplomaTexts& texts, QWidget* owner)> printDiploma;
 };
 
 // Gives the start screen's optional cells their windows: the progress view, the homework

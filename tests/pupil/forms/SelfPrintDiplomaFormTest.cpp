@@ -1,0 +1,71 @@
+// "Druk je diploma's af.": only the earned diplomas are links, and a diploma is logged only
+// when its page was printed.
+#include "pupil/forms/SelfPrintDiplomaForm.h"
+#include "foundation/db/DbLocation.h"
+#include "platform/db/Table.h"
+#include "tests/support/InstallationBuilder.h"
+#include "tests/support/ScriptedPrompter.h"
+
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vnt;
+using namespace vnt::pupil;
+
+namespace {
+
+class SelfPrintDiplomaFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        school.group(1, "5a").pupil(7, "Anna", {.group = 1});
+        school.settings(7, {{"TafelsGehaald", true}, {"Ex5PercCorrect", 88}});
+    }
+    QStringList logActions() {
+        db::Table log(school.session(), kCentralAlias, "log");
+        log.open();
+        QStringList actions;
+        for (log.first(); !log.eof(); log.next())
+            actions << log["Action"].asString();
+        return actions;
+    }
+
+    test::ScriptedPrompter prompts;
+    test::InstallationBuilder school;
+    QList<DiplomaTexts> printed;
+    bool printerPrints = false;
+    DiplomaPrinter printer = [this](const DiplomaTexts& texts, QWidget*) {
+        printed << texts;
+        return printerPrints;
+    };
+};
+
+TEST_F(SelfPrintDiplomaFormTest, OnlyTafelsIsALinkAndOnlyAPrintedPageIsLogged) {
+    TSelfPrintDiplomaForm form(school.session(), 7, printer);
+    form.show();
+    EXPECT_EQ(form.windowTitle(), "Wijzigen instellingen leerling");
+    EXPECT_EQ(form.lbUnderlined->text(), "De diploma's met een streep eronder heb je gehaald.");
+    EXPECT_EQ(form.lbClick->text(), "Klik op de naam om het af te drukken.");
+    for (int tag = 1; tag <= 6; ++tag) {
+        QLabel* label = form.label(tag);
+        EXPECT_EQ(label->isEnabled(), tag == 5) << tag;
+        EXPECT_EQ(label->font().underline(), tag == 5) << tag;
+    }
+    EXPECT_EQ(form.label(5)->text(), "Tafels");
+
+    // A grey diploma does nothing.
+    QTest::mouseClick(form.label(1), Qt::LeftButton);
+    EXPECT_TRUE(printed.isEmpty());
+
+    // A cancelled printer dialog: no log line.
+    QTest::mouseClick(form.label(5), Qt::LeftButton);
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed.first().naam, "Anna");
+    EXPECT_TRUE(logActions().isEmpty());
+
+    printerPrints = true;
+    QTest::mouseClick(form.label(5), Qt::LeftButton);
+    EXPECT_EQ(logActions(), QStringList({"drukt het diploma voor de tafels af"}));
+}
+
+} // namespace
