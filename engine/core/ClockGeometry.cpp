@@ -13,14 +13,21 @@ QPoint HandEnd(QPoint centre, int length, double angle) {
 } // namespace
 
 ClockHandEnds ClockHands(int hours, int minutes, QSize box) {
+    return ClockHands(hours, minutes, box, MinuteHandLength, HourHandLength);
+}
+
+ClockHandEnds ClockHands(int hours, int minutes, QSize box, int minuteLength, int hourLength) {
     constexpr double fullCircle = 2 * std::numbers::pi;
     ClockHandEnds ends;
     ends.centre = QPoint(box.width() / 2, box.height() / 2);
     // Angle 0 points right (3 o'clock, 15 minutes): 45 minutes or 9 hours on is straight up.
-    ends.minuteEnd = HandEnd(ends.centre, MinuteHandLength, (minutes + 45) * fullCircle / 60);
-    ends.hourEnd =
-        HandEnd(ends.centre, HourHandLength, (hours + 9 + minutes / 60.0) * fullCircle / 12);
+    ends.minuteEnd = HandEnd(ends.centre, minuteLength, (minutes + 45) * fullCircle / 60);
+    ends.hourEnd = HandEnd(ends.centre, hourLength, (hours + 9 + minutes / 60.0) * fullCircle / 12);
     return ends;
+}
+
+QPoint SheetDigitalTextPlace(int pictureWidth, int textWidth) {
+    return {pictureWidth - textWidth - 25, 14};
 }
 
 QPoint DigitalClockPlace(bool stationPicture) {

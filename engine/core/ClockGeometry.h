@@ -23,6 +23,15 @@ inline constexpr int ClockHubRadius = 8;
 // 3:30 puts it halfway between 3 and 4. Screen y grows downwards; 12 is straight up. Each
 // end is rounded to the nearest whole pixel.
 ClockHandEnds ClockHands(int hours, int minutes, QSize box);
+// The same with hands of the given lengths.
+ClockHandEnds ClockHands(int hours, int minutes, QSize box, int minuteLength, int hourLength);
+
+// The printed sheets' clocks (a 345-pixel face) have shorter hands.
+inline constexpr int SheetMinuteHandLength = 90;
+inline constexpr int SheetHourHandLength = 52;
+// The top left of the time written on a digital clock picture of a sheet: its right end
+// 25 pixels from the picture's right edge, 14 pixels from the top.
+QPoint SheetDigitalTextPlace(int pictureWidth, int textWidth);
 
 // The top left of the digital clock's text on a clock screen: the station picture has its
 // own place, the bedroom the other.

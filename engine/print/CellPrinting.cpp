@@ -7,6 +7,15 @@ namespace vnt {
 
 namespace {
 
+// The cell's text alignment as the page draws it: left, centred or right; top, middle or
+// bottom.
+int Alignment(TTextAlign align) {
+    static constexpr int horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    static constexpr int vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+    const int index = int(align);
+    return horizontal[index % 3] | vertical[index / 3];
+}
+
 void DrawCell(print::TPrintPage& page, const QWidget* control, const QPoint& offset) {
     const auto* cell = static_cast<const TWordBankCell*>(control);
     print::PrintCanvas& canvas = page.Canvas();
@@ -15,9 +24,8 @@ void DrawCell(print::TPrintPage& page, const QWidget* control, const QPoint& off
         canvas.drawImage(bounds, cell->Picture());
     if (cell->TextVisible()) {
         canvas.setFont(page.ScaledFont(cell->font()));
-        const int align = cell->TextAlign() == taTopRight ? Qt::AlignRight : Qt::AlignLeft;
         canvas.drawText(bounds.adjusted(0, 0, 3, 0),
-                        Qt::TextWordWrap | Qt::TextExpandTabs | Qt::AlignTop | align,
+                        Qt::TextWordWrap | Qt::TextExpandTabs | Alignment(cell->TextAlign()),
                         cell->CellText());
     }
 }

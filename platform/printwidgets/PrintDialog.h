@@ -19,7 +19,19 @@ public:
     virtual ~PrintDialog() = default;
     // The target for a document with this title; null when the user cancels.
     virtual std::unique_ptr<PrintCanvas> choose(const QString& documentTitle) = 0;
+    // The target of a further document of the job last chosen, without asking again: the
+    // same printer, or a PDF file beside the chosen one whose name ends in the suffix (never
+    // the chosen file itself). Null when nothing was chosen yet or the dialog cannot.
+    virtual std::unique_ptr<PrintCanvas> chooseFollowing(const QString& documentTitle,
+                                                         const QString& fileSuffix) {
+        Q_UNUSED(documentTitle);
+        Q_UNUSED(fileSuffix);
+        return nullptr;
+    }
 };
+
+// "map/blad.pdf" with suffix "-uitkomsten" gives "map/blad-uitkomsten.pdf".
+QString FollowingPdfFile(const QString& fileName, const QString& fileSuffix);
 
 // While one lives, printouts go out in landscape (a wide table): the system's dialog
 // offers the printer turned and PDF files are written turned.
@@ -47,7 +59,14 @@ QString PdfFileProposal(const QString& documentTitle);
 // The system's print dialog over the active window.
 class SystemPrintDialog final : public PrintDialog {
 public:
+    SystemPrintDialog();
+    ~SystemPrintDialog() override;
     std::unique_ptr<PrintCanvas> choose(const QString& documentTitle) override;
+    std::unique_ptr<PrintCanvas> chooseFollowing(const QString& documentTitle,
+                                                 const QString& fileSuffix) override;
+
+private:
+    std::unique_ptr<QPrinter> last_; // the settings of the last confirmed dialog
 };
 
 // Answers OK with a PDF file as the printer, without asking. For tests and for tools that
@@ -57,6 +76,8 @@ public:
     explicit PdfFileDialog(const QString& fileName);
     ~PdfFileDialog() override;
     std::unique_ptr<PrintCanvas> choose(const QString& documentTitle) override;
+    std::unique_ptr<PrintCanvas> chooseFollowing(const QString& documentTitle,
+                                                 const QString& fileSuffix) override;
     void setFileName(const QString& fileName) { fileName_ = fileName; }
     int timesAsked() const { return asked_; }
     QString lastTitle() const { return lastTitle_; }

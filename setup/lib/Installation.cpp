@@ -1,4 +1,5 @@
 #include "setup/lib/Installation.h"
+#include "common/sheets/presentation/SheetPictures.h"
 
 #include "foundation/RouteStatus.h"
 #include "foundation/ScreenPlugin.h"
@@ -289,6 +290,9 @@ InstallResult CreateInstallation(const InstallOptions& options, db::Session& ses
     if (!WriteClockBackgrounds(result.programFolder))
         result.messages << QStringLiteral("De achtergronden van de klokschermen konden niet "
                                           "worden geschreven.");
+    if (!sheets::WriteSheetDrawings(result.programFolder))
+        result.messages << QStringLiteral("De klokken, plaatjes en het diploma van de werkbladen "
+                                          "konden niet worden geschreven.");
     result.messages << QStringLiteral("%1 schermen vastgelegd, %2 met een afbeelding.")
                            .arg(screens().size())
                            .arg(pictures);

@@ -36,3 +36,27 @@ TEST(ClockGeometry, HalfPastThreePutsTheHourHandHalfwayBetweenThreeAndFour) {
                                    100 + int(std::lround(77 * std::sin(angle)))));
     EXPECT_EQ(ends.hourEnd, QPoint(174, 120));
 }
+
+TEST(ClockGeometry, SheetClocksHaveShorterHandsOnTheirFace) {
+    const QSize face(345, 345);
+    const struct {
+        int h, m;
+        QPoint minuteEnd, hourEnd;
+    } cases[] = {
+        {3, 15, {262, 172}, {224, 179}}, {12, 0, {172, 82}, {172, 120}},
+        {6, 30, {172, 262}, {159, 222}}, {9, 45, {82, 172}, {124, 152}},
+        {2, 10, {250, 127}, {219, 150}},
+    };
+    for (const auto& t : cases) {
+        const ClockHandEnds ends =
+            ClockHands(t.h, t.m, face, SheetMinuteHandLength, SheetHourHandLength);
+        EXPECT_EQ(ends.centre, QPoint(172, 172));
+        EXPECT_EQ(ends.minuteEnd, t.minuteEnd) << t.h << ":" << t.m;
+        EXPECT_EQ(ends.hourEnd, t.hourEnd) << t.h << ":" << t.m;
+    }
+}
+
+TEST(ClockGeometry, SheetDigitalTimeEndsTwentyFivePixelsFromTheRight) {
+    EXPECT_EQ(SheetDigitalTextPlace(253, 100), QPoint(128, 14));
+    EXPECT_EQ(SheetDigitalTextPlace(253, 0), QPoint(228, 14));
+}

@@ -110,3 +110,14 @@ TEST_F(PrintJobsTest, APdfIsProposedByTitleInTheDocumentsFolder) {
 
 } // namespace
 } // namespace vnt::print
+
+TEST(FollowingPdfFile, AFurtherDocumentLiesBesideTheChosenFileNeverOverIt) {
+    EXPECT_EQ(vnt::print::FollowingPdfFile("/home/juf/blad.pdf", "-uitkomsten"),
+              QStringLiteral("/home/juf/blad-uitkomsten.pdf"));
+    EXPECT_EQ(vnt::print::FollowingPdfFile("/home/juf/blad.v2.PDF", "-uitkomsten"),
+              QStringLiteral("/home/juf/blad.v2-uitkomsten.PDF"));
+    EXPECT_EQ(vnt::print::FollowingPdfFile("/home/juf/blad", "-2"),
+              QStringLiteral("/home/juf/blad-2.pdf"));
+    vnt::print::PdfFileDialog dialog("/tmp/x.pdf");
+    EXPECT_EQ(dialog.chooseFollowing("Uitkomsten", "-2"), nullptr); // nothing chosen yet
+}

@@ -243,6 +243,28 @@ TEST_F(PrintPageTest, CellsPrintTheirTextAndPicture) {
     ASSERT_EQ(canvas.ops(CanvasOp::Image).size(), 1);
 }
 
+TEST_F(PrintPageTest, CellsPrintTheirTextWhereTheirAlignmentPutsIt) {
+    RegisterCellPrinting();
+    const struct {
+        TTextAlign align;
+        int flags;
+    } cases[] = {{taCenterCenter, Qt::AlignHCenter | Qt::AlignVCenter},
+                 {taBottomRight, Qt::AlignRight | Qt::AlignBottom},
+                 {taTopCenter, Qt::AlignHCenter | Qt::AlignTop}};
+    for (const auto& c : cases) {
+        auto* cell = new TWordBankCell(sheet);
+        cell->setGeometry(0, 0, 100, 40);
+        cell->SetCellText(QStringLiteral("kop"));
+        cell->SetTextAlign(c.align);
+    }
+    print();
+    const QList<CanvasOp> texts = canvas.ops(CanvasOp::TextInRect);
+    ASSERT_EQ(texts.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(texts[i].flags & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask),
+                  cases[i].flags);
+}
+
 TEST_F(PrintPageTest, PrintStatusIsReportedForEachControlWhilePrinting) {
     QLabel* a = label(QStringLiteral("a"), QRect(0, 0, 10, 10));
     QLabel* b = label(QStringLiteral("b"), QRect(0, 20, 10, 10));

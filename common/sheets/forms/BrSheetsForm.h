@@ -1,0 +1,115 @@
+#pragma once
+
+#include "common/sheets/presentation/SheetFile.h"
+#include "common/sheets/presentation/SheetRules.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QStringList>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+
+namespace vnt {
+class TWordBankCell;
+}
+
+namespace vnt::sheets {
+
+// "Oefenbladen": a worksheet of sums with its answer sheet, the clock sheets, the money
+// page and the diploma. The caller writes the hand-over file, sets FooterName, shows the
+// form and reads Printed afterwards; for a diploma it fills the diploma page and calls
+// PrintButtonClick without showing the form.
+class TBrSheetsForm : public QDialog {
+    Q_OBJECT
+public:
+    // sheetFile: the hand-over file read when the form is shown.
+    explicit TBrSheetsForm(QWidget* owner = nullptr, const QString& sheetFile = SheetFilePath());
+    ~TBrSheetsForm() override;
+
+    QString FooterName;
+    // True once a sheet was printed to the end (or the money document was opened).
+    bool Printed = false;
+
+    // Off: "Rijtje bewerken" stays disabled on every page.
+    void SetRowEditing(bool allowed);
+    // Shows a page of the notebook (SheetPage).
+    void SetPage(int page);
+    int Page() const;
+    // The cell of that object name on any page, or nullptr.
+    TWordBankCell* Cell(const QString& name) const;
+
+    // "Af&drukken": prints the page on view (and its answer sheet).
+    void PrintButtonClick();
+    void CloseButtonClick();
+    void btEdTextClick();
+    void SpeedButton2Click(); // Plaatje groter
+    void SpeedButton3Click(); // Plaatje kleiner
+    void SpeedButton4Click(); // Verwijder plaatje
+    void cbMinderRijtjesClick();
+    void lbSheetsClick(int kind);
+    // A picture file dropped on a row or clock cell (what the drag from the list does).
+    void DropPicture(const QString& fileName, TWordBankCell* target);
+    void RijtjeClick(TWordBankCell* cell);
+    // The overlap rule: a picture over a sum cell hides its sums and their answers.
+    void ApplyOverlapRule();
+
+    int ScreenNo = 0;
+    int Level = 0;
+    QStringList SheetLines;
+    QPointer<TWordBankCell> SelectedPicture;
+    QPointer<TWordBankCell> SelectedRow;
+
+    QTabWidget* NoteBookSheets = nullptr;
+    QPushButton* PrintButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+    QPushButton* btEdText = nullptr;
+    QPushButton* SpeedButton2 = nullptr;
+    QPushButton* SpeedButton3 = nullptr;
+    QPushButton* SpeedButton4 = nullptr;
+    QCheckBox* cbPrintUitkomsten = nullptr;
+    QCheckBox* cbMinderRijtjes = nullptr;
+    QListWidget* lbPlaatjes = nullptr;
+    QListWidget* lbSheets = nullptr;
+    QLabel* lbTip = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* MoneyNote = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* SignatureTeacher = nullptr;
+    QLabel* SignatureHead = nullptr;
+    // The panel "pnSheet" + n, or nullptr.
+    QFrame* Panel(int number) const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildPages();
+    void buildSumPage(int page, int panelNo, int answerPage, int answerPanelNo, int firstCell,
+                      int columns, QSize cellSize, const char* header, const char* footer,
+                      const char* answerHeader, const char* answerFooter);
+    void buildClockPage(int page, int panelNo, int firstCell, QSize cellSize, const char* lineName,
+                        const char* header, const char* footer);
+    void buildDiplomaPage();
+    void buildSideControls();
+    void readHandOver();
+    void fillPictureList();
+    void fillSums(SheetMode mode);
+    void fillClocks(SheetMode mode);
+    void fillPage(SheetMode mode);
+    void pageChanged(int page);
+    void selectPicture(TWordBankCell* picture);
+    QLabel* clockLine(int page, int k) const;
+    void wireRowCell(TWordBankCell* cell);
+    bool printPanels(int page);
+
+    QString sheetFile_;
+    bool rowEditing_ = true;
+    bool shown_ = false;
+};
+
+} // namespace vnt::sheets
