@@ -3,6 +3,10 @@
 #include "common/homework/forms/HomeWorkDrive.h"
 #include "common/homework/forms/WritingHuiswerkdiskForm.h"
 #include "common/homework/presentation/StickSource.h"
+#include "common/sheets/forms/BrSheetsForm.h"
+#include "common/sheets/presentation/SheetFile.h"
+#include "common/sheets/presentation/SheetRules.h"
+#include "engine/cell/WordBankCell.h"
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
@@ -16,10 +20,12 @@
 #include "pupil/forms/PupilProgressForm.h"
 #include "pupil/forms/SelfPrintDiplomaForm.h"
 #include "pupil/presentation/PupilHomeDisk.h"
+#include "pupil/presentation/PupilWorksheet.h"
 #include "pupil/presentation/StartScreenModel.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
 
 namespace vnt::pupil {
 
@@ -103,17 +109,63 @@ void MakeStick(TMainFormVNTNETPupil& form, const MenuFormHooks& hooks) {
 
 void PrintDiplomas(TMainFormVNTNETPupil& form, const MenuFormHooks& hooks) {
     StartScreenModel& model = form.model();
-    TSelfPrintDiplomaForm diplomas(model.session(), model.currentPupilNo(), hooks.printDiploma,
-                                   &form);
+    TSelfPrintDiplomaForm diplomas(
+        model.session(), model.currentPupilNo(),
+        hooks.printDiploma ? hooks.printDiploma : DiplomaPrinter(PrintDiplomaOnSheetsForm), &form);
     diplomas.exec();
 }
 
+bool ShowWorksheetForm(const QString& footerName, QWidget* owner) {
+    sheets::TBrSheetsForm sheet(owner);
+    sheet.FooterName = footerName;
+    sheet.SetRowEditing(false);
+    sheet.exec();
+    return sheet.Printed;
+}
+
+void PrintWorksheet(TMainFormVNTNETPupil& form, const MenuFormHooks& hooks) {
+    StartScreenModel& model = form.model();
+    const int pupilNo = model.currentPupilNo();
+    // The hand-over files go however this ends.
+    const sheets::SheetHandOver handOver;
+    const WorksheetPreparation prep =
+        PreparePupilWorksheet(model.session(), pupilNo, handOver.SheetPath(), handOver.TmpPath());
+    if (prep.refusal) {
+        showMessage(*prep.refusal);
+        return;
+    }
+    const bool printed = hooks.showWorksheet ? hooks.showWorksheet(prep.fullName, &form)
+                                             : ShowWorksheetForm(prep.fullName, &form);
+    if (printed)
+        logAction(model, pupilNo, kWorksheetLogAction);
+}
+
 } // namespace
+
+bool PrintDiplomaOnSheetsForm(const DiplomaTexts& texts, QWidget* owner) {
+    sheets::TBrSheetsForm sheet(owner);
+    sheet.SetPage(sheets::pgDiploma);
+    const struct {
+        const char* cell;
+        const QString& text;
+    } fills[] = {{"AanhefText", texts.aanhef},
+                 {"NaamText", texts.naam},
+                 {"Uitleg1Text", texts.uitleg1},
+                 {"Uitleg2Text", texts.uitleg2}};
+    for (const auto& fill : fills)
+        if (TWordBankCell* cell = sheet.Cell(QString::fromLatin1(fill.cell)))
+            cell->SetCellText(fill.text);
+    sheet.SignatureTeacher->setText(texts.signatureTeacher);
+    sheet.SignatureHead->setText(texts.signatureHead);
+    sheet.PrintButtonClick();
+    return sheet.Printed;
+}
 
 void InstallMenuForms(TMainFormVNTNETPupil& form, MenuFormHooks hooks) {
     form.setMenuAction(Progress, ShowProgress);
     form.setMenuAction(HomeWork, [hooks](TMainFormVNTNETPupil& f) { MakeStick(f, hooks); });
     form.setMenuAction(Diplomas, [hooks](TMainFormVNTNETPupil& f) { PrintDiplomas(f, hooks); });
+    form.setMenuAction(Sheet, [hooks](TMainFormVNTNETPupil& f) { PrintWorksheet(f, hooks); });
 }
 
 } // namespace vnt::pupil

@@ -1,12 +1,19 @@
 // "Druk je diploma's af.": only the earned diplomas are links, and a diploma is logged only
 // when its page was printed.
 #include "pupil/forms/SelfPrintDiplomaForm.h"
+#include "common/sheets/presentation/SheetPictures.h"
+#include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
 #include "platform/db/Table.h"
+#include "platform/printwidgets/PrintDialog.h"
+#include "pupil/forms/PupilMenuForms.h"
+#include "tests/platform/printwidgets/PdfProbe.h"
 #include "tests/support/InstallationBuilder.h"
 #include "tests/support/ScriptedPrompter.h"
 
+#include <QDir>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -66,6 +73,44 @@ TEST_F(SelfPrintDiplomaFormTest, OnlyTafelsIsALinkAndOnlyAPrintedPageIsLogged) {
     printerPrints = true;
     QTest::mouseClick(form.label(5), Qt::LeftButton);
     EXPECT_EQ(logActions(), QStringList({"drukt het diploma voor de tafels af"}));
+}
+
+} // namespace
+
+namespace {
+
+class CancellingDialog final : public print::PrintDialog {
+public:
+    CancellingDialog() { print::setPrintDialog(this); }
+    ~CancellingDialog() override { print::setPrintDialog(nullptr); }
+    std::unique_ptr<print::PrintCanvas> choose(const QString&) override { return nullptr; }
+};
+
+TEST(DiplomaOnTheSheetsForm, TheFilledPagePrintsAndACancelledDialogDoesNot) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("program");
+    SetMainDir(dir.filePath("program"));
+    ASSERT_TRUE(sheets::WriteSheetDrawings(MainDir()));
+    test::ScriptedPrompter prompts;
+    DiplomaTexts texts;
+    texts.aanhef = "Vandaag 18-12-2026 verklaart De Regenboog dat";
+    texts.naam = "Anna";
+    texts.uitleg1 = "de tafels kent";
+    texts.uitleg2 = "Anna had 93 procent goed";
+    texts.signatureTeacher = "juf Els";
+    texts.signatureHead = "meester Jan";
+    {
+        CancellingDialog cancel;
+        EXPECT_FALSE(PrintDiplomaOnSheetsForm(texts, nullptr));
+    }
+    const QString pdf = dir.filePath("diploma.pdf");
+    print::PdfFileDialog dialog(pdf);
+    EXPECT_TRUE(PrintDiplomaOnSheetsForm(texts, nullptr));
+    const QString text = test::PdfText(pdf);
+    for (const char* part :
+         {"Regenboog", "Anna", "de tafels kent", "93 procent", "juf Els", "meester Jan"})
+        EXPECT_TRUE(text.contains(part)) << part << " in " << text.toStdString();
+    SetMainDir({});
 }
 
 } // namespace
