@@ -8,6 +8,7 @@
 #include "platform/core/Prompter.h"
 #include "platform/db/DbErrorReport.h"
 #include "platform/print/PrintFonts.h"
+#include "pupil/forms/ChildFormParts.h"
 #include "pupil/forms/ErrorForm.h"
 
 #include <QDir>
@@ -23,7 +24,6 @@ namespace vnt::pupil {
 
 namespace {
 
-constexpr TColor kFormColor = 0xDAFEEB;
 constexpr int kClientWidth = 780;
 constexpr int kClientHeight = 500;
 constexpr int kChartLeft = 430;
@@ -34,19 +34,8 @@ constexpr int kFirstMarkerX = 56;
 constexpr int kMarkerPitch = 28;
 constexpr int kMarkerSize = 20;
 
-// The title bar of the child's windows: dark green text on a light green bar.
-constexpr CellStyle kTitleBar = [] {
-    CellStyle style = CellStyle{}.withColours(0xD6FFA8, 0x0069D200);
-    style.align = taCenterLeft;
-    style.textHMarge = 16;
-    style.fontPixels = 24;
-    style.bold = true;
-    style.fontColor = 0x006000;
-    return style;
-}();
-
 constexpr CellSpec kCells[] = {
-    {"wcTitle", {-1, -2, kClientWidth + 2, 43}, &kTitleBar, 0, "Hoe ver ben je al?"},
+    {"wcTitle", ChildTitlePlace(kClientWidth), &kChildTitleBar, 0, "Hoe ver ben je al?"},
 };
 
 // The chart's paint box: the black line through the markers is drawn on every paint.
@@ -99,11 +88,7 @@ TPupilProgressForm::~TPupilProgressForm() = default;
 
 void TPupilProgressForm::build() {
     setWindowTitle(kProgressCaption);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, colorFromBgr(kFormColor));
-    setPalette(palette);
-    setFixedSize(kClientWidth, kClientHeight);
+    SetUpChildForm(*this, kClientWidth, kClientHeight);
 
     const CellSheet cells(this, kCells);
     wcTitle = cells["wcTitle"];

@@ -9,6 +9,7 @@
 #include "platform/core/Clock.h"
 #include "platform/db/DbErrorReport.h"
 #include "platform/db/Session.h"
+#include "pupil/forms/ChildFormParts.h"
 #include "pupil/presentation/PupilTexts.h"
 
 #include <QDate>
@@ -21,24 +22,13 @@ namespace vnt::pupil {
 
 namespace {
 
-constexpr TColor kFormColor = 0xDAFEEB;
 constexpr int kClientWidth = 520;
 constexpr int kClientHeight = 400;
 constexpr int kFirstRowTop = 124;
 constexpr int kRowPitch = 34;
 
-constexpr CellStyle kTitleBar = [] {
-    CellStyle style = CellStyle{}.withColours(0xD6FFA8, 0x0069D200);
-    style.align = taCenterLeft;
-    style.textHMarge = 16;
-    style.fontPixels = 24;
-    style.bold = true;
-    style.fontColor = 0x006000;
-    return style;
-}();
-
 constexpr CellSpec kCells[] = {
-    {"wcTitle", {-1, -2, kClientWidth + 2, 43}, &kTitleBar, 0, "Afdrukken diploma's"},
+    {"wcTitle", ChildTitlePlace(kClientWidth), &kChildTitleBar, 0, "Afdrukken diploma's"},
 };
 
 // A diploma's name that works as a link once it is enabled.
@@ -64,11 +54,7 @@ TSelfPrintDiplomaForm::TSelfPrintDiplomaForm(db::Session& session, int pupilNo,
                                              DiplomaPrinter printer, QWidget* parent)
     : QDialog(parent), session_(session), pupilNo_(pupilNo), printer_(std::move(printer)) {
     setWindowTitle(kSelfPrintCaption);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, colorFromBgr(kFormColor));
-    setPalette(palette);
-    setFixedSize(kClientWidth, kClientHeight);
+    SetUpChildForm(*this, kClientWidth, kClientHeight);
 
     const CellSheet cells(this, kCells);
     wcTitle = cells["wcTitle"];
