@@ -10,6 +10,7 @@
 #include "platform/ui/QtTranslations.h"
 #include "pupil/forms/FormRunScreen.h"
 #include "pupil/forms/MainFormVNTNETPupil.h"
+#include "pupil/forms/PupilMenuForms.h"
 #include "pupil/presentation/PupilProgram.h"
 #include "pupil/presentation/PupilStartup.h"
 #include "pupil/presentation/PupilTexts.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
         }
         TMainFormVNTNETPupil form(model, teacherAccess);
         InstallRunLoop(form);
+        InstallMenuForms(form);
         QObject::connect(&instance, &SingleInstance::restoreRequested, &form,
                          &TMainFormVNTNETPupil::restoreWindow);
         QObject::connect(&instance, &SingleInstance::progressRequested, &form,

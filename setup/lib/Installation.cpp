@@ -5,6 +5,7 @@
 #include "foundation/ScreenPlugin.h"
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
+#include "foundation/db/FieldNames.h"
 #include "foundation/db/VntDb.h"
 #include "foundation/db/VntSchema.h"
 #include "platform/db/DbError.h"
@@ -232,6 +233,12 @@ DemoCount seedDemo(Database& product, Database& central, const QHash<QString, Li
             settings[QStringLiteral("ExerciseNo")].setInteger(start.firstExerciseNo);
             settings[QStringLiteral("Tag")].setInteger(0);
             settings[QStringLiteral("Status")].setString(StatusOefenen);
+            if (pupil.allRights)
+                for (QLatin1StringView field :
+                     {fields::psettings::CanCreateDisk, fields::psettings::CanPrintPaper,
+                      fields::psettings::CanSeeProgress, fields::psettings::CanPrintDiplomas,
+                      fields::psettings::TafelsGehaald})
+                    settings[field].setBoolean(true);
             settings.post();
             ++count.pupils;
         }

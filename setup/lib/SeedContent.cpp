@@ -380,6 +380,7 @@ QList<DemoGroup> demoGroups(const QStringList& builtPlugins) {
         for (int i = 0; i < kPupilsPerGroup; ++i) {
             DemoPupil pupil = kDemoNames[nextName++ % std::size(kDemoNames)];
             pupil.freeChoice = i == kPupilsPerGroup - 1;
+            pupil.allRights = groups.isEmpty() && i == 0;
             group.pupils << pupil;
         }
         if (kind == kAutomation)

@@ -67,6 +67,9 @@ struct DemoPupil {
     const char* between;
     const char* last;
     bool freeChoice = false;
+    // May use every menu cell of the start screen (stick, worksheet, progress, diplomas)
+    // and has earned the tables diploma, so the child's own views can be tried.
+    bool allRights = false;
 };
 // A route of its own with the one pupil who follows it.
 struct DemoRoute {

@@ -364,3 +364,25 @@ TEST(DemoSchool, TheNumberGamesPractiseOnListsOfTheirOwn) {
     ASSERT_EQ(pairs.size(), 10);
     EXPECT_EQ(pairs.first(), "{10}");
 }
+
+namespace {
+
+TEST_F(SetupTest, OneDemoPupilMayUseEveryMenuCellAndHasTheTablesDiploma) {
+    Session session(QStringLiteral("rights"));
+    ApplyDbLocation(session, ReadDbLocation(MainDir(), DbLocationVariant::Vntpupil()));
+    Table settings(session, kProductAlias, QStringLiteral("psettings"));
+    settings.open();
+    int withRights = 0;
+    for (settings.first(); !settings.eof(); settings.next()) {
+        if (!settings["CanCreateDisk"].asBoolean())
+            continue;
+        ++withRights;
+        for (const char* field :
+             {"CanPrintPaper", "CanSeeProgress", "CanPrintDiplomas", "TafelsGehaald"})
+            EXPECT_TRUE(settings[QString::fromLatin1(field)].asBoolean()) << field;
+        EXPECT_FALSE(settings["Tot5Gehaald"].asBoolean());
+    }
+    EXPECT_EQ(withRights, 1);
+}
+
+} // namespace

@@ -25,11 +25,16 @@ QString missingInProgramFolderText(const QString& what, const QString& name) {
         .arg(what, name);
 }
 
+void step(StickProgress& progress, int position) {
+    if (position >= 0)
+        progress.showProgress(position);
+}
+
 void copyHomeProgram(const QString& mount, const QString& mainDir, StickProgress& progress,
-                     StickWriteResult& result) {
+                     StickWriteResult& result, int position) {
     const QString source = mainDir + QLatin1Char('/') + kHomeProgramName;
     const QString onStick = StickFile(mount, kHomeProgramName);
-    progress.showProgress(70);
+    step(progress, position);
     if (!QFileInfo(source).isFile()) {
         result.notes << missingInProgramFolderText(QStringLiteral("Het oefenprogramma"),
                                                    kHomeProgramName);
@@ -43,43 +48,56 @@ void copyHomeProgram(const QString& mount, const QString& mainDir, StickProgress
 
 } // namespace
 
+StickProgressSteps PupilStickSteps() {
+    StickProgressSteps steps;
+    steps.recordCleared = -1;
+    steps.oldFilesRemoved = 25;
+    steps.listsStart = -1;
+    steps.eachList = 65;
+    steps.listsWritten = -1;
+    steps.homeProgram = 75;
+    steps.beforeHelp = 95;
+    return steps;
+}
+
 StickWriteResult MakeHomeworkDisk(const QString& mount, const QString& mainDir, THuiswerkRec rec,
-                                  StickRoute& route, StickProgress& progress,
-                                  RandomSource& random) {
+                                  StickRoute& route, StickProgress& progress, RandomSource& random,
+                                  const StickProgressSteps& steps) {
     StickWriteResult result;
-    progress.showProgress(10);
+    step(progress, steps.start);
     rec.ListChecksums.fill(0);
     rec.ListCount = 0;
     rec.AllDone = 0;
     rec.DoneCount = 0;
-    progress.showProgress(20);
+    step(progress, steps.recordCleared);
 
     MakeStickFolder(mount);
     progress.showActivity(QStringLiteral("Ik verwijder de oude sommenlijsten"));
     for (int i = 0; i < kMaxStickLists; ++i)
         RemoveStickFile(mount, ListFileName(i));
-    progress.showProgress(30);
     RemoveStickFile(mount, kResultsName);
+    step(progress, steps.oldFilesRemoved);
 
     progress.showActivity(QStringLiteral("Ik schrijf de sommenlijsten"));
-    progress.showProgress(40);
+    step(progress, steps.listsStart);
     const StickWalk walk =
         WalkStickRoute(route, rec.ExerciseMapName, rec.WillekeurigeVolgorde, random);
     for (int i = 0; i < walk.lists.size(); ++i) {
         WriteStickFile(mount, ListFileName(i), EncodeListFile(walk.lists[i].lines));
         rec.ListChecksums[size_t(i)] = static_cast<std::uint8_t>(walk.lists[i].checksum);
+        step(progress, steps.eachList);
     }
     result.written = int(walk.lists.size());
     result.skipped = walk.skipped;
-    progress.showProgress(60);
+    step(progress, steps.listsWritten);
 
     if (result.written > 0)
-        copyHomeProgram(mount, mainDir, progress, result);
-    progress.showProgress(80);
+        copyHomeProgram(mount, mainDir, progress, result, steps.homeProgram);
+    step(progress, steps.beforePupilDat);
 
     rec.ListCount = result.written;
     WritePupilDat(mount, rec);
-    progress.showProgress(85);
+    step(progress, steps.afterPupilDat);
 
     progress.showActivity(QStringLiteral("Ik schrijf de informatie"));
     const QString info = mainDir + QLatin1Char('/') + kInfoIniName;
@@ -87,7 +105,7 @@ StickWriteResult MakeHomeworkDisk(const QString& mount, const QString& mainDir, 
         CopyToStick(info, mount, kInfoIniName);
     else
         WriteStickFile(mount, kInfoIniName, OwnIdentityFile());
-    progress.showProgress(90);
+    step(progress, steps.beforeHelp);
 
     progress.showActivity(QStringLiteral("Ik schrijf het helpbestand"));
     if (!StickFileExists(mount, kHomeHelpName)) {
@@ -98,7 +116,7 @@ StickWriteResult MakeHomeworkDisk(const QString& mount, const QString& mainDir, 
             result.notes << missingInProgramFolderText(QStringLiteral("Het helpbestand"),
                                                        kHomeHelpName);
     }
-    progress.showProgress(100);
+    step(progress, steps.end);
     return result;
 }
 

@@ -28,6 +28,23 @@ struct StickWriteResult {
     QStringList notes;
 };
 
+// Where the progress window stands at each step of the writer; a step of -1 shows nothing.
+// The teacher program's steps are the defaults; the pupil program's are PupilStickSteps().
+struct StickProgressSteps {
+    int start = 10;
+    int recordCleared = 20;
+    int oldFilesRemoved = 30;
+    int listsStart = 40;
+    int eachList = -1; // after each list file written
+    int listsWritten = 60;
+    int homeProgram = 70;
+    int beforePupilDat = 80;
+    int afterPupilDat = 85;
+    int beforeHelp = 90;
+    int end = 100;
+};
+StickProgressSteps PupilStickSteps();
+
 // Writes the stick of one pupil on the drive mounted at mount: the old lists and results
 // removed, up to ten list files from the route, the home program when a list was written,
 // pupil.dat (rec with its checksums and list count), the identity file and the help file.
@@ -35,7 +52,8 @@ struct StickWriteResult {
 // OwnIdentityFile() when the program folder has none. Raises StickError when anything the
 // stick needs could not be written; every file is then its old self or the new one.
 StickWriteResult MakeHomeworkDisk(const QString& mount, const QString& mainDir, THuiswerkRec rec,
-                                  StickRoute& route, StickProgress& progress, RandomSource& random);
+                                  StickRoute& route, StickProgress& progress, RandomSource& random,
+                                  const StickProgressSteps& steps = {});
 
 // Whether a stick with this identity may be written: one of this system, or one without
 // identity. A stick of another product is left as it is.

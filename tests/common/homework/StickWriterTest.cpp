@@ -74,6 +74,19 @@ TEST_F(StickWriterTest, AMapOfClockAndMoneyOnlyGivesPupilDatAndNoProgram) {
         "geld kunnen niet op de huiswerk usb-stick. Er staan nu 0 oefeningen op de usb-stick."));
 }
 
+TEST_F(StickWriterTest, ThePupilProgramsStepsStandWhereItsWindowShowsThem) {
+    program("hvnt.exe", "programma");
+    program("hvnt.hlp", "hulp");
+    ListRoute route({{0, 45, 1, 1}, {0, 45, 2, 2}});
+    MakeHomeworkDisk(stick.path(), programs.path(), rec(), route, progress, random,
+                     PupilStickSteps());
+    EXPECT_EQ(progress.steps,
+              QStringList({"10", "Ik verwijder de oude sommenlijsten", "25",
+                           "Ik schrijf de sommenlijsten", "65", "65", "75",
+                           "Ik kopieer het oefenprogramma", "80", "85", "Ik schrijf de informatie",
+                           "95", "Ik schrijf het helpbestand", "100"}));
+}
+
 TEST_F(StickWriterTest, AWholeStickWithItsStepsInOrder) {
     program("hvnt.exe", "programma");
     program("hvnt.hlp", "hulp");

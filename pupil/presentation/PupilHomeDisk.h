@@ -1,0 +1,47 @@
+#pragma once
+
+#include "common/homework/presentation/StickSource.h"
+#include "common/homework/presentation/StickWriter.h"
+
+#include <QString>
+#include <optional>
+
+namespace vnt {
+class RandomSource;
+namespace db {
+class Session;
+}
+} // namespace vnt
+
+// "Maak je usb-stick klaar.": the pupil writes its own homework stick with the writer both
+// programs share; what the child is told and what is logged follows what the writer did.
+namespace vnt::pupil {
+
+inline const QString kHomeWorkDrivePrompt = QStringLiteral("Ik zet je huiswerk op:");
+
+// Why no stick is made for the pupil; nothing when one may be made.
+std::optional<QString> PupilStickRefusal(const homework::StickPupil& pupil,
+                                         const QString& firstName);
+
+// How writing the pupil's stick ended.
+struct PupilStickOutcome {
+    enum class Kind {
+        Ready,   // message: the closing information; the stick is made and logged
+        Failed,  // message: what went wrong; nothing is logged
+        Foreign, // a stick of another product: nothing changed, nothing told
+        Refused, // message: why no stick is made for this pupil
+    };
+    Kind kind = Kind::Foreign;
+    QString message;
+};
+
+// Writes the stick of the pupil on the drive mounted at mount with the pupil program's
+// steps, unless the stick belongs to another product. Database errors reach the caller.
+PupilStickOutcome WritePupilStick(db::Session& session, int pupilNo, const QString& firstName,
+                                  const QString& mount, const QString& mainDir,
+                                  homework::StickProgress& progress, RandomSource& random);
+
+// The log line of a made stick: the name the child chose the drive by.
+QString StickMadeLogAction(const QString& driveName);
+
+} // namespace vnt::pupil

@@ -1,0 +1,104 @@
+#include "pupil/presentation/SelfPrintDiploma.h"
+
+#include "foundation/Kesu.h"
+#include "foundation/XStr.h"
+#include "foundation/automation/ModuleFacts.h"
+#include "foundation/db/DbLocation.h"
+#include "foundation/db/FieldNames.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/Table.h"
+
+#include <QLocale>
+
+namespace vnt::pupil {
+
+namespace {
+
+const QString kDiplomaSection = QStringLiteral("diploma");
+
+QString iniText(const QString& vntIni, const char* section, const char* key) {
+    return ReadFromIni(vntIni, QString::fromUtf8(section), QString::fromUtf8(key), QString());
+}
+
+} // namespace
+
+const QList<DiplomaRow>& DiplomaRows() {
+    static const QList<DiplomaRow> rows = {
+        {1, "lbTot5Gehaald", "Optellen aftrekken tot 5", 44, "tot5text",
+         "het diploma voor sommen tot 5"},
+        {2, "lbTot10Gehaald", "Optellen aftrekken tot 10", 39, "tot10text",
+         "het diploma voor sommen tot 10"},
+        {3, "lbTot20Gehaald", "Optellen aftrekken tot 20", 40, "tot20text",
+         "het diploma voor sommen tot 20"},
+        {4, "lbTot20Over10Gehaald", "Optellen en aftrekken tot 20 en over het tiental", 41,
+         "tot20over10text", "het diploma voor sommen tot 20 (over het tiental)"},
+        {5, "lbTafels", "Tafels", 5, "tafelstext", "het diploma voor de tafels"},
+        {6, "lbTot100Gehaald", "Optellen en aftrekken tot 100", 45, "tot100text",
+         "het diploma voor sommen tot 100"},
+    };
+    return rows;
+}
+
+const DiplomaRow* DiplomaRowOf(int tag) {
+    for (const DiplomaRow& row : DiplomaRows())
+        if (row.tag == tag)
+            return &row;
+    return nullptr;
+}
+
+PupilDiplomas ReadPupilDiplomas(db::Session& session, int pupilNo) {
+    PupilDiplomas diplomas;
+    auto pupils = db::openTable(session, kCentralAlias, tables::pupils,
+                                db::OpenOptions()
+                                    .forReading()
+                                    .byFields(fields::pupils::PupilNo)
+                                    .inRange({pupilNo}, {pupilNo}));
+    pupils->first();
+    if (!pupils->eof())
+        diplomas.firstName = (*pupils)[fields::pupils::FirstName].asString();
+    auto settings = db::openTable(session, kProductAlias, tables::psettings,
+                                  db::OpenOptions()
+                                      .forReading()
+                                      .byFields(fields::psettings::PupilNo)
+                                      .inRange({pupilNo}, {pupilNo}));
+    settings->first();
+    diplomas.hasSettings = !settings->eof();
+    for (const DiplomaRow& row : DiplomaRows()) {
+        const automation::ModuleFacts* module = automation::FindModuleFacts(row.screen);
+        const db::Table& st = *settings;
+        const bool read = diplomas.hasSettings && module;
+        diplomas.earned << (read && st.hasField(module->passedField) &&
+                            st[module->passedField].asBoolean());
+        diplomas.percentages << (read && st.hasField(module->percCorrectField)
+                                     ? st[module->percCorrectField].asString()
+                                     : QString());
+    }
+    return diplomas;
+}
+
+DiplomaTexts FillDiplomaTexts(const QString& vntIni, const DiplomaRow& row,
+                              const QString& firstName, const QString& percentage,
+                              const QDate& today) {
+    DiplomaTexts texts;
+    const QString date = QLocale::system().toString(today, QLocale::ShortFormat);
+    const QString school = ReadFromIni(vntIni, kDiplomaSection, QStringLiteral("school"), {});
+    texts.aanhef = ChangeInStr(
+        ChangeInStr(iniText(vntIni, row.section, "AanhefText"), QStringLiteral("@datum"), date),
+        QStringLiteral("@school"), school);
+    texts.naam = firstName;
+    texts.uitleg1 = iniText(vntIni, row.section, "Uitleg1Text");
+    texts.uitleg2 = ChangeInStr(ChangeInStr(iniText(vntIni, row.section, "Uitleg2Text"),
+                                            QStringLiteral("@naam"), firstName),
+                                QStringLiteral("@percentage"), percentage);
+    texts.signatureTeacher =
+        ReadFromIni(vntIni, kDiplomaSection, QStringLiteral("handtekeningleerkracht"), {});
+    texts.signatureHead =
+        ReadFromIni(vntIni, kDiplomaSection, QStringLiteral("handtekeningdirecteur"), {});
+    return texts;
+}
+
+QString DiplomaLogAction(const DiplomaRow& row) {
+    return QStringLiteral("drukt ") + QString::fromUtf8(row.logName) + QStringLiteral(" af");
+}
+
+} // namespace vnt::pupil
