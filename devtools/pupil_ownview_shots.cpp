@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
         whenShown([&](QWidget* w) {
             auto* progress = qobject_cast<TPupilProgressForm*>(w);
             save(*w, out + "progress.png");
-            progress->PanelClick(2);
+            progress->PanelClick(1);
             save(*progress->errorForm(), out + "errors.png");
             progress->errorForm()->close();
         });
