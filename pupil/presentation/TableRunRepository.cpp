@@ -6,6 +6,7 @@
 #include "platform/db/Cursor.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
+#include "pupil/core/PlanGuard.h"
 #include "pupil/presentation/StartScreenModel.h"
 
 namespace vnt::pupil {
@@ -57,6 +58,12 @@ void TableRunRepository::writeSettings(const PupilSettingsRow& before,
         return;
     db::Table& t = model_.tbPupilSettings();
     t.edit();
+    // The edit read the record under its lock: a plan another program made since before
+    // was read stands, and none of these changes is made on it.
+    if (!SamePlan(ReadPupilSettingsRow(t), before)) {
+        t.cancel();
+        return;
+    }
     WritePupilSettingsChanges(t, before, after);
     t.post();
 }
