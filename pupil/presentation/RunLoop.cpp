@@ -233,7 +233,11 @@ void RunLoop::afterCall(int chosen, bool userChoice, std::optional<int> newestBe
         return;
     }
 
-    const QList<ExerciseRow> exercises = repository_.exercisesOfMap();
+    // The level rules read the map's exercises; a free choice needs them only to tell an
+    // automation plug-in's own move on from a new plan.
+    const QList<ExerciseRow> exercises = !userChoice || isAutomationScreen(run_.ExercisePageNo)
+                                             ? repository_.exercisesOfMap()
+                                             : QList<ExerciseRow>{};
     if (PlanChangedDuringTurn(planAtStart_, repository_.settings(), exercises, run_.ExercisePageNo,
                               chosen)) {
         // The teacher planned the pupil anew during the turn: the turn's row is kept, the
