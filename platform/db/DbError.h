@@ -3,6 +3,8 @@
 #include <QString>
 #include <stdexcept>
 
+class QSqlError;
+
 namespace vnt::db {
 
 // The one error type of the dataset layer. Callers branch on the code; the text is a
@@ -21,6 +23,7 @@ public:
         BadFilter = 10256,
         NoCurrentRecord = 10244,
         TableExists = 11011,
+        DiskFull = 2, // the disk that holds the database has no room left
         Other = 1,
     };
 
@@ -38,5 +41,23 @@ private:
     QString message_;
     QString detail_;
 };
+
+// Where a statement ran, for the message of its failure.
+struct StatementPlace {
+    QString location; // the database's folder or server database name
+    QString table;    // empty: the database as a whole
+    bool server = false;
+    QString host;
+    int port = 0;
+};
+
+// "De databaseserver <host> (poort <port>) is niet bereikbaar."
+QString ServerUnreachableText(const QString& host, int port);
+
+// The layer's error for a statement the engine refused: a table another program holds, a
+// full disk, a server that went away (also in the middle of a statement), a connection
+// that broke, or another fault of the database, each with its own Dutch message and the
+// engine's text as the detail.
+DbError StatementError(const QSqlError& error, const StatementPlace& place);
 
 } // namespace vnt::db

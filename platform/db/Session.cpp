@@ -38,13 +38,6 @@ QString nextSessionPrefix(const QString& name) {
         .arg(counter.fetchAndAddRelaxed(1) + 1);
 }
 
-bool isBusy(const QSqlError& error) {
-    const QString native = error.nativeErrorCode();
-    // SQLite: 5 busy, 6 locked; PostgreSQL: lock not available, deadlock.
-    return native == QLatin1String("5") || native == QLatin1String("6") ||
-           native == QLatin1String("55P03") || native == QLatin1String("40P01");
-}
-
 // Why the server could not be used, from the client library's text (English, or the
 // user's language for what the client itself says).
 DbError serverRefusal(const RemoteSettings& server, const QString& database,
@@ -67,10 +60,7 @@ DbError serverRefusal(const RemoteSettings& server, const QString& database,
                        QStringLiteral("De database \"%1\" bestaat niet op de databaseserver %2.")
                            .arg(database, server.host),
                        detail);
-    return DbError(DbError::Code::Connection,
-                   QStringLiteral("De databaseserver %1 (poort %2) is niet bereikbaar.")
-                       .arg(server.host)
-                       .arg(server.port),
+    return DbError(DbError::Code::Connection, ServerUnreachableText(server.host, server.port),
                    detail);
 }
 
@@ -395,18 +385,8 @@ void Database::fail(const QSqlQuery& query, const QString& table) const {
 }
 
 void Database::fail(const QSqlError& error, const QString& table) const {
-    if (isBusy(error))
-        throw DbError(DbError::Code::TableInUse,
-                      QStringLiteral("De tabel \"%1\" is in gebruik door een ander programma.")
-                          .arg(table.isEmpty() ? location() : table),
-                      error.text());
-    if (error.type() == QSqlError::ConnectionError)
-        throw DbError(
-            DbError::Code::Connection,
-            QStringLiteral("De verbinding met de database \"%1\" is verbroken.").arg(location()),
-            error.text());
-    throw DbError(DbError::Code::Other,
-                  QStringLiteral("Fout in de database \"%1\".").arg(location()), error.text());
+    const RemoteSettings& server = session_.remoteSettings();
+    throw StatementError(error, {location(), table, session_.isRemote(), server.host, server.port});
 }
 
 Session::Session(const QString& name)

@@ -51,6 +51,8 @@ void ExerciseContext::openExercise(int aExerciseNo) {
             db::DbError::Code::NoCurrentRecord,
             QStringLiteral("Er zijn geen instellingen voor leerling %1.").arg(pupilNo_));
     psettings_ = std::move(psettings);
+    startMapNo_ = (*psettings_)[fields::psettings::ExerciseMapNo].asInteger();
+    startExerciseNo_ = (*psettings_)[fields::psettings::ExerciseNo].asInteger();
     exercises_ =
         db::openTable(session_, kProductAlias, tables::exer,
                       db::OpenOptions().forReading().byIndex(QStringLiteral("ind_ExerciseNo")));
@@ -165,12 +167,18 @@ std::optional<ExerciseContext::NextExercise> ExerciseContext::nextExercise() {
     return next;
 }
 
-void ExerciseContext::writeNextExercise(const NextExercise& next) {
+bool ExerciseContext::writeNextExercise(const NextExercise& next) {
     db::Table& record = settings();
+    // Moving on from another map's exercise would pair this map's next exercise with the
+    // teacher's new map, a route that does not exist.
+    if (record[fields::psettings::ExerciseMapNo].asInteger() != startMapNo_ ||
+        record[fields::psettings::ExerciseNo].asInteger() != startExerciseNo_)
+        return false;
     if (next.mapDone)
         record[fields::psettings::Tag].setInteger(1);
     else
         record[fields::psettings::ExerciseNo].setInteger(next.exerciseNo);
+    return true;
 }
 
 void ExerciseContext::moveToNextExercise() {

@@ -85,8 +85,10 @@ public:
         int exerciseNo = 0;
     };
     std::optional<NextExercise> nextExercise();
-    // Sets ExerciseNo or, for a finished map, Tag in the settings record being edited.
-    void writeNextExercise(const NextExercise& next);
+    // Sets ExerciseNo or, for a finished map, Tag in the settings record being edited, but
+    // only when the record (as the edit read it) still plans the map and exercise the turn
+    // started on: a plan the teacher made meanwhile stands. False when it was left.
+    bool writeNextExercise(const NextExercise& next);
     // Plans the next exercise in a post of its own.
     void moveToNextExercise();
 
@@ -106,6 +108,9 @@ private:
     std::unique_ptr<db::Table> lists_;
     int pupilNo_ = 0;
     int aExerciseNo_ = -1;
+    // The map and exercise the settings record planned when the turn began.
+    int startMapNo_ = 0;
+    int startExerciseNo_ = 0;
     QString firstName_;
     ExerciseRecord exercise_;
     QTime startTime_;

@@ -83,5 +83,10 @@ inline const QString kFetchPageText = QStringLiteral("Ik haal de pagina op.");
 inline const QString kFetchExerciseText = QStringLiteral("Ik haal de oefening op.");
 inline const QString kPageNotOpenedText =
     QStringLiteral("Waarschuw de juffrouw of meester, deze pagina kan niet geopend worden.");
+// The pupil left the list while its plug-in ran (its group or the pupil was deleted); the
+// plug-in kept the turn, or told the child itself that it could not.
+inline const QString kPupilGoneText =
+    QStringLiteral("Je oefening is bewaard, maar jouw groep of jouw naam is intussen "
+                   "verwijderd. Je kunt nu niet verder oefenen. Waarschuw de juffrouw of meester.");
 
 } // namespace vnt::pupil

@@ -5,6 +5,7 @@
 #include "foundation/XDos.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Prompter.h"
+#include "pupil/core/PlanGuard.h"
 #include "pupil/core/PluginFileName.h"
 #include "pupil/core/PluginLibrary.h"
 #include "pupil/presentation/PupilTexts.h"
@@ -138,7 +139,9 @@ void RunLoop::pass() {
     }
     const int chosen = exercise->row.ExerciseNo;
 
-    passes_.passStarts(repository_.settings().status);
+    planAtStart_ = repository_.settings();
+    pupilOfPass_ = repository_.currentPupilNo();
+    passes_.passStarts(planAtStart_.status);
     run_.OrderNo = exercise->row.OrderNo;
     run_.ExerciseMapNo = exercise->row.ExerciseMapNo;
     run_.ExercisePageNo = exercise->ExercisePageNo;
@@ -214,11 +217,31 @@ std::optional<ResultRow> RunLoop::newestResult(QList<ResultRow>* earlier) {
 void RunLoop::afterCall(int chosen, bool userChoice, std::optional<int> newestBefore) {
     // The plug-in wrote through its own session.
     repository_.reread();
+    if (repository_.currentPupilNo() != pupilOfPass_) {
+        // The list lost the pupil meanwhile: what the cursors show now is another pupil's,
+        // and no rule may judge or change it.
+        screen_.say(kPupilGoneText);
+        passes_.stop();
+        return;
+    }
 
     QList<ResultRow> earlier;
     const std::optional<ResultRow> newest = newestResult(&earlier);
     if (decidePluginRunOutcome(newestBefore, newest) == PluginRunOutcome::NothingHappened) {
         screen_.say(NothingHappenedText);
+        passes_.stop();
+        return;
+    }
+
+    // The level rules read the map's exercises; a free choice needs them only to tell an
+    // automation plug-in's own move on from a new plan.
+    const QList<ExerciseRow> exercises = !userChoice || isAutomationScreen(run_.ExercisePageNo)
+                                             ? repository_.exercisesOfMap()
+                                             : QList<ExerciseRow>{};
+    if (PlanChangedDuringTurn(planAtStart_, repository_.settings(), exercises, run_.ExercisePageNo,
+                              chosen)) {
+        // The teacher planned the pupil anew during the turn: the turn's row is kept, the
+        // new plan stands, and nothing moves the pupil on from the old one.
         passes_.stop();
         return;
     }
@@ -238,7 +261,7 @@ void RunLoop::afterCall(int chosen, bool userChoice, std::optional<int> newestBe
 
     LevelRuleInput input;
     input.settings = repository_.settings();
-    input.exercises = repository_.exercisesOfMap();
+    input.exercises = exercises;
     input.newest = *newest;
     input.earlierResults = earlier;
     input.run = run_;

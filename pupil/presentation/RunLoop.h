@@ -89,6 +89,10 @@ private:
     LevelRuleOptions options_;
     ClickPasses passes_;
     ExerciseRun run_;
+    // The settings record as the pass's plug-in call found it.
+    PupilSettingsRow planAtStart_;
+    // The pupil the pass's plug-in call was made for.
+    int pupilOfPass_ = 0;
 };
 
 } // namespace vnt::pupil

@@ -62,7 +62,7 @@ public:
     // --- the settings record --------------------------------------------------------------
     virtual PupilSettingsRow settings() = 0;
     // Writes the fields that differ between before and after, so whatever else a plug-in
-    // stored stays.
+    // stored stays; nothing when the plan (SamePlan) changed since before was read.
     virtual void writeSettings(const PupilSettingsRow& before, const PupilSettingsRow& after) = 0;
 
     // --- maps and exercises ---------------------------------------------------------------

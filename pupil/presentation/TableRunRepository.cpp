@@ -7,6 +7,7 @@
 #include "platform/db/FieldSelect.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
+#include "pupil/core/PlanGuard.h"
 #include "pupil/presentation/StartScreenModel.h"
 
 namespace vnt::pupil {
@@ -58,6 +59,12 @@ void TableRunRepository::writeSettings(const PupilSettingsRow& before,
         return;
     db::Table& t = model_.tbPupilSettings();
     t.edit();
+    // The edit read the record under its lock: a plan another program made since before
+    // was read stands, and none of these changes is made on it.
+    if (!SamePlan(ReadPupilSettingsRow(t), before)) {
+        t.cancel();
+        return;
+    }
     WritePupilSettingsChanges(t, before, after);
     t.post();
 }

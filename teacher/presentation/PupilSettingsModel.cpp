@@ -188,17 +188,35 @@ bool PupilSettingsModel::mayPick() const {
     return !pupils_->isEmpty() && mayChange(PlanAction::Pick);
 }
 
-bool PupilSettingsModel::write(const PupilSettingsRow& record) {
+// The change is made on the record as the edit reads it under its lock, never on the copy
+// the form showed: a pupil may have passed a test meanwhile, another teacher may have set a
+// repeat run. A set-back or a mode set meanwhile refuses the action as the form would have;
+// either way the form shows the record as it is now.
+bool PupilSettingsModel::write(std::optional<PlanAction> action, const PlanChange& change) {
     if (!lockTestPasses())
         return false;
-    return db::reportingDbErrors([&] {
-        if (!settings_->isEditing()) {
+    std::optional<QString> refusal;
+    const bool written = db::reportingDbErrors([&] {
+        const bool editing = settings_->isEditing();
+        if (!editing) {
             if (settings_->isEmpty())
                 settings_->append();
             else
                 settings_->edit();
         }
-        WritePupilRoute(*settings_, record);
+        const PupilSettingsRow fresh = ReadPupilSettingsRow(*settings_);
+        if (action)
+            refusal = SetBackRefusal(*action, fresh);
+        // Another teacher put the pupil in test or repeat mode meanwhile: the form would not
+        // have offered the action; it says why, as its status text does.
+        if (!refusal && action && fresh.status != kPractise)
+            refusal = StatusText(view());
+        if (refusal) {
+            if (!editing)
+                settings_->cancel();
+            return;
+        }
+        WritePupilRoute(*settings_, change(fresh));
         try {
             settings_->post();
         } catch (...) {
@@ -207,10 +225,17 @@ bool PupilSettingsModel::write(const PupilSettingsRow& record) {
             throw;
         }
     });
+    if (refusal) {
+        Warn(*refusal);
+        return false;
+    }
+    return written;
 }
 
 bool PupilSettingsModel::applyPick(int mapNo, int exerciseNo) {
-    return write(PickExercise(plan(), mapNo, exerciseNo));
+    return write(PlanAction::Pick, [&](const PupilSettingsRow& fresh) {
+        return PickExercise(fresh, mapNo, exerciseNo);
+    });
 }
 
 bool PupilSettingsModel::mayEditPractiseSettings() const {
@@ -262,13 +287,15 @@ bool PupilSettingsModel::mayEnterRepeatMode() const {
 bool PupilSettingsModel::applyRepeatMode(int mapNo, int startExerciseNo, int endExerciseNo) {
     if (!hasRecord())
         return false;
-    return write(EnterRepeatMode(plan(), mapNo, startExerciseNo, endExerciseNo));
+    return write(PlanAction::RepeatMode, [&](const PupilSettingsRow& fresh) {
+        return EnterRepeatMode(fresh, mapNo, startExerciseNo, endExerciseNo);
+    });
 }
 
 bool PupilSettingsModel::reset() {
     if (!hasRecord())
         return false;
-    return write(Reset(plan()));
+    return write(std::nullopt, [](const PupilSettingsRow& fresh) { return Reset(fresh); });
 }
 
 int PupilSettingsModel::assignToGroup(const QList<int>& pupilNos, int mapNo, int exerciseNo) {
@@ -286,8 +313,8 @@ int PupilSettingsModel::assignToGroup(const QList<int>& pupilNos, int mapNo, int
                 continue;
             PupilSettingsRow record;
             if (all.findKey({pupilNo})) {
+                all.edit(); // the record as it is now, under its lock
                 record = ReadPupilSettingsRow(all);
-                all.edit();
             } else {
                 all.append();
                 all[fields::psettings::PupilNo].setInteger(pupilNo);

@@ -4,7 +4,9 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace vnt {
 struct TCFG;
@@ -91,7 +93,9 @@ public:
 private:
     // The record-lock test, then the set-back warning of the action.
     bool mayChange(PlanAction action) const;
-    bool write(const PupilSettingsRow& plan);
+    // The new plan from the record as it is when the change is made.
+    using PlanChange = std::function<PupilSettingsRow(const PupilSettingsRow& fresh)>;
+    bool write(std::optional<PlanAction> action, const PlanChange& change);
     void guardSettings(db::Table& settings);
 
     db::Session& session_;

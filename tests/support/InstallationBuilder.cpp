@@ -1,11 +1,15 @@
 #include "tests/support/InstallationBuilder.h"
 
+#include "bench/school/LargeSchool.h"
 #include "foundation/Kesu.h"
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
 #include "platform/db/Table.h"
 #include "platform/presence/Presence.h"
 #include "setup/lib/Installation.h"
+#include "tests/platform/db/DbTestEnv.h"
+
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
@@ -37,6 +41,18 @@ InstallationBuilder::InstallationBuilder(const QString& root) : root_(root) {
     create();
 }
 
+InstallationBuilder::InstallationBuilder(const QString& root, OnServer) : root_(root) {
+    static std::atomic<int> count = 0;
+    const QString stem =
+        QStringLiteral("vnt_inst_%1_%2").arg(QCoreApplication::applicationPid()).arg(++count);
+    serverDatabases_ = {stem + QStringLiteral("_c"), stem + QStringLiteral("_p")};
+    setup::InstallOptions options;
+    options.root = root_;
+    bench::WriteServerMode(setup::ProgramFolder(options), postgresSettings(), serverDatabases_[0],
+                           serverDatabases_[1]);
+    create();
+}
+
 void InstallationBuilder::create() {
     QDir().mkpath(root_ + "/runtime");
     Presence::setRuntimeFolderForTests(root_ + "/runtime");
@@ -47,8 +63,16 @@ void InstallationBuilder::create() {
     SetMainDir(programFolder_);
 }
 
+std::unique_ptr<InstallationBuilder> MakeInstallation(const QString& root, DbEngine engine) {
+    if (engine == DbEngine::Postgres)
+        return std::make_unique<InstallationBuilder>(root, InstallationBuilder::OnServer{});
+    return std::make_unique<InstallationBuilder>(root);
+}
+
 InstallationBuilder::~InstallationBuilder() {
     session_.reset();
+    for (const QString& name : std::as_const(serverDatabases_))
+        dropServerDatabase(name);
     Presence::setRuntimeFolderForTests({});
     SetMainDir({});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Session.h"
+#include "tests/platform/db/DbTestEnv.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,11 @@ public:
     InstallationBuilder();
     // In the given root folder, which the caller keeps.
     explicit InstallationBuilder(const QString& root);
+    // In the given root folder with both databases on the test run's PostgreSQL server
+    // (dbsrvr.ini chooses remote mode, so every session the programs open goes there); the
+    // server databases are dropped when the builder goes.
+    struct OnServer {};
+    InstallationBuilder(const QString& root, OnServer);
     ~InstallationBuilder();
     InstallationBuilder(const InstallationBuilder&) = delete;
     InstallationBuilder& operator=(const InstallationBuilder&) = delete;
@@ -80,6 +86,11 @@ private:
     QString programFolder_;
     std::unique_ptr<db::Session> session_;
     int lastResultNo_ = 0;
+    QStringList serverDatabases_;
 };
+
+// An installation in the root folder on the given engine: local folders, or the test run's
+// PostgreSQL server.
+std::unique_ptr<InstallationBuilder> MakeInstallation(const QString& root, DbEngine engine);
 
 } // namespace vnt::test

@@ -6,6 +6,7 @@
 #include "foundation/lists/PList.h"
 #include "platform/core/Clock.h"
 #include "platform/db/Table.h"
+#include "plugins/template/PersonalSumsChanges.h"
 #include "plugins/template/ResultsRow.h"
 #include "plugins/template/TurnEndSaver.h"
 
@@ -100,9 +101,9 @@ int DrillDatabase::GetDenktijd(int page) {
     return context_.thinkingTime(page, module_.denkTijdField);
 }
 
+// The record being edited, as the edit read it under its lock.
 DrillDatabase::SettingsFields DrillDatabase::readSettingsFields() {
     db::Table& record = context_.settings();
-    record.refresh();
     SettingsFields fields;
     fields.passed = record.fieldByName(module_.passedField).asBoolean();
     fields.personalSums = record.fieldByName(ps::PersonalSums).asMemo();
@@ -112,17 +113,19 @@ DrillDatabase::SettingsFields DrillDatabase::readSettingsFields() {
     return fields;
 }
 
-// Everything the turn changes in the settings record, in one post.
-void DrillDatabase::writeSettings(const DrillOutcome& outcome) {
+// Everything the turn changes in the settings record, in one post, made on the record as
+// the edit reads it under its lock; before is what it held then.
+void DrillDatabase::writeSettings(const DrillOutcome& outcome, SettingsFields& before) {
     std::optional<plugin::ExerciseContext::NextExercise> next;
     if (outcome.moveToNextExercise)
         next = context_.nextExercise();
     db::Table& record = context_.settings();
     record.edit();
     try {
+        before = readSettingsFields();
         if (outcome.setPassedFlag)
             record.fieldByName(module_.passedField).setBoolean(true);
-        record.fieldByName(ps::PersonalSums).setMemo(outcome.personalSums);
+        plugin::WritePersonalSumsChanges(record, outcome.personalSumsChanges);
         if (outcome.storeShowTimer)
             record.fieldByName(ps::ShowTimer).setBoolean(outcome.showTimer);
         if (next)
@@ -198,11 +201,7 @@ QString DrillDatabase::write(const DrillOutcome& outcome, const TStatusList& sta
                  resultNo = plugin::AppendResultsRow(context_.session(), row);
              },
              [&] { plugin::RemoveResultsRow(context_.session(), context_.pupilNo(), resultNo); }},
-            {QStringLiteral("settings record"),
-             [&] {
-                 before = readSettingsFields();
-                 writeSettings(outcome);
-             },
+            {QStringLiteral("settings record"), [&] { writeSettings(outcome, before); },
              [&] { restoreSettings(before); }},
             {QStringLiteral("status list"),
              [&] {

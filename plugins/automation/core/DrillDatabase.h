@@ -61,7 +61,7 @@ private:
     };
     QStringList readListLines() const;
     SettingsFields readSettingsFields();
-    void writeSettings(const DrillOutcome& outcome);
+    void writeSettings(const DrillOutcome& outcome, SettingsFields& before);
     void restoreSettings(const SettingsFields& fields);
 
     plugin::ExerciseContext context_;

@@ -186,8 +186,8 @@ void DrillSession::answer(const QString& typed) {
 }
 
 void DrillSession::addToPersonalSums(const QString& typed) {
-    personalSums_.AddSum(currentItem(),
-                         settings_.module->personalSumsWithAnswer ? typed : QString());
+    personalSumsChanges_.add(personalSums_, currentItem(),
+                             settings_.module->personalSumsWithAnswer ? typed : QString());
 }
 
 void DrillSession::checkTest(const QString& typed, const QString& item) {
@@ -468,6 +468,7 @@ void DrillSession::writeResults(bool thenClose) {
     if (settings_.saveWorkReports && !report_.isEmpty())
         outcome.report = report_.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     outcome.personalSums = personalSums_.Text();
+    outcome.personalSumsChanges = personalSumsChanges_;
     outcome.storeShowTimer = !settings_.testing;
     outcome.showTimer = timerBarVisible_;
     outcome_ = outcome;

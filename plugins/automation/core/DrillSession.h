@@ -4,6 +4,7 @@
 #include "engine/core/StopWatch.h"
 #include "plugins/automation/core/AutomationModule.h"
 #include "plugins/automation/core/StatusList.h"
+#include "plugins/template/PersonalSumsChanges.h"
 
 #include <QString>
 #include <QStringList>
@@ -62,7 +63,10 @@ struct DrillOutcome {
     bool setPassedFlag = false;
     bool moveToNextExercise = false;
     bool saveStatusList = false;
+    // The personal sums as the session's own copy ends, and the changes that made it so:
+    // the store makes the changes on the record as it is at the end.
     QString personalSums;
+    plugin::PersonalSumsChanges personalSumsChanges;
     bool storeShowTimer = false;
     bool showTimer = false;
 };
@@ -170,6 +174,7 @@ private:
     DrillSettings settings_;
     TStatusList& statusList_;
     TPList& personalSums_;
+    plugin::PersonalSumsChanges personalSumsChanges_;
     DrillView& view_;
     DrillStore& store_;
     std::unique_ptr<Timer> denkTimer_;

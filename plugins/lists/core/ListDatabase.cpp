@@ -8,6 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Table.h"
 #include "plugins/lists/core/ListRules.h"
+#include "plugins/template/PersonalSumsChanges.h"
 #include "plugins/template/ResultsRow.h"
 #include "plugins/template/TurnEndSaver.h"
 
@@ -136,7 +137,7 @@ QString ListDatabase::write(const ListOutcome& outcome) {
                  db::Table& record = context_.settings();
                  record.edit();
                  try {
-                     record.fieldByName(ps::PersonalSums).setMemo(outcome.personalSums);
+                     plugin::WritePersonalSumsChanges(record, outcome.personalSumsChanges);
                      if (outcome.storeShowTimer)
                          record.fieldByName(ps::ShowTimer).setBoolean(outcome.showTimer);
                      record.post();

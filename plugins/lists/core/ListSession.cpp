@@ -83,11 +83,11 @@ void ListSession::hideBalloon() {
 }
 
 void ListSession::addToPersonalSums(const QString& item, const QString& answer) {
-    personalSums_.AddSum(item, answer);
+    personalSumsChanges_.add(personalSums_, item, answer);
 }
 
 void ListSession::removeFromPersonalSums(const QString& item) {
-    personalSums_.DeleteSum(item);
+    personalSumsChanges_.remove(personalSums_, item);
 }
 
 bool ListSession::isPersonalSum(const QString& item) {
@@ -170,6 +170,7 @@ void ListSession::writeResults() {
     outcome.status = ResultsStatus(settings_.testing);
     outcome.report = StoredReport(report_, settings_.saveWorkReports);
     outcome.personalSums = personalSums_.Text();
+    outcome.personalSumsChanges = personalSumsChanges_;
     completeOutcome(outcome);
     outcome_ = outcome;
     action_.clear();

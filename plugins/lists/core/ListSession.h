@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Colors.h"
+#include "plugins/template/PersonalSumsChanges.h"
 
 #include <QString>
 #include <QStringList>
@@ -46,7 +47,10 @@ struct ListOutcome {
     // Empty: the row keeps the exercise's own order setting.
     QString willekeurigeVolgorde;
     QString report;
+    // The personal sums as the run left its own copy, and the changes that made it so: the
+    // store makes the changes on the record as it is at the end.
     QString personalSums;
+    plugin::PersonalSumsChanges personalSumsChanges;
     bool storeShowTimer = false;
     bool showTimer = false;
     // A game that reads nothing of the settings record leaves it as it is.
@@ -168,6 +172,7 @@ protected:
 
     ListSettings settings_;
     TPList& personalSums_;
+    plugin::PersonalSumsChanges personalSumsChanges_;
     ListView& view_;
     int cDone_ = 0;
     int cCorrect_ = 0;

@@ -59,12 +59,16 @@ void adminExec(const QString& sql) {
 
 } // namespace
 
+void dropServerDatabase(const QString& name) {
+    adminExec(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(name));
+}
+
 ThrowAwayDatabases::ThrowAwayDatabases(DbEngine engine) : engine_(engine) {
 }
 
 ThrowAwayDatabases::~ThrowAwayDatabases() {
     for (const QString& name : std::as_const(created_))
-        adminExec(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(name));
+        dropServerDatabase(name);
 }
 
 void ThrowAwayDatabases::bind(db::Session& session, db::Database& database) {
@@ -106,11 +110,7 @@ db::Database& ThrowAwayDatabases::sameAs(db::Session& other, const db::Database&
 }
 
 void EngineTest::SetUp() {
-    if (GetParam() == DbEngine::Postgres && !postgresConfigured()) {
-        if (postgresRequired())
-            FAIL() << "VNT_REQUIRE_PG is set but no PostgreSQL server is configured";
-        GTEST_SKIP() << "no PostgreSQL server configured (VNT_TEST_PG_HOST)";
-    }
+    VNT_SKIP_WITHOUT_SERVER(GetParam());
     place = std::make_unique<ThrowAwayDatabases>(GetParam());
     session = std::make_unique<db::Session>(QStringLiteral("Test"));
     database = &place->make(*session, QStringLiteral("Vennolt"));

@@ -17,6 +17,8 @@ std::string engineName(const testing::TestParamInfo<DbEngine>& info);
 bool postgresConfigured();
 bool postgresRequired();
 db::RemoteSettings postgresSettings();
+// Drops a database of the test run's server, when it is there.
+void dropServerDatabase(const QString& name);
 
 // A throw-away place for one test's databases: folders in a temporary directory on
 // SQLite, fresh databases on the PostgreSQL server (dropped at the end).
@@ -50,6 +52,17 @@ protected:
     std::unique_ptr<db::Session> session;
     db::Database* database = nullptr;
 };
+
+// In a fixture's SetUp: a PostgreSQL run skips when no server is configured and fails when
+// one is required.
+#define VNT_SKIP_WITHOUT_SERVER(engine)                                                            \
+    do {                                                                                           \
+        if ((engine) == vnt::test::DbEngine::Postgres && !vnt::test::postgresConfigured()) {       \
+            if (vnt::test::postgresRequired())                                                     \
+                FAIL() << "VNT_REQUIRE_PG is set but no PostgreSQL server is configured";          \
+            GTEST_SKIP() << "no PostgreSQL server configured (VNT_TEST_PG_HOST)";                  \
+        }                                                                                          \
+    } while (false)
 
 #define VNT_ENGINE_SUITE(Suite)                                                                    \
     INSTANTIATE_TEST_SUITE_P(                                                                      \

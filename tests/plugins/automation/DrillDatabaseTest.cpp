@@ -46,6 +46,7 @@ protected:
         ApplyDbLocation(
             session, ReadDbLocation(install->programFolder(), DbLocationVariant::Plugin("CDZAXO")));
         DoAdaptThinkingTime = false;
+        DoSavePSums = true;
     }
 
     std::unique_ptr<DrillDatabase> open(int exerciseNo) {
@@ -165,7 +166,9 @@ DrillOutcome outcomeOf(bool testing, bool next) {
     o.saveStatusList = true;
     o.reportLines = {"{h}kop", "{w}som"};
     o.report = "{h}kop\r\n{w}som\r\n";
-    o.personalSums = "1|3 + 3 =|1-3-2026|7|1|\r\n";
+    TPList own(PersonalSumsSchema);
+    o.personalSumsChanges.add(own, "3 + 3 =", "7");
+    o.personalSums = own.Text();
     o.storeShowTimer = !testing;
     o.showTimer = false;
     return o;
@@ -189,7 +192,7 @@ TEST_F(DrillDatabaseTest, TheOutcomeIsKeptInTheRowTheSettingsAndTheListFile) {
     EXPECT_EQ(row["WorkedTime"].toTime(), QTime(0, 1, 35));
     EXPECT_EQ(row["Report"].toString(), "{h}kop\r\n{w}som\r\n");
     const QVariantMap s = install->settingsOf(kPupil);
-    EXPECT_EQ(s["PersonalSums"].toString(), "1|3 + 3 =|1-3-2026|7|1|\r\n");
+    EXPECT_EQ(s["PersonalSums"].toString(), "1|3 + 3 =|2-3-2026|7|1|\r\n");
     EXPECT_FALSE(s["ShowTimer"].toBool());
     // The next exercise skips the subheading.
     EXPECT_EQ(s["ExerciseNo"].toInt(), 7004);

@@ -185,7 +185,7 @@ TEST_F(ListDatabaseTest, TheEndKeepsTheRowThePersonalSumsAndShowTimer) {
     out.denkTijd = "15";
     out.herkansingen = 3;
     out.report = "{h}Ontbrekend deel - 2-3-2026\r\n3 + [4] = 7 ";
-    out.personalSums = "1|9 - = 5|2-3-2026|3|1|\r\n";
+    out.personalSumsChanges.add(plist, "9 - = 5", "3");
     out.storeShowTimer = true;
     out.showTimer = false;
     clock.advance(95000);
@@ -210,7 +210,7 @@ TEST_F(ListDatabaseTest, TheEndKeepsTheRowThePersonalSumsAndShowTimer) {
     EXPECT_EQ(row["WorkedTime"].toTime(), QTime(0, 1, 35));
     EXPECT_EQ(row["Report"].toString(), out.report);
     const QVariantMap settings = install->settingsOf(kPupil);
-    EXPECT_EQ(settings["PersonalSums"].toString(), out.personalSums);
+    EXPECT_EQ(settings["PersonalSums"].toString(), "1|9 - = 5|2-3-2026|3|1|\r\n");
     EXPECT_FALSE(settings["ShowTimer"].toBool());
     EXPECT_EQ(settings["ExerciseNo"].toInt(), 8001) << "the level rules move the pupil, not we";
 }
@@ -222,7 +222,7 @@ TEST_F(ListDatabaseTest, ARowThatCannotBeWrittenLeavesTheSettingsRecordAlone) {
     results.setExclusive(true);
     results.open();
     ListOutcome out;
-    out.personalSums = "1|9 - = 5|2-3-2026|3|1|\r\n";
+    out.personalSumsChanges.add(plist, "9 - = 5", "3");
     out.storeShowTimer = true;
     const QString failure = data->write(out);
     EXPECT_TRUE(failure.startsWith("results row: ")) << failure.toStdString();
@@ -239,7 +239,7 @@ TEST_F(ListDatabaseTest, ASettingsRecordThatCannotBeWrittenTakesTheRowBack) {
     ASSERT_TRUE(psettings.locate("PupilNo", {kPupil}));
     psettings.edit();
     ListOutcome out;
-    out.personalSums = "1|9 - = 5|2-3-2026|3|1|\r\n";
+    out.personalSumsChanges.add(plist, "9 - = 5", "3");
     const QString failure = data->write(out);
     EXPECT_TRUE(failure.startsWith("settings record: ")) << failure.toStdString();
     psettings.cancel();

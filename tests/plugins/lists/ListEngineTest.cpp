@@ -152,7 +152,8 @@ TEST_P(ListEngineTest, ATestRunIsLoadedAndItsOutcomeKept) {
     out.denkTijd = "9";
     out.herkansingen = 1;
     out.report = "{h}Ontbrekend deel - 2-3-2026\r\n3 + [4] = 7 ";
-    out.personalSums = "1|9 - = 5|2-3-2026|3|1|\r\n";
+    out.personalSumsChanges.add(plist, "9 - = 5", "3");
+    out.personalSums = plist.Text();
     out.storeShowTimer = true;
     out.showTimer = false;
     clock.advance(42000);
@@ -172,7 +173,7 @@ TEST_P(ListEngineTest, ATestRunIsLoadedAndItsOutcomeKept) {
     db::Table settings(admin, kProductAlias, "psettings");
     settings.open();
     ASSERT_TRUE(settings.locate("PupilNo", {kPupil}));
-    EXPECT_EQ(settings["PersonalSums"].asMemo(), out.personalSums);
+    EXPECT_EQ(settings["PersonalSums"].asMemo(), "1|9 - = 5|2-3-2026|3|1|\r\n");
     EXPECT_FALSE(settings["ShowTimer"].asBoolean());
 }
 

@@ -49,8 +49,11 @@ std::unique_ptr<pupil::LoadedPlugin> FunctionLoader::load(const QString& filePat
     return std::make_unique<FunctionCall>(*this, file, plugins.value(file));
 }
 
-RunLoopFixture::RunLoopFixture() {
-    install_ = std::make_unique<InstallationBuilder>(dir_.path());
+RunLoopFixture::RunLoopFixture() : RunLoopFixture(DbEngine::Sqlite) {
+}
+
+RunLoopFixture::RunLoopFixture(DbEngine engine) {
+    install_ = MakeInstallation(dir_.path(), postgresConfigured() ? engine : DbEngine::Sqlite);
     SetMainDir(install_->programFolder());
     CFG = TCFG{};
     // What a plug-in writes goes through a session of its own, as in the program.

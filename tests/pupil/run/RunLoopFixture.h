@@ -68,6 +68,9 @@ public:
     static constexpr int kChoiceMap = 7078;
 
     RunLoopFixture();
+    // On the given engine; without a configured server the installation stays local (the
+    // test then skips itself).
+    explicit RunLoopFixture(DbEngine engine);
     ~RunLoopFixture();
 
     InstallationBuilder& install() { return *install_; }

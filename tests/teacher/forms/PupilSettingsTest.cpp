@@ -612,6 +612,81 @@ TEST_P(PupilSettingsTest, APlanMadeByTheTeacherIsWhatThePupilProgramRuns) {
     start.close();
 }
 
+TEST_P(PupilSettingsTest, EveryPlanChangeIsMadeOnTheRecordAsItIsNow) {
+    settings(1, {{"Status", "Oefenen"}, {"ExerciseMapNo", 1}, {"ExerciseNo", 11}});
+    PupilSettingsModel teacher(*session);
+    teacher.showGiven(10, 1);
+    ASSERT_EQ(teacher.plan().exerciseNo, 11);
+
+    // Meanwhile the pupil program moves the pupil on: exercise 11 passed.
+    db::Session pupilProgram(QStringLiteral("Pupil"));
+    db::Table theirs(place->sameAs(pupilProgram, *database), "psettings");
+    theirs.open();
+    ASSERT_TRUE(theirs.locate("PupilNo", {1}));
+    theirs.edit();
+    theirs["ExerciseNo"].setInteger(12);
+    theirs["LevelsCorrectCount"].setInteger(1);
+    theirs.post();
+
+    // The repeat run starts from where the pupil is now, and comes back there.
+    ASSERT_TRUE(teacher.applyRepeatMode(2, 20, 21));
+    QVariantMap stored = settingsOf(1);
+    EXPECT_EQ(stored["Status"].toString(), "Herhalen");
+    EXPECT_EQ(stored["OrgExerciseMapNo"].toInt(), 1);
+    EXPECT_EQ(stored["OrgExerciseNo"].toInt(), 12);
+    EXPECT_EQ(teacher.plan().orgExerciseNo, 12) << "the form shows the record as it is";
+
+    // A second teacher ends the repeat run; the first one's reset no longer finds one.
+    place->sameAs(pupilProgram, *central);
+    PupilSettingsModel second(pupilProgram);
+    second.showGiven(10, 1);
+    ASSERT_TRUE(second.reset());
+    ASSERT_TRUE(second.applyPick(1, 11));
+    ASSERT_TRUE(teacher.reset());
+    stored = settingsOf(1);
+    EXPECT_EQ(stored["Status"].toString(), "Oefenen");
+    EXPECT_EQ(stored["ExerciseMapNo"].toInt(), 1);
+    EXPECT_EQ(stored["ExerciseNo"].toInt(), 11) << "the second teacher's pick stays";
+}
+
+TEST_P(PupilSettingsTest, AModeOrSetBackSetMeanwhileRefusesThePick) {
+    settings(1, {{"Status", "Oefenen"}, {"ExerciseMapNo", 1}, {"ExerciseNo", 11}});
+    PupilSettingsModel first(*session);
+    first.showGiven(10, 1);
+    ASSERT_TRUE(first.mayPick());
+
+    db::Session other(QStringLiteral("Other"));
+    place->sameAs(other, *database);
+    place->sameAs(other, *central);
+    PupilSettingsModel second(other);
+    second.showGiven(10, 1);
+    ASSERT_TRUE(second.applyRepeatMode(2, 20, 21));
+
+    EXPECT_FALSE(first.applyPick(1, 12));
+    EXPECT_EQ(prompts.messageTexts().value(0),
+              "Anna staat nu in de stand \"Herhalen\". \r\nOm de instellingen van Anna te "
+              "wijzigen, moet u eerst op Reset klikken.\r\nZie ok het tabblad \"Herhalen\".");
+    QVariantMap stored = settingsOf(1);
+    EXPECT_EQ(stored["Status"].toString(), "Herhalen") << "the other teacher's repeat run stays";
+    EXPECT_EQ(stored["ExerciseNo"].toInt(), 20);
+    EXPECT_EQ(stored["EndExerciseNo"].toInt(), 21);
+    EXPECT_EQ(first.plan().status, "Herhalen");
+
+    ASSERT_TRUE(second.reset());
+    db::Table theirs(place->sameAs(other, *database), "psettings");
+    theirs.open();
+    ASSERT_TRUE(theirs.locate("PupilNo", {1}));
+    theirs.edit();
+    theirs["Teruggezet"].setInteger(1);
+    theirs["Teruggezet1VanExerciseNo"].setInteger(12);
+    theirs.post();
+    EXPECT_FALSE(first.applyPick(2, 21));
+    EXPECT_EQ(prompts.messageTexts().last(),
+              "Deze leerling is teruggezet. U moet de leerlinggegevens eerst resetten voordat u "
+              "een ander niveau kunt instellen. ");
+    EXPECT_EQ(settingsOf(1)["ExerciseMapNo"].toInt(), 1);
+}
+
 TEST_P(PupilSettingsTest, TheRepeatPickerForgetsItsMarksOnAnotherMap) {
     PickHerhalenModel picker(*session);
     picker.SetExerciseMapNo(1);
