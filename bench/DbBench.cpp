@@ -258,6 +258,19 @@ void LayerOpenAndLocateSettings(benchmark::State& state) {
     }
 }
 
+// A form that reads one pupil's settings by a range on the pupil: the wide table's keys
+// and row in one statement.
+void LayerOpenSettingsRange(benchmark::State& state) {
+    for (auto _ : state) {
+        const int pupil = fixture->nextPupil();
+        Table t(*fixture->product, QStringLiteral("psettings"));
+        t.setIndexName(QStringLiteral("ByPupilNo"));
+        t.setRange({pupil}, {pupil});
+        t.open();
+        benchmark::DoNotOptimize(t[QStringLiteral("Ex4MaxItems")].asInteger());
+    }
+}
+
 void BareLocateSettings(benchmark::State& state) {
     QSqlQuery q(fixture->product->connection());
     q.setForwardOnly(true);
@@ -284,6 +297,7 @@ BENCHMARK(BareWalkPupilResults);
 BENCHMARK(BareWalkPupilResultsKeepingRows);
 BENCHMARK(LayerLocateSettings);
 BENCHMARK(LayerOpenAndLocateSettings);
+BENCHMARK(LayerOpenSettingsRange);
 BENCHMARK(BareLocateSettings);
 
 int main(int argc, char** argv) {

@@ -60,7 +60,9 @@ struct Drawer {
                     QElapsedTimer timer;
                     timer.start();
                     GetNextNo(database);
-                    longestMs = std::max(longestMs.load(), timer.elapsed());
+                    // The first draw opens the connection; the waits are those after it.
+                    if (drawn > 0)
+                        longestMs = std::max(longestMs.load(), timer.elapsed());
                     ++drawn;
                 }
             } catch (const db::DbError& e) {
