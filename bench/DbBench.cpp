@@ -2,7 +2,11 @@
 // rows (1,000 pupils x 750 turns). Each layer benchmark has a bare twin doing the same
 // work with QSqlQuery, so the cost of the layer reads as the ratio of the two.
 //
-//   db_bench [--rows-per-pupil=N] [benchmark options]
+//   db_bench [--rows-per-pupil=N] [--server=HOST[:PORT] --user=USER [--database=NAME]]
+//            [benchmark options]
+//
+// With --server the database is made on that PostgreSQL server (replaced when there); the
+// password is the one libpq finds (PGPASSWORD or ~/.pgpass).
 #include "foundation/db/VntDb.h"
 #include "foundation/db/VntSchema.h"
 #include "platform/db/Session.h"
@@ -15,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 using namespace vnt;
 using namespace vnt::db;
@@ -23,6 +28,9 @@ namespace {
 
 constexpr int kPupils = 1000;
 int rowsPerPupil = 750;
+bool onServer = false;
+RemoteSettings server;
+QString serverDatabase = QStringLiteral("vnt_dbbench");
 
 struct Fixture {
     QTemporaryDir dir;
@@ -32,38 +40,44 @@ struct Fixture {
 
     Fixture() {
         product = &session.database(QStringLiteral("Vennolt"));
-        product->setFolder(dir.path());
+        if (onServer) {
+            session.setRemote(server);
+            product->setRemoteName(serverDatabase);
+            product->createIfMissing();
+        } else {
+            product->setFolder(dir.path());
+        }
         for (const TableDef& t : ProductTables())
             if (t.name == QLatin1String("results") || t.name == QLatin1String("psettings") ||
                 t.name == QLatin1String("NEXTNO"))
-                product->createTable(t);
+                product->createTable(t, true);
         QSqlDatabase& db = product->connection();
         db.transaction();
         product->exec(QStringLiteral("INSERT INTO nextno (\"No\") VALUES (1)"));
-        QSqlQuery settings(db);
-        settings.prepare(QStringLiteral("INSERT INTO psettings (\"PupilNo\") VALUES (?)"));
-        for (int p = 1; p <= kPupils; ++p) {
-            settings.addBindValue(p);
-            settings.exec();
-        }
-        QSqlQuery results(db);
-        results.prepare(QStringLiteral(
-            "INSERT INTO results (\"ResultNo\", \"PupilNo\", \"ExerciseMapNo\", \"ExerciseNo\", "
-            "\"ExercisePageNo\", \"ExerciseName\", \"Date\", \"WorkedTime\", \"ItemCount\", "
-            "\"CorrectCount\", \"PercCorrect\", \"ResultsOK\", \"Status\", \"Report\") "
-            "VALUES (?, ?, 7, ?, 4, ?, '2024-03-01', '00:04:10.000', 20, 17, 85, 1, 'Oefenen', "
-            "?)"));
-        int no = 0;
+        // The rows are made by the engine itself: one statement, the same on both engines.
+        const QString numbers = QStringLiteral("WITH RECURSIVE s(n) AS (SELECT 0 UNION ALL "
+                                               "SELECT n + 1 FROM s WHERE n < %1) ");
+        product->exec(numbers.arg(kPupils - 1) +
+                      QStringLiteral("INSERT INTO psettings (\"PupilNo\") SELECT n + 1 FROM s"));
         // Turns interleave over the pupils, as they do in a school.
-        for (int turn = 0; turn < rowsPerPupil; ++turn)
-            for (int p = 1; p <= kPupils; ++p) {
-                results.addBindValue(++no);
-                results.addBindValue(p);
-                results.addBindValue(100 + turn % 40);
-                results.addBindValue(QStringLiteral("%1. Optellen tot 10").arg(turn % 12));
-                results.addBindValue(QStringLiteral("{h}Oefenen\r\n3+4=7\r\n{w}5+2=8"));
-                results.exec();
-            }
+        product->exec(
+            numbers.arg(kPupils * rowsPerPupil - 1) +
+            QStringLiteral("INSERT INTO results (\"ResultNo\", \"PupilNo\", \"ExerciseMapNo\", "
+                           "\"ExerciseNo\", \"ExercisePageNo\", \"ExerciseName\", \"Date\", "
+                           "\"WorkedTime\", \"ItemCount\", \"CorrectCount\", \"PercCorrect\", "
+                           "\"ResultsOK\", \"Status\", \"Report\") SELECT n + 1, n %% %1 + 1, 7, "
+                           "100 + (n / %1) %% 40, 4, ((n / %1) %% 12) || '. Optellen tot 10', "
+                           "%3, %4, 20, 17, 85, %2, 'Oefenen', '{h}Oefenen' || chr(13) || chr(10) "
+                           "|| '3+4=7' || chr(13) || chr(10) || '{w}5+2=8' FROM s")
+                .replace(QStringLiteral("%%"), QStringLiteral("%"))
+                .arg(kPupils)
+                .arg(onServer ? QStringLiteral("true") : QStringLiteral("1"))
+                .arg(onServer ? QStringLiteral("CAST('2024-03-01' AS date)")
+                              : QStringLiteral("'2024-03-01'"))
+                .arg(onServer ? QStringLiteral("CAST('00:04:10.000' AS time)")
+                              : QStringLiteral("'00:04:10.000'"))
+                .replace(QStringLiteral("chr("),
+                         onServer ? QStringLiteral("chr(") : QStringLiteral("char(")));
         db.commit();
         QSqlQuery(db).exec(QStringLiteral("ANALYZE"));
     }
@@ -244,6 +258,19 @@ void LayerOpenAndLocateSettings(benchmark::State& state) {
     }
 }
 
+// A form that reads one pupil's settings by a range on the pupil: the wide table's keys
+// and row in one statement.
+void LayerOpenSettingsRange(benchmark::State& state) {
+    for (auto _ : state) {
+        const int pupil = fixture->nextPupil();
+        Table t(*fixture->product, QStringLiteral("psettings"));
+        t.setIndexName(QStringLiteral("ByPupilNo"));
+        t.setRange({pupil}, {pupil});
+        t.open();
+        benchmark::DoNotOptimize(t[QStringLiteral("Ex4MaxItems")].asInteger());
+    }
+}
+
 void BareLocateSettings(benchmark::State& state) {
     QSqlQuery q(fixture->product->connection());
     q.setForwardOnly(true);
@@ -270,17 +297,36 @@ BENCHMARK(BareWalkPupilResults);
 BENCHMARK(BareWalkPupilResultsKeepingRows);
 BENCHMARK(LayerLocateSettings);
 BENCHMARK(LayerOpenAndLocateSettings);
+BENCHMARK(LayerOpenSettingsRange);
 BENCHMARK(BareLocateSettings);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--rows-per-pupil=", 17) == 0)
-            rowsPerPupil = std::atoi(argv[i] + 17);
-    std::fprintf(stderr, "building %d results rows...\n", kPupils * rowsPerPupil);
+    std::vector<char*> rest{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        const QString value = arg.section(QLatin1Char('='), 1);
+        if (arg.startsWith(QLatin1String("--rows-per-pupil="))) {
+            rowsPerPupil = value.toInt();
+        } else if (arg.startsWith(QLatin1String("--server="))) {
+            onServer = true;
+            server.host = value.section(QLatin1Char(':'), 0, 0);
+            if (value.contains(QLatin1Char(':')))
+                server.port = value.section(QLatin1Char(':'), 1).toInt();
+        } else if (arg.startsWith(QLatin1String("--user="))) {
+            server.user = value;
+        } else if (arg.startsWith(QLatin1String("--database="))) {
+            serverDatabase = value;
+        } else {
+            rest.push_back(argv[i]);
+        }
+    }
+    std::fprintf(stderr, "building %d results rows on %s...\n", kPupils * rowsPerPupil,
+                 onServer ? "PostgreSQL" : "SQLite");
     Fixture f;
     fixture = &f;
-    benchmark::Initialize(&argc, argv);
+    int restCount = int(rest.size());
+    benchmark::Initialize(&restCount, rest.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     fixture = nullptr;

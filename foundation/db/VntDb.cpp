@@ -1,5 +1,6 @@
 #include "foundation/db/VntDb.h"
 
+#include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/VntSchema.h"
 #include "platform/core/Clock.h"
@@ -8,6 +9,8 @@
 #include "platform/db/LockManager.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
+
+#include <QRandomGenerator>
 
 namespace vnt {
 
@@ -39,26 +42,61 @@ int GetNextNo() {
     return GetNextNo(db::defaultSession().database(kProductAlias));
 }
 
-int GetNextNo(db::Database& database) {
+namespace {
+
+// Raises the counter by count while it is held to this program and returns the first
+// number. A counter another program holds is tried again, quietly, for the busy time-out
+// (it is held for a moment per draw, so thirty programs drawing at once wait on each
+// other briefly); only then is the user asked, once, whether to go on trying.
+int DrawFromCounter(db::Database& database, int count) {
     const QString tableName = QStringLiteral("NEXTNO.DAT");
+    qint64 deadline = currentClock().tickMs() + db::kBusyTimeoutMs;
     for (;;) {
-        // The counter is held to this program while it is raised; no cursor is needed,
-        // so none is opened.
-        std::unique_ptr<db::TableLock> held;
+        QString table;
         try {
-            const QString table = database.tableDef(tableName)->name;
-            held = database.session().lockManager().openTable(database, table,
-                                                              db::OpenMode::Exclusive);
-        } catch (const DbError&) {
+            table = database.tableDef(tableName)->name;
+            // The counter is held to this program while it is raised; no cursor is
+            // needed, so none is opened.
+            return database.session().lockManager().drawNumbers(database, table,
+                                                                QStringLiteral("No"), count);
+        } catch (const DbError& error) {
+            const bool busy = error.code() == DbError::Code::TableInUse;
+            // A raise that fails for any other reason (a full disk, a lost server) is no
+            // refusal of the counter; it reaches the caller as it is.
+            if (!busy && !table.isEmpty())
+                throw;
+            if (busy && currentClock().tickMs() < deadline) {
+                DelayAndWait(QRandomGenerator::global()->bounded(5, 20));
+                continue;
+            }
             const Button answer = messageDlg(QStringLiteral("Ik kan de tabel ") + tableName +
                                                  QStringLiteral(" niet openen. Nog eens proberen?"),
                                              MessageKind::Error, Button::Yes | Button::No);
-            if (answer == Button::Yes)
-                continue;
-            throw;
+            if (answer != Button::Yes)
+                throw;
+            deadline = currentClock().tickMs() + db::kBusyTimeoutMs;
         }
-        return database.drawNumber(tableName, QStringLiteral("No"));
     }
+}
+
+} // namespace
+
+int GetNextNo(db::Database& database) {
+    return DrawFromCounter(database, 1);
+}
+
+NumberBlock::NumberBlock(int first, int count) : next_(first), end_(first + count) {
+}
+
+int NumberBlock::next() {
+    if (next_ >= end_)
+        throw DbError(DbError::Code::Other,
+                      QStringLiteral("Er zijn meer nummers nodig dan er zijn uitgedeeld."));
+    return next_++;
+}
+
+NumberBlock DrawNumberBlock(db::Database& database, int count) {
+    return NumberBlock(DrawFromCounter(database, count), count);
 }
 
 void AddLogRecord(int PupilNo, const QString& Action) {

@@ -16,10 +16,30 @@ void CheckPSettingsFields();
 void CheckPSettingsFields(db::Database& product);
 
 // Hands out the next number of a database's counter (NEXTNO): the product database of
-// this module, or the given one. While another program holds the counter, the user is
-// asked whether to try again; No passes the error on.
+// this module, or the given one. While another program holds the counter it is tried
+// again for the busy time-out; then the user is asked, once, whether to try again
+// (Yes waits as long once more); No passes the error on.
 int GetNextNo();
 int GetNextNo(db::Database& database);
+
+// Numbers drawn from the counter at once, handed out in order.
+class NumberBlock {
+public:
+    NumberBlock(int first, int count);
+    // The next number of the block; asking for more than were drawn throws DbError.
+    int next();
+    int remaining() const { return end_ - next_; }
+
+private:
+    int next_;
+    int end_;
+};
+
+// Draws count numbers (at least 1) in one raise of the counter, with the waiting and the
+// question of GetNextNo. Work that needs many numbers inside one transaction (an import)
+// draws them before the transaction begins, so the counter is never held across it and
+// other programs go on drawing meanwhile.
+NumberBlock DrawNumberBlock(db::Database& database, int count);
 
 // Appends one row to the central action log: the pupil, the time of day and the action.
 void AddLogRecord(int PupilNo, const QString& Action);

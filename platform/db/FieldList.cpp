@@ -1,5 +1,9 @@
 #include "platform/db/FieldList.h"
 
+#include "platform/db/Dialect.h"
+#include "platform/db/Schema.h"
+#include "platform/db/ValueCompare.h"
+
 namespace vnt::db {
 
 QStringList splitFieldList(const QString& list) {
@@ -8,6 +12,25 @@ QStringList splitFieldList(const QString& list) {
         if (!part.trimmed().isEmpty())
             names << part.trimmed();
     return names;
+}
+
+FieldLayout makeFieldLayout(const TableDef& def, const Dialect& dialect) {
+    FieldLayout layout;
+    const int count = def.fields.size();
+    layout.defaults = QList<QVariant>(count);
+    QStringList columns{dialect.quote(QString::fromLatin1(Dialect::kRowKey))};
+    for (int i = 0; i < count; ++i) {
+        const FieldDef& f = def.fields[i];
+        layout.byLowerName.insert(f.name.toLower(), i);
+        layout.byName.insert(f.name, i);
+        layout.quotedNames << dialect.quote(f.name);
+        columns << layout.quotedNames.last();
+        if (f.defaultValue.isValid() && !isNullValue(f.defaultValue))
+            layout.defaults[i] =
+                dialect.fromStorage(f.type, dialect.toStorage(f.type, f.defaultValue));
+    }
+    layout.selectList = columns.join(QStringLiteral(", "));
+    return layout;
 }
 
 } // namespace vnt::db

@@ -1,11 +1,31 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 namespace vnt::db {
 
+class Dialect;
+struct TableDef;
+
 // The names of a "Field1;Field2" list, trimmed, without empty parts.
 QStringList splitFieldList(const QString& list);
+
+// What every read and write of a table needs: the names to find its fields by, the
+// quoted column names, the select list (the row key first) and the defaults as typed
+// values. Built once per definition and connection and shared by every cursor on it, so
+// a table opened once per pupil does not build it again.
+struct FieldLayout {
+    QHash<QString, int> byLowerName;
+    QHash<QString, int> byName; // as the table spells it
+    QStringList quotedNames;
+    QString selectList;
+    QList<QVariant> defaults;
+};
+
+FieldLayout makeFieldLayout(const TableDef& def, const Dialect& dialect);
 
 } // namespace vnt::db

@@ -1,5 +1,7 @@
 #include "platform/db/LockManager.h"
 
+#include "platform/db/Session.h"
+
 namespace vnt::db {
 
 namespace {
@@ -10,6 +12,12 @@ public:
     bool isRowLockedByOther(std::int64_t) const override { return false; }
 };
 } // namespace
+
+int LockManager::drawNumbers(Database& database, const QString& table, const QString& field,
+                             int count) {
+    const auto held = openTable(database, table, OpenMode::Exclusive);
+    return database.drawNumbers(table, field, count);
+}
 
 DbError tableInUseError(const QString& table) {
     return DbError(

@@ -33,6 +33,12 @@ public:
     virtual ~LockManager() = default;
     virtual std::unique_ptr<TableLock> openTable(Database& database, const QString& table,
                                                  OpenMode mode) = 0;
+    // Raises a counter (Database::drawNumbers) while the table is held to this program and
+    // returns the first number drawn; throws DbError(TableInUse) while another holds it.
+    // Holds the table exclusively around the raise; a manager may fold the hold into the
+    // raise's own statement.
+    virtual int drawNumbers(Database& database, const QString& table, const QString& field,
+                            int count);
 };
 
 // The refusal of an open while another holder has the table (number 11013), and of an

@@ -26,16 +26,17 @@ qint32 rowObjectKey(std::int64_t rowKey) {
     return qint32(quint32(quint64(rowKey)));
 }
 
-// Runs one lock function; a statement that fails is the layer's connection error.
+// Runs one lock function, kept prepared on the connection: every open and close of a
+// table calls one, so each is one round trip; a statement that fails is the layer's error.
 bool runLockCall(Database& database, const QString& sql, const QVariantList& values) {
-    QSqlQuery query(database.connection());
-    if (!query.prepare(sql))
-        database.fail(query, {});
+    QSqlQuery& query = database.statement(sql);
     for (const QVariant& v : values)
         query.addBindValue(v);
     if (!query.exec())
         database.fail(query, {});
-    return query.next() && query.value(0).toBool();
+    const bool result = query.next() && query.value(0).toBool();
+    query.finish();
+    return result;
 }
 
 } // namespace
@@ -221,6 +222,20 @@ qint32 PgAdvisoryLockManager::rowClassKey(const QString& database, const QString
 std::unique_ptr<TableLock> PgAdvisoryLockManager::openTable(Database& database,
                                                             const QString& table, OpenMode mode) {
     return std::make_unique<PgTableLock>(database, table, mode, registry_);
+}
+
+int PgAdvisoryLockManager::drawNumbers(Database& database, const QString& table,
+                                       const QString& field, int count) {
+    database.connection();
+    const qint64 key = tableKey(database.remoteName(), table);
+    // A cursor of this program on the same connection is not refused by the server.
+    if (!registry_->tables.contains({database.connectionId(), key})) {
+        if (const std::optional<int> first = database.drawNumbersIf(
+                table, field, count, QStringLiteral("pg_try_advisory_xact_lock(?)"), {key}))
+            return *first;
+    }
+    // Refused, or a counter without its record: held the long way, which tells which.
+    return LockManager::drawNumbers(database, table, field, count);
 }
 
 } // namespace vnt::db

@@ -21,6 +21,10 @@ public:
 
     std::unique_ptr<TableLock> openTable(Database& database, const QString& table,
                                          OpenMode mode) override;
+    // One statement: the raise takes the table's lock for its own length (a lock of the
+    // statement's transaction), so no lock call goes before or after it.
+    int drawNumbers(Database& database, const QString& table, const QString& field,
+                    int count) override;
 
     // Stable over programs and computers (no per-process hash seed).
     static qint64 tableKey(const QString& database, const QString& table);

@@ -123,6 +123,7 @@ bool Database::isConnected() const {
 void Database::close() {
     statements_.clear();
     definitions_.clear();
+    layouts_.clear();
     if (db_.isValid()) {
         db_.close();
         db_ = QSqlDatabase();
@@ -160,7 +161,7 @@ QSqlDatabase& Database::connection() {
         db.setConnectOptions(QStringLiteral("connect_timeout=10"));
     } else {
         db.setDatabaseName(QDir(folder_).filePath(fileName()));
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     }
     if (!db.open()) {
         const QString detail = db.lastError().text();
@@ -306,10 +307,29 @@ void Database::addField(const QString& table, const FieldDef& field) {
     exec(dialect().addColumnStatement(plainTableName(table), field));
 }
 
+std::shared_ptr<const FieldLayout> Database::fieldLayout(const TableDef& def) {
+    if (auto found = layouts_.value(&def))
+        return found;
+    auto layout = std::make_shared<const FieldLayout>(makeFieldLayout(def, dialect()));
+    // Only a definition this database keeps may be remembered by its address.
+    if (definitions_.value(plainTableName(def.name)).get() == &def)
+        layouts_.insert(&def, layout);
+    return layout;
+}
+
 void Database::forgetDefinitions() {
     definitions_.clear();
+    layouts_.clear();
     // Statements prepared against the old columns must not be reused.
     statements_.clear();
+}
+
+QSqlError Database::beginWriteTransaction() {
+    QSqlDatabase& db = connection();
+    if (session_.isRemote())
+        return db.transaction() ? QSqlError() : db.lastError();
+    QSqlQuery begin(db);
+    return begin.exec(QStringLiteral("BEGIN IMMEDIATE")) ? QSqlError() : begin.lastError();
 }
 
 QSqlQuery& Database::statement(const QString& sql) {
@@ -340,6 +360,30 @@ void Database::exec(const QString& sql, const QVariantList& values) {
 }
 
 int Database::drawNumber(const QString& table, const QString& field) {
+    return drawNumbers(table, field, 1);
+}
+
+int Database::drawNumbers(const QString& table, const QString& field, int count) {
+    if (const std::optional<int> first = raiseCounter(table, field, count, {}, {}))
+        return *first;
+    // A counter without its record starts at 1.
+    const auto def = tableDef(table);
+    exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)")
+             .arg(dialect().quote(def->name), dialect().quote(def->field(field)->name)),
+         {qint64(count) + 1});
+    return 1;
+}
+
+std::optional<int> Database::drawNumbersIf(const QString& table, const QString& field, int count,
+                                           const QString& guard, const QVariantList& guardValues) {
+    return raiseCounter(table, field, count, guard, guardValues);
+}
+
+std::optional<int> Database::raiseCounter(const QString& table, const QString& field, int count,
+                                          const QString& guard, const QVariantList& guardValues) {
+    if (count < 1)
+        throw DbError(DbError::Code::Other,
+                      QStringLiteral("Er kunnen geen %1 nummers uitgedeeld worden.").arg(count));
     const auto def = tableDef(table);
     const FieldDef* counter = def->field(field);
     if (!counter)
@@ -350,25 +394,30 @@ int Database::drawNumber(const QString& table, const QString& field) {
     const QString quotedTable = d.quote(def->name);
     const QString no = d.quote(counter->name);
     const QString key = d.quote(QString::fromLatin1(Dialect::kRowKey));
+    QString head, from, condition;
+    if (!guard.isEmpty()) {
+        head = QStringLiteral("WITH guard(ok) AS (SELECT %1) ").arg(guard);
+        from = QStringLiteral(" FROM guard");
+        condition = QStringLiteral("guard.ok AND ");
+    }
     // Kept prepared: numbers are drawn often.
-    QSqlQuery& raise =
-        statement(QStringLiteral("UPDATE %1 SET %2 = CASE WHEN %2 IS NULL OR %2 < 1 THEN 2 "
-                                 "ELSE %2 + 1 END WHERE %3 = (SELECT MIN(%3) FROM %1) "
-                                 "RETURNING %2 - 1")
-                      .arg(quotedTable, no, key));
+    QSqlQuery& raise = statement(
+        head + QStringLiteral("UPDATE %1 SET %2 = CASE WHEN %2 IS NULL OR %2 < 1 THEN ? + 1 "
+                              "ELSE %2 + ? END%4 WHERE %5%3 = (SELECT MIN(%3) FROM %1) "
+                              "RETURNING %2 - ?")
+                   .arg(quotedTable, no, key, from, condition));
+    for (const QVariant& v : guardValues)
+        raise.addBindValue(v);
+    for (int i = 0; i < 3; ++i)
+        raise.addBindValue(count);
     if (!raise.exec())
         fail(raise, def->name);
-    int number = 0;
-    const bool found = raise.next();
-    if (found)
+    std::optional<int> number;
+    if (raise.next())
         number = raise.value(0).toInt();
     // Handed out only once the raised counter is committed.
     finishWrite(raise, def->name);
-    if (found)
-        return number;
-    // A counter without its record starts at 1.
-    exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (2)").arg(quotedTable, no));
-    return 1;
+    return number;
 }
 
 void Database::finishWrite(QSqlQuery& query, const QString& table) {

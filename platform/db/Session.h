@@ -1,20 +1,27 @@
 #pragma once
 
 #include "platform/db/Dialect.h"
+#include "platform/db/FieldList.h"
 #include "platform/db/LockManager.h"
 #include "platform/db/Schema.h"
 
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 namespace vnt::db {
 
 class Session;
+
+// How long a statement waits for another program's write to end before the engine gives
+// up with "busy"; waits of the layer's own for another program follow the same time.
+constexpr int kBusyTimeoutMs = 5000;
 
 // Where a remote session finds its database server.
 struct RemoteSettings {
@@ -66,7 +73,15 @@ public:
     void createTable(const TableDef& def, bool replace = false);
     void dropTable(const QString& table);
     void addField(const QString& table, const FieldDef& field);
+    // The field layout of a definition this database gave, built at its first use and
+    // kept while the definition is.
+    std::shared_ptr<const FieldLayout> fieldLayout(const TableDef& def);
 
+    // Begins a transaction for work that writes many rows at once (an import). On SQLite it
+    // takes the write lock at once, waiting the busy time-out for it: a transaction begun
+    // by a read could not write after another program's write and would fail half-way.
+    // Ends with connection().commit() or rollback(). The error, or none.
+    QSqlError beginWriteTransaction();
     // A prepared statement kept for reuse; callers finish() it when done.
     QSqlQuery& statement(const QString& sql);
     // Runs a statement with bound values; throws DbError on failure.
@@ -77,6 +92,15 @@ public:
     // a counter below 1 starts at 1, a table without a record gets one. The number counts
     // once the raise is committed. The caller holds the table to itself.
     int drawNumber(const QString& table, const QString& field);
+    // The same for a block of count numbers in one statement: returns the first, the
+    // counter stands after the last. Work that needs many numbers inside a transaction of
+    // its own draws them before it begins, so that no other program waits on the counter.
+    int drawNumbers(const QString& table, const QString& field, int count);
+    // The same raise only while a guard holds: an SQL condition with bound values (no
+    // text from outside), evaluated once before the raise. Nothing when the guard did not
+    // hold or the table has no record.
+    std::optional<int> drawNumbersIf(const QString& table, const QString& field, int count,
+                                     const QString& guard, const QVariantList& guardValues);
     // Reads a writing statement to its end and checks it: the engine commits a statement
     // outside a transaction only once it has run to its end (SQLite when it is stepped to
     // its end, PostgreSQL after the returned rows), so a row or number it returned counts
@@ -101,6 +125,8 @@ public:
 
 private:
     void forgetDefinitions();
+    std::optional<int> raiseCounter(const QString& table, const QString& field, int count,
+                                    const QString& guard, const QVariantList& guardValues);
 
     Session& session_;
     QString alias_;
@@ -110,6 +136,7 @@ private:
     QSqlDatabase db_;
     quint64 connectionId_ = 0;
     QHash<QString, std::shared_ptr<const TableDef>> definitions_;
+    QHash<const TableDef*, std::shared_ptr<const FieldLayout>> layouts_;
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>> statements_;
     std::unordered_map<QString, qint64> rowsRead_;
 };

@@ -304,35 +304,22 @@ void Table::addCalculatedField(const QString& name, FieldType type, int size,
                                std::function<QVariant(const Table&)> compute) {
     calculated_ << CalculatedField{FieldDef{name, type, size, false, {}}, std::move(compute)};
     if (isActive()) {
-        fieldIndex_.insert(name.toLower(), def_->fields.size() + calculated_.size() - 1);
-        fieldIndexExact_.insert(name, def_->fields.size() + calculated_.size() - 1);
+        calculatedIndex_.insert(name.toLower(), def_->fields.size() + calculated_.size() - 1);
+        calculatedIndexExact_.insert(name, def_->fields.size() + calculated_.size() - 1);
     }
 }
 
 // What every read and write of an open table needs: the names to find fields by, the
 // quoted column list and the defaults as typed values.
 void Table::prepareLayout() {
-    const Dialect& d = database_->dialect();
+    layout_ = database_->fieldLayout(*def_);
+    calculatedIndex_.clear();
+    calculatedIndexExact_.clear();
     const int count = def_->fields.size();
-    fieldIndex_.clear();
-    fieldIndexExact_.clear();
-    quotedNames_.clear();
-    defaults_ = Row(count);
-    QStringList columns{d.quote(QString::fromLatin1(Dialect::kRowKey))};
-    for (int i = 0; i < count; ++i) {
-        const FieldDef& f = def_->fields[i];
-        fieldIndex_.insert(f.name.toLower(), i);
-        fieldIndexExact_.insert(f.name, i);
-        quotedNames_ << d.quote(f.name);
-        columns << quotedNames_.last();
-        if (f.defaultValue.isValid())
-            defaults_[i] = coerce(f.type, f.defaultValue);
-    }
     for (int i = 0; i < calculated_.size(); ++i) {
-        fieldIndex_.insert(calculated_[i].def.name.toLower(), count + i);
-        fieldIndexExact_.insert(calculated_[i].def.name, count + i);
+        calculatedIndex_.insert(calculated_[i].def.name.toLower(), count + i);
+        calculatedIndexExact_.insert(calculated_[i].def.name, count + i);
     }
-    selectList_ = columns.join(QStringLiteral(", "));
 }
 
 // ---------------------------------------------------------------- fields
@@ -355,11 +342,18 @@ int Table::fieldIndex(const QString& name) const {
     if (!def_)
         requireActive();
     // Most callers spell the name as the table does; only the others pay for lower case.
-    auto it = fieldIndexExact_.constFind(name);
-    if (it != fieldIndexExact_.constEnd())
+    auto it = layout_->byName.constFind(name);
+    if (it != layout_->byName.constEnd())
         return it.value();
-    it = fieldIndex_.constFind(name.toLower());
-    if (it == fieldIndex_.constEnd())
+    it = calculatedIndexExact_.constFind(name);
+    if (it != calculatedIndexExact_.constEnd())
+        return it.value();
+    const QString lower = name.toLower();
+    it = layout_->byLowerName.constFind(lower);
+    if (it != layout_->byLowerName.constEnd())
+        return it.value();
+    it = calculatedIndex_.constFind(lower);
+    if (it == calculatedIndex_.constEnd())
         throw DbError(DbError::Code::UnknownField,
                       QStringLiteral("Het veld \"%1\" bestaat niet in de tabel \"%2\".")
                           .arg(name, tableName_));
@@ -384,7 +378,10 @@ const FieldDef& Table::fieldDef(int index) const {
 }
 
 bool Table::hasField(const QString& name) const {
-    return def_ && fieldIndex_.contains(name.toLower());
+    if (!def_)
+        return false;
+    const QString lower = name.toLower();
+    return layout_->byLowerName.contains(lower) || calculatedIndex_.contains(lower);
 }
 
 Field Table::fieldByName(const QString& name) {
@@ -423,6 +420,15 @@ const Row& Table::currentRow() const {
 
 QVariant Table::fieldValue(int index) const {
     requireActive();
+    if (!candidate_ && !isEditing() && viewUnread_ && placeAfterRead_ >= 0) {
+        // The record posted into a view not read yet.
+        const auto posted = cache_.constFind(placeAfterRead_);
+        if (posted != cache_.constEnd()) {
+            if (index >= def_->fields.size())
+                return calculated_[index - def_->fields.size()].compute(*this);
+            return index < posted->size() ? typed(index, posted->at(index)) : QVariant();
+        }
+    }
     if (!candidate_ && !isEditing())
         readView();
     if (index >= def_->fields.size()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/FieldList.h"
 #include "platform/db/LockManager.h"
 #include "platform/db/Schema.h"
 
@@ -291,11 +292,9 @@ private:
     State state_ = State::Inactive;
     std::shared_ptr<const TableDef> def_;
     QList<CalculatedField> calculated_;
-    QHash<QString, int> fieldIndex_;      // by lower-case name
-    QHash<QString, int> fieldIndexExact_; // by the name as the table spells it
-    QStringList quotedNames_;
-    QString selectList_;
-    Row defaults_;
+    std::shared_ptr<const FieldLayout> layout_; // kept by the database per definition
+    QHash<QString, int> calculatedIndex_;       // by lower-case name
+    QHash<QString, int> calculatedIndexExact_;  // by the name as it was given
     std::unique_ptr<TableLock> lock_;
     qint64* rowsRead_ = nullptr; // the database's count for this table
 

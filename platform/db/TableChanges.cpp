@@ -79,7 +79,7 @@ void Table::edit() {
 void Table::startNewRecord(int index) {
     requireWritable();
     checkBrowseMode();
-    buffer_ = defaults_;
+    buffer_ = layout_->defaults;
     modified_ = QList<bool>(def_->fields.size(), false);
     editKey_ = -1;
     insertPos_ = index;
@@ -144,16 +144,16 @@ void Table::postInsert() {
     for (int i = 0; i < def_->fields.size(); ++i) {
         const FieldDef& f = def_->fields[i];
         if (f.type == FieldType::AutoInc && isNullValue(buffer_[i])) {
-            const QString numbered = d.autoIncValue(table, quotedNames_[i]);
+            const QString numbered = d.autoIncValue(table, layout_->quotedNames[i]);
             if (!numbered.isEmpty()) {
-                columns << quotedNames_[i];
+                columns << layout_->quotedNames[i];
                 values << numbered;
             }
             continue;
         }
         if (isNullValue(buffer_[i]) && !modified_[i])
             continue;
-        columns << quotedNames_[i];
+        columns << layout_->quotedNames[i];
         values << QStringLiteral("?");
         binds << row[i];
     }
@@ -170,7 +170,7 @@ void Table::postInsert() {
     for (int i = 0; i < def_->fields.size(); ++i)
         if (def_->fields[i].type == FieldType::AutoInc) {
             numbered << i;
-            returned << quotedNames_[i];
+            returned << layout_->quotedNames[i];
         }
     sql += QStringLiteral(" RETURNING ") + returned.join(QStringLiteral(", "));
     QSqlQuery& q = database_->statement(sql);
@@ -203,7 +203,7 @@ void Table::postEdit() {
     for (int i = 0; i < def_->fields.size(); ++i) {
         if (!modified_[i])
             continue;
-        assignments << quotedNames_[i] + QStringLiteral(" = ?");
+        assignments << layout_->quotedNames[i] + QStringLiteral(" = ?");
         binds << d.toStorage(def_->fields[i].type, buffer_[i]);
     }
     Row row = storedRow(buffer_);
@@ -233,6 +233,10 @@ void Table::postEdit() {
 void Table::placePostedRow(qint64 key, const Row& row, int fallbackPosition) {
     if (viewUnread_) {
         placeAfterRead_ = key; // the record to be on once the view is read
+        // Until then its fields read from the row just written (the number the insert
+        // returned among them): a post does not read the whole view.
+        if (belongs(row, key))
+            cache_.insert(key, row);
         return;
     }
     cache_.insert(key, row);

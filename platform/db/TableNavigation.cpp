@@ -163,8 +163,9 @@ bool Table::locate(const QString& fields, const QVariantList& values, bool ignor
             if (matches(cache_.value(keys_[i])))
                 found = i;
     } else {
-        // A large view: ask the database for the candidates, then keep the first of
-        // them in the view's order.
+        // A large view: ask the database for the candidates with their rows, keep the
+        // first of them in the view's order, and keep its row, so that the look-up is
+        // one statement reading the rows it finds and not a page around it.
         const Dialect& d = database_->dialect();
         QStringList conditions;
         QVariantList binds;
@@ -177,24 +178,27 @@ bool Table::locate(const QString& fields, const QVariantList& values, bool ignor
                 binds << d.toStorage(f.type, wanted[i]);
             }
         }
-        QSqlQuery& q = database_->statement(
-            QStringLiteral("SELECT ") + d.quote(QString::fromLatin1(Dialect::kRowKey)) +
-            QStringLiteral(" FROM ") + d.quote(def_->name) + QStringLiteral(" WHERE ") +
-            conditions.join(QStringLiteral(" AND ")));
+        QSqlQuery& q = database_->statement(QStringLiteral("SELECT ") + selectList() +
+                                            QStringLiteral(" FROM ") + d.quote(def_->name) +
+                                            QStringLiteral(" WHERE ") +
+                                            conditions.join(QStringLiteral(" AND ")));
         for (const QVariant& v : binds)
             q.addBindValue(v);
         if (!q.exec())
             database_->fail(q, tableName_);
-        QList<qint64> candidates;
-        while (q.next())
-            candidates << q.value(0).toLongLong();
-        q.finish();
-        *rowsRead_ += candidates.size();
-        for (qint64 key : candidates) {
+        Row foundRow;
+        while (q.next()) {
+            const qint64 key = q.value(0).toLongLong();
+            Row row = readRow(q, 1);
             const int index = indexOfKey(key);
-            if (index >= 0 && (found < 0 || index < found))
+            if (index >= 0 && (found < 0 || index < found)) {
                 found = index;
+                foundRow = std::move(row);
+            }
         }
+        q.finish();
+        if (found >= 0)
+            cache_.insert(keys_[found], std::move(foundRow));
     }
     if (found < 0)
         return false;

@@ -26,7 +26,7 @@ constexpr int kWideTableFields = 80;
 } // namespace
 
 QString Table::selectList() const {
-    return selectList_;
+    return layout_->selectList;
 }
 
 // Rows are kept as the database gives them and converted when a field is read.
@@ -170,9 +170,12 @@ void Table::load(bool announce) {
         k.finish();
         *rowsRead_ += qint64(keys_.size());
     };
-    // A wide table (the pupil settings) reads its keys first: reading a whole page of
-    // wide rows only to find that the view is larger costs more than the keys.
-    if (!byCallback && def_->fields.size() > kWideTableFields) {
+    // A wide table (the pupil settings) read whole or nearly so reads its keys first:
+    // reading a whole page of wide rows only to find that the view is larger costs more
+    // than the keys. Narrowed by a range or a master, its view is small: keys and rows
+    // come in one statement.
+    const bool narrowed = hasRange_ || (master_ && !detailFields_.isEmpty());
+    if (!byCallback && !narrowed && def_->fields.size() > kWideTableFields) {
         readKeys();
         if (int(keys_.size()) > wholeViewRows()) {
             if (announce)
@@ -181,7 +184,11 @@ void Table::load(bool announce) {
         }
         keys_.clear();
     }
-    QSqlQuery& q = database_->statement(QStringLiteral("SELECT ") + selectList() + tail);
+    // One row more than a whole view tells that the view is larger; the engine sends no
+    // more (the server's client library would otherwise receive every row of it).
+    const QString limit =
+        byCallback ? QString() : QStringLiteral(" LIMIT %1").arg(wholeViewRows() + 1);
+    QSqlQuery& q = database_->statement(QStringLiteral("SELECT ") + selectList() + tail + limit);
     for (const QVariant& v : w.values)
         q.addBindValue(v);
     if (!q.exec())

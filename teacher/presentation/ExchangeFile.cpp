@@ -286,10 +286,10 @@ bool recordFits(db::Table& exercises, db::Table& lists, const ExchangeRecord& re
 class Transaction {
 public:
     explicit Transaction(db::Database& database) : connection_(database.connection()) {
-        if (!connection_.transaction())
+        const QSqlError error = database.beginWriteTransaction();
+        if (error.type() != QSqlError::NoError)
             throw db::DbError(db::DbError::Code::Other,
-                              QStringLiteral("Ik kan de import niet beginnen."),
-                              connection_.lastError().text());
+                              QStringLiteral("Ik kan de import niet beginnen."), error.text());
     }
     ~Transaction() {
         if (!done_)
@@ -325,7 +325,6 @@ ExchangeImport ImportExchangeLines(db::Database& product, const QString& name,
         records << *record;
     }
 
-    Transaction transaction(product);
     db::Table maps(product, tables::emaps);
     db::Table listMaps(product, tables::lmaps);
     db::Table lists(product, tables::lists);
@@ -341,16 +340,24 @@ ExchangeImport ImportExchangeLines(db::Database& product, const QString& name,
         }
     }
 
+    // The numbers are drawn before the transaction: a counter raised inside it would stay
+    // held until the commit, and every other program drawing a number would wait on it.
+    int wanted = 4 + int(records.size());
+    for (const ExchangeRecord& record : records)
+        wanted += record.hasList ? 1 : 0;
+    NumberBlock numbers = DrawNumberBlock(product, wanted);
+
+    Transaction transaction(product);
     maps.append();
-    result.exerciseMapNo = GetNextNo(product);
+    result.exerciseMapNo = numbers.next();
     maps[fields::emaps::ExerciseMapNo].setInteger(result.exerciseMapNo);
-    maps[fields::emaps::OrderNo].setInteger(GetNextNo(product));
+    maps[fields::emaps::OrderNo].setInteger(numbers.next());
     maps[fields::emaps::Name].setString(name.left(maps[fields::emaps::Name].size()));
     maps.post();
 
     listMaps.append();
-    listMaps[fields::lmaps::OrderNo].setInteger(GetNextNo(product));
-    result.wordListMapNo = GetNextNo(product);
+    listMaps[fields::lmaps::OrderNo].setInteger(numbers.next());
+    result.wordListMapNo = numbers.next();
     listMaps[fields::lmaps::WordListMapNo].setInteger(result.wordListMapNo);
     listMaps[fields::lmaps::Name].setString(name.left(listMaps[fields::lmaps::Name].size()));
     listMaps.post();
@@ -360,7 +367,7 @@ ExchangeImport ImportExchangeLines(db::Database& product, const QString& name,
     QList<int> fresh;
     QHash<int, int> renumbered;
     for (const ExchangeRecord& record : records) {
-        fresh << GetNextNo(product);
+        fresh << numbers.next();
         if (!renumbered.contains(record.exerciseNo))
             renumbered.insert(record.exerciseNo, fresh.last());
     }
@@ -370,7 +377,7 @@ ExchangeImport ImportExchangeLines(db::Database& product, const QString& name,
         int listNo = 0;
         if (record.hasList) {
             lists.append();
-            listNo = GetNextNo(product);
+            listNo = numbers.next();
             lists[fields::lists::WordListNo].setInteger(listNo);
             lists[fields::lists::WordListMapNo].setInteger(result.wordListMapNo);
             lists[fields::lists::Name].setString(record.listName);

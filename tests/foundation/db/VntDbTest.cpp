@@ -20,9 +20,14 @@ public:
     int refusals = 0;
     int opens = 0;
     int releases = 0;
+    // Each refusal lets this much time pass on the test's clock, when one is set.
+    vnt::test::ManualClock* clock = nullptr;
+    qint64 msPerRefusal = 0;
     std::unique_ptr<TableLock> openTable(Database&, const QString& table, OpenMode mode) override {
         if (mode == OpenMode::Exclusive && refusals > 0) {
             --refusals;
+            if (clock)
+                clock->advance(msPerRefusal);
             throw DbError(DbError::Code::TableInUse,
                           QStringLiteral("De tabel \"%1\" is in gebruik.").arg(table));
         }
@@ -149,9 +154,25 @@ TEST_P(VntDbTest, GetNextNoHandsOutEachNumberOnce) {
     EXPECT_EQ(locks->opens, locks->releases);
 }
 
-TEST_P(VntDbTest, GetNextNoAsksToRetryWhileAnotherProgramHoldsTheCounter) {
+TEST_P(VntDbTest, GetNextNoWaitsQuietlyForAShortHold) {
     vnt::test::ScriptedPrompter prompter;
-    locks->refusals = 2;
+    vnt::test::ManualClock clock;
+    locks->clock = &clock;
+    locks->msPerRefusal = 1000;
+    locks->refusals = 4; // held for four seconds: within the busy time-out
+    EXPECT_EQ(GetNextNo(*database), 1);
+    EXPECT_TRUE(prompter.messages().isEmpty());
+    EXPECT_EQ(locks->opens, locks->releases);
+}
+
+TEST_P(VntDbTest, GetNextNoAsksOnceForEachBusyTimeOutWhileAnotherProgramHoldsTheCounter) {
+    vnt::test::ScriptedPrompter prompter;
+    vnt::test::ManualClock clock;
+    locks->clock = &clock;
+    locks->msPerRefusal = 1000;
+    // Twelve refused tries over twelve seconds: asked after five seconds and, after Yes,
+    // after five more; then the counter is free.
+    locks->refusals = 12;
     prompter.answerMessage(Button::Yes);
     prompter.answerMessage(Button::Yes);
     EXPECT_EQ(GetNextNo(*database), 1);
@@ -162,7 +183,7 @@ TEST_P(VntDbTest, GetNextNoAsksToRetryWhileAnotherProgramHoldsTheCounter) {
     EXPECT_EQ(question.kind, MessageKind::Error);
     EXPECT_EQ(question.buttons, Buttons(Button::Yes | Button::No));
 
-    locks->refusals = 1;
+    locks->refusals = 100;
     prompter.answerMessage(Button::No);
     try {
         GetNextNo(*database);
@@ -170,8 +191,28 @@ TEST_P(VntDbTest, GetNextNoAsksToRetryWhileAnotherProgramHoldsTheCounter) {
     } catch (const DbError& e) {
         EXPECT_EQ(e.code(), DbError::Code::TableInUse);
     }
+    EXPECT_EQ(prompter.messages().size(), 3) << "one question for the whole wait";
+    locks->refusals = 0;
     EXPECT_EQ(GetNextNo(*database), 2) << "a refused try hands out nothing";
     EXPECT_EQ(locks->opens, locks->releases) << "every path lets go of the counter";
+}
+
+TEST_P(VntDbTest, ABlockOfNumbersIsDrawnInOneRaiseAndHandedOutInOrder) {
+    vnt::test::ScriptedPrompter prompter;
+    EXPECT_EQ(GetNextNo(*database), 1);
+    NumberBlock block = DrawNumberBlock(*database, 3);
+    EXPECT_EQ(locks->opens, 2) << "one hold of the counter for the whole block";
+    EXPECT_EQ(block.next(), 2);
+    EXPECT_EQ(block.next(), 3);
+    EXPECT_EQ(block.next(), 4);
+    EXPECT_EQ(block.remaining(), 0);
+    EXPECT_THROW(block.next(), DbError);
+    EXPECT_EQ(GetNextNo(*database), 5);
+    database->exec(QStringLiteral("DELETE FROM nextno"));
+    EXPECT_EQ(DrawNumberBlock(*database, 4).next(), 1) << "a counter without its record";
+    EXPECT_EQ(GetNextNo(*database), 5);
+    EXPECT_THROW(DrawNumberBlock(*database, 0), DbError);
+    EXPECT_EQ(locks->opens, locks->releases);
 }
 
 TEST_P(VntDbTest, GetNextNoReleasesTheCounterWhenThePostFails) {

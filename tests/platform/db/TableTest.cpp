@@ -766,6 +766,51 @@ TEST_P(TableTest, WalkingAMasterReadsNoDetailRows) {
     EXPECT_EQ(appender.recNo(), 1502);
 }
 
+TEST_P(TableTest, ANewRowsNumberALocateAndTheFieldLayoutCostNoMoreThanTheirOwnRows) {
+    // More rows than a view reads whole: the view keeps keys and reads rows when asked.
+    database->connection().transaction();
+    for (int i = 1; i <= 7000; ++i)
+        database->exec(QStringLiteral("INSERT INTO items (\"Id\", \"Grp\") VALUES (?, ?)"),
+                       {i, i % 7});
+    database->connection().commit();
+    database->resetRowsRead();
+
+    // The new row's number comes back with the insert; the view is not read for it.
+    Table appender(*database, QStringLiteral("items"));
+    appender.setIndexName(QStringLiteral("ById"));
+    appender.open();
+    appender.append();
+    appender[QStringLiteral("Id")].setInteger(9000);
+    appender.post();
+    const int seq = appender[QStringLiteral("Seq")].asInteger();
+    EXPECT_GT(seq, 0);
+    EXPECT_EQ(appender[QStringLiteral("Status")].asString(), QStringLiteral("Oefenen"));
+    EXPECT_EQ(database->rowsRead(QStringLiteral("items")), 0);
+
+    // A locate reads the keys of the view once and then only the rows it finds.
+    Table t(*database, QStringLiteral("items"));
+    t.setIndexName(QStringLiteral("ById"));
+    t.open();
+    ASSERT_EQ(t.recordCount(), 7001);
+    database->resetRowsRead();
+    ASSERT_TRUE(t.locate(QStringLiteral("Id"), {4321}));
+    EXPECT_EQ(t[QStringLiteral("Grp")].asInteger(), 4321 % 7);
+    EXPECT_EQ(t.recNo(), 4321);
+    EXPECT_EQ(database->rowsRead(QStringLiteral("items")), 1);
+    ASSERT_TRUE(t.locate(QStringLiteral("Id"), {17}));
+    EXPECT_EQ(t[QStringLiteral("Grp")].asInteger(), 17 % 7);
+    EXPECT_EQ(database->rowsRead(QStringLiteral("items")), 2);
+    EXPECT_FALSE(t.locate(QStringLiteral("Id"), {12345}));
+    EXPECT_EQ(t[QStringLiteral("Id")].asInteger(), 17) << "a miss leaves the record";
+    ASSERT_TRUE(t.locate(QStringLiteral("Id"), {9000}));
+    EXPECT_EQ(t[QStringLiteral("Seq")].asInteger(), seq) << "the number the insert returned";
+
+    // Both cursors share the field layout the connection built once.
+    const auto def = database->tableDef(QStringLiteral("items"));
+    EXPECT_EQ(database->fieldLayout(*def), database->fieldLayout(*def));
+    EXPECT_EQ(database->fieldLayout(*def)->selectList.count(QLatin1Char(',')), def->fields.size());
+}
+
 // Views larger than what is read whole keep keys and read rows in pages; every
 // behaviour must be the same.
 TEST_P(TableTest, LargeViewsBehaveTheSame) {

@@ -2,12 +2,16 @@
 // installations, a file written by hand, and what is refused on the way.
 #include "teacher/presentation/ExchangeFile.h"
 #include "platform/text/Win1252.h"
+#include "tests/foundation/db/DrawingAlongside.h"
 #include "tests/teacher/support/RoutesFixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace vnt;
@@ -372,6 +376,37 @@ TEST_P(ExchangeFileTest, AnEmptyFileGivesEmptyMapsAndTheSameFileTwiceTwoMaps) {
     prompts.answerMessage(Button::No);
     EXPECT_EQ(ImportExchangeFile(*database, mainDir.filePath("Leeg.vntz")), 0);
     EXPECT_EQ(prompts.messageTexts().size(), 1);
+}
+
+TEST_P(ExchangeFileTest, AnImportAndASecondProgramDrawingNumbersBothFinish) {
+    // Fifty exercises, every second with a sum list of its own.
+    QStringList lines;
+    for (int i = 1; i <= 50; ++i)
+        lines << (i % 2 ? QStringLiteral("Som %1|@%1@|4|%1|%1|0|0|@1@|||True|L%1|%1|0|1+1=[2]|")
+                        : QStringLiteral("Som %1|@%1@|4|%1|%1|0|0|@%2@||||"))
+                     .arg(i)
+                     .arg(i - 1);
+    test::DrawingAlongside other(*place, *database);
+    ExchangeImport imported;
+    const qint64 importMs =
+        other.beside([&] { imported = ImportExchangeLines(*database, "Naast elkaar", lines); });
+    ASSERT_TRUE(imported.ok);
+    EXPECT_EQ(imported.exercises, 50);
+    EXPECT_EQ(other.failure(), "");
+    EXPECT_TRUE(prompts.messages().isEmpty()) << "nobody is asked to try again";
+    EXPECT_GT(other.drawnWhileWatched(), 0) << "the other program drew during the import";
+    EXPECT_LT(other.longestDrawMs(), importMs + 1000) << "it waits no longer than the import";
+
+    // No number is handed out twice: the import's own and the other program's.
+    QList<int> taken = other.numbers();
+    taken << imported.exerciseMapNo << imported.wordListMapNo;
+    for (const QVariantMap& row : rows("exer", "ExerciseMapNo;OrderNo", {imported.exerciseMapNo}))
+        taken << row["ExerciseNo"].toInt();
+    for (const QVariantMap& row : rows("lists", "WordListMapNo;OrderNo", {imported.wordListMapNo}))
+        taken << row["WordListNo"].toInt();
+    EXPECT_EQ(taken.size(), other.numbers().size() + 2 + 50 + 25);
+    const QSet<int> distinct(taken.begin(), taken.end());
+    EXPECT_EQ(distinct.size(), taken.size());
 }
 
 TEST(ExchangeReader, LinesConvertOrAreRefusedAsAWhole) {

@@ -1,11 +1,14 @@
 #include "tools/cdb/core/EdexImport.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Table.h"
+#include "tests/foundation/db/DrawingAlongside.h"
 #include "tests/tools/cdb/CentralFixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace vnt::test {
@@ -280,7 +283,37 @@ TEST_P(EdexImportTest, AFailureHalfWayKeepsNothing) {
     ASSERT_TRUE(edex.load(VNT_CDB_EDEX_DIR).isEmpty());
     EXPECT_THROW(ImportEdexGroup(*central, "Groep 6", edex.pupilsOf("Groep 6")), db::DbError);
     EXPECT_EQ(rowCount("pmaps"), 0);
-    EXPECT_EQ(column("NEXTNO", "No", "No"), QVariantList{50});
+    // The numbers were drawn before the import began; they are not handed out again.
+    EXPECT_GE(column("NEXTNO", "No", "No").value(0).toInt(), 50);
+}
+
+TEST_P(EdexImportTest, AnImportAndASecondProgramDrawingNumbersBothFinish) {
+    setNextNo(50);
+    QList<EdexPupil> pupils;
+    for (int i = 1; i <= 500; ++i) {
+        EdexPupil pupil;
+        pupil.lastName = QStringLiteral("Jansen %1").arg(i);
+        pupil.firstName = QStringLiteral("Kind");
+        pupil.birthDate = QStringLiteral("14032016");
+        pupils << pupil;
+    }
+    DrawingAlongside other(*place, *central);
+    EdexImportResult result;
+    const qint64 importMs =
+        other.beside([&] { result = ImportEdexGroup(*central, "Groep 8", pupils); });
+    EXPECT_EQ(result.imported, 500);
+    EXPECT_EQ(other.failure(), "");
+    EXPECT_TRUE(prompts->messages().isEmpty()) << "nobody is asked to try again";
+    EXPECT_GT(other.drawnWhileWatched(), 0) << "the other program drew during the import";
+    EXPECT_LT(other.longestDrawMs(), importMs + 1000) << "it waits no longer than the import";
+
+    QList<int> taken = other.numbers();
+    taken << result.pupilMapNo << column("pmaps", "OrderNo", "OrderNo").value(0).toInt();
+    for (const QVariant& no : column("pupils", "PupilNo"))
+        taken << no.toInt();
+    EXPECT_EQ(taken.size(), other.numbers().size() + 2 + 500);
+    const QSet<int> distinct(taken.begin(), taken.end());
+    EXPECT_EQ(distinct.size(), taken.size()) << "no number twice";
 }
 
 VNT_ENGINE_SUITE(EdexImportTest);

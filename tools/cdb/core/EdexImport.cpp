@@ -3,6 +3,7 @@
 #include "foundation/XDos.h"
 #include "foundation/XStr.h"
 #include "foundation/db/FieldNames.h"
+#include "foundation/db/VntDb.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Session.h"
@@ -321,17 +322,21 @@ QStringList EdexExport::reportFor(const QString& groupName) const {
 EdexImportResult ImportEdexGroup(db::Database& central, const QString& groupName,
                                  const QList<EdexPupil>& pupils) {
     using db::DbError;
+    // The numbers are drawn before the transaction: a counter raised inside it would stay
+    // held until the commit, and every other program drawing a number would wait on it.
+    NumberBlock numbers = DrawNumberBlock(central, 2 + int(pupils.size()));
     QSqlDatabase& connection = central.connection();
-    if (!connection.transaction())
+    if (const QSqlError error = central.beginWriteTransaction(); error.type() != QSqlError::NoError)
         throw DbError(DbError::Code::Other,
                       QStringLiteral("Ik kan de import in de centrale database niet beginnen."),
-                      connection.lastError().text());
+                      error.text());
     EdexImportResult result;
     try {
         db::Table group(central, tables::pmaps);
         db::openWith(group, db::OpenOptions());
         group.append();
-        AssignNewGroupNumbers(group);
+        group[fields::pmaps::PupilMapNo].setInteger(numbers.next());
+        group[fields::pmaps::OrderNo].setInteger(numbers.next());
         group[fields::pmaps::Name].setString(groupName);
         group.post();
         result.pupilMapNo = group[fields::pmaps::PupilMapNo].asInteger();
@@ -342,7 +347,8 @@ EdexImportResult ImportEdexGroup(db::Database& central, const QString& groupName
                                 .inRange({result.pupilMapNo}, {result.pupilMapNo}));
         for (const EdexPupil& pupil : pupils) {
             table.append();
-            AssignNewPupilNumbers(table, &group);
+            table[fields::pupils::PupilNo].setInteger(numbers.next());
+            table[fields::pupils::PupilMapNo].setInteger(result.pupilMapNo);
             table[fields::pupils::LastName].setString(pupil.lastName);
             table[fields::pupils::InBetween].setString(pupil.inBetween);
             table[fields::pupils::FirstName].setString(pupil.firstName);

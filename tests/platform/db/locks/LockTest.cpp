@@ -2,6 +2,7 @@
 // program, on both engines.
 #include "foundation/db/VntDb.h"
 #include "foundation/db/VntSchema.h"
+#include "platform/core/Clock.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Table.h"
 #include "tests/platform/db/DbTestEnv.h"
@@ -123,8 +124,21 @@ TEST_P(LockTest, ARowIsLockedFromEditUntilPostOrCancel) {
     EXPECT_EQ(theirs.recordCount(), 2);
 }
 
+// A clock on which every reading is a second later: a wait for a time-out ends at once.
+class StridingClock final : public Clock {
+public:
+    StridingClock() { setClock(this); }
+    ~StridingClock() override { setClock(nullptr); }
+    QDateTime now() const override { return QDateTime(QDate(2026, 3, 2), QTime(9, 0)); }
+    qint64 tickMs() const override { return ticks_ += 1000; }
+
+private:
+    mutable qint64 ticks_ = 0;
+};
+
 TEST_P(LockTest, GetNextNoWaitsForTheSessionThatHoldsTheCounter) {
     test::ScriptedPrompter prompter;
+    StridingClock clock;
     Table holder(*otherDb, QStringLiteral("NEXTNO.DAT"));
     holder.setExclusive(true);
     holder.open();

@@ -126,8 +126,9 @@ TEST_P(ReliabilityTest, TwentyProgramsAppendAndDrawNumbersWhileGpIsTakenExclusiv
         for (const Hold& s : shared)
             overlaps += x.from < s.to && s.from < x.to;
     EXPECT_EQ(overlaps, 0);
-    // Twenty programs drawing at once: some of them found the counter taken and were asked.
-    EXPECT_GT(questions, 0);
+    // Twenty programs drawing at once find the counter taken for a moment only: they wait
+    // for each other within the busy time-out, and nobody is asked to try again.
+    EXPECT_EQ(questions, 0);
     EXPECT_TRUE(checkTable(*database, QStringLiteral("results")).isEmpty());
 }
 
