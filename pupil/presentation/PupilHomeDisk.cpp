@@ -1,7 +1,5 @@
 #include "pupil/presentation/PupilHomeDisk.h"
 
-#include "common/homework/presentation/StickFiles.h"
-#include "common/homework/presentation/StickSource.h"
 #include "pupil/presentation/PupilTexts.h"
 
 namespace vnt::pupil {
@@ -19,22 +17,12 @@ std::optional<QString> PupilStickRefusal(const homework::StickPupil& pupil,
 PupilStickOutcome WritePupilStick(db::Session& session, int pupilNo, const QString& firstName,
                                   const QString& mount, const QString& mainDir,
                                   homework::StickProgress& progress, RandomSource& random) {
-    using Kind = PupilStickOutcome::Kind;
-    // Reading the identity leaves the stick as it is; only a stick of this system, or one
-    // without an identity, is written.
-    if (!homework::MayWriteStick(homework::ReadStickIdentity(mount)))
-        return {Kind::Foreign, {}};
-    const homework::StickPupil pupil = homework::ReadStickPupil(session, pupilNo);
-    if (const std::optional<QString> refusal = PupilStickRefusal(pupil, firstName))
-        return {Kind::Refused, *refusal};
-    homework::DbStickRoute route(session, pupil.exerciseMapNo, pupil.exerciseNo);
-    try {
-        const homework::StickWriteResult result = homework::MakeHomeworkDisk(
-            mount, mainDir, pupil.rec, route, progress, random, homework::PupilStickSteps());
-        return {Kind::Ready, homework::StickReadyText(result)};
-    } catch (const homework::StickError& e) {
-        return {Kind::Failed, homework::StickFailedText(e.message())};
-    }
+    return homework::WriteStickOfPupil(
+        session, pupilNo, mount, mainDir, progress, random,
+        [&firstName](const homework::StickPupil& pupil) {
+            return PupilStickRefusal(pupil, firstName);
+        },
+        homework::PupilStickSteps());
 }
 
 QString StickMadeLogAction(const QString& driveName) {

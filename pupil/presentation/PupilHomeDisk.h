@@ -1,7 +1,6 @@
 #pragma once
 
-#include "common/homework/presentation/StickSource.h"
-#include "common/homework/presentation/StickWriter.h"
+#include "common/homework/presentation/StickOfPupil.h"
 
 #include <QString>
 #include <optional>
@@ -23,17 +22,9 @@ inline const QString kHomeWorkDrivePrompt = QStringLiteral("Ik zet je huiswerk o
 std::optional<QString> PupilStickRefusal(const homework::StickPupil& pupil,
                                          const QString& firstName);
 
-// How writing the pupil's stick ended.
-struct PupilStickOutcome {
-    enum class Kind {
-        Ready,   // message: the closing information; the stick is made and logged
-        Failed,  // message: what went wrong; nothing is logged
-        Foreign, // a stick of another product: nothing changed, nothing told
-        Refused, // message: why no stick is made for this pupil
-    };
-    Kind kind = Kind::Foreign;
-    QString message;
-};
+// How writing the pupil's stick ended: Ready is made and logged, Failed is told and not
+// logged, Foreign changes and tells nothing, Refused says why no stick is made.
+using PupilStickOutcome = homework::StickOutcome;
 
 // Writes the stick of the pupil on the drive mounted at mount with the pupil program's
 // steps, unless the stick belongs to another product. Database errors reach the caller.

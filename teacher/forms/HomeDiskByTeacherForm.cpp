@@ -163,6 +163,7 @@ void THomeDiskByTeacherForm::MakeHomeworkDisk(const QString& mount) {
         messageDlg(outcome.message, MessageKind::Information, Button::Ok);
         break;
     case HomeDiskOutcome::Kind::Failed:
+    case HomeDiskOutcome::Kind::Refused:
         messageDlg(outcome.message, MessageKind::Error, Button::Ok);
         break;
     case HomeDiskOutcome::Kind::Foreign:

@@ -1,6 +1,6 @@
 #include "teacher/presentation/HomeDiskByTeacherModel.h"
 
-#include "common/homework/presentation/StickFiles.h"
+#include "common/homework/presentation/StickOfPupil.h"
 
 namespace vnt::teacher {
 
@@ -16,20 +16,12 @@ std::optional<QString> HomeDiskRefusal(const homework::StickPupil& pupil) {
 HomeDiskOutcome WriteHomeDisk(db::Session& session, int pupilNo, const QString& mount,
                               const QString& mainDir, homework::StickProgress& progress,
                               RandomSource& random) {
-    using Kind = HomeDiskOutcome::Kind;
-    if (!homework::MayWriteStick(homework::ReadStickIdentity(mount)))
-        return {Kind::Foreign, {}};
-    const homework::StickPupil pupil = homework::ReadStickPupil(session, pupilNo);
-    if (const std::optional<QString> refusal = HomeDiskRefusal(pupil))
-        return {Kind::Failed, *refusal};
-    homework::DbStickRoute route(session, pupil.exerciseMapNo, pupil.exerciseNo);
-    try {
-        const homework::StickWriteResult result =
-            homework::MakeHomeworkDisk(mount, mainDir, pupil.rec, route, progress, random);
-        return {Kind::Ready, homework::StickReadyText(result)};
-    } catch (const homework::StickError& e) {
-        return {Kind::Failed, homework::StickFailedText(e.message())};
-    }
+    HomeDiskOutcome outcome = homework::WriteStickOfPupil(session, pupilNo, mount, mainDir,
+                                                          progress, random, HomeDiskRefusal);
+    // The teacher reads a refusal as any other reason the stick is not ready.
+    if (outcome.kind == HomeDiskOutcome::Kind::Refused)
+        outcome.kind = HomeDiskOutcome::Kind::Failed;
+    return outcome;
 }
 
 } // namespace vnt::teacher

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "common/homework/presentation/StickSource.h"
-#include "common/homework/presentation/StickWriter.h"
+#include "common/homework/presentation/StickOfPupil.h"
 
 #include <QString>
 #include <optional>
@@ -14,16 +13,9 @@ inline const QString kChooseDrivePrompt = QStringLiteral("Kies het station en kl
 // is finished; nothing when a stick can be made.
 std::optional<QString> HomeDiskRefusal(const homework::StickPupil& pupil);
 
-// How writing a stick for one pupil ended.
-struct HomeDiskOutcome {
-    enum class Kind {
-        Ready,   // message: the closing information
-        Failed,  // message: what went wrong; the stick is not ready
-        Foreign, // a stick of another product: left alone, nothing told
-    };
-    Kind kind = Kind::Ready;
-    QString message;
-};
+// How writing a stick for one pupil ended: Ready with the closing information, Failed with
+// what went wrong (a refusal included), Foreign for a stick of another product, left alone.
+using HomeDiskOutcome = homework::StickOutcome;
 
 // Writes the stick of the pupil on the drive mounted at mount, unless it belongs to another
 // product. Database errors are left to the caller.

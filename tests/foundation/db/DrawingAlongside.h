@@ -27,9 +27,11 @@ public:
     }
     ~DrawingAlongside() { stop(); }
 
-    // Runs the work under test while this one draws, counting the draws that began
-    // inside it; then lets it draw twice more and stops it. Returns the work's time in ms.
+    // Runs the work under test while this one draws, counting the draws that overlapped
+    // it (on SQLite a draw may wait out the whole work); then lets it draw twice more and
+    // stops it. Returns the work's time in ms.
     template <typename Work> qint64 beside(Work&& work) {
+        ++windowsOpened_;
         watching_ = true;
         QElapsedTimer timer;
         timer.start();
@@ -64,12 +66,13 @@ private:
             db::Session session(QStringLiteral("Alongside"));
             db::Database& database = place.sameAs(session, source);
             while (!stop_) {
-                const bool watched = watching_;
+                const bool watchedAtStart = watching_;
+                const int windowsBefore = windowsOpened_;
                 QElapsedTimer timer;
                 timer.start();
                 const int number = GetNextNo(database);
                 longestMs_ = std::max(longestMs_.load(), timer.elapsed());
-                if (watched)
+                if (watchedAtStart || watching_ || windowsOpened_ != windowsBefore)
                     ++whileWatched_;
                 std::lock_guard guard(mutex_);
                 numbers_ << number;
@@ -85,6 +88,7 @@ private:
     std::atomic<bool> stop_{false};
     std::atomic<bool> finished_{false};
     std::atomic<bool> watching_{false};
+    std::atomic<int> windowsOpened_{0};
     std::atomic<int> whileWatched_{0};
     std::atomic<qint64> longestMs_{0};
     QString failure_;

@@ -382,10 +382,10 @@ TEST_P(ExchangeFileTest, AnImportAndASecondProgramDrawingNumbersBothFinish) {
     // Fifty exercises, every second with a sum list of its own.
     QStringList lines;
     for (int i = 1; i <= 50; ++i)
-        lines << (i % 2 ? QStringLiteral("Som %1|@%1@|4|%1|%1|0|0|@1@|||True|L%1|%1|0|1+1=[2]|")
-                        : QStringLiteral("Som %1|@%1@|4|%1|%1|0|0|@%2@||||"))
-                     .arg(i)
-                     .arg(i - 1);
+        lines
+            << (i % 2
+                    ? QStringLiteral("Som %1|@%1@|4|%1|%1|0|0|@1@|||True|L%1|%1|0|1+1=[2]|").arg(i)
+                    : QStringLiteral("Som %1|@%1@|4|%1|%1|0|0|@%2@||||").arg(i).arg(i - 1));
     test::DrawingAlongside other(*place, *database);
     ExchangeImport imported;
     const qint64 importMs =
