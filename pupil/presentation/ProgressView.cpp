@@ -8,6 +8,7 @@
 #include "foundation/db/Rows.h"
 #include "foundation/lists/PList.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/FieldSelect.h"
 #include "platform/db/Table.h"
 #include "pupil/core/LevelRules.h"
 
@@ -297,33 +298,40 @@ ProgressSnapshot ReadProgressSnapshot(db::Session& session, int pupilNo) {
     if (const auto from = exercises.find(setBackFrom))
         s.setBackFromName = from->name;
 
-    auto results = openClosed(session, kProductAlias, tables::results,
-                              FieldOrder({fields::results::PupilNo, fields::results::ExerciseMapNo,
-                                          fields::results::ResultNo}));
-    openOn(*results, {pupilNo, s.exerciseMapNo});
-    s.turnCount = results->recordCount();
+    db::Database& product = session.database(kProductAlias);
+    const auto turnsInMap = [&](const QStringList& fieldNames) {
+        return db::FieldSelect(tables::results, fieldNames)
+            .where(fields::results::PupilNo, pupilNo)
+            .where(fields::results::ExerciseMapNo, s.exerciseMapNo)
+            .orderBy({fields::results::ResultNo});
+    };
+    s.turnCount = db::countRows(product, turnsInMap({}));
     // The chart shows every turn of a map with up to ten, else the last nine; the
-    // sentences judge the last eight. Only those rows are read.
+    // sentences judge the last eight. Only those rows are read, and only these fields.
     const int chartTurns = s.turnCount <= kMaxMarkers ? s.turnCount : kMaxMarkers - 1;
     const int wanted = std::max(chartTurns, std::min(s.turnCount, kProgressTurns));
     QList<ProgressTurn> newest;
-    results->last();
-    for (int n = 0; n < wanted && !results->isEmpty(); ++n) {
-        const db::Table& r = *results;
-        ProgressTurn turn;
-        turn.resultNo = r[fields::results::ResultNo].asInteger();
-        turn.exerciseNo = r[fields::results::ExerciseNo].asInteger();
-        turn.screen = r[fields::results::ExercisePageNo].asInteger();
-        turn.passed = r[fields::results::ResultsOK].asBoolean();
-        turn.itemCount = r[fields::results::ItemCount].asInteger();
-        turn.bt = r[fields::results::BT].asInteger();
-        turn.afgebroken = r[fields::results::Afgebroken].asInteger();
-        turn.status = r[fields::results::Status].asString();
-        turn.exerciseName = r[fields::results::ExerciseName].asString();
-        newest.prepend(turn);
-        results->prior();
-        if (results->bof())
-            break;
+    if (wanted > 0) {
+        const QList<db::Row> rows = db::selectFields(
+            product, turnsInMap({fields::results::ResultNo, fields::results::ExerciseNo,
+                                 fields::results::ExercisePageNo, fields::results::ResultsOK,
+                                 fields::results::ItemCount, fields::results::BT,
+                                 fields::results::Afgebroken, fields::results::Status,
+                                 fields::results::ExerciseName})
+                         .lastFirst(wanted));
+        for (const db::Row& r : rows) {
+            ProgressTurn turn;
+            turn.resultNo = r[0].toInt();
+            turn.exerciseNo = r[1].toInt();
+            turn.screen = r[2].toInt();
+            turn.passed = r[3].toBool();
+            turn.itemCount = r[4].toInt();
+            turn.bt = r[5].toInt();
+            turn.afgebroken = r[6].toInt();
+            turn.status = r[7].toString();
+            turn.exerciseName = r[8].toString();
+            newest.prepend(turn);
+        }
     }
     s.lastTurns = newest.mid(std::max<qsizetype>(0, newest.size() - kProgressTurns));
     for (const ProgressTurn& turn : newest.mid(std::max<qsizetype>(0, newest.size() - chartTurns)))
