@@ -9,7 +9,13 @@
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/FieldNames.h"
+#include "foundation/lists/PList.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/Table.h"
+#include "plugins/automation/core/AutomationModule.h"
+#include "plugins/automation/core/DrillDatabase.h"
+#include "plugins/automation/core/StatusList.h"
+#include "plugins/template/PluginCall.h"
 #include "pupil/presentation/StartScreenModel.h"
 #include "pupil/presentation/TableRunRepository.h"
 #include "teacher/forms/HistogramForm.h"
@@ -156,6 +162,47 @@ TEST_P(ScreenReadsTest, TheRunReadsThePupilsNewestTurnsOnly) {
     });
     // Three rows, then every turn of the pupil for the comparison.
     EXPECT_EQ(reads.results, 3 + kResultsPerPupil);
+}
+
+// The end of a drill's turn appends its row and writes the settings record: it reads the
+// record under its lock and nothing of the pupil's turns, however many there are.
+TEST_P(ScreenReadsTest, TheTurnEndReadsTheSettingsRecordOnly) {
+    const QString central = QStringLiteral("CDZAXO");
+    db::Session drill(QStringLiteral("Drill"));
+    plugin::BeginPluginCall(drill, central);
+    automation::DrillDatabase data(drill, *automation::findAutomationModule(45),
+                                   school.programFolder, central);
+    const int pupilNo = school.pupilNos.at(kPerGroup + 2);
+    ASSERT_TRUE(data.openPupil(pupilNo));
+    automation::TStatusList statusList;
+    TPList personalSums(PersonalSumsSchema);
+    data.load(school.exerciseNo, statusList, personalSums);
+    db::Database& product = drill.database(kProductAlias);
+
+    for (int turn = 1; turn <= 2; ++turn) {
+        automation::DrillOutcome outcome;
+        outcome.itemCount = 20;
+        outcome.correctCount = 10 + turn;
+        outcome.status = QStringLiteral("Oefenen");
+        outcome.report = QStringLiteral("1 + 1 = 2  goed");
+        outcome.saveStatusList = true;
+        outcome.storeShowTimer = true;
+        outcome.showTimer = turn == 1;
+        product.resetRowsRead();
+        ASSERT_EQ(data.write(outcome, statusList), QString()) << "turn " << turn;
+        EXPECT_EQ(product.rowsRead(tables::results), 0) << "turn " << turn;
+        EXPECT_EQ(product.rowsRead(tables::psettings), 1) << "turn " << turn;
+    }
+    plugin::EndPluginCall();
+
+    // Both turns are the pupil's newest rows, with the numbers the inserts returned.
+    db::Table results(*screens, kProductAlias, tables::results);
+    db::openWith(results, db::OpenOptions()
+                              .byIndex(QStringLiteral("ByPupilNo_ResultNo"))
+                              .inRange({pupilNo}, {pupilNo}));
+    EXPECT_EQ(results.recordCount(), kResultsPerPupil + 2);
+    results.last();
+    EXPECT_EQ(results[fields::results::CorrectCount].asInteger(), 12);
 }
 
 VNT_ENGINE_SUITE(ScreenReadsTest);
