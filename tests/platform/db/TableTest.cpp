@@ -854,6 +854,26 @@ TEST_P(TableTest, AFindKeyOnALargeOpenTableReadsOnlyTheRowItFinds) {
     EXPECT_EQ(byGroup.recNo(), 1001) << "after the 1000 records of group 3";
 }
 
+TEST_P(TableTest, ASmallTableSearchedAgainAndAgainIsReadOnce) {
+    fill();
+    Table t(*database, QStringLiteral("items"));
+    t.setIndexName(QStringLiteral("ById"));
+    t.open();
+    database->resetRowsRead();
+    auto searchAll = [&] {
+        for (const Item& item : kItems) {
+            ASSERT_TRUE(t.findKey({item.id}));
+            EXPECT_EQ(t[QStringLiteral("Grp")].asInteger(), item.grp);
+        }
+        EXPECT_FALSE(t.findKey({99}));
+    };
+    searchAll();
+    EXPECT_LE(database->rowsRead(QStringLiteral("items")), 2 * std::size(kItems));
+    database->resetRowsRead();
+    searchAll();
+    EXPECT_EQ(database->rowsRead(QStringLiteral("items")), 0);
+}
+
 // Views larger than what is read whole keep keys and read rows in pages; every
 // behaviour must be the same.
 TEST_P(TableTest, LargeViewsBehaveTheSame) {
