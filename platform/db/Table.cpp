@@ -146,6 +146,7 @@ void Table::open() {
     keys_.clear();
     cache_.clear();
     viewUnread_ = true;
+    keyedLookupsUnread_ = 0;
     placeAfterRead_ = -1;
     setPosition(keys_.empty() ? -1 : 0);
     eof_ = keys_.empty();

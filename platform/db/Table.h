@@ -270,6 +270,10 @@ private:
     int indexOfKey(qint64 key) const;
     int compareToValues(const Row& row, const QVariantList& values) const;
     int lowerBound(const QVariantList& values) const;
+    void requireKeyFitsOrder(const QVariantList& values) const;
+    // The first record of the view whose first order fields equal the values, read by one
+    // keyed statement; false when there is none.
+    bool fetchFirstWithKey(const QVariantList& values, qint64* key, Row* row) const;
     QVariant coerce(FieldType type, const QVariant& value) const;
 
     void setPosition(int index);
@@ -320,6 +324,7 @@ private:
     bool masterEmpty_ = false;
     bool viewUnread_ = false;    // opened, or the master moved: the rows are not read yet
     qint64 placeAfterRead_ = -1; // the row posted while unread, to be current once read
+    int keyedLookupsUnread_ = 0; // look-ups by key since the view became unread
     QList<QPointer<Table>> details_;
     int controlsDisabled_ = 0;
     bool movedWhileDisabled_ = false;

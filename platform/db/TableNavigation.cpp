@@ -13,6 +13,13 @@
 
 namespace vnt::db {
 
+namespace {
+
+// Look-ups by key answered by the database before a view not read yet is read.
+constexpr int kKeyedLookupsBeforeReading = 4;
+
+} // namespace
+
 bool Table::isEmpty() const {
     readView();
     return keys_.empty();
@@ -210,8 +217,41 @@ bool Table::locate(const QString& fields, const QVariantList& values, bool ignor
 
 bool Table::findKey(const QVariantList& values) {
     requireActive();
-    readView();
     checkBrowseMode();
+    requireKeyFitsOrder(values);
+    // A view not read yet, or read as keys only, asks the database for the record by its
+    // key: one row, where a search through the view would read its keys and a row per probe.
+    // A table searched again and again is read once instead: a small view is then held
+    // whole and searched without a statement; a large one keeps being asked by key.
+    if (viewUnread_ && keyedLookupsUnread_ >= kKeyedLookupsBeforeReading)
+        readView();
+    const bool byCallback = filtered_ && filterCallback_;
+    const bool heldWhole = !viewUnread_ && int(cache_.size()) >= int(keys_.size());
+    if (!byCallback && !heldWhole && !(master_ && masterEmpty_)) {
+        qint64 key = -1;
+        Row row;
+        if (!fetchFirstWithKey(values, &key, &row))
+            return false;
+        if (viewUnread_) {
+            ++keyedLookupsUnread_;
+            // The cursor stands on it once the view is read; its fields read from this row.
+            cache_.insert(key, std::move(row));
+            placeAfterRead_ = key;
+            eof_ = bof_ = false;
+            recordChanged();
+            return true;
+        }
+        const int index = indexOfKey(key);
+        if (index >= 0) {
+            cache_.insert(key, std::move(row));
+            setPosition(index);
+            eof_ = bof_ = false;
+            recordChanged();
+            return true;
+        }
+        // Written by another program since the view was read: searched in the view below.
+    }
+    readView();
     const int index = lowerBound(values);
     if (index >= int(keys_.size()) || compareToValues(probeRow(index), values) != 0)
         return false;

@@ -372,12 +372,50 @@ int Table::compareToValues(const Row& row, const QVariantList& values) const {
     return 0;
 }
 
-int Table::lowerBound(const QVariantList& values) const {
+void Table::requireKeyFitsOrder(const QVariantList& values) const {
     if (values.isEmpty() || values.size() > orderColumns_.size())
         throw DbError(DbError::Code::Other,
                       QStringLiteral("De zoeksleutel past niet bij de volgorde van de tabel "
                                      "\"%1\".")
                           .arg(tableName_));
+}
+
+bool Table::fetchFirstWithKey(const QVariantList& values, qint64* key, Row* row) const {
+    const Dialect& d = database_->dialect();
+    Where w = where();
+    for (int i = 0; i < values.size(); ++i) {
+        const FieldDef& f = def_->fields[orderColumns_[i]];
+        const QVariant value = coerce(f.type, values[i]);
+        if (isNullValue(value)) {
+            w.add(d.quote(f.name) + QStringLiteral(" IS NULL"));
+        } else {
+            w.add(d.compare(d.quote(f.name), f.type, QStringLiteral("="), false));
+            w.values << d.toStorage(f.type, value);
+        }
+    }
+    QStringList order;
+    for (int column : orderColumns_)
+        order << d.orderTerm(d.quote(def_->fields[column].name), def_->fields[column].type);
+    order << d.quote(QString::fromLatin1(Dialect::kRowKey));
+    QSqlQuery& q = database_->statement(
+        QStringLiteral("SELECT ") + selectList() + QStringLiteral(" FROM ") + d.quote(def_->name) +
+        QStringLiteral(" WHERE ") + w.sql + QStringLiteral(" ORDER BY ") +
+        order.join(QStringLiteral(", ")) + QStringLiteral(" LIMIT 1"));
+    for (const QVariant& v : w.values)
+        q.addBindValue(v);
+    if (!q.exec())
+        database_->fail(q, tableName_);
+    const bool found = q.next();
+    if (found) {
+        *key = q.value(0).toLongLong();
+        *row = readRow(q, 1);
+    }
+    q.finish();
+    return found;
+}
+
+int Table::lowerBound(const QVariantList& values) const {
+    requireKeyFitsOrder(values);
     int lo = 0, hi = int(keys_.size());
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
@@ -393,8 +431,14 @@ void Table::readView() const {
     if (!viewUnread_)
         return;
     auto* self = const_cast<Table*>(this);
+    // The row the cursor is to stand on was just read (posted or found by key): a view
+    // read as keys only keeps it rather than reading a page around it.
+    const auto kept = placeAfterRead_ >= 0 ? cache_.constFind(placeAfterRead_) : cache_.constEnd();
+    const Row keptRow = kept != cache_.constEnd() ? kept.value() : Row();
     self->load(false);
     const int placed = placeAfterRead_ >= 0 ? indexOfKey(placeAfterRead_) : -1;
+    if (placed >= 0 && !keptRow.isEmpty() && !cache_.contains(placeAfterRead_))
+        cache_.insert(placeAfterRead_, keptRow);
     self->placeAfterRead_ = -1;
     self->setPosition(placed >= 0 ? placed : 0);
     self->bof_ = placed < 0;

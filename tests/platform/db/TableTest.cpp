@@ -66,6 +66,15 @@ protected:
         }
     }
 
+    // More rows than a view reads whole: Id 1..count, Grp the Id modulo 7.
+    void insertNumberedItems(int count) {
+        database->connection().transaction();
+        for (int i = 1; i <= count; ++i)
+            database->exec(QStringLiteral("INSERT INTO items (\"Id\", \"Grp\") VALUES (?, ?)"),
+                           {i, i % 7});
+        database->connection().commit();
+    }
+
     static QList<int> ids(Table& t) {
         QList<int> result;
         for (t.first(); !t.eof(); t.next())
@@ -768,11 +777,7 @@ TEST_P(TableTest, WalkingAMasterReadsNoDetailRows) {
 
 TEST_P(TableTest, ANewRowsNumberALocateAndTheFieldLayoutCostNoMoreThanTheirOwnRows) {
     // More rows than a view reads whole: the view keeps keys and reads rows when asked.
-    database->connection().transaction();
-    for (int i = 1; i <= 7000; ++i)
-        database->exec(QStringLiteral("INSERT INTO items (\"Id\", \"Grp\") VALUES (?, ?)"),
-                       {i, i % 7});
-    database->connection().commit();
+    insertNumberedItems(7000);
     database->resetRowsRead();
 
     // The new row's number comes back with the insert; the view is not read for it.
@@ -809,6 +814,64 @@ TEST_P(TableTest, ANewRowsNumberALocateAndTheFieldLayoutCostNoMoreThanTheirOwnRo
     const auto def = database->tableDef(QStringLiteral("items"));
     EXPECT_EQ(database->fieldLayout(*def), database->fieldLayout(*def));
     EXPECT_EQ(database->fieldLayout(*def)->selectList.count(QLatin1Char(',')), def->fields.size());
+}
+
+TEST_P(TableTest, AFindKeyOnALargeOpenTableReadsOnlyTheRowItFinds) {
+    insertNumberedItems(7000);
+    database->resetRowsRead();
+    auto rowsRead = [&] { return database->rowsRead(QStringLiteral("items")); };
+
+    // Opened whole and searched at once: the view is not read for it.
+    Table t(*database, QStringLiteral("items"));
+    t.setIndexName(QStringLiteral("ById"));
+    t.open();
+    ASSERT_TRUE(t.findKey({4321}));
+    EXPECT_EQ(t[QStringLiteral("Grp")].asInteger(), 4321 % 7);
+    EXPECT_EQ(rowsRead(), 1);
+    EXPECT_EQ(t.recNo(), 4321) << "the cursor stands on it once the view is read";
+    t.next();
+    EXPECT_EQ(t[QStringLiteral("Id")].asInteger(), 4322);
+
+    // The view already read as keys: one row again, and a miss reads none.
+    database->resetRowsRead();
+    ASSERT_TRUE(t.findKey({17}));
+    EXPECT_EQ(t[QStringLiteral("Grp")].asInteger(), 17 % 7);
+    EXPECT_EQ(t.recNo(), 17);
+    EXPECT_FALSE(t.findKey({12345}));
+    EXPECT_EQ(t[QStringLiteral("Id")].asInteger(), 17) << "a miss leaves the record";
+    EXPECT_EQ(rowsRead(), 1);
+
+    // Several records with the key: the first in the view's order; a range bounds the search.
+    Table byGroup(*database, QStringLiteral("items"));
+    byGroup.setIndexName(QStringLiteral("ByGrpName"));
+    byGroup.setRange({3}, {5});
+    byGroup.open();
+    database->resetRowsRead();
+    ASSERT_TRUE(byGroup.findKey({4}));
+    EXPECT_EQ(byGroup[QStringLiteral("Id")].asInteger(), 4);
+    EXPECT_FALSE(byGroup.findKey({6}));
+    EXPECT_EQ(rowsRead(), 1);
+    EXPECT_EQ(byGroup.recNo(), 1001) << "after the 1000 records of group 3";
+}
+
+TEST_P(TableTest, ASmallTableSearchedAgainAndAgainIsReadOnce) {
+    fill();
+    Table t(*database, QStringLiteral("items"));
+    t.setIndexName(QStringLiteral("ById"));
+    t.open();
+    database->resetRowsRead();
+    auto searchAll = [&] {
+        for (const Item& item : kItems) {
+            ASSERT_TRUE(t.findKey({item.id}));
+            EXPECT_EQ(t[QStringLiteral("Grp")].asInteger(), item.grp);
+        }
+        EXPECT_FALSE(t.findKey({99}));
+    };
+    searchAll();
+    EXPECT_LE(database->rowsRead(QStringLiteral("items")), 2 * std::size(kItems));
+    database->resetRowsRead();
+    searchAll();
+    EXPECT_EQ(database->rowsRead(QStringLiteral("items")), 0);
 }
 
 // Views larger than what is read whole keep keys and read rows in pages; every
