@@ -69,7 +69,8 @@ QImage ClockPicture(const TestGrid& grid) {
 
 } // namespace
 
-TBrTestsForm::TBrTestsForm(QWidget* owner, const QString& sheetFile) : QDialog(owner) {
+TBrTestsForm::TBrTestsForm(QWidget* owner, const QString& sheetFile)
+    : QDialog(owner), SheetFile(sheetFile) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setObjectName(QStringLiteral("BrTestsForm"));
     setWindowTitle(QStringLiteral("Toetsbladen"));

@@ -39,6 +39,7 @@ public:
     // The preview of the sheet before it is printed: TPrintPage::kPreviewPrint prints.
     std::function<int(print::TPrintPage&)> ShowPreview;
 
+    QString SheetFile; // the hand-over file read at creation
     QString Header;
     QList<sheets::TestBlock> TestLines;
     TestSheetLayout Layout;

@@ -3,6 +3,7 @@
 #include "common/sheets/presentation/SheetPictures.h"
 #include "engine/cell/CellSheet.h"
 #include "engine/print/CellPrinting.h"
+#include "foundation/Misc.h"
 #include "foundation/XDos.h"
 #include "platform/core/Prompter.h"
 #include "platform/print/PrintError.h"
@@ -149,7 +150,9 @@ TBrSheetsForm::TBrSheetsForm(QWidget* owner, const QString& sheetFile)
     // The diploma's picture: the one the settings name, else the program folder's own.
     TWordBankCell* diploma = Cell(QStringLiteral("WordBankCell5"));
     const QString programDiploma = QDir(MainDir()).filePath(QStringLiteral("diploma.bmp"));
-    if (IsFile(programDiploma))
+    if (!DiplomaPicture.isEmpty() && IsFile(DiplomaPicture))
+        diploma->SetImageFileName(DiplomaPicture);
+    else if (IsFile(programDiploma))
         diploma->SetImageFileName(programDiploma);
     QApplication::restoreOverrideCursor();
 }
@@ -603,7 +606,7 @@ void TBrSheetsForm::DropPicture(const QString& fileName, TWordBankCell* target) 
     QFrame* panel = Panel(page + 1);
     if (!target || !panel || page > pgDigitalClocks)
         return;
-    static int pictureCount = 0; // names stay unique over the form's life
+    static int pictureCount = 0; // names stay unique over the program's run
     ++pictureCount;
     auto* picture = new TWordBankCell(panel);
     picture->setObjectName(QStringLiteral("temp_%1").arg(pictureCount));

@@ -35,6 +35,8 @@ public:
     // True once a sheet was printed to the end (or the money document was opened).
     bool Printed = false;
 
+    // The hand-over file the form reads.
+    QString SheetFile() const { return sheetFile_; }
     // Off: "Rijtje bewerken" stays disabled on every page.
     void SetRowEditing(bool allowed);
     // Shows a page of the notebook (SheetPage).

@@ -100,7 +100,11 @@ TestSheetContent ReadTestSheetFile(const QString& path) {
     return ParseTestSheetLines(lines);
 }
 
-SheetHandOver::SheetHandOver() : SheetHandOver(GetTempDir()) {
+SheetHandOver::SheetHandOver()
+    : own_(std::make_unique<QTemporaryDir>(
+          QDir(GetTempDir()).filePath(QStringLiteral("sheet-XXXXXX")))) {
+    // Should the folder not be made, the private temporary folder itself serves.
+    folder_ = own_->isValid() ? own_->path() : GetTempDir();
 }
 
 SheetHandOver::SheetHandOver(const QString& folder) : folder_(folder) {

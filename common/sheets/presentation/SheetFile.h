@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
 
 // The hand-over file "sheet.txt": a caller writes it into the private temporary folder,
 // the sheet form reads it once. Windows-1252, CRLF. A worksheet reads: screen number,
@@ -56,7 +58,9 @@ TestSheetContent ParseTestSheetLines(const QStringList& lines);
 TestSheetContent ReadTestSheetFile(const QString& path = SheetFilePath());
 
 // Removes "sheet.txt" and "sheet.tmp" from a folder when it goes, so the hand-over never
-// outlives the form that reads it, whichever way the caller leaves.
+// outlives the form that reads it, whichever way the caller leaves. Made without a folder
+// it has a fresh folder of its own in the private temporary folder (removed with it), so
+// two programs of one user that make sheets at once never share the files.
 class SheetHandOver {
 public:
     SheetHandOver();
@@ -72,6 +76,7 @@ public:
     void Clear() const;
 
 private:
+    std::unique_ptr<QTemporaryDir> own_;
     QString folder_;
 };
 

@@ -1,9 +1,11 @@
 // The hand-over file sheet.txt: read as the sheet form reads it, written by the one writer.
 #include "common/sheets/presentation/SheetFile.h"
 
+#include "foundation/XDos.h"
 #include "platform/text/Win1252.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -114,6 +116,19 @@ TEST(SheetFile, HandOverRemovesBothFilesOnEveryWayOut) {
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("sheet.txt")));
     EXPECT_FALSE(QFile::exists(dir.filePath("sheet.tmp")));
+}
+
+TEST(SheetFile, EachHandOverHasAFolderOfItsOwnThatGoesWithIt) {
+    QString first;
+    {
+        const SheetHandOver one;
+        const SheetHandOver two;
+        first = one.Folder();
+        EXPECT_NE(one.Folder(), two.Folder());
+        EXPECT_TRUE(one.SheetPath().startsWith(GetTempDir() + "/"));
+        ASSERT_TRUE(WriteSheetFile(one.SheetPath(), 3, 1, "kop", {"1 + 1 = [2]"}));
+    }
+    EXPECT_FALSE(QFileInfo::exists(first));
 }
 
 TEST(SheetFile, LivesInThePrivateTemporaryFolder) {

@@ -5,6 +5,7 @@
 
 #include "common/sheets/presentation/SheetPictures.h"
 #include "engine/cell/WordBankCell.h"
+#include "foundation/Misc.h"
 #include "foundation/XDos.h"
 #include "platform/print/PainterCanvas.h"
 #include "platform/printwidgets/PrintDialog.h"
@@ -225,6 +226,19 @@ TEST_F(SheetsForm, RowEditingCanBeSwitchedOffByTheCaller) {
     EXPECT_FALSE(form.btEdText->isEnabled());
     form.SetPage(pgSums5x2);
     EXPECT_FALSE(form.btEdText->isEnabled());
+}
+
+TEST_F(SheetsForm, DiplomaPictureOfTheSettingsComesBeforeTheProgramFolders) {
+    QImage own(20, 40, QImage::Format_RGB32);
+    own.fill(Qt::green);
+    ASSERT_TRUE(own.save(dir_.filePath("eigen.bmp")));
+    DiplomaPicture = dir_.filePath("eigen.bmp");
+    TBrSheetsForm chosen;
+    EXPECT_EQ(chosen.Cell("WordBankCell5")->Picture().size(), QSize(20, 40));
+    DiplomaPicture = dir_.filePath("weg.bmp");
+    TBrSheetsForm missing;
+    EXPECT_EQ(missing.Cell("WordBankCell5")->Picture().size(), QSize(170, 340));
+    DiplomaPicture.clear();
 }
 
 TEST_F(SheetsForm, DiplomaPrintsWithoutShowingTheForm) {

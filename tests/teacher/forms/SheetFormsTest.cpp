@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -113,14 +114,16 @@ protected:
     // Runs the click; the sheet form that opens is read and closed. Empty when none opened.
     QString sheetOpenedBy(const std::function<void()>& click) {
         QString seen;
+        QString file;
         // Polled: reading the tables may handle events before the sheet form opens.
         QTimer poll;
         poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&seen, &poll] {
+        QObject::connect(&poll, &QTimer::timeout, [&seen, &file, &poll] {
             auto* sheet = qobject_cast<sheets::TBrSheetsForm*>(QApplication::activeModalWidget());
             if (!sheet)
                 return;
             poll.stop();
+            file = sheet->SheetFile();
             seen = sheet->Cell("cellHeader1")->CellText() + "|" +
                    sheet->Cell("cellFooter1")->CellText() + "|" +
                    sheet->Cell("u1")->CellText().section('\n', 0, 1);
@@ -128,6 +131,9 @@ protected:
         });
         poll.start();
         click();
+        // The hand-over is gone with the click, its folder too.
+        EXPECT_TRUE(file.isEmpty() || !QFileInfo::exists(QFileInfo(file).absolutePath()))
+            << file.toStdString();
         return seen;
     }
 
@@ -184,8 +190,6 @@ TEST_P(SheetFormsTest, PupilFormListsOnlyPupilsWithSettingsAndPrintsTheirSheet) 
     EXPECT_EQ(sheetOpenedBy([&] { form.btSheetClick(); }),
               QStringLiteral("Vennolt van oefeningenmap! \"Plus\", oefening 4. Tot 10.|"
                              "Anna de Vries - Vennolt 3|7\n7"));
-    EXPECT_FALSE(QFile::exists(sheets::SheetFilePath()));
-    EXPECT_FALSE(QFile::exists(sheets::SheetTmpPath()));
     form.choice().locate(10, 3);
     EXPECT_EQ(sheetOpenedBy([&] { form.btSheetClick(); }), QString());
     EXPECT_EQ(prompts.messageTexts(),
@@ -206,7 +210,6 @@ TEST_P(SheetFormsTest, ExerciseFormRefusesHeadingsAndPrintsWithoutAName) {
     EXPECT_EQ(
         sheetOpenedBy([&] { form.btWerkbladClick(); }),
         QStringLiteral("Vennolt van oefeningenmap \"Plus\", oefening 4. Tot 10.|Vennolt 3|7\n7"));
-    EXPECT_FALSE(QFile::exists(sheets::SheetFilePath()));
     form.model().setExerciseNo(54);
     form.btWerkbladClick();
     EXPECT_EQ(prompts.messageTexts(),
@@ -229,6 +232,7 @@ TEST_P(SheetFormsTest, TestSheetBlocksFromAnExerciseOnSkipEmptyListsButCountThem
 
 TEST_P(SheetFormsTest, ExercisesFormOpensTheTestSheetsFromTheCurrentExercise) {
     QString title;
+    QString file;
     int blocks = -1;
     {
         TBrExercisesForm exercises(*session, nullptr);
@@ -243,6 +247,7 @@ TEST_P(SheetFormsTest, ExercisesFormOpensTheTestSheetsFromTheCurrentExercise) {
                 return;
             poll.stop();
             title = tests->TitleLabel(2)->text();
+            file = tests->SheetFile;
             blocks = int(tests->TestLines.size());
             tests->close();
         });
@@ -254,8 +259,8 @@ TEST_P(SheetFormsTest, ExercisesFormOpensTheTestSheetsFromTheCurrentExercise) {
         QStringLiteral(
             "Uitkomstenblad Vennolt van oefeningenmap \"Plus\", vanaf oefening  \"Tot 10\"."));
     EXPECT_EQ(blocks, 3);
-    EXPECT_FALSE(QFile::exists(sheets::SheetFilePath()));
-    EXPECT_FALSE(QFile::exists(sheets::SheetTmpPath()));
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(file).absolutePath()));
 }
 
 VNT_ENGINE_SUITE(SheetFormsTest);
