@@ -115,8 +115,8 @@ void PrintDiplomas(TMainFormVNTNETPupil& form, const MenuFormHooks& hooks) {
     diplomas.exec();
 }
 
-bool ShowWorksheetForm(const QString& footerName, QWidget* owner) {
-    sheets::TBrSheetsForm sheet(owner);
+bool ShowWorksheetForm(const QString& sheetFile, const QString& footerName, QWidget* owner) {
+    sheets::TBrSheetsForm sheet(owner, sheetFile);
     sheet.FooterName = footerName;
     sheet.SetRowEditing(false);
     sheet.exec();
@@ -134,8 +134,9 @@ void PrintWorksheet(TMainFormVNTNETPupil& form, const MenuFormHooks& hooks) {
         showMessage(*prep.refusal);
         return;
     }
-    const bool printed = hooks.showWorksheet ? hooks.showWorksheet(prep.fullName, &form)
-                                             : ShowWorksheetForm(prep.fullName, &form);
+    const bool printed = hooks.showWorksheet
+                             ? hooks.showWorksheet(handOver.SheetPath(), prep.fullName, &form)
+                             : ShowWorksheetForm(handOver.SheetPath(), prep.fullName, &form);
     if (printed)
         logAction(model, pupilNo, kWorksheetLogAction);
 }

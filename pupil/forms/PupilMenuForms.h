@@ -20,7 +20,8 @@ struct MenuFormHooks {
     std::function<bool(const DiplomaTexts& texts, QWidget* owner)> printDiploma;
     // Shows the worksheet form on the hand-over file with the footer name; true when it
     // printed. Empty: the worksheet form.
-    std::function<bool(const QString& footerName, QWidget* owner)> showWorksheet;
+    std::function<bool(const QString& sheetFile, const QString& footerName, QWidget* owner)>
+        showWorksheet;
 };
 
 // The diploma page of the worksheet form filled with the texts and printed after the

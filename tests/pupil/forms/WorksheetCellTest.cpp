@@ -31,9 +31,10 @@ protected:
         model.open(TCFG{});
         start = std::make_unique<TMainFormVNTNETPupil>(model, access);
         MenuFormHooks hooks;
-        hooks.showWorksheet = [this](const QString& footer, QWidget*) {
+        hooks.showWorksheet = [this](const QString& sheetFile, const QString& footer, QWidget*) {
             footers << footer;
-            handOverSeen << sheets::ReadSheetFile().SheetLines;
+            handOverSeen << sheets::ReadSheetFile(sheetFile).SheetLines;
+            sheetFiles << sheetFile;
             return printed;
         };
         InstallMenuForms(*start, hooks);
@@ -53,6 +54,7 @@ protected:
     std::unique_ptr<TMainFormVNTNETPupil> start;
     QStringList footers;
     QStringList handOverSeen;
+    QStringList sheetFiles;
     bool printed = false;
 };
 
@@ -61,8 +63,8 @@ TEST_F(WorksheetCellTest, ALogLineOnlyForAPrintedSheet) {
     EXPECT_EQ(footers, QStringList({"Anna Bakker"}));
     EXPECT_EQ(handOverSeen, QStringList({"2 x 2 = [4]"}));
     EXPECT_EQ(logRows(), 0) << "a cancelled dialog or a failed job writes none";
-    EXPECT_FALSE(QFile::exists(sheets::SheetFilePath()));
-    EXPECT_FALSE(QFile::exists(sheets::SheetTmpPath()));
+    ASSERT_EQ(sheetFiles.size(), 1);
+    EXPECT_FALSE(QFile::exists(sheetFiles[0])) << "the hand-over goes with the click";
 
     printed = true;
     click();
