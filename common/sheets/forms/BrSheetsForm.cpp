@@ -47,7 +47,8 @@ inline constexpr CellStyle kCentredCell{
     .back = clWhite, .line = clMoneyGreen, .align = taTopCenter, .fontPixels = 14};
 inline constexpr CellStyle kBannerCell{.back = 0x00D7A64A, .line = clNavy, .lineWidth = 2};
 
-// Names of generated cells live as long as the program: the spec rows point at them.
+// Names of generated cells live as long as the program: the `CellSpec` rows of the pages
+// point at them.
 const char* Name(const QString& name) {
     static std::deque<std::string> names;
     names.push_back(name.toStdString());
