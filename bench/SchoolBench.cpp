@@ -17,16 +17,22 @@
 //
 //   school_bench --load ROOT [programs] [runs]
 //
+// Beside start-up, choosing a group and Stop stands the time of their bare statements: what
+// the start screen reads for them, written by hand with Qt's SQL classes on its connections.
+//
 // starts that many pupil programs at once on one installation (30 by default; a server
 // installation is the case it is made for) and prints the median and p95 of all their
 // first sums and of all their Stops back to the start screen.
+#include "bench/school/BareStatements.h"
 #include "bench/school/Timings.h"
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
+#include "foundation/db/FieldNames.h"
 #include "platform/core/Prompter.h"
 #include "platform/db/Session.h"
 #include "platform/dbwidgets/DbGrid.h"
+#include "pupil/core/LevelRules.h"
 #include "pupil/forms/FormRunScreen.h"
 #include "pupil/forms/MainFormVNTNETPupil.h"
 #include "pupil/forms/PickPupilMapForm.h"
@@ -133,17 +139,122 @@ QList<double> startUps(const QString& programFolder, int runs) {
     return times;
 }
 
+// bare < 0: the screen has no bare figure.
 void report(const char* what, double value, const char* floorName, double floor,
-            const QString& goal) {
-    out() << QStringLiteral("%1 %2 ms   (%3 %4 ms, ratio %5)   goal: %6\n")
+            const QString& goal, double bare = -1) {
+    const QString bareText = bare < 0 ? QString()
+                                      : QStringLiteral("   bare %1 ms (%2x bare)")
+                                            .arg(bare, 0, 'f', 2)
+                                            .arg(bare > 0 ? value / bare : 0, 0, 'f', 1);
+    out() << QStringLiteral("%1 %2 ms   (%3 %4 ms, ratio %5)%6   goal: %7\n")
                  .arg(QString::fromLatin1(what), -28)
                  .arg(value, 8, 'f', 1)
                  .arg(QString::fromLatin1(floorName))
                  .arg(floor, 0, 'f', 1)
                  .arg(floor > 0 ? value / floor : 0, 0, 'f', 2)
-                 .arg(goal);
+                 .arg(bareText, goal);
     out().flush();
 }
+
+// What the start screen reads, by hand: the same rows, every value fetched.
+struct StartScreenBare {
+    db::Database& central;
+    db::Database& product;
+
+    explicit StartScreenBare(db::Session& session)
+        : central(session.database(kCentralAlias)), product(session.database(kProductAlias)) {}
+
+    // The group's pupils by first name (the whole school's without a group) and which of
+    // the group's have a settings record.
+    void pupils(int groupNo) {
+        namespace pu = fields::pupils;
+        const QStringList wanted{pu::PupilNo, pu::PupilMapNo, pu::FirstName, pu::InBetween,
+                                 pu::LastName};
+        const QStringList order{bench::Quoted(pu::FirstName)};
+        if (groupNo <= 0) {
+            bench::BareRowsOf(central, bench::SelectSql(tables::pupils, wanted, {}, order));
+            return;
+        }
+        const QVariantList pupilNos = bench::ColumnOf(
+            bench::BareRowsOf(
+                central,
+                bench::SelectSql(tables::pupils, wanted, bench::Equals(pu::PupilMapNo), order),
+                {groupNo}),
+            0);
+        bench::BareRowsOf(
+            product,
+            bench::SelectSql(tables::psettings, {fields::psettings::PupilNo},
+                             bench::OneOf(fields::psettings::PupilNo, pupilNos.size())),
+            pupilNos);
+    }
+    // The pupil's settings record, whole as the screen holds it.
+    void settings(int pupilNo) {
+        bench::BareRowsOf(product,
+                          QStringLiteral("SELECT * FROM psettings WHERE ") +
+                              bench::Equals(fields::psettings::PupilNo) +
+                              QStringLiteral(" LIMIT 1"),
+                          {pupilNo});
+    }
+    // The pupil's map (not part of any screen's figure).
+    int mapOf(int pupilNo) {
+        return bench::BareRowsOf(product,
+                                 bench::SelectSql(tables::psettings,
+                                                  {fields::psettings::ExerciseMapNo},
+                                                  bench::Equals(fields::psettings::PupilNo), {}, 1),
+                                 {pupilNo})
+            .value(0)
+            .value(0)
+            .toInt();
+    }
+    void exercises(int mapNo) {
+        namespace ex = fields::exer;
+        bench::BareRowsOf(product,
+                          bench::SelectSql(tables::exer,
+                                           {ex::ExerciseNo, ex::ExerciseMapNo, ex::OrderNo,
+                                            ex::Name, ex::Page, ex::ExercisePageNo, ex::Tag},
+                                           bench::Equals(ex::ExerciseMapNo),
+                                           {bench::Quoted(ex::OrderNo)}),
+                          {mapNo});
+    }
+    // The newest turns the level rules read.
+    void newestTurns(int pupilNo) {
+        namespace rs = fields::results;
+        bench::BareRowsOf(product,
+                          bench::SelectSql(tables::results,
+                                           {rs::ResultNo, rs::ExerciseNo, rs::ResultsOK, rs::Status,
+                                            rs::TerugGezet},
+                                           bench::Equals(rs::PupilNo),
+                                           {bench::Quoted(rs::ResultNo) + QStringLiteral(" DESC")},
+                                           kEarlierTurnsCounted + 1),
+                          {pupilNo});
+    }
+
+    void startUp(int groupNo, int pupilNo, int mapNo) {
+        bench::BareRowsOf(product, QStringLiteral("SELECT * FROM gp"));
+        bench::BareRowsOf(product,
+                          bench::SelectSql(tables::emaps,
+                                           {fields::emaps::ExerciseMapNo, fields::emaps::Name}, {},
+                                           {bench::Quoted(fields::emaps::OrderNo)}));
+        bench::BareRowsOf(central,
+                          bench::SelectSql(tables::pmaps,
+                                           {fields::pmaps::PupilMapNo, fields::pmaps::Name}, {},
+                                           {bench::Quoted(fields::pmaps::OrderNo)}));
+        pupils(groupNo);
+        settings(pupilNo);
+        exercises(mapNo);
+    }
+    void chooseGroup(int groupNo, int pupilNo) {
+        pupils(groupNo);
+        settings(pupilNo);
+    }
+    // After the call: the newest turns, then the screen's rows again.
+    void back(int groupNo, int pupilNo, int mapNo) {
+        newestTurns(pupilNo);
+        pupils(groupNo);
+        settings(pupilNo);
+        exercises(mapNo);
+    }
+};
 
 // "Oefenen." through the drill's window: answers the start balloon as soon as the window
 // is up, then clicks Stop; the times are taken at those moments.
@@ -203,6 +314,11 @@ int measureHere(int runs, int offset) {
         clock.start();
         Screen screen(folder);
         out() << "startup-once " << ms(clock) << "\n";
+        StartScreenBare bare(session);
+        const int groupNo = CFG.LastPupilMapWorked, pupilNo = screen.model->currentPupilNo();
+        out() << "startup-bare " << bench::BareMedian(runs, [&, mapNo = bare.mapOf(pupilNo)] {
+            bare.startUp(groupNo, pupilNo, mapNo);
+        }) << "\n";
         for (const char* table : {"results", "psettings", "exer", "emaps", "gp"})
             out() << "read-" << table << " "
                   << session.database(kProductAlias).rowsRead(QString::fromLatin1(table)) << "\n";
@@ -241,6 +357,14 @@ int measureHere(int runs, int offset) {
             screen.chooseRow(i % std::max(1, screen.form->DBGrid1->model()->rowCount()));
             practiseOnce(screen, times);
         }
+        StartScreenBare bare(db::defaultSession());
+        const int groupNo = screen.model->currentGroupNo(),
+                  pupilNo = screen.model->currentPupilNo();
+        out() << "group-bare "
+              << bench::BareMedian(runs, [&] { bare.chooseGroup(groupNo, pupilNo); }) << "\n";
+        out() << "back-bare " << bench::BareMedian(runs, [&, mapNo = bare.mapOf(pupilNo)] {
+            bare.back(groupNo, pupilNo, mapNo);
+        }) << "\n";
         out() << "pupil " << bench::Median(pupils) << "\n";
         out() << "group " << bench::Median(groups) << "\n";
         out() << "practise " << bench::Median(times.ready) - kFixedWaitMs << "\n";
@@ -310,14 +434,6 @@ QHash<QString, QString> measureIn(const QString& root, int runs) {
     return run.values();
 }
 
-// The value below which 95 of 100 of the times lie.
-double P95(QList<double> values) {
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min<qsizetype>(values.size() - 1, (values.size() * 95 + 99) / 100 - 1)];
-}
-
 // Many pupil programs at once on one installation (a school board's server): each starts,
 // chooses pupils and groups and practises as measureHere does; the first sums and the
 // Stops of all of them are put together.
@@ -342,9 +458,9 @@ int loadIn(const QString& root, int programs, int runs) {
                  .arg(programs)
                  .arg(practise.size())
                  .arg(bench::Median(practise), 0, 'f', 1)
-                 .arg(P95(practise), 0, 'f', 1)
+                 .arg(bench::P95(practise), 0, 'f', 1)
                  .arg(bench::Median(back), 0, 'f', 1)
-                 .arg(P95(back), 0, 'f', 1);
+                 .arg(bench::P95(back), 0, 'f', 1);
     return 0;
 }
 
@@ -372,15 +488,16 @@ int main(int argc, char** argv) {
         return m.value(QString::fromLatin1(key)).toDouble();
     };
     report("start-up", value(full, "startup"), "empty results", value(floor, "startup"),
-           QStringLiteral("at most 1.30 x empty results, under 300 ms"));
+           QStringLiteral("at most 1.30 x empty results, under 300 ms"),
+           value(full, "startup-bare"));
     report("choose another pupil", value(full, "pupil"), "empty results", value(floor, "pupil"),
            QStringLiteral("under 50 ms"));
     report("choose another group", value(full, "group"), "empty results", value(floor, "group"),
-           QStringLiteral("under 50 ms"));
+           QStringLiteral("under 50 ms"), value(full, "group-bare"));
     report("Oefenen. to first sum", value(full, "practise"), "empty results",
            value(floor, "practise"), QStringLiteral("under 200 ms (fixed 300 ms wait left out)"));
     report("Stop to start screen", value(full, "back"), "empty results", value(floor, "back"),
-           QStringLiteral("under 200 ms"));
+           QStringLiteral("under 200 ms"), value(full, "back-bare"));
     for (const char* table : {"results", "psettings", "exer", "emaps", "gp", "pupils", "pmaps"}) {
         const QString key = QStringLiteral("read-") + QString::fromLatin1(table);
         out() << QStringLiteral("rows read at start-up from %1: %2 (empty results %3)\n")

@@ -10,6 +10,7 @@
 // turn end. Every turn end is timed in a plug-in call of its own (new connection, statements
 // prepared at their first use), its loading not timed; the bare statements run on the last
 // call's connection. Every run appends a row to the pupil's results. The goal is under 20 ms.
+#include "bench/drills/DrillTurn.h"
 #include "bench/school/Timings.h"
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
@@ -34,8 +35,6 @@ using namespace vnt;
 using namespace vnt::automation;
 
 namespace {
-
-const QString kCentralAlias = QStringLiteral("CDZAXO");
 
 struct Figure {
     double ms = 0;
@@ -62,25 +61,6 @@ Figure measure(int runs, const std::function<db::Database&()>& prepare,
     return figure;
 }
 
-// A practice turn of twenty sums with its work report, its status list kept.
-DrillOutcome practiceTurn(int turn) {
-    DrillOutcome outcome;
-    outcome.itemCount = 20;
-    outcome.correctCount = 18;
-    outcome.percCorrect = 90;
-    outcome.resultsOK = true;
-    outcome.status = QStringLiteral("Oefenen");
-    outcome.denkTijd = QStringLiteral("6");
-    for (int i = 0; i < 20; ++i)
-        outcome.reportLines
-            << QStringLiteral("%1 + %2 = %3  goed").arg(i).arg(turn % 50).arg(i + turn % 50);
-    outcome.report = outcome.reportLines.join(QStringLiteral("\r\n"));
-    outcome.saveStatusList = true;
-    outcome.storeShowTimer = true;
-    outcome.showTimer = turn % 2 == 0;
-    return outcome;
-}
-
 // The two statements a turn end needs at least, in bare Qt SQL, each committed by itself
 // as the turn end's are.
 void bareTurnEnd(QSqlDatabase& connection, int pupilNo, int exerciseNo, int turn) {
@@ -93,7 +73,7 @@ void bareTurnEnd(QSqlDatabase& connection, int pupilNo, int exerciseNo, int turn
     insert.addBindValue(pupilNo);
     insert.addBindValue(exerciseNo);
     insert.addBindValue(true);
-    insert.addBindValue(practiceTurn(turn).report);
+    insert.addBindValue(bench::PracticeTurn(turn).report);
     if (!insert.exec() || !insert.next())
         qFatal("bare insert: %s", qPrintable(insert.lastError().text()));
     QSqlQuery update(connection);
@@ -124,42 +104,19 @@ QPair<int, int> pupilInTheMiddle(db::Database& product) {
     return rows.at(rows.size() / 2);
 }
 
-// The plug-in's call up to the end of the turn: its own session, the pupil found, the
-// settings record, exercise and status list loaded, as a drill that starts.
-struct DrillCall {
-    DrillCall(int pupilNo, int exerciseNo) : session(QStringLiteral("TurnEnd")) {
-        plugin::BeginPluginCall(session, kCentralAlias);
-        data = std::make_unique<DrillDatabase>(session, *findAutomationModule(45), MainDir(),
-                                               kCentralAlias);
-        if (!data->openPupil(pupilNo))
-            qFatal("no pupil %d", pupilNo);
-        data->load(exerciseNo, statusList, personalSums);
-    }
-    ~DrillCall() {
-        data.reset();
-        plugin::EndPluginCall();
-    }
-    db::Database& product() { return session.database(kProductAlias); }
-
-    db::Session session;
-    std::unique_ptr<DrillDatabase> data;
-    TStatusList statusList;
-    TPList personalSums{PersonalSumsSchema};
-};
-
 SchoolFigures measureSchool(const QString& root, int runs) {
     SetMainDir(QDir(root).absoluteFilePath(QStringLiteral("vntnet3")));
     QPair<int, int> pupil;
     {
         db::Session probe(QStringLiteral("Probe"));
-        plugin::BeginPluginCall(probe, kCentralAlias);
+        plugin::BeginPluginCall(probe, bench::kDrillCentralAlias);
         pupil = pupilInTheMiddle(probe.database(kProductAlias));
     }
     SchoolFigures figures;
     int turn = 0;
-    std::unique_ptr<DrillCall> call;
+    std::unique_ptr<bench::DrillCall> call;
     const auto writeTurn = [&] {
-        const QString failure = call->data->write(practiceTurn(++turn), call->statusList);
+        const QString failure = call->data->write(bench::PracticeTurn(++turn), call->statusList);
         if (!failure.isEmpty())
             qFatal("turn end: %s", qPrintable(failure));
     };
@@ -169,7 +126,7 @@ SchoolFigures measureSchool(const QString& root, int runs) {
         runs,
         [&]() -> db::Database& {
             call.reset();
-            call = std::make_unique<DrillCall>(pupil.first, pupil.second);
+            call = std::make_unique<bench::DrillCall>(pupil.first, pupil.second);
             return call->product();
         },
         writeTurn);

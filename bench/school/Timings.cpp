@@ -11,6 +11,14 @@ double Median(QList<double> milliseconds) {
     return milliseconds.at(milliseconds.size() / 2);
 }
 
+double P95(QList<double> milliseconds) {
+    if (milliseconds.isEmpty())
+        return 0;
+    std::sort(milliseconds.begin(), milliseconds.end());
+    return milliseconds[std::min<qsizetype>(milliseconds.size() - 1,
+                                            (milliseconds.size() * 95 + 99) / 100 - 1)];
+}
+
 QString TimingSummary(QList<double> milliseconds) {
     if (milliseconds.isEmpty())
         return QStringLiteral("no runs");
