@@ -229,19 +229,15 @@ struct StartScreenBare {
                           {pupilNo});
     }
 
-    void startUp(int groupNo, int pupilNo, int mapNo) {
+    // The rows the start counts below: the maps, the pupils and the chosen one's record.
+    void startUp(int groupNo, int pupilNo) {
         bench::BareRowsOf(product, QStringLiteral("SELECT * FROM gp"));
         bench::BareRowsOf(product,
                           bench::SelectSql(tables::emaps,
                                            {fields::emaps::ExerciseMapNo, fields::emaps::Name}, {},
                                            {bench::Quoted(fields::emaps::OrderNo)}));
-        bench::BareRowsOf(central,
-                          bench::SelectSql(tables::pmaps,
-                                           {fields::pmaps::PupilMapNo, fields::pmaps::Name}, {},
-                                           {bench::Quoted(fields::pmaps::OrderNo)}));
         pupils(groupNo);
         settings(pupilNo);
-        exercises(mapNo);
     }
     void chooseGroup(int groupNo, int pupilNo) {
         pupils(groupNo);
@@ -316,9 +312,8 @@ int measureHere(int runs, int offset) {
         out() << "startup-once " << ms(clock) << "\n";
         StartScreenBare bare(session);
         const int groupNo = CFG.LastPupilMapWorked, pupilNo = screen.model->currentPupilNo();
-        out() << "startup-bare " << bench::BareMedian(runs, [&, mapNo = bare.mapOf(pupilNo)] {
-            bare.startUp(groupNo, pupilNo, mapNo);
-        }) << "\n";
+        out() << "startup-bare " << bench::BareMedian(runs, [&] { bare.startUp(groupNo, pupilNo); })
+              << "\n";
         for (const char* table : {"results", "psettings", "exer", "emaps", "gp"})
             out() << "read-" << table << " "
                   << session.database(kProductAlias).rowsRead(QString::fromLatin1(table)) << "\n";
