@@ -215,12 +215,20 @@ struct Bare {
             wanted << m.sumCorrectNormField << m.percCorrectField;
         bench::BareRowsOf(product,
                           bench::SelectSql(tables::psettings, wanted,
-                                           bench::Equals(fields::psettings::PupilNo), {},
-                                           1),
+                                           bench::Equals(fields::psettings::PupilNo), {}, 1),
                           {pupilNo});
     }
 
-    void chooseGroup(int pupilMapNo) { withSettings(bench::ColumnOf(groupPupils(pupilMapNo), 0)); }
+    // The group's pupils, which have settings, and the first one's personal sums shown.
+    void chooseGroup(int pupilMapNo) {
+        const QVariantList pupilNos = bench::ColumnOf(groupPupils(pupilMapNo), 0);
+        withSettings(pupilNos);
+        if (!pupilNos.isEmpty())
+            bench::BareRowsOf(product,
+                              bench::SelectSql(tables::psettings, {fields::psettings::PersonalSums},
+                                               bench::Equals(fields::psettings::PupilNo), {}, 1),
+                              {pupilNos.first()});
+    }
 
     void resultsBrowser(int pupilNo) {
         namespace rs = fields::results;
