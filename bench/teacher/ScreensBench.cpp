@@ -248,12 +248,14 @@ struct Bare {
                                  bench::Equals(rs::ExerciseMapNo),
                              {QStringLiteral("\"ResultNo\"")}),
             {pupilNo, map.isEmpty() ? 0 : map[0][0].toInt()});
-        // The chosen turn's report.
+        // The chosen turn's report, by the pupil's key on the results.
         if (!turns.isEmpty())
-            bench::BareRowsOf(
-                product,
-                bench::SelectSql(tables::results, {rs::Report}, bench::Equals(rs::ResultNo)),
-                {turns[0][0]});
+            bench::BareRowsOf(product,
+                              bench::SelectSql(tables::results, {rs::Report},
+                                               bench::Equals(rs::PupilNo) +
+                                                   QStringLiteral(" AND ") +
+                                                   bench::Equals(rs::ResultNo)),
+                              {pupilNo, turns[0][0]});
     }
 
     void lineDiagram(int pupilNo) {
