@@ -28,8 +28,7 @@ automation::DrillOutcome PracticeTurn(int turn) {
     return outcome;
 }
 
-DrillCall::DrillCall(int pupilNo, int exerciseNo, const QString& sessionName)
-    : session(sessionName) {
+DrillCall::DrillCall(int pupilNo, int exerciseNo) : session(QStringLiteral("TurnEnd")) {
     plugin::BeginPluginCall(session, kDrillCentralAlias);
     data = std::make_unique<automation::DrillDatabase>(
         session, *automation::findAutomationModule(45), MainDir(), kDrillCentralAlias);

@@ -19,7 +19,7 @@ automation::DrillOutcome PracticeTurn(int turn);
 // The plug-in's call up to the end of the turn: its own session, the pupil found, the
 // settings record, exercise and status list loaded, as a drill that starts.
 struct DrillCall {
-    DrillCall(int pupilNo, int exerciseNo, const QString& sessionName = QStringLiteral("TurnEnd"));
+    DrillCall(int pupilNo, int exerciseNo);
     ~DrillCall();
     db::Database& product();
 

@@ -7,7 +7,9 @@
 //
 // The parent starts that many copies of itself (30 by default) at the same instant, each
 // with a pupil of its own in a group of its own. Each copy practises turns (10 by default)
-// as the pupil program's run loop and the drill do, every turn a plug-in call of its own:
+// as the pupil program's run loop and the drill do, every turn a plug-in call of its own
+// between the run loop's reads (the newest turns before and after the call, the start
+// screen's rows again after it; not timed, but on the server as in the program):
 //   first sum - the call's session opened, the pupil found, the drill's data loaded and
 //               its first sum chosen;
 //   turn end  - the results row, the settings record and the status list kept.
@@ -23,6 +25,9 @@
 #include "platform/db/Session.h"
 #include "plugins/automation/core/DrillSession.h"
 #include "plugins/template/PluginCall.h"
+#include "pupil/core/LevelRules.h"
+#include "pupil/presentation/StartScreenModel.h"
+#include "pupil/presentation/TableRunRepository.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -30,6 +35,7 @@
 #include <QElapsedTimer>
 #include <QMap>
 #include <QProcess>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextStream>
@@ -66,16 +72,42 @@ QString joined(const QList<double>& values) {
     return texts.join(QLatin1Char(','));
 }
 
+// The pupil program's start screen on the pupil's group, as the run loop reads it around
+// each plug-in call.
+struct RunLoopReads {
+    pupil::StartScreenModel model{db::defaultSession()};
+    pupil::TableRunRepository repository{model};
+
+    RunLoopReads(int groupNo, int pupilNo) {
+        BindDatabases(DbLocationVariant::Vntpupil());
+        TCFG cfg;
+        cfg.LastPupilMapWorked = groupNo;
+        cfg.LastPupilWorked = pupilNo;
+        model.open(cfg);
+        if (model.currentPupilNo() != pupilNo)
+            qFatal("pupil %d is not in the start screen's list", pupilNo);
+    }
+    void beforeCall() { repository.newestResults(kEarlierTurnsCounted + 1); }
+    void afterCall() {
+        repository.reread();
+        repository.newestResults(kEarlierTurnsCounted + 1);
+    }
+};
+
 // One program's turns, timed; prints "first" and "end" with every turn's time.
-int practise(int pupilNo, int exerciseNo, int turns, int thinkMs, qint64 startAt) {
+int practise(int groupNo, int pupilNo, int turns, int thinkMs, qint64 startAt) {
     QList<double> firstSums, turnEnds;
+    auto runLoop = std::make_unique<RunLoopReads>(groupNo, pupilNo);
     waitUntil(startAt);
     for (int turn = 1; turn <= turns; ++turn) {
+        runLoop->beforeCall();
         QElapsedTimer clock;
         clock.start();
         {
-            // The run loop gives the plug-in a session of its own for every call.
-            bench::DrillCall call(pupilNo, exerciseNo, QStringLiteral("Default"));
+            // The run loop gives the plug-in a session of its own for every call, for the
+            // planned exercise. (The plug-in names it "Default" in its own library; here it
+            // needs a name apart from the start screen's.)
+            bench::DrillCall call(pupilNo, -1);
             NoView view;
             automation::DrillSession drill(call.settings, call.statusList, call.personalSums, view,
                                            *call.data);
@@ -91,8 +123,12 @@ int practise(int pupilNo, int exerciseNo, int turns, int thinkMs, qint64 startAt
             if (!failure.isEmpty())
                 qFatal("pupil %d: turn end: %s", pupilNo, qPrintable(failure));
         }
+        runLoop->afterCall();
         QThread::msleep(static_cast<unsigned long>(thinkMs));
     }
+    // The connections close while Qt's SQL drivers are still there.
+    runLoop.reset();
+    db::defaultSession().closeAll();
     out() << "first " << joined(firstSums) << "\n"
           << "end " << joined(turnEnds) << "\n";
     out().flush();
@@ -100,8 +136,8 @@ int practise(int pupilNo, int exerciseNo, int turns, int thinkMs, qint64 startAt
 }
 
 struct Pupil {
+    int groupNo = 0;
     int pupilNo = 0;
-    int exerciseNo = 0;
 };
 
 // One pupil with a settings record from each group, the groups spread over the school;
@@ -110,20 +146,20 @@ QList<Pupil> pupilsOfTheirOwn(int wanted) {
     db::Session probe(QStringLiteral("Probe"));
     plugin::BeginPluginCall(probe, bench::kDrillCentralAlias);
     QSqlQuery settings(probe.database(kProductAlias).connection());
-    if (!settings.exec(QStringLiteral("SELECT \"PupilNo\", \"ExerciseNo\" FROM psettings")))
+    if (!settings.exec(QStringLiteral("SELECT \"PupilNo\" FROM psettings")))
         qFatal("pupils: %s", qPrintable(settings.lastError().text()));
-    QMap<int, int> exerciseOf;
+    QSet<int> withSettings;
     while (settings.next())
-        exerciseOf.insert(settings.value(0).toInt(), settings.value(1).toInt());
+        withSettings.insert(settings.value(0).toInt());
     QSqlQuery pupils(probe.database(bench::kDrillCentralAlias).connection());
     if (!pupils.exec(QStringLiteral(
             "SELECT \"PupilMapNo\", \"PupilNo\" FROM pupils ORDER BY \"PupilMapNo\", \"PupilNo\"")))
         qFatal("groups: %s", qPrintable(pupils.lastError().text()));
     QMap<int, QList<Pupil>> groups;
     while (pupils.next()) {
-        const int pupilNo = pupils.value(1).toInt();
-        if (exerciseOf.contains(pupilNo))
-            groups[pupils.value(0).toInt()].append({pupilNo, exerciseOf.value(pupilNo)});
+        const int groupNo = pupils.value(0).toInt(), pupilNo = pupils.value(1).toInt();
+        if (withSettings.contains(pupilNo))
+            groups[groupNo].append({groupNo, pupilNo});
     }
     const QList<QList<Pupil>> byGroup = groups.values();
     if (byGroup.isEmpty())
@@ -153,8 +189,8 @@ Times runTogether(const QString& root, const QList<Pupil>& pupils, int turns, in
         auto process = std::make_unique<QProcess>();
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process->start(QCoreApplication::applicationFilePath(),
-                       {QStringLiteral("--practise"), root, QString::number(pupil.pupilNo),
-                        QString::number(pupil.exerciseNo), QString::number(turns),
+                       {QStringLiteral("--practise"), root, QString::number(pupil.groupNo),
+                        QString::number(pupil.pupilNo), QString::number(turns),
                         QString::number(thinkMs), QString::number(startAt)});
         started.push_back(std::move(process));
     }
@@ -162,7 +198,8 @@ Times runTogether(const QString& root, const QList<Pupil>& pupils, int turns, in
     for (const auto& process : started) {
         process->waitForFinished(-1);
         if (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0)
-            qFatal("a program failed");
+            qFatal("a program failed (exit %d): %s", process->exitCode(),
+                   qPrintable(process->arguments().join(QLatin1Char(' '))));
         for (const QString& line :
              QString::fromLocal8Bit(process->readAllStandardOutput()).split('\n')) {
             QList<double>* into = line.startsWith(QLatin1String("first ")) ? &times.firstSums
