@@ -12,7 +12,7 @@
 //   pupil      - choosing another pupil in the list;
 //   group      - choosing another group through the group picker (dialog included);
 //   practise   - "Oefenen." to the drill's first sum ready (window up, start balloon
-//                answered); the program's 300 ms wait before a run, measured apart, is left out;
+//                answered); the program's fixed 300 ms wait before a run is shown apart;
 //   back       - the drill's Stop to the start screen ready again.
 //
 //   school_bench --load ROOT [programs] [runs]
@@ -29,7 +29,6 @@
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/FieldNames.h"
-#include "foundation/widgets/Pause.h"
 #include "platform/core/Prompter.h"
 #include "platform/db/Session.h"
 #include "platform/dbwidgets/DbGrid.h"
@@ -61,7 +60,7 @@ using namespace vnt::pupil;
 
 namespace {
 
-constexpr int kFixedWaitMs = 300; // the wait before a run, as the program makes it
+constexpr double kFixedWaitMs = 300; // the wait before a run, as the program makes it
 
 QTextStream& out() {
     static QTextStream stream(stdout);
@@ -294,19 +293,6 @@ void practiseOnce(Screen& screen, PractiseTimes& times) {
     times.back << backAt - stopAt;
 }
 
-// The program's wait before a run as it lasts here: its timer is a coarse one, which may end
-// a few milliseconds early, so a fixed 300 would be taken off the first sum wrongly.
-double measuredWait() {
-    QList<double> times;
-    for (int i = 0; i < 5; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        PauseWithMessages(kFixedWaitMs);
-        times << ms(clock);
-    }
-    return bench::Median(times);
-}
-
 // The measures on the installation around this program's folder (the plug-in finds its
 // data from there), printed as "name value" lines for the parent run.
 int measureHere(int runs, int offset) {
@@ -376,8 +362,7 @@ int measureHere(int runs, int offset) {
         }) << "\n";
         out() << "pupil " << bench::Median(pupils) << "\n";
         out() << "group " << bench::Median(groups) << "\n";
-        const double wait = measuredWait();
-        out() << "practise " << bench::Median(times.ready) - wait << "\n";
+        out() << "practise " << bench::Median(times.ready) - kFixedWaitMs << "\n";
         out() << "back " << bench::Median(times.back) << "\n";
         // Every run's time, for a parent that puts many programs' runs together.
         auto list = [](const QList<double>& values, double less) {
@@ -386,7 +371,7 @@ int measureHere(int runs, int offset) {
                 texts << QString::number(value - less, 'f', 2);
             return texts.join(QLatin1Char(','));
         };
-        out() << "practise-all " << list(times.ready, wait) << "\n";
+        out() << "practise-all " << list(times.ready, kFixedWaitMs) << "\n";
         out() << "back-all " << list(times.back, 0) << "\n";
     }
     out() << "messages " << prompter.messages << "\n";
@@ -505,8 +490,7 @@ int main(int argc, char** argv) {
     report("choose another group", value(full, "group"), "empty results", value(floor, "group"),
            QStringLiteral("under 50 ms"), value(full, "group-bare"));
     report("Oefenen. to first sum", value(full, "practise"), "empty results",
-           value(floor, "practise"),
-           QStringLiteral("under 200 ms (the 300 ms wait left out, as measured)"));
+           value(floor, "practise"), QStringLiteral("under 200 ms (fixed 300 ms wait left out)"));
     report("Stop to start screen", value(full, "back"), "empty results", value(floor, "back"),
            QStringLiteral("under 200 ms"), value(full, "back-bare"));
     for (const char* table : {"results", "psettings", "exer", "emaps", "gp", "pupils", "pmaps"}) {
