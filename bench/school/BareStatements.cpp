@@ -9,13 +9,9 @@
 
 namespace vnt::bench {
 
-BareRows BareRowsOf(db::Database& database, const QString& sql, const QVariantList& binds) {
-    QSqlQuery query(database.connection());
-    query.setForwardOnly(true);
-    if (!query.prepare(sql))
-        qFatal("bare %s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
-    for (const QVariant& value : binds)
-        query.addBindValue(value);
+namespace {
+
+BareRows fetchAll(QSqlQuery& query, const QString& sql) {
     if (!query.exec())
         qFatal("bare %s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
     BareRows rows;
@@ -28,6 +24,29 @@ BareRows BareRowsOf(db::Database& database, const QString& sql, const QVariantLi
         rows << row;
     }
     return rows;
+}
+
+void prepare(QSqlQuery& query, const QString& sql) {
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        qFatal("bare %s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
+}
+
+} // namespace
+
+BareRows BareRowsOf(db::Database& database, const QString& sql, const QVariantList& binds) {
+    return BareQuery(database, sql).rows(binds);
+}
+
+BareQuery::BareQuery(db::Database& database, const QString& sql)
+    : sql_(sql), query_(database.connection()) {
+    prepare(query_, sql_);
+}
+
+BareRows BareQuery::rows(const QVariantList& binds) {
+    for (int i = 0; i < binds.size(); ++i)
+        query_.bindValue(i, binds.at(i));
+    return fetchAll(query_, sql_);
 }
 
 QString Quoted(const QString& field) {

@@ -3,6 +3,7 @@
 #include "platform/db/Session.h"
 
 #include <QList>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -16,6 +17,17 @@ using BareRows = QList<QVariantList>;
 
 // Prepares, binds and runs one statement and fetches every value of every row.
 BareRows BareRowsOf(db::Database& database, const QString& sql, const QVariantList& binds = {});
+
+// One statement prepared once and run again with other values, as a loop over pupils would.
+class BareQuery {
+public:
+    BareQuery(db::Database& database, const QString& sql);
+    BareRows rows(const QVariantList& binds);
+
+private:
+    QString sql_;
+    QSqlQuery query_;
+};
 
 // SELECT "f1", "f2" FROM table [WHERE where] [ORDER BY order] [LIMIT limit]; where holds
 // the SQL after WHERE with its placeholders, order the SQL of each ordering term.

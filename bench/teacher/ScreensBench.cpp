@@ -148,6 +148,17 @@ struct Bare {
             bench::SelectSql(tables::psettings, wanted, bench::OneOf(ps::PupilNo, pupilNos.size()),
                              {QStringLiteral("\"PupilNo\"")}),
             pupilNos);
+        // The two statements per pupil are prepared once for the group.
+        const QString inMap =
+            bench::Equals(rs::PupilNo) + QStringLiteral(" AND ") + bench::Equals(rs::ExerciseMapNo);
+        bench::BareQuery count(product,
+                               QStringLiteral("SELECT COUNT(*) FROM results WHERE ") + inMap);
+        bench::BareQuery newest(
+            product,
+            bench::SelectSql(tables::results,
+                             {rs::Status, rs::ResultsOK, rs::ExercisePageNo, rs::ItemCount, rs::BT,
+                              rs::Afgebroken, rs::ExerciseName, rs::Date},
+                             inMap, {QStringLiteral("\"ResultNo\" DESC")}, report::kReportTurns));
         QSet<int> maps;
         for (const QVariantList& st : settings) {
             const int mapNo = st.at(1).toInt();
@@ -156,19 +167,8 @@ struct Bare {
                 mapOf(mapNo, {ex::ExerciseNo, ex::OrderNo, ex::Tag, ex::Page, ex::ExercisePageNo,
                               ex::Name});
             }
-            const QString inMap = bench::Equals(rs::PupilNo) + QStringLiteral(" AND ") +
-                                  bench::Equals(rs::ExerciseMapNo);
-            bench::BareRowsOf(product,
-                              QStringLiteral("SELECT COUNT(*) FROM results WHERE ") + inMap,
-                              {st.at(0), mapNo});
-            bench::BareRowsOf(
-                product,
-                bench::SelectSql(tables::results,
-                                 {rs::Status, rs::ResultsOK, rs::ExercisePageNo, rs::ItemCount,
-                                  rs::BT, rs::Afgebroken, rs::ExerciseName, rs::Date},
-                                 inMap, {QStringLiteral("\"ResultNo\" DESC")},
-                                 report::kReportTurns),
-                {st.at(0), mapNo});
+            if (count.rows({st.at(0), mapNo}).value(0).value(0).toInt() > 0)
+                newest.rows({st.at(0), mapNo});
         }
     }
 
