@@ -133,6 +133,8 @@ TEST_P(ScreenReadsTest, TeacherViewsReadTheGroupOrThePupilTheyShow) {
                  for (const auto& column : teacher::ResultsModel::Columns())
                      turns.valueAt(row, column.first);
              model.reportLines();
+             // each turn without the three fields the grid leaves out (the exercise number,
+             // Afgebroken and the report), then the chosen turn whole
              EXPECT_EQ(product().valuesRead(tables::results),
                        kResultsPerPupil * (turns.definition().fields.size() - 3) +
                            turns.definition().fields.size());
