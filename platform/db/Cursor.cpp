@@ -17,6 +17,8 @@ void openWith(Table& table, const OpenOptions& options) {
         table.setFilter(options.filter);
         table.setFiltered(true);
     }
+    if (!options.readFields.isEmpty())
+        table.setReadFields(options.readFields);
     table.open();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <functional>
 #include <memory>
@@ -21,7 +22,8 @@ struct OpenOptions {
     QString indexFieldNames; // ...or a "Field1;Field2" order
     QVariantList rangeLow;
     QVariantList rangeHigh;
-    QString filter; // set and switched on when not empty
+    QString filter;         // set and switched on when not empty
+    QStringList readFields; // the stored fields the view reads; empty: every field
 
     OpenOptions& forReading() {
         readOnly = true;
@@ -46,6 +48,10 @@ struct OpenOptions {
     }
     OpenOptions& where(const QString& expression) {
         filter = expression;
+        return *this;
+    }
+    OpenOptions& reading(const QStringList& fields) {
+        readFields = fields;
         return *this;
     }
 };

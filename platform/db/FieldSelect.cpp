@@ -102,6 +102,7 @@ QList<Row> selectFields(Database& database, const FieldSelect& select) {
     }
     query.finish();
     database.rowsReadCounter(def->name) += rows.size();
+    database.valuesReadCounter(def->name) += rows.size() * types.size();
     return rows;
 }
 

@@ -252,10 +252,21 @@ qint64 Database::rowsRead(const QString& table) const {
 void Database::resetRowsRead() {
     for (auto& [table, count] : rowsRead_)
         count = 0;
+    for (auto& [table, count] : valuesRead_)
+        count = 0;
 }
 
 qint64& Database::rowsReadCounter(const QString& table) {
     return rowsRead_[plainTableName(table)];
+}
+
+qint64 Database::valuesRead(const QString& table) const {
+    const auto it = valuesRead_.find(plainTableName(table));
+    return it == valuesRead_.end() ? 0 : it->second;
+}
+
+qint64& Database::valuesReadCounter(const QString& table) {
+    return valuesRead_[plainTableName(table)];
 }
 
 QStringList Database::tableNames() {

@@ -117,6 +117,10 @@ public:
     void resetRowsRead();
     // The count of one table, for the cursors to add to; stays at its address.
     qint64& rowsReadCounter(const QString& table);
+    // Beside it, the field values those rows brought (the row keys not counted), reset with
+    // the rows: a view that reads only some fields brings only theirs.
+    qint64 valuesRead(const QString& table) const;
+    qint64& valuesReadCounter(const QString& table);
 
     // The file of a local database inside its folder.
     static QString fileName();
@@ -139,6 +143,7 @@ private:
     QHash<const TableDef*, std::shared_ptr<const FieldLayout>> layouts_;
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>> statements_;
     std::unordered_map<QString, qint64> rowsRead_;
+    std::unordered_map<QString, qint64> valuesRead_;
 };
 
 // The engine session of one module (a program, or a plug-in inside the pupil program):

@@ -124,11 +124,13 @@ void Table::open() {
         return;
     def_ = database_->tableDef(tableName_);
     rowsRead_ = &database_->rowsReadCounter(def_->name);
+    valuesRead_ = &database_->valuesReadCounter(def_->name);
     prepareLayout();
     resolveOrder();
     checkRangeFitsOrder();
     if (!filterText_.isEmpty())
         filterConditions_ = parseFilter(filterText_);
+    prepareReadColumns();
     lock_ = database_->session().lockManager().openTable(
         *database_, def_->name, exclusive_ ? OpenMode::Exclusive : OpenMode::Shared);
     state_ = State::Browse;
@@ -167,6 +169,8 @@ void Table::close() {
     placeAfterRead_ = -1;
     keys_.clear();
     cache_.clear();
+    wholeKey_ = -1;
+    wholeRow_.clear();
     pos_ = -1;
     eof_ = bof_ = true;
     emit stateChanged();
@@ -310,6 +314,37 @@ void Table::addCalculatedField(const QString& name, FieldType type, int size,
     }
 }
 
+void Table::setReadFields(const QStringList& names) {
+    if (isActive())
+        throw DbError(DbError::Code::Other,
+                      QStringLiteral("De tabel \"%1\" is al geopend.").arg(tableName_));
+    readFields_ = names;
+}
+
+void Table::prepareReadColumns() {
+    columnRead_.clear();
+    viewSelectList_ = layout_->selectList;
+    if (readFields_.isEmpty())
+        return;
+    QList<bool> read(def_->fields.size(), false);
+    for (const QString& name : std::as_const(readFields_))
+        read[storedFieldIndex(name)] = true;
+    for (int column : std::as_const(orderColumns_))
+        read[column] = true;
+    for (const QString& name : std::as_const(detailFields_))
+        read[storedFieldIndex(name)] = true;
+    for (const FilterCondition& c : std::as_const(filterConditions_))
+        read[storedFieldIndex(c.field)] = true;
+    QStringList columns{database_->dialect().quote(QString::fromLatin1(Dialect::kRowKey))};
+    for (int i = 0; i < read.size(); ++i)
+        if (read[i])
+            columns << layout_->quotedNames[i];
+    if (read.count(true) == read.size())
+        return;
+    columnRead_ = read;
+    viewSelectList_ = columns.join(QStringLiteral(", "));
+}
+
 // What every read and write of an open table needs: the names to find fields by, the
 // quoted column list and the defaults as typed values.
 void Table::prepareLayout() {
@@ -427,6 +462,8 @@ QVariant Table::fieldValue(int index) const {
         if (posted != cache_.constEnd()) {
             if (index >= def_->fields.size())
                 return calculated_[index - def_->fields.size()].compute(*this);
+            if (!isRead(index))
+                return typed(index, wholeRecord(placeAfterRead_).value(index));
             return index < posted->size() ? typed(index, posted->at(index)) : QVariant();
         }
     }
@@ -443,6 +480,8 @@ QVariant Table::fieldValue(int index) const {
         return {};
     if (isEditing() && !candidate_)
         return row[index];
+    if (!isRead(index))
+        return typed(index, wholeRecord(candidate_ ? candidateKey_ : keys_[pos_]).value(index));
     return typed(index, row[index]);
 }
 

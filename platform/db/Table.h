@@ -156,6 +156,14 @@ public:
     void addCalculatedField(const QString& name, FieldType type, int size,
                             std::function<QVariant(const Table&)> compute);
 
+    // The stored fields the rows of the view bring, set before the open (none named: every
+    // field). The fields of the order, the range, the master link and the filter are always
+    // read. A field left out still reads as any other: on the current record it is read by
+    // the record's key, once, and kept until another record is asked for, so a memo only one
+    // record at a time shows is not read for every row. An edit reads the whole record.
+    void setReadFields(const QStringList& names);
+    QStringList readFields() const { return readFields_; }
+
     void first();
     void last();
     void next();
@@ -253,7 +261,13 @@ private:
     Where where() const;
     bool belongs(const Row& row, qint64 key);
     QString selectList() const;
-    Row readRow(QSqlQuery& query, int firstColumn) const;
+    // The fields the view reads, from the names given and what the view itself needs.
+    void prepareReadColumns();
+    bool isRead(int column) const { return columnRead_.isEmpty() || columnRead_[column]; }
+    // A row as the view reads it (the read fields), or whole.
+    Row readRow(QSqlQuery& query, int firstColumn, bool whole = false) const;
+    // The whole record with this key, read by its key once and kept while it is asked for.
+    const Row& wholeRecord(qint64 key) const;
     const Row& rowAt(int index) const;
     Row probeRow(int index) const;
     // A stored value as the field's type, and a record of typed values as stored.
@@ -263,7 +277,8 @@ private:
     int pageRows() const;
     void checkRangeFitsOrder() const;
     void fetchPage(int index) const;
-    Row fetchRow(qint64 key) const;
+    // One row by its key, whole or with the fields the view reads; empty when it is gone.
+    Row fetchRow(qint64 key, bool whole = true) const;
     const Row& currentRow() const;
     int compareRows(const Row& a, qint64 keyA, const Row& b, qint64 keyB) const;
     int placeOf(const Row& row, qint64 key) const;
@@ -300,7 +315,14 @@ private:
     QHash<QString, int> calculatedIndex_;       // by lower-case name
     QHash<QString, int> calculatedIndexExact_;  // by the name as it was given
     std::unique_ptr<TableLock> lock_;
-    qint64* rowsRead_ = nullptr; // the database's count for this table
+    qint64* rowsRead_ = nullptr;   // the database's count for this table
+    qint64* valuesRead_ = nullptr; // and of the field values those rows brought
+
+    QStringList readFields_;
+    QList<bool> columnRead_; // by stored field; empty: every field is read
+    QString viewSelectList_; // the row key and the fields read
+    mutable qint64 wholeKey_ = -1;
+    mutable Row wholeRow_;
 
     QString indexName_;
     QString indexFieldNames_;
@@ -316,6 +338,7 @@ private:
     bool filtered_ = false;
     std::function<bool(Table&)> filterCallback_;
     const Row* candidate_ = nullptr;
+    qint64 candidateKey_ = -1;
 
     QPointer<Table> master_;
     QStringList masterFields_;

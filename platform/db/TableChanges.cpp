@@ -49,7 +49,7 @@ void Table::edit() {
     // a table held exclusively cannot have been changed by another.
     Row fresh;
     try {
-        fresh = exclusive_ ? rowAt(pos_) : fetchRow(key);
+        fresh = exclusive_ && columnRead_.isEmpty() ? rowAt(pos_) : fetchRow(key);
     } catch (...) {
         lock_->unlockRow(key); // no edit began, so nothing else lets go of the row
         throw;
@@ -65,6 +65,8 @@ void Table::edit() {
                       QStringLiteral("Het record is door een andere gebruiker verwijderd."));
     }
     cache_.insert(key, fresh);
+    wholeKey_ = key;
+    wholeRow_ = fresh;
     buffer_.clear();
     for (int i = 0; i < def_->fields.size(); ++i)
         buffer_ << typed(i, fresh.value(i));
@@ -231,6 +233,8 @@ void Table::postEdit() {
 // A posted row moves to its place in the current order without reading the view again;
 // a row that no longer belongs to the view leaves the cursor at the given position.
 void Table::placePostedRow(qint64 key, const Row& row, int fallbackPosition) {
+    wholeKey_ = key; // the row written is whole
+    wholeRow_ = row;
     if (viewUnread_) {
         placeAfterRead_ = key; // the record to be on once the view is read
         // Until then its fields read from the row just written (the number the insert
@@ -292,6 +296,8 @@ void Table::deleteRecord() {
     q.finish();
     keys_.erase(keys_.begin() + pos_);
     cache_.remove(key);
+    if (wholeKey_ == key)
+        wholeKey_ = -1;
     setPosition(pos_);
     eof_ = bof_ = keys_.empty();
     emit viewChanged();

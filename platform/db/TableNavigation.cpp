@@ -164,7 +164,11 @@ bool Table::locate(const QString& fields, const QVariantList& values, bool ignor
         return true;
     };
     int found = -1;
-    const bool allCached = int(cache_.size()) >= int(keys_.size());
+    // The rows in memory answer when they hold every field searched; a field the view does
+    // not read is searched by the database.
+    const bool allCached =
+        int(cache_.size()) >= int(keys_.size()) &&
+        std::all_of(columns.begin(), columns.end(), [&](int column) { return isRead(column); });
     if (allCached) {
         for (int i = 0; i < int(keys_.size()) && found < 0; ++i)
             if (matches(cache_.value(keys_[i])))
@@ -281,17 +285,22 @@ QVariant Table::valueAt(int index, const QString& name) {
     // A copy: reading a page may drop rows from the cache.
     const Row row = rowAt(index);
     if (column < def_->fields.size())
-        return typed(column, row.value(column));
+        return typed(column,
+                     isRead(column) ? row.value(column) : wholeRecord(keys_[index]).value(column));
     const Row* saved = candidate_;
+    const qint64 savedKey = candidateKey_;
     candidate_ = &row;
+    candidateKey_ = keys_[index];
     QVariant value;
     try {
         value = calculated_[column - def_->fields.size()].compute(*this);
     } catch (...) {
         candidate_ = saved;
+        candidateKey_ = savedKey;
         throw;
     }
     candidate_ = saved;
+    candidateKey_ = savedKey;
     return value;
 }
 

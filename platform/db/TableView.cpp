@@ -26,17 +26,35 @@ constexpr int kWideTableFields = 80;
 } // namespace
 
 QString Table::selectList() const {
-    return layout_->selectList;
+    return viewSelectList_;
 }
 
-// Rows are kept as the database gives them and converted when a field is read.
-Row Table::readRow(QSqlQuery& query, int firstColumn) const {
+// Rows are kept as the database gives them and converted when a field is read; a field
+// the view does not read stays empty in them.
+Row Table::readRow(QSqlQuery& query, int firstColumn, bool whole) const {
     ++*rowsRead_;
+    const int count = def_->fields.size();
     Row row;
-    row.reserve(def_->fields.size());
-    for (int i = 0; i < def_->fields.size(); ++i)
-        row << query.value(firstColumn + i);
+    row.reserve(count);
+    if (whole || columnRead_.isEmpty()) {
+        for (int i = 0; i < count; ++i)
+            row << query.value(firstColumn + i);
+        *valuesRead_ += count;
+        return row;
+    }
+    int column = firstColumn;
+    for (int i = 0; i < count; ++i)
+        row << (columnRead_[i] ? query.value(column++) : QVariant());
+    *valuesRead_ += column - firstColumn;
     return row;
+}
+
+const Row& Table::wholeRecord(qint64 key) const {
+    if (wholeKey_ != key) {
+        wholeRow_ = fetchRow(key);
+        wholeKey_ = key;
+    }
+    return wholeRow_;
 }
 
 QVariant Table::typed(int column, const QVariant& stored) const {
@@ -137,7 +155,10 @@ Table::Where Table::where() const {
 void Table::load(bool announce) {
     keys_.clear();
     cache_.clear();
+    wholeKey_ = -1;
+    wholeRow_.clear();
     where_.reset();
+    prepareReadColumns(); // the order or the filter may have changed since the open
     viewUnread_ = false;
     if (master_ && masterEmpty_) {
         if (announce)
@@ -203,6 +224,7 @@ void Table::load(bool announce) {
         Row row = readRow(q, 1);
         if (byCallback) {
             candidate_ = &row;
+            candidateKey_ = key;
             bool accepted = false;
             try {
                 accepted = filterCallback_(*this);
@@ -278,18 +300,18 @@ void Table::fetchPage(int index) const {
             cache_.insert(key, Row(def_->fields.size()));
 }
 
-Row Table::fetchRow(qint64 key) const {
+Row Table::fetchRow(qint64 key, bool whole) const {
     const Dialect& d = database_->dialect();
     QSqlQuery& q = database_->statement(
-        QStringLiteral("SELECT ") + selectList() + QStringLiteral(" FROM ") + d.quote(def_->name) +
-        QStringLiteral(" WHERE ") + d.quote(QString::fromLatin1(Dialect::kRowKey)) +
-        QStringLiteral(" = ?"));
+        QStringLiteral("SELECT ") + (whole ? layout_->selectList : selectList()) +
+        QStringLiteral(" FROM ") + d.quote(def_->name) + QStringLiteral(" WHERE ") +
+        d.quote(QString::fromLatin1(Dialect::kRowKey)) + QStringLiteral(" = ?"));
     q.addBindValue(key);
     if (!q.exec())
         database_->fail(q, tableName_);
     Row row;
     if (q.next())
-        row = readRow(q, 1);
+        row = readRow(q, 1, whole);
     q.finish();
     return row;
 }
@@ -304,6 +326,7 @@ bool Table::belongs(const Row& row, qint64 key) {
             return false;
     if (filtered_ && filterCallback_) {
         candidate_ = &row;
+        candidateKey_ = key;
         bool accepted = false;
         try {
             accepted = filterCallback_(*this);
@@ -314,7 +337,6 @@ bool Table::belongs(const Row& row, qint64 key) {
         candidate_ = nullptr;
         return accepted;
     }
-    Q_UNUSED(key);
     return true;
 }
 
@@ -333,7 +355,7 @@ Row Table::probeRow(int index) const {
     if (const auto it = cache_.constFind(key); it != cache_.constEnd())
         return it.value();
     // A binary search touches single rows far apart: no pages.
-    Row row = fetchRow(key);
+    Row row = fetchRow(key, false);
     if (row.isEmpty())
         row = Row(def_->fields.size());
     cache_.insert(key, row);

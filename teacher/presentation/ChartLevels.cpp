@@ -35,13 +35,15 @@ public:
         maps_.close();
         db::openWith(maps_, db::OpenOptions()
                                 .byIndex(QStringLiteral("ind_ExerciseMapNo"))
-                                .inRange({mapNo}, {mapNo}));
+                                .inRange({mapNo}, {mapNo})
+                                .reading({fields::emaps::Name}));
         if (!maps_.isEmpty())
             map.name = maps_[fields::emaps::Name].asString();
         exercises_.close();
         db::openWith(exercises_, db::OpenOptions()
                                      .byIndex(QStringLiteral("ind_MapNo_ExerciseNo"))
-                                     .inRange({mapNo}, {mapNo}));
+                                     .inRange({mapNo}, {mapNo})
+                                     .reading({fields::exer::Page, fields::exer::Tag}));
         for (int row = 0; row < exercises_.recordCount(); ++row) {
             map.pageOfNumber.insert(exercises_.valueAt(row, fields::exer::ExerciseNo).toInt(),
                                     exercises_.valueAt(row, fields::exer::Page).toInt());

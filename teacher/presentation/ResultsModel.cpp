@@ -39,6 +39,16 @@ const QStringList& screenDependentFields() {
     return fields;
 }
 
+// The stored fields the grid, the printout and the export show or compute their texts
+// from, and the turn key a turn is found by; the work report is read only for the turn
+// that is chosen.
+QStringList shownFields() {
+    namespace rs = fields::results;
+    return QStringList{rs::ResultNo,  rs::ExerciseName, rs::ExercisePageNo,
+                       rs::ResultsOK, rs::TerugGezet,   rs::Date} +
+           screenDependentFields();
+}
+
 } // namespace
 
 ResultsModel::ResultsModel(db::Session& session, int pupilNo, const QString& firstName)
@@ -55,7 +65,8 @@ ResultsModel::ResultsModel(db::Session& session, int pupilNo, const QString& fir
     addDisplayFields();
     db::openWith(*results_, db::OpenOptions()
                                 .byIndex(QStringLiteral("ByPupilNo&ExerciseMapNo"))
-                                .inRange({pupilNo, exerciseMapNo_}, {pupilNo, exerciseMapNo_}));
+                                .inRange({pupilNo, exerciseMapNo_}, {pupilNo, exerciseMapNo_})
+                                .reading(shownFields()));
 }
 
 ResultsModel::~ResultsModel() = default;

@@ -874,6 +874,106 @@ TEST_P(TableTest, ASmallTableSearchedAgainAndAgainIsReadOnce) {
     EXPECT_EQ(database->rowsRead(QStringLiteral("items")), 0);
 }
 
+TEST_P(TableTest, AViewReadsOnlyTheFieldsItNamesAndWhatItsOrderAndFilterNeed) {
+    fill();
+    struct Case {
+        const char* what;
+        QStringList readFields;
+        QString filter;
+        int valuesPerRow; // the order's Id, the named fields, the filter's fields
+    };
+    const QList<Case> cases = {
+        {"every field", {}, {}, int(itemsDef().fields.size())},
+        {"one field", {QStringLiteral("Name")}, {}, 2},
+        {"the order's field named too", {QStringLiteral("Id"), QStringLiteral("Name")}, {}, 2},
+        {"a filtered field", {QStringLiteral("Name")}, QStringLiteral("Grp = 1"), 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        database->resetRowsRead();
+        Table t(*database, QStringLiteral("items"));
+        t.setIndexName(QStringLiteral("ById"));
+        t.setReadFields(c.readFields);
+        if (!c.filter.isEmpty()) {
+            t.setFilter(c.filter);
+            t.setFiltered(true);
+        }
+        t.open();
+        QStringList names;
+        for (t.first(); !t.eof(); t.next())
+            names << t[QStringLiteral("Name")].asString();
+        const qint64 rows = database->rowsRead(QStringLiteral("items"));
+        EXPECT_EQ(rows, names.size());
+        EXPECT_EQ(database->valuesRead(QStringLiteral("items")), rows * c.valuesPerRow);
+        EXPECT_EQ(names.first(), QStringLiteral("alpha"));
+    }
+    Table unknown(*database, QStringLiteral("items"));
+    unknown.setReadFields({QStringLiteral("Nothing")});
+    EXPECT_THROW(unknown.open(), DbError);
+}
+
+// A field the view leaves out reads right on the current record (one keyed read, kept
+// while the record is current) and an edit of the record keeps its stored value.
+TEST_P(TableTest, AFieldTheViewDoesNotReadIsReadByKeyAndAnEditKeepsIt) {
+    struct Case {
+        const char* what;
+        int rows; // more than a view reads whole: keys and pages
+        bool exclusive;
+    };
+    const QList<Case> cases = {
+        {"small view", 0, false}, {"held to itself", 0, true}, {"large view", 7000, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        database->exec(QStringLiteral("DELETE FROM items"));
+        if (c.rows > 0)
+            insertNumberedItems(c.rows);
+        else
+            fill();
+        database->exec(
+            QStringLiteral("UPDATE items SET \"Notes\" = 'memo ' || \"Id\", \"Amount\" = 1.5"));
+        auto rowsRead = [&] { return database->rowsRead(QStringLiteral("items")); };
+
+        Table t(*database, QStringLiteral("items"));
+        t.setIndexName(QStringLiteral("ById"));
+        t.setExclusive(c.exclusive);
+        t.setReadFields({QStringLiteral("Name")});
+        t.addCalculatedField(QStringLiteral("Label"), FieldType::String, 20, [](const Table& x) {
+            return x[QStringLiteral("Notes")].asString() + QLatin1Char('/') +
+                   x[QStringLiteral("Id")].asString();
+        });
+        t.open();
+        t.moveBy(2);
+        ASSERT_EQ(t[QStringLiteral("Id")].asInteger(), 3);
+        database->resetRowsRead();
+        EXPECT_EQ(t[QStringLiteral("Notes")].asMemo(), QStringLiteral("memo 3"));
+        EXPECT_EQ(t[QStringLiteral("Amount")].asFloat(), 1.5);
+        EXPECT_EQ(t[QStringLiteral("Label")].asString(), QStringLiteral("memo 3/3"));
+        EXPECT_EQ(rowsRead(), 1) << "one keyed read for the record, kept";
+        t.next();
+        EXPECT_EQ(t[QStringLiteral("Notes")].asMemo(), QStringLiteral("memo 4"));
+        EXPECT_EQ(rowsRead(), 2);
+        EXPECT_EQ(t.valueAt(0, QStringLiteral("Notes")).toString(), QStringLiteral("memo 1"));
+        EXPECT_EQ(t.valueAt(0, QStringLiteral("Label")).toString(), QStringLiteral("memo 1/1"));
+        ASSERT_TRUE(t.locate(QStringLiteral("Notes"), {QStringLiteral("memo 6")}));
+        EXPECT_EQ(t[QStringLiteral("Id")].asInteger(), 6);
+
+        // The edit writes the changed field only; the fields the view left out keep theirs.
+        t.edit();
+        EXPECT_EQ(t[QStringLiteral("Notes")].asMemo(), QStringLiteral("memo 6"));
+        t[QStringLiteral("Name")].setString(QStringLiteral("changed"));
+        t.post();
+        EXPECT_EQ(t[QStringLiteral("Notes")].asMemo(), QStringLiteral("memo 6"));
+        t.close();
+        Table whole(*database, QStringLiteral("items"));
+        whole.open();
+        ASSERT_TRUE(whole.locate(QStringLiteral("Id"), {6}));
+        EXPECT_EQ(whole[QStringLiteral("Name")].asString(), QStringLiteral("changed"));
+        EXPECT_EQ(whole[QStringLiteral("Notes")].asMemo(), QStringLiteral("memo 6"));
+        EXPECT_EQ(whole[QStringLiteral("Amount")].asFloat(), 1.5);
+        EXPECT_EQ(whole[QStringLiteral("Status")].asString(), QStringLiteral("Oefenen"));
+    }
+}
+
 // Views larger than what is read whole keep keys and read rows in pages; every
 // behaviour must be the same.
 TEST_P(TableTest, LargeViewsBehaveTheSame) {

@@ -22,6 +22,7 @@
 #include "teacher/presentation/AutomationOverview.h"
 #include "teacher/presentation/ChartLevels.h"
 #include "teacher/presentation/PupilBrowseModel.h"
+#include "teacher/presentation/ResultsModel.h"
 #include "tests/platform/db/DbTestEnv.h"
 #include "tests/platform/db/scale/SchoolInPlace.h"
 
@@ -122,6 +123,23 @@ TEST_P(ScreenReadsTest, TeacherViewsReadTheGroupOrThePupilTheyShow) {
          0, kPerGroup},
         {"line diagram", [&] { EXPECT_TRUE(teacher::ReadPupilLevels(*screens, pupil).hasTurns); },
          kResultsPerPupil, 1},
+        // the grid's turns with the fields it shows, then the work report of the chosen turn
+        {"results browser of a pupil",
+         [&] {
+             teacher::ResultsModel model(*screens, pupil, QStringLiteral("Kim"));
+             db::Table& turns = model.tbResults();
+             ASSERT_EQ(turns.recordCount(), kResultsPerPupil);
+             for (int row = 0; row < kResultsPerPupil; ++row)
+                 for (const auto& column : teacher::ResultsModel::Columns())
+                     turns.valueAt(row, column.first);
+             model.reportLines();
+             // each turn without the three fields the grid leaves out (the exercise number,
+             // Afgebroken and the report), then the chosen turn whole
+             EXPECT_EQ(product().valuesRead(tables::results),
+                       kResultsPerPupil * (turns.definition().fields.size() - 3) +
+                           turns.definition().fields.size());
+         },
+         kResultsPerPupil + 1, 1},
         {"automation overview of a pupil",
          [&] {
              QList<teacher::PupilModuleSettings> settings;
