@@ -51,18 +51,25 @@ public:
 
     void keep(Database& database, qint64 key) {
         const quint64 connection = database.connectionId();
-        bool schedule = false;
+        QObject* receiver = nullptr;
         {
             QMutexLocker lock(&mutex_);
             Entry& entry = entries_[connection];
             entry.database = &database;
             entry.thread = QThread::currentThread();
             entry.keys.insert(key);
-            schedule = !entry.releaseQueued;
-            entry.releaseQueued = true;
+            if (!entry.releaseQueued) {
+                if (!entry.idle)
+                    entry.idle = new QObject;
+                entry.releaseQueued = true;
+                receiver = entry.idle;
+            }
         }
-        if (schedule)
-            QTimer::singleShot(0, [connection] { instance().releaseAtIdle(connection); });
+        // The call waits on a receiver that goes with the connection's entry, at the latest
+        // when this code is unloaded with its plug-in, and takes the waiting call along:
+        // it never runs code that is no longer there.
+        if (receiver)
+            QTimer::singleShot(0, receiver, [connection] { instance().releaseAtIdle(connection); });
     }
 
     // Takes a kept hold back into use; false when the connection keeps none on the key.
@@ -96,8 +103,16 @@ public:
 
     // The server let go of every hold of a closed connection.
     void forget(quint64 connection) {
-        QMutexLocker lock(&mutex_);
-        entries_.remove(connection);
+        QObject* idle = nullptr;
+        {
+            QMutexLocker lock(&mutex_);
+            const auto it = entries_.find(connection);
+            if (it == entries_.end())
+                return;
+            idle = it->idle;
+            entries_.erase(it);
+        }
+        drop(idle);
     }
 
     // The other connections of this thread that keep a hold on the key: only this thread
@@ -138,8 +153,24 @@ private:
         Database* database = nullptr;
         QThread* thread = nullptr;
         QSet<qint64> keys;
+        QObject* idle = nullptr; // the receiver of the release at the next idle moment
         bool releaseQueued = false;
     };
+
+    LingeringLocks() = default;
+    ~LingeringLocks() {
+        for (const Entry& entry : std::as_const(entries_))
+            drop(entry.idle);
+    }
+
+    static void drop(QObject* idle) {
+        if (!idle)
+            return;
+        if (idle->thread() == QThread::currentThread())
+            delete idle;
+        else
+            idle->deleteLater();
+    }
 
     void releaseAtIdle(quint64 connection) {
         Database* database = nullptr;
