@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
@@ -327,7 +328,13 @@ int main(int argc, char** argv) {
     fixture = &f;
     int restCount = int(rest.size());
     benchmark::Initialize(&restCount, rest.data());
-    benchmark::RunSpecifiedBenchmarks();
+    // Inside the event loop, as a program's screens run: a table's hold on the server
+    // then outlasts its close until the program is idle, as it does in the programs.
+    QTimer::singleShot(0, &app, [&app] {
+        benchmark::RunSpecifiedBenchmarks();
+        app.quit();
+    });
+    app.exec();
     benchmark::Shutdown();
     fixture = nullptr;
     return 0;

@@ -3,10 +3,15 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Session.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QHash>
+#include <QMutex>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
+#include <QTimer>
 #include <QtEndian>
 
 namespace vnt::db {
@@ -26,17 +31,203 @@ qint32 rowObjectKey(std::int64_t rowKey) {
     return qint32(quint32(quint64(rowKey)));
 }
 
+// The shared holds a connection keeps on the server after the last cursor of their table
+// closed, so that opening the table again on that connection costs no round trip. They are
+// kept only while the thread runs an event loop, and let go at its next idle moment, in the
+// next lock statement the connection sends anyway, before any exclusive try of this module
+// on their table, and with the connection. So a table no program uses is seen free as soon
+// as the program that used it last is idle, as it was when every close let go at once.
+class LingeringLocks {
+public:
+    static LingeringLocks& instance() {
+        static LingeringLocks locks;
+        return locks;
+    }
+
+    // Whether a hold may be kept now: the idle moment that lets it go must come.
+    static bool mayKeep() {
+        return QCoreApplication::instance() && QThread::currentThread()->loopLevel() > 0;
+    }
+
+    void keep(Database& database, qint64 key) {
+        const quint64 connection = database.connectionId();
+        QObject* receiver = nullptr;
+        {
+            QMutexLocker lock(&mutex_);
+            Entry& entry = entries_[connection];
+            entry.database = &database;
+            entry.thread = QThread::currentThread();
+            entry.keys.insert(key);
+            if (!entry.releaseQueued) {
+                if (!entry.idle)
+                    entry.idle = new QObject;
+                entry.releaseQueued = true;
+                receiver = entry.idle;
+            }
+        }
+        // The call waits on a receiver that goes with the connection's entry, at the latest
+        // when this code is unloaded with its plug-in, and takes the waiting call along:
+        // it never runs code that is no longer there.
+        if (receiver)
+            QTimer::singleShot(0, receiver, [connection] { instance().releaseAtIdle(connection); });
+    }
+
+    // Takes a kept hold back into use; false when the connection keeps none on the key.
+    bool reuse(quint64 connection, qint64 key) {
+        QMutexLocker lock(&mutex_);
+        const auto it = entries_.find(connection);
+        return it != entries_.end() && it->keys.remove(key);
+    }
+
+    QList<qint64> takeAll(quint64 connection) {
+        QMutexLocker lock(&mutex_);
+        const auto it = entries_.find(connection);
+        if (it == entries_.end())
+            return {};
+        QList<qint64> keys(it->keys.begin(), it->keys.end());
+        it->keys.clear();
+        return keys;
+    }
+
+    // Holds whose release failed stay known, so that a later statement lets them go.
+    void giveBack(Database& database, const QList<qint64>& keys) {
+        if (keys.isEmpty())
+            return;
+        QMutexLocker lock(&mutex_);
+        Entry& entry = entries_[database.connectionId()];
+        entry.database = &database;
+        entry.thread = QThread::currentThread();
+        for (qint64 key : keys)
+            entry.keys.insert(key);
+    }
+
+    // The server let go of every hold of a closed connection.
+    void forget(quint64 connection) {
+        QObject* idle = nullptr;
+        {
+            QMutexLocker lock(&mutex_);
+            const auto it = entries_.find(connection);
+            if (it == entries_.end())
+                return;
+            idle = it->idle;
+            entries_.erase(it);
+        }
+        drop(idle);
+    }
+
+    // The other connections of this thread that keep a hold on the key: only this thread
+    // may send statements on them.
+    QList<Database*> keepersOnThisThread(qint64 key, quint64 except) {
+        QMutexLocker lock(&mutex_);
+        QList<Database*> keepers;
+        for (auto it = entries_.cbegin(); it != entries_.cend(); ++it)
+            if (it.key() != except && it->thread == QThread::currentThread() &&
+                it->keys.contains(key))
+                keepers << it->database;
+        return keepers;
+    }
+
+    // Lets go of every hold the connection keeps, in one statement.
+    void releaseKept(Database& database) {
+        if (!database.isConnected())
+            return;
+        const QList<qint64> keys = takeAll(database.connectionId());
+        if (keys.isEmpty())
+            return;
+        QStringList calls;
+        for (int i = 0; i < keys.size(); ++i)
+            calls << QStringLiteral("pg_advisory_unlock_shared(?)");
+        QSqlQuery& query = database.statement(QStringLiteral("SELECT ") + calls.join(u", "));
+        for (qint64 key : keys)
+            query.addBindValue(key);
+        const bool done = query.exec();
+        query.finish();
+        if (!done) {
+            giveBack(database, keys);
+            database.fail(query, {});
+        }
+    }
+
+private:
+    struct Entry {
+        Database* database = nullptr;
+        QThread* thread = nullptr;
+        QSet<qint64> keys;
+        QObject* idle = nullptr; // the receiver of the release at the next idle moment
+        bool releaseQueued = false;
+    };
+
+    LingeringLocks() = default;
+    ~LingeringLocks() {
+        for (const Entry& entry : std::as_const(entries_))
+            drop(entry.idle);
+    }
+
+    static void drop(QObject* idle) {
+        if (!idle)
+            return;
+        if (idle->thread() == QThread::currentThread())
+            delete idle;
+        else
+            idle->deleteLater();
+    }
+
+    void releaseAtIdle(quint64 connection) {
+        Database* database = nullptr;
+        {
+            QMutexLocker lock(&mutex_);
+            const auto it = entries_.find(connection);
+            if (it == entries_.end())
+                return;
+            it->releaseQueued = false;
+            if (it->thread != QThread::currentThread())
+                return;
+            database = it->database;
+        }
+        try {
+            releaseKept(*database);
+        } catch (...) {
+            // Kept for the next statement or the connection's end.
+        }
+    }
+
+    QMutex mutex_;
+    QHash<quint64, Entry> entries_;
+};
+
 // Runs one lock function, kept prepared on the connection: every open and close of a
-// table calls one, so each is one round trip; a statement that fails is the layer's error.
-bool runLockCall(Database& database, const QString& sql, const QVariantList& values) {
+// table calls one, so each is one round trip, which also lets go of the holds the
+// connection kept after their last close. A statement that fails is the layer's error.
+bool runLockCall(Database& database, const QString& call, const QVariantList& values) {
+    const QList<qint64> kept = LingeringLocks::instance().takeAll(database.connectionId());
+    QString sql = QStringLiteral("SELECT ") + call;
+    for (int i = 0; i < kept.size(); ++i)
+        sql += QStringLiteral(", pg_advisory_unlock_shared(?)");
     QSqlQuery& query = database.statement(sql);
     for (const QVariant& v : values)
         query.addBindValue(v);
-    if (!query.exec())
+    for (qint64 key : kept)
+        query.addBindValue(key);
+    if (!query.exec()) {
+        LingeringLocks::instance().giveBack(database, kept);
         database.fail(query, {});
+    }
     const bool result = query.next() && query.value(0).toBool();
     query.finish();
     return result;
+}
+
+// Before an exclusive try: the holds other connections of this thread keep on the table
+// are no use of it, so they go first.
+void releaseKeptElsewhere(Database& database, qint64 key) {
+    LingeringLocks& lingering = LingeringLocks::instance();
+    for (Database* keeper : lingering.keepersOnThisThread(key, database.connectionId())) {
+        try {
+            lingering.releaseKept(*keeper);
+        } catch (const DbError&) {
+            // That connection's trouble is its own; the try below tells what is free.
+        }
+    }
 }
 
 } // namespace
@@ -70,14 +261,16 @@ public:
         const bool free = !holds.exclusive && holds.shared == 0;
         bool granted = false;
         try {
-            if (mode_ == OpenMode::Exclusive)
-                granted =
-                    free && call(QStringLiteral("SELECT pg_try_advisory_lock(?)"), {tableKey_});
-            else
+            if (mode_ == OpenMode::Exclusive) {
+                if (free)
+                    releaseKeptElsewhere(database_, tableKey_);
+                granted = free && call(QStringLiteral("pg_try_advisory_lock(?)"), {tableKey_});
+            } else {
                 granted =
                     !holds.exclusive &&
-                    (holds.shared > 0 ||
-                     call(QStringLiteral("SELECT pg_try_advisory_lock_shared(?)"), {tableKey_}));
+                    (holds.shared > 0 || LingeringLocks::instance().reuse(connection_, tableKey_) ||
+                     call(QStringLiteral("pg_try_advisory_lock_shared(?)"), {tableKey_}));
+            }
         } catch (...) {
             forgetIfEmpty();
             throw;
@@ -105,8 +298,8 @@ public:
         const void* holder = holds.rows.value(rowKey, nullptr);
         if (holder == this)
             return;
-        if (holder || !call(QStringLiteral("SELECT pg_try_advisory_lock(?, ?)"),
-                            {rowClass_, rowObjectKey(rowKey)}))
+        if (holder ||
+            !call(QStringLiteral("pg_try_advisory_lock(?, ?)"), {rowClass_, rowObjectKey(rowKey)}))
             throw recordLockedError(table_);
         holds.rows.insert(rowKey, this);
     }
@@ -117,8 +310,7 @@ public:
             return;
         it->rows.remove(rowKey);
         if (stillConnected())
-            call(QStringLiteral("SELECT pg_advisory_unlock(?, ?)"),
-                 {rowClass_, rowObjectKey(rowKey)});
+            call(QStringLiteral("pg_advisory_unlock(?, ?)"), {rowClass_, rowObjectKey(rowKey)});
     }
 
     bool isRowLockedByOther(std::int64_t rowKey) const override {
@@ -131,7 +323,7 @@ public:
         // Asks the server's lock table: testing by taking the lock would, for an instant,
         // refuse the edit of the very user it asks about.
         return call(
-            QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_locks WHERE locktype = 'advisory' "
+            QStringLiteral("EXISTS (SELECT 1 FROM pg_locks WHERE locktype = 'advisory' "
                            "AND database = (SELECT oid FROM pg_database WHERE datname = "
                            "current_database()) AND classid::bigint = ? AND objid::bigint = ? "
                            "AND objsubid = 2 AND pid <> pg_backend_pid())"),
@@ -176,7 +368,7 @@ private:
                 continue;
             }
             if (connected)
-                call(QStringLiteral("SELECT pg_advisory_unlock(?, ?)"),
+                call(QStringLiteral("pg_advisory_unlock(?, ?)"),
                      {rowClass_, rowObjectKey(row.key())});
             row = it->rows.erase(row);
         }
@@ -188,11 +380,14 @@ private:
             last = --it->shared == 0;
         }
         forgetIfEmpty();
-        if (last && connected)
-            call(mode_ == OpenMode::Exclusive
-                     ? QStringLiteral("SELECT pg_advisory_unlock(?)")
-                     : QStringLiteral("SELECT pg_advisory_unlock_shared(?)"),
-                 {tableKey_});
+        if (!last || !connected)
+            return;
+        if (mode_ == OpenMode::Exclusive)
+            call(QStringLiteral("pg_advisory_unlock(?)"), {tableKey_});
+        else if (LingeringLocks::mayKeep())
+            LingeringLocks::instance().keep(database_, tableKey_);
+        else
+            call(QStringLiteral("pg_advisory_unlock_shared(?)"), {tableKey_});
     }
 
     Database& database_;
@@ -207,6 +402,8 @@ private:
 } // namespace
 
 PgAdvisoryLockManager::PgAdvisoryLockManager() : registry_(std::make_shared<Registry>()) {
+    // Made before any session that could keep a hold, so it outlives them all.
+    LingeringLocks::instance();
 }
 
 PgAdvisoryLockManager::~PgAdvisoryLockManager() = default;
@@ -230,12 +427,17 @@ int PgAdvisoryLockManager::drawNumbers(Database& database, const QString& table,
     const qint64 key = tableKey(database.remoteName(), table);
     // A cursor of this program on the same connection is not refused by the server.
     if (!registry_->tables.contains({database.connectionId(), key})) {
+        releaseKeptElsewhere(database, key);
         if (const std::optional<int> first = database.drawNumbersIf(
                 table, field, count, QStringLiteral("pg_try_advisory_xact_lock(?)"), {key}))
             return *first;
     }
     // Refused, or a counter without its record: held the long way, which tells which.
     return LockManager::drawNumbers(database, table, field, count);
+}
+
+void PgAdvisoryLockManager::connectionClosed(quint64 connectionId) {
+    LingeringLocks::instance().forget(connectionId);
 }
 
 } // namespace vnt::db

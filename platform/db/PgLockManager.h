@@ -13,7 +13,8 @@ namespace vnt::db {
 // with its connection. A table is one 64-bit key made from the database and the table;
 // a row is the two-key form (table, row key), which never meets the table keys.
 // Cursors that share one connection are told apart here, so that two cursors of one
-// session conflict just as they do on a local database.
+// session conflict just as they do on a local database. A shared hold outlives its last
+// cursor until the program is idle, so that reopening a table costs no round trip.
 class PgAdvisoryLockManager final : public LockManager {
 public:
     PgAdvisoryLockManager();
@@ -25,6 +26,9 @@ public:
     // statement's transaction), so no lock call goes before or after it.
     int drawNumbers(Database& database, const QString& table, const QString& field,
                     int count) override;
+
+    // A connection that closed holds nothing any more on the server.
+    static void connectionClosed(quint64 connectionId);
 
     // Stable over programs and computers (no per-process hash seed).
     static qint64 tableKey(const QString& database, const QString& table);

@@ -1,5 +1,7 @@
 #include "platform/db/Dialect.h"
 
+#include <QSqlDriver>
+#include <QSqlField>
 #include <QSqlQuery>
 
 namespace vnt::db {
@@ -69,77 +71,86 @@ public:
                               "table_schema = current_schema() ORDER BY table_name");
     }
 
+    // One statement on the server's own catalogue: the columns in their order, then each
+    // index's columns. The defaults are shown without the table's column names (a default
+    // cannot name a column), which spares the server a look at every column per default.
     bool readTable(QSqlDatabase& db, const QString& table, TableDef& out) const override {
+        QSqlField name(QStringLiteral("name"), QMetaType(QMetaType::QString));
+        name.setValue(storedTableName(table));
+        const QString literal = db.driver()->formatValue(name);
+        const QString relation =
+            QStringLiteral("c.relname = %1 AND c.relnamespace = current_schema()::regnamespace "
+                           "AND c.relkind IN ('r', 'p', 'v', 'f')")
+                .arg(literal);
         QSqlQuery q(db);
-        q.prepare(QStringLiteral(
-            "SELECT column_name, data_type, character_maximum_length, is_nullable, "
-            "column_default, is_identity, table_name FROM information_schema.columns WHERE "
-            "table_schema = current_schema() AND table_name = ? ORDER BY ordinal_position"));
-        q.addBindValue(storedTableName(table));
-        if (!q.exec())
+        q.setForwardOnly(true);
+        if (!q.exec(
+                QStringLiteral(
+                    "SELECT 0 AS part, c.relname AS owner, a.attnum::bigint AS ord, a.attname, "
+                    "ty.typname::text, CASE WHEN a.atttypmod > 4 THEN a.atttypmod - 4 END, "
+                    "a.attnotnull, CASE WHEN a.attgenerated = '' THEN pg_get_expr(d.adbin, 0) "
+                    "END, a.attidentity IN ('a', 'd') "
+                    "FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 "
+                    "AND NOT a.attisdropped JOIN pg_type ty ON ty.oid = a.atttypid "
+                    "LEFT JOIN pg_attrdef d ON d.adrelid = c.oid AND d.adnum = a.attnum "
+                    "WHERE %1 "
+                    "UNION ALL SELECT 1, i.relname, k.ord, a.attname, NULL, NULL, NULL, NULL, "
+                    "NULL FROM pg_class c JOIN pg_index x ON x.indrelid = c.oid AND NOT "
+                    "x.indisprimary JOIN pg_class i ON i.oid = x.indexrelid "
+                    "CROSS JOIN LATERAL unnest(x.indkey) WITH ORDINALITY AS k(attnum, ord) "
+                    "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum = k.attnum "
+                    "WHERE %1 ORDER BY 1, 2, 3")
+                    .arg(relation)))
             return false;
         bool found = false;
         while (q.next()) {
+            const QString column = q.value(3).toString();
+            if (q.value(0).toInt() == 1) {
+                const QString index = indexNameFromStored(out.name, q.value(1).toString());
+                if (index.isEmpty() || column == QLatin1String(kRowKey))
+                    continue;
+                if (out.indexes.isEmpty() || out.indexes.last().name != index)
+                    out.indexes << IndexDef{index, {}};
+                out.indexes.last().fields << column;
+                continue;
+            }
             if (!found)
-                out = TableDef{q.value(6).toString(), {}, {}};
+                out = TableDef{q.value(1).toString(), {}, {}};
             found = true;
-            const QString name = q.value(0).toString();
-            if (name == QLatin1String(kRowKey))
+            if (column == QLatin1String(kRowKey))
                 continue;
             FieldDef f;
-            f.name = name;
-            const QString type = q.value(1).toString();
-            if (q.value(5).toString() == QLatin1String("YES"))
+            f.name = column;
+            const QString type = q.value(4).toString();
+            if (q.value(8).toBool())
                 f.type = FieldType::AutoInc;
-            else if (type == QLatin1String("integer"))
+            else if (type == QLatin1String("int4"))
                 f.type = FieldType::Integer;
-            else if (type == QLatin1String("smallint"))
+            else if (type == QLatin1String("int2"))
                 f.type = FieldType::SmallInt;
-            else if (type == QLatin1String("boolean"))
+            else if (type == QLatin1String("bool"))
                 f.type = FieldType::Boolean;
-            else if (type == QLatin1String("double precision"))
+            else if (type == QLatin1String("float8"))
                 f.type = FieldType::Float;
-            else if (type == QLatin1String("character varying")) {
+            else if (type == QLatin1String("varchar")) {
                 f.type = FieldType::String;
-                f.size = q.value(2).toInt();
+                f.size = q.value(5).toInt();
             } else if (type == QLatin1String("bytea"))
                 f.type = FieldType::Blob;
             else if (type == QLatin1String("date"))
                 f.type = FieldType::Date;
-            else if (type.startsWith(QLatin1String("time without")))
+            else if (type == QLatin1String("time"))
                 f.type = FieldType::Time;
-            else if (type.startsWith(QLatin1String("timestamp")))
+            else if (type == QLatin1String("timestamp") || type == QLatin1String("timestamptz"))
                 f.type = FieldType::DateTime;
             else
                 f.type = FieldType::Memo;
-            f.required = q.value(3).toString() == QLatin1String("NO");
+            f.required = q.value(6).toBool();
             if (f.type != FieldType::AutoInc)
-                f.defaultValue = parseDefault(q.value(4).toString(), f.type);
+                f.defaultValue = parseDefault(q.value(7).toString(), f.type);
             out.fields << f;
         }
-        if (!found)
-            return false;
-        QSqlQuery idx(db);
-        idx.prepare(QStringLiteral(
-            "SELECT i.relname, a.attname FROM pg_index x "
-            "JOIN pg_class i ON i.oid = x.indexrelid JOIN pg_class t ON t.oid = x.indrelid "
-            "JOIN pg_namespace n ON n.oid = t.relnamespace "
-            "CROSS JOIN LATERAL unnest(x.indkey) WITH ORDINALITY AS k(attnum, ord) "
-            "JOIN pg_attribute a ON a.attrelid = t.oid AND a.attnum = k.attnum "
-            "WHERE t.relname = ? AND n.nspname = current_schema() AND NOT x.indisprimary "
-            "ORDER BY i.relname, k.ord"));
-        idx.addBindValue(out.name);
-        idx.exec();
-        while (idx.next()) {
-            const QString name = indexNameFromStored(out.name, idx.value(0).toString());
-            const QString column = idx.value(1).toString();
-            if (name.isEmpty() || column == QLatin1String(kRowKey))
-                continue;
-            if (out.indexes.isEmpty() || out.indexes.last().name != name)
-                out.indexes << IndexDef{name, {}};
-            out.indexes.last().fields << column;
-        }
-        return true;
+        return found;
     }
 };
 

@@ -121,6 +121,8 @@ bool Database::isConnected() const {
 }
 
 void Database::close() {
+    if (connectionId_)
+        PgAdvisoryLockManager::connectionClosed(connectionId_);
     statements_.clear();
     definitions_.clear();
     layouts_.clear();

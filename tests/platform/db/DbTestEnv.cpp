@@ -32,19 +32,24 @@ db::RemoteSettings postgresSettings() {
     return s;
 }
 
+QSqlDatabase addServerConnection(const QString& connectionName, const QString& database) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
+    const db::RemoteSettings s = postgresSettings();
+    db.setHostName(s.host);
+    db.setPort(s.port);
+    db.setUserName(s.user);
+    db.setPassword(s.password);
+    db.setDatabaseName(database);
+    return db;
+}
+
 namespace {
 
 // Runs one statement on the server's maintenance database.
 void adminExec(const QString& sql) {
     const QString name = QStringLiteral("vnt-test-admin-") + QUuid::createUuid().toString();
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        const db::RemoteSettings s = postgresSettings();
-        db.setHostName(s.host);
-        db.setPort(s.port);
-        db.setUserName(s.user);
-        db.setPassword(s.password);
-        db.setDatabaseName(QStringLiteral("postgres"));
+        QSqlDatabase db = addServerConnection(name, QStringLiteral("postgres"));
         if (!db.open())
             ADD_FAILURE() << "PostgreSQL: " << db.lastError().text().toStdString();
         else {

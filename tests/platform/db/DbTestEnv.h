@@ -2,6 +2,7 @@
 
 #include "platform/db/Session.h"
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -17,6 +18,9 @@ std::string engineName(const testing::TestParamInfo<DbEngine>& info);
 bool postgresConfigured();
 bool postgresRequired();
 db::RemoteSettings postgresSettings();
+// A plain Qt connection to a database of the test run's server, added under the name and
+// not yet open: a program that is not this one, or the server's maintenance database.
+QSqlDatabase addServerConnection(const QString& connectionName, const QString& database);
 // Drops a database of the test run's server, when it is there.
 void dropServerDatabase(const QString& name);
 

@@ -112,6 +112,8 @@ TEST_P(TableTest, TableNamesIgnoreCaseAndDatExtension) {
     }
     EXPECT_TRUE(database->tableExists(QStringLiteral("Items.Dat")));
     EXPECT_FALSE(database->tableExists(QStringLiteral("nothing")));
+    EXPECT_FALSE(database->tableExists(QStringLiteral("x' OR c.relname <> 'x")))
+        << "a name is only ever a name";
 }
 
 TEST_P(TableTest, FullPathNamesTheDatabaseByItsFolder) {

@@ -2,13 +2,16 @@
 #include "foundation/XDos.h"
 #include "pupil/core/PluginFileName.h"
 #include "pupil/core/RunPass.h"
+#include "tests/support/InstallationBuilder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -138,6 +141,29 @@ TEST_F(PluginLibraryTest, ObjectsLeftForDeleteLaterGoBeforeTheUnload) {
     // Would run the unmapped destructor if the object had outlived its library.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(calls(), QStringList({"exc_12 3 -1 row", "exc_12 3 -1 deleted"}));
+}
+
+// A turn that wrote through the server, called from the program's event loop, leaves
+// nothing behind that runs after its library is unloaded: the loop goes on.
+TEST_F(PluginLibraryTest, ACallThatWroteOnTheServerLeavesNothingToRunAfterTheUnload) {
+    if (!test::postgresConfigured()) {
+        if (test::postgresRequired())
+            FAIL() << "VNT_REQUIRE_PG is set but no PostgreSQL server is configured";
+        GTEST_SKIP() << "no PostgreSQL server configured (VNT_TEST_PG_HOST)";
+    }
+    const auto school = test::MakeInstallation(dir_.filePath("school"), test::DbEngine::Postgres);
+    school->group(10, "Groep 5").pupil(1, "Anna", {.group = 10}).settings(1);
+    qputenv("VNT_STUB_PROGRAM_DIR", QFile::encodeName(school->programFolder()));
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        PluginLibrary plugin(PluginFilePath(StubDir, 2));
+        EXPECT_TRUE(plugin.load() && plugin.makeForm(1, 3401));
+        loop.quit();
+    });
+    loop.exec();
+    qunsetenv("VNT_STUB_PROGRAM_DIR");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(school->resultCount(), 1);
 }
 
 TEST_F(PluginLibraryTest, ATestClickCallsThePluginFourTimesAtMost) {

@@ -4,10 +4,18 @@
 #include "foundation/db/VntSchema.h"
 #include "platform/core/Clock.h"
 #include "platform/db/DbError.h"
+#include "platform/db/PgLockManager.h"
 #include "platform/db/Table.h"
 #include "tests/platform/db/DbTestEnv.h"
 #include "tests/platform/db/locks/LockTestTables.h"
 #include "tests/support/ScriptedPrompter.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTimer>
+#include <functional>
 
 using namespace vnt;
 using namespace vnt::db;
@@ -38,6 +46,21 @@ protected:
             return e;
         }
         return std::nullopt;
+    }
+
+    // Runs the body as a program runs a handler: inside its event loop, which is where a
+    // table's hold may outlast its last close until the program is idle.
+    static void insideEventLoop(const std::function<void()>& body) {
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] {
+            try {
+                body();
+            } catch (const DbError& e) {
+                ADD_FAILURE() << e.what();
+            }
+            loop.quit();
+        });
+        loop.exec();
     }
 
     std::unique_ptr<Session> other;
@@ -77,6 +100,99 @@ TEST_P(LockTest, OpensConflictAsTheirModesDemand) {
             EXPECT_FALSE(openError(second)) << "the close lets the table go";
         }
     }
+}
+
+TEST_P(LockTest, AnotherSessionTakesATableExclusivelyRightAfterItsLastClose) {
+    struct Case {
+        const char* name;
+        int opensBefore;   // opened and closed this often on the first session
+        bool reopened;     // and then opened once more, left open
+        bool secondCursor; // a second cursor of the first session open meanwhile
+    };
+    const Case cases[] = {
+        {"closed once", 1, false, false},
+        {"opened and closed again and again", 3, false, false},
+        {"opened again after a close", 1, true, false},
+        {"another cursor of the session still has it", 1, false, true},
+    };
+    insideEventLoop([&] {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            Table keeping(*database, QStringLiteral("gp"));
+            if (c.secondCursor)
+                keeping.open();
+            for (int i = 0; i < c.opensBefore; ++i) {
+                Table first(*database, QStringLiteral("gp"));
+                first.open();
+            }
+            Table again(*database, QStringLiteral("gp"));
+            if (c.reopened)
+                again.open();
+            const bool inUse = c.reopened || c.secondCursor;
+            Table second(*otherDb, QStringLiteral("gp"));
+            second.setExclusive(true);
+            EXPECT_EQ(!openError(second), !inUse);
+            if (inUse) {
+                keeping.close();
+                again.close();
+                EXPECT_FALSE(openError(second)) << "the last close lets the table go";
+            }
+        }
+    });
+}
+
+// A program that is not this one (a connection of its own to the server, unknown to the
+// layer) finds a table free once the program that used it last is idle, has sent its next
+// lock statement, or has closed its connection; outside an event loop at the close itself.
+TEST_P(LockTest, AnOutsideProgramFindsATableFreeOnceItsLastUserLetsGo) {
+    if (GetParam() != test::DbEngine::Postgres)
+        GTEST_SKIP() << "a local database's lock files are let go at the close";
+    const QString name = QStringLiteral("outside-%1").arg(quintptr(this), 0, 16);
+    {
+        QSqlDatabase outside = test::addServerConnection(name, database->remoteName());
+        ASSERT_TRUE(outside.open());
+        const qint64 key =
+            PgAdvisoryLockManager::tableKey(database->remoteName(), QStringLiteral("gp"));
+        const auto outsideTakesIt = [&] {
+            QSqlQuery query(outside);
+            query.prepare(QStringLiteral("SELECT pg_try_advisory_lock(?)"));
+            query.addBindValue(key);
+            const bool taken = query.exec() && query.next() && query.value(0).toBool();
+            if (taken) {
+                query.prepare(QStringLiteral("SELECT pg_advisory_unlock(?)"));
+                query.addBindValue(key);
+                query.exec();
+            }
+            return taken;
+        };
+        const std::pair<const char*, std::function<void()>> lettingGo[] = {
+            {"idle", [] { QCoreApplication::processEvents(); }},
+            {"next lock statement",
+             [&] {
+                 Table results(*database, QStringLiteral("results"));
+                 results.open();
+             }},
+            {"connection closed", [&] { database->close(); }},
+        };
+        insideEventLoop([&] {
+            for (const auto& [way, letGo] : lettingGo) {
+                SCOPED_TRACE(way);
+                Table gp(*database, QStringLiteral("gp"));
+                gp.open();
+                EXPECT_FALSE(outsideTakesIt()) << "an open table is in use";
+                gp.close();
+                EXPECT_FALSE(outsideTakesIt()) << "the hold outlasts the close for a moment";
+                letGo();
+                EXPECT_TRUE(outsideTakesIt());
+            }
+        });
+        Table gp(*database, QStringLiteral("gp"));
+        gp.open();
+        gp.close();
+        EXPECT_TRUE(outsideTakesIt()) << "outside an event loop the close lets go at once";
+        outside.close();
+    }
+    QSqlDatabase::removeDatabase(name);
 }
 
 TEST_P(LockTest, ARowIsLockedFromEditUntilPostOrCancel) {

@@ -66,13 +66,7 @@ protected:
     static void dropDatabase(const QString& name) {
         const QString connection = QStringLiteral("remote-mode-test-drop");
         {
-            QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
-            const RemoteSettings s = test::postgresSettings();
-            admin.setHostName(s.host);
-            admin.setPort(s.port);
-            admin.setUserName(s.user);
-            admin.setPassword(s.password);
-            admin.setDatabaseName(QStringLiteral("postgres"));
+            QSqlDatabase admin = test::addServerConnection(connection, QStringLiteral("postgres"));
             if (admin.open())
                 QSqlQuery(admin).exec(
                     QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)")
