@@ -63,16 +63,23 @@ void saveResultsForms(const QString& out) {
         TLineDiagramForm diagram(session, bar.pupilNo, bar.firstName, levels.levels);
         save(diagram, out + "linediagram.png");
         // A click on the last turn's point opens the browser on that turn.
+        bool browserSaved = false;
         diagram.openTurn = [&](qint64 resultNo) {
             TResultsForm results(session, bar.pupilNo, bar.firstName);
             results.positionOn(resultNo);
             save(results, out + "results.png");
+            browserSaved = true;
         };
         diagram.show();
         QApplication::processEvents();
         const QPoint point = diagram.pnBackGround->pointRect(levels.levels.count() - 2).center();
         QTest::mouseClick(diagram.pnBackGround, Qt::LeftButton, {}, point);
         diagram.hide();
+        // A pupil with more turns than the diagram draws has no point there to click.
+        if (!browserSaved) {
+            TResultsForm results(session, bar.pupilNo, bar.firstName);
+            save(results, out + "results.png");
+        }
         CFG.LastPupil = bar.pupilNo;
         TBrPersonalSumsForm sums(session);
         save(sums, out + "personalsums.png");
