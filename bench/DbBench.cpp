@@ -7,6 +7,7 @@
 //
 // With --server the database is made on that PostgreSQL server (replaced when there); the
 // password is the one libpq finds (PGPASSWORD or ~/.pgpass).
+#include "bench/school/BenchArguments.h"
 #include "foundation/db/VntDb.h"
 #include "foundation/db/VntSchema.h"
 #include "platform/db/Session.h"
@@ -309,13 +310,8 @@ int main(int argc, char** argv) {
         const QString value = arg.section(QLatin1Char('='), 1);
         if (arg.startsWith(QLatin1String("--rows-per-pupil="))) {
             rowsPerPupil = value.toInt();
-        } else if (arg.startsWith(QLatin1String("--server="))) {
-            onServer = true;
-            server.host = value.section(QLatin1Char(':'), 0, 0);
-            if (value.contains(QLatin1Char(':')))
-                server.port = value.section(QLatin1Char(':'), 1).toInt();
-        } else if (arg.startsWith(QLatin1String("--user="))) {
-            server.user = value;
+        } else if (bench::ReadServerArgument(arg, server)) {
+            onServer = onServer || arg.startsWith(QLatin1String("--server="));
         } else if (arg.startsWith(QLatin1String("--database="))) {
             serverDatabase = value;
         } else {

@@ -8,6 +8,7 @@
 //
 // With --server the databases are made on that PostgreSQL server (vnt_importbench_p and
 // vnt_importbench_c, replaced when there); the password is the one libpq finds.
+#include "bench/school/BenchArguments.h"
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/VntDb.h"
 #include "foundation/db/VntSchema.h"
@@ -131,21 +132,10 @@ void print(const char* what, const Figures& f) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    int runs = 5;
-    for (int i = 1; i < argc; ++i) {
-        const QString arg = QString::fromLocal8Bit(argv[i]);
-        const QString value = arg.section(QLatin1Char('='), 1);
-        if (arg.startsWith(QLatin1String("--server="))) {
-            onServer = true;
-            server.host = value.section(QLatin1Char(':'), 0, 0);
-            if (value.contains(QLatin1Char(':')))
-                server.port = value.section(QLatin1Char(':'), 1).toInt();
-        } else if (arg.startsWith(QLatin1String("--user="))) {
-            server.user = value;
-        } else if (arg.startsWith(QLatin1String("--runs="))) {
-            runs = std::max(1, value.toInt());
-        }
-    }
+    const int runs = bench::RunsArgument(5);
+    for (const QString& arg : QCoreApplication::arguments().mid(1))
+        if (bench::ReadServerArgument(arg, server))
+            onServer = onServer || arg.startsWith(QLatin1String("--server="));
     QTemporaryDir dir;
     const QString productPlace =
         onServer ? QStringLiteral("vnt_importbench_p") : dir.filePath(QStringLiteral("p"));

@@ -6,7 +6,7 @@
 //
 // With --server the school's databases are made on that PostgreSQL server (the password
 // is the one libpq finds) and the overview reads them in server mode.
-#include "bench/school/LargeSchool.h"
+#include "bench/school/BenchArguments.h"
 #include "bench/school/Timings.h"
 #include "foundation/Kesu.h"
 #include "foundation/XDos.h"
@@ -15,11 +15,11 @@
 #include "tools/overview/presentation/OverviewSession.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -34,29 +34,18 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     bench::LargeSchoolOptions options;
     options.pupilsPerGroup = 30;
-    int runs = 5;
-    for (const QString& arg : QCoreApplication::arguments().mid(1)) {
-        const QString value = arg.section(QLatin1Char('='), 1);
-        if (arg.startsWith(QLatin1String("--rows-per-pupil=")))
-            options.resultsPerPupil = value.toInt();
-        else if (arg.startsWith(QLatin1String("--runs=")))
-            runs = qMax(1, value.toInt());
-        else if (arg.startsWith(QLatin1String("--server="))) {
-            options.server = true;
-            options.serverSettings.host = value.section(QLatin1Char(':'), 0, 0);
-            if (value.contains(QLatin1Char(':')))
-                options.serverSettings.port = value.section(QLatin1Char(':'), 1).toInt();
-            options.centralName = QStringLiteral("overview bench central");
-            options.productName = QStringLiteral("overview bench product");
-        } else if (arg.startsWith(QLatin1String("--user=")))
-            options.serverSettings.user = value;
+    options.resultsPerPupil = bench::RowsPerPupilArgument();
+    const int runs = bench::RunsArgument(5);
+    for (const QString& arg : QCoreApplication::arguments().mid(1))
+        if (bench::ReadServerArgument(arg, options.serverSettings))
+            options.server = options.server || arg.startsWith(QLatin1String("--server="));
+    if (options.server) {
+        options.centralName = QStringLiteral("overview bench central");
+        options.productName = QStringLiteral("overview bench product");
     }
     QTemporaryDir dir;
     options.root = dir.path();
-    std::printf("filling %d pupils x %d results rows%s...\n", options.pupils,
-                options.resultsPerPupil, options.server ? " on the server" : "");
-    std::fflush(stdout);
-    const bench::LargeSchool school = bench::MakeLargeSchool(options);
+    const bench::LargeSchool school = bench::MakeLargeSchoolSaying(options);
 
     // The overview's folder beside the product's, and the product's teacher program.
     const QString mainDir = school.programFolder + QStringLiteral("/../orvek");

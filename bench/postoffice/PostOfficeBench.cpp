@@ -3,7 +3,7 @@
 // throw-away SMTP server of the mail tests on 127.0.0.1. Run by hand:
 //
 //   postoffice_bench [--rows-per-pupil=N]
-#include "bench/school/LargeSchool.h"
+#include "bench/school/BenchArguments.h"
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
@@ -26,10 +26,7 @@ using namespace vnt;
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    int rowsPerPupil = 750;
-    for (const QString& arg : QCoreApplication::arguments().mid(1))
-        if (arg.startsWith(QLatin1String("--rows-per-pupil=")))
-            rowsPerPupil = arg.section(QLatin1Char('='), 1).toInt();
+    const int rowsPerPupil = bench::RowsPerPupilArgument();
     test::SmtpTestServer server;
     if (!server.running()) {
         std::fprintf(stderr, "the SMTP server did not start\n");
@@ -39,9 +36,7 @@ int main(int argc, char** argv) {
     bench::LargeSchoolOptions options;
     options.root = dir.path();
     options.resultsPerPupil = rowsPerPupil;
-    std::printf("filling %d pupils x %d results rows...\n", options.pupils, rowsPerPupil);
-    std::fflush(stdout);
-    const bench::LargeSchool school = bench::MakeLargeSchool(options);
+    const bench::LargeSchool school = bench::MakeLargeSchoolSaying(options);
     SetMainDir(school.programFolder);
     InitMisc();
     db::Session& session = db::defaultSession();

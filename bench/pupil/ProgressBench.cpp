@@ -5,7 +5,7 @@
 //   progress_bench [--rows-per-pupil=N] [--runs=N]
 //
 // Prints the median time and the rows each table gave for one opening.
-#include "bench/school/LargeSchool.h"
+#include "bench/school/BenchArguments.h"
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
@@ -26,21 +26,13 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    int rowsPerPupil = 750;
-    int runs = 9;
-    for (const QString& arg : QCoreApplication::arguments().mid(1)) {
-        if (arg.startsWith(QLatin1String("--rows-per-pupil=")))
-            rowsPerPupil = arg.section(QLatin1Char('='), 1).toInt();
-        else if (arg.startsWith(QLatin1String("--runs=")))
-            runs = qMax(1, arg.section(QLatin1Char('='), 1).toInt());
-    }
+    const int rowsPerPupil = bench::RowsPerPupilArgument();
+    const int runs = bench::RunsArgument(9);
     QTemporaryDir dir;
     bench::LargeSchoolOptions options;
     options.root = dir.path();
     options.resultsPerPupil = rowsPerPupil;
-    std::printf("filling %d pupils x %d results rows...\n", options.pupils, rowsPerPupil);
-    std::fflush(stdout);
-    const bench::LargeSchool school = bench::MakeLargeSchool(options);
+    const bench::LargeSchool school = bench::MakeLargeSchoolSaying(options);
     SetMainDir(school.programFolder);
     InitMisc();
     db::Session& session = db::defaultSession();

@@ -2,7 +2,6 @@
 
 #include "bench/school/Timings.h"
 
-#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -91,14 +90,7 @@ QVariantList ColumnOf(const BareRows& rows, int index) {
 
 double BareMedian(int runs, const std::function<void()>& work) {
     work();
-    QList<double> times;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        work();
-        times << clock.nsecsElapsed() / 1e6;
-    }
-    return Median(times);
+    return MedianOf(runs, work);
 }
 
 } // namespace vnt::bench

@@ -1,5 +1,7 @@
 #include "bench/school/Timings.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 
 namespace vnt::bench {
@@ -9,6 +11,17 @@ double Median(QList<double> milliseconds) {
         return 0;
     std::sort(milliseconds.begin(), milliseconds.end());
     return milliseconds.at(milliseconds.size() / 2);
+}
+
+double MedianOf(int runs, const std::function<void()>& work) {
+    QList<double> times;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        work();
+        times << clock.nsecsElapsed() / 1e6;
+    }
+    return Median(times);
 }
 
 double P95(QList<double> milliseconds) {

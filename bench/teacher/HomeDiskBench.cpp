@@ -7,7 +7,7 @@
 // The pupil's map gets fourteen exercises from the current one on, two of them on screens
 // the home program cannot play, so the walk reads twelve rows and ten sum lists. Prints the
 // median time of a whole stick and the rows each table gave for one stick.
-#include "bench/school/LargeSchool.h"
+#include "bench/school/BenchArguments.h"
 #include "common/homework/presentation/StickSource.h"
 #include "common/homework/presentation/StickWriter.h"
 #include "foundation/Misc.h"
@@ -19,8 +19,8 @@
 #include "teacher/presentation/TeacherSession.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -82,21 +82,13 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    int rowsPerPupil = 750;
-    int runs = 9;
-    for (const QString& arg : QCoreApplication::arguments().mid(1)) {
-        if (arg.startsWith(QLatin1String("--rows-per-pupil=")))
-            rowsPerPupil = arg.section(QLatin1Char('='), 1).toInt();
-        else if (arg.startsWith(QLatin1String("--runs=")))
-            runs = qMax(1, arg.section(QLatin1Char('='), 1).toInt());
-    }
+    const int rowsPerPupil = bench::RowsPerPupilArgument();
+    const int runs = bench::RunsArgument(9);
     QTemporaryDir dir;
     bench::LargeSchoolOptions options;
     options.root = dir.path();
     options.resultsPerPupil = rowsPerPupil;
-    std::printf("filling %d pupils x %d results rows...\n", options.pupils, rowsPerPupil);
-    std::fflush(stdout);
-    const bench::LargeSchool school = bench::MakeLargeSchool(options);
+    const bench::LargeSchool school = bench::MakeLargeSchoolSaying(options);
     SetMainDir(school.programFolder);
     InitMisc();
     db::Session& session = db::defaultSession();

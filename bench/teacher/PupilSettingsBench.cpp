@@ -4,7 +4,7 @@
 // the enabling and the paint. Run by hand:
 //
 //   pupilsettings_bench [--rows-per-pupil=N] [--runs=N]
-#include "bench/school/LargeSchool.h"
+#include "bench/school/BenchArguments.h"
 #include "bench/school/Timings.h"
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
@@ -27,23 +27,15 @@ int main(int argc, char** argv) {
     QTemporaryDir registry;
     qputenv("XDG_CONFIG_HOME", registry.path().toLocal8Bit());
     QApplication app(argc, argv);
-    int rowsPerPupil = 750;
-    int runs = 15;
-    for (const QString& arg : QApplication::arguments().mid(1)) {
-        if (arg.startsWith(QLatin1String("--rows-per-pupil=")))
-            rowsPerPupil = arg.section(QLatin1Char('='), 1).toInt();
-        else if (arg.startsWith(QLatin1String("--runs=")))
-            runs = qMax(1, arg.section(QLatin1Char('='), 1).toInt());
-    }
+    const int rowsPerPupil = bench::RowsPerPupilArgument();
+    const int runs = bench::RunsArgument(15);
     QTemporaryDir dir;
     bench::LargeSchoolOptions options;
     options.root = dir.path();
     options.pupils = 1000;
     options.pupilsPerGroup = 1000;
     options.resultsPerPupil = rowsPerPupil;
-    std::printf("filling 1000 pupils x %d results rows...\n", rowsPerPupil);
-    std::fflush(stdout);
-    const bench::LargeSchool school = bench::MakeLargeSchool(options);
+    const bench::LargeSchool school = bench::MakeLargeSchoolSaying(options);
     SetMainDir(school.programFolder);
     InitMisc();
     db::Session session(QStringLiteral("Bench"));

@@ -6,7 +6,8 @@
 // The report: the group's data read from both databases and the report written into the
 // builder. The overview: the group's pupils read and, for every pupil, the settings and
 // the six status files, as a teacher stepping through the group sees them.
-#include "bench/school/LargeSchool.h"
+#include "bench/school/BenchArguments.h"
+#include "bench/school/Timings.h"
 #include "common/report/presentation/ReportData.h"
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
@@ -15,33 +16,14 @@
 #include "teacher/presentation/TeacherSession.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QDate>
-#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 
 using namespace vnt;
 using namespace vnt::teacher;
 using namespace vnt::report;
-
-namespace {
-
-double median(int runs, const std::function<void()>& work) {
-    QList<double> times;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        work();
-        times << clock.nsecsElapsed() / 1e6;
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     // The school is laid out as the setup program does, which draws its seed pictures with
@@ -49,22 +31,14 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    int rowsPerPupil = 750;
-    int runs = 9;
-    for (const QString& arg : QCoreApplication::arguments().mid(1)) {
-        if (arg.startsWith(QLatin1String("--rows-per-pupil=")))
-            rowsPerPupil = arg.section(QLatin1Char('='), 1).toInt();
-        else if (arg.startsWith(QLatin1String("--runs=")))
-            runs = qMax(1, arg.section(QLatin1Char('='), 1).toInt());
-    }
+    const int rowsPerPupil = bench::RowsPerPupilArgument();
+    const int runs = bench::RunsArgument(9);
     QTemporaryDir dir;
     bench::LargeSchoolOptions options;
     options.root = dir.path();
     options.pupilsPerGroup = 30;
     options.resultsPerPupil = rowsPerPupil;
-    std::printf("filling %d pupils x %d results rows...\n", options.pupils, rowsPerPupil);
-    std::fflush(stdout);
-    const bench::LargeSchool school = bench::MakeLargeSchool(options);
+    const bench::LargeSchool school = bench::MakeLargeSchoolSaying(options);
     SetMainDir(school.programFolder);
     InitMisc();
     db::Session& session = db::defaultSession();
@@ -75,7 +49,7 @@ int main(int argc, char** argv) {
         return 1;
     const GroupItem group = groups.first();
     int sections = 0;
-    const double report = median(runs, [&] {
+    const double report = bench::MedianOf(runs, [&] {
         TMakeRTF out;
         const ReportSnapshot snapshot =
             ReadReportSnapshot(session, MainDir(), group, QDate::currentDate());
@@ -83,7 +57,7 @@ int main(int argc, char** argv) {
         sections = int(snapshot.pupils.size());
     });
     int pupils = 0;
-    const double overview = median(runs, [&] {
+    const double overview = bench::MedianOf(runs, [&] {
         const QList<PupilItem> list = ReadGroupPupils(session, group.pupilMapNo);
         pupils = int(list.size());
         for (const PupilItem& p : list) {

@@ -7,7 +7,7 @@
 //
 // Prints the median and the slowest time of one pupil's worksheet and the rows each table
 // gave for one worksheet. The goal is under 100 ms a worksheet.
-#include "bench/school/LargeSchool.h"
+#include "bench/school/BenchArguments.h"
 #include "common/sheets/forms/BrSheetsForm.h"
 #include "common/sheets/presentation/SheetFile.h"
 #include "foundation/Misc.h"
@@ -78,17 +78,12 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    int rowsPerPupil = 750;
-    for (const QString& arg : QCoreApplication::arguments().mid(1))
-        if (arg.startsWith(QLatin1String("--rows-per-pupil=")))
-            rowsPerPupil = arg.section(QLatin1Char('='), 1).toInt();
+    const int rowsPerPupil = bench::RowsPerPupilArgument();
     QTemporaryDir dir;
     bench::LargeSchoolOptions options;
     options.root = dir.path();
     options.resultsPerPupil = rowsPerPupil;
-    std::printf("filling %d pupils x %d results rows...\n", options.pupils, rowsPerPupil);
-    std::fflush(stdout);
-    const bench::LargeSchool school = bench::MakeLargeSchool(options);
+    const bench::LargeSchool school = bench::MakeLargeSchoolSaying(options);
     SetMainDir(school.programFolder);
     InitMisc();
     db::Session& session = db::defaultSession();

@@ -6,7 +6,7 @@
 //
 // Each run binds a fresh session by the location rule, reads the settings, opens gp,
 // builds the dashboard and shows it until it is painted, as vntadmin does.
-#include "bench/school/LargeSchool.h"
+#include "bench/school/BenchArguments.h"
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
@@ -67,14 +67,8 @@ int main(int argc, char** argv) {
     QTemporaryDir registry;
     qputenv("XDG_CONFIG_HOME", registry.path().toLocal8Bit());
     QApplication app(argc, argv);
-    int rowsPerPupil = 750;
-    int runs = 15;
-    for (const QString& arg : QApplication::arguments().mid(1)) {
-        if (arg.startsWith(QLatin1String("--rows-per-pupil=")))
-            rowsPerPupil = arg.section(QLatin1Char('='), 1).toInt();
-        else if (arg.startsWith(QLatin1String("--runs=")))
-            runs = qMax(1, arg.section(QLatin1Char('='), 1).toInt());
-    }
+    const int rowsPerPupil = bench::RowsPerPupilArgument();
+    const int runs = bench::RunsArgument(15);
     QTemporaryDir large, empty;
     std::printf("filling %d pupils x %d results rows...\n", kPupils, rowsPerPupil);
     std::fflush(stdout);

@@ -37,18 +37,7 @@ void TPickExerciseForm::build() {
     DBGrid3->setRowsFitText();
 
     DBGrid4 = new db::DbGrid(model_.Exercises(), this);
-    db::TableModel::Column page;
-    page.field = fields::exer::Page;
-    page.title = QStringLiteral("Nr.");
-    page.tagStyled = false;
-    page.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    page.text = [](const QVariant& value, int tag) {
-        return PickExerciseModel::PageText(value.toInt(), tag);
-    };
-    db::TableModel::Column name;
-    name.field = fields::exer::Name;
-    name.title = QStringLiteral("Oefeningen");
-    DBGrid4->setColumns({page, name});
+    DBGrid4->setColumns(ExerciseGridColumns(QStringLiteral("Oefeningen")));
     DBGrid4->setTagField(fields::exer::Tag);
     DBGrid4->setReadOnly(true);
     DBGrid4->setRowSelect(true);
@@ -115,6 +104,21 @@ bool TPickExerciseForm::acceptChoice() {
         return true;
     messageDlg(PickExerciseModel::kNoValidChoiceText, MessageKind::Warning, Button::Ok);
     return false;
+}
+
+QList<db::TableModel::Column> ExerciseGridColumns(const QString& nameTitle) {
+    db::TableModel::Column page;
+    page.field = fields::exer::Page;
+    page.title = QStringLiteral("Nr.");
+    page.tagStyled = false;
+    page.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    page.text = [](const QVariant& value, int tag) {
+        return PickExerciseModel::PageText(value.toInt(), tag);
+    };
+    db::TableModel::Column name;
+    name.field = fields::exer::Name;
+    name.title = nameTitle;
+    return {page, name};
 }
 
 } // namespace vnt::teacher

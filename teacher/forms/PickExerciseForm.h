@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dbwidgets/TableModel.h"
 #include "teacher/forms/PickerDialog.h"
 #include "teacher/presentation/PickExerciseModel.h"
 
@@ -47,5 +48,9 @@ private:
     void build();
     PickExerciseModel model_;
 };
+
+// The columns of a grid of exercises: the page number as the exercise list writes it, then
+// the name under the given title.
+QList<db::TableModel::Column> ExerciseGridColumns(const QString& nameTitle);
 
 } // namespace vnt::teacher

@@ -7,6 +7,7 @@
 #include "platform/db/DbErrorReport.h"
 #include "platform/db/Table.h"
 #include "platform/dbwidgets/DbGrid.h"
+#include "teacher/forms/PickExerciseForm.h"
 #include "teacher/forms/SheetByTeacherForm.h"
 #include "teacher/presentation/SheetByTeacherModel.h"
 
@@ -39,18 +40,7 @@ TSheetByTeacherOnLevelForm::TSheetByTeacherOnLevelForm(db::Session& session, QWi
     GroupsGrid->horizontalHeader()->setStretchLastSection(true);
 
     DBGrid2 = new db::DbGrid(model_.Exercises(), this);
-    db::TableModel::Column page;
-    page.field = fields::exer::Page;
-    page.title = QStringLiteral("Nr.");
-    page.tagStyled = false;
-    page.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    page.text = [](const QVariant& value, int tag) {
-        return PickExerciseModel::PageText(value.toInt(), tag);
-    };
-    db::TableModel::Column name;
-    name.field = fields::exer::Name;
-    name.title = QStringLiteral("Naam");
-    DBGrid2->setColumns({page, name});
+    DBGrid2->setColumns(ExerciseGridColumns(QStringLiteral("Naam")));
     DBGrid2->setTagField(fields::exer::Tag);
     DBGrid2->setReadOnly(true);
     DBGrid2->setRowSelect(true);

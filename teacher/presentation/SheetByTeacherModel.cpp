@@ -10,6 +10,21 @@
 
 namespace vnt::teacher {
 
+namespace {
+
+// The worksheet of an exercise that offers one, for a pupil by the teacher or not.
+WorksheetPlan PlanOf(const sheets::ExerciseSheet& sheet, bool forPupilByTeacher) {
+    WorksheetPlan plan;
+    plan.screenNo = sheet.screenNo;
+    plan.level = sheet.level;
+    plan.header =
+        sheets::WorksheetHeader(sheet.mapName, sheet.level, sheet.exerciseName, forPupilByTeacher);
+    plan.items = sheet.items;
+    return plan;
+}
+
+} // namespace
+
 WorksheetPlan PupilWorksheetPlan(db::Session& session, int pupilNo,
                                  const sheets::SheetHandOver& handOver) {
     WorksheetPlan plan;
@@ -39,11 +54,7 @@ WorksheetPlan PupilWorksheetPlan(db::Session& session, int pupilNo,
         plan.refusal = kSheetEmptyListText;
         return plan;
     }
-    plan.screenNo = sheet.screenNo;
-    plan.level = sheet.level;
-    plan.header = sheets::WorksheetHeader(sheet.mapName, sheet.level, sheet.exerciseName, true);
-    plan.items = sheet.items;
-    return plan;
+    return PlanOf(sheet, true);
 }
 
 WorksheetPlan ExerciseWorksheetPlan(db::Session& session, int exerciseNo,
@@ -59,11 +70,7 @@ WorksheetPlan ExerciseWorksheetPlan(db::Session& session, int exerciseNo,
         plan.refusal = kSheetExerciseScreenText;
         return plan;
     }
-    plan.screenNo = sheet.screenNo;
-    plan.level = sheet.level;
-    plan.header = sheets::WorksheetHeader(sheet.mapName, sheet.level, sheet.exerciseName, false);
-    plan.items = sheet.items;
-    return plan;
+    return PlanOf(sheet, false);
 }
 
 bool WriteWorksheet(const WorksheetPlan& plan, const sheets::SheetHandOver& handOver) {
