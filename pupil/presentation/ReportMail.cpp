@@ -70,6 +70,12 @@ void markSent(db::Session& session, int pupilMapNo, const QDateTime& now) {
     maps->post();
 }
 
+// The reason first: the teacher reads these lines in the action log, whose field may cut the
+// end of a long group name but should keep what went wrong.
+QString failureLine(const QString& reason, const QString& groupName) {
+    return reason + QStringLiteral(" (") + groupName + QLatin1Char(')');
+}
+
 QString reasonOf(const std::exception& e) {
     return QString::fromLocal8Bit(e.what());
 }
@@ -146,7 +152,7 @@ PostOfficeOutcome RunPostOffice(db::Session& session, const QString& mainDir, co
                 if (IsGroupReportDue(plan, now.date())) {
                     if (!isPlainMailAddress(group.address)) {
                         outcome.errors
-                            << QStringLiteral("groep %1: ongeldig e-mailadres").arg(group.name);
+                            << failureLine(QStringLiteral("ongeldig e-mailadres"), group.name);
                     } else {
                         const report::ReportSnapshot snapshot = report::ReadReportSnapshot(
                             session, mainDir, {group.pupilMapNo, group.name}, now.date());
@@ -160,12 +166,12 @@ PostOfficeOutcome RunPostOffice(db::Session& session, const QString& mainDir, co
                             ++outcome.sent;
                         } else {
                             outcome.errors
-                                << QStringLiteral("groep %1: %2").arg(group.name, reason);
+                                << failureLine(reason, group.name);
                         }
                     }
                 }
             } catch (const std::exception& e) {
-                outcome.errors << QStringLiteral("groep %1: %2").arg(group.name, reasonOf(e));
+                outcome.errors << failureLine(reasonOf(e), group.name);
             }
         }
         if (progress)

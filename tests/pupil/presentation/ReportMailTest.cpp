@@ -202,8 +202,8 @@ TEST_P(PostOfficeRun, MailsEachDueGroupAndMarksOnlyThoseSent) {
     EXPECT_EQ(progress, 6);
     EXPECT_EQ(outcome.sent, 1);
     ASSERT_EQ(outcome.errors.size(), 2) << outcome.errors.join("\n").toStdString();
-    EXPECT_TRUE(outcome.errors[0].startsWith("groep 6: ")) << outcome.errors[0].toStdString();
-    EXPECT_EQ(outcome.errors[1], "groep 3: ongeldig e-mailadres");
+    EXPECT_EQ(outcome.errors[0], "mailserver weigert het bericht (550) (6)");
+    EXPECT_EQ(outcome.errors[1], "ongeldig e-mailadres (3)");
 
     const QList<QByteArray> received = server_.received();
     ASSERT_EQ(received.size(), 1);
@@ -261,9 +261,9 @@ TEST_P(PostOfficeRun, OnlyThePostOfficeRunsTheRoundAndItsFailuresAreKeptForTheTe
     ASSERT_EQ(failures.size(), 1);
     EXPECT_TRUE(failures[0].endsWith("  DLL fout: mailit.so (2)")) << failures[0].toStdString();
     EXPECT_TRUE(report::TakePostOfficeFailures(*session).isEmpty()) << "told once";
-    EXPECT_EQ(report::PostOfficeFailuresText({"15:30  groep 6: inloggen geweigerd"}),
+    EXPECT_EQ(report::PostOfficeFailuresText({"15:30  inloggen geweigerd (Groep 6)"}),
               "De postcomputer kon niet alle rapportages per e-mail versturen:\n\n"
-              "15:30  groep 6: inloggen geweigerd\n\n"
+              "15:30  inloggen geweigerd (Groep 6)\n\n"
               "Deze rapportages worden opnieuw verstuurd als Vennolt leerling op de "
               "postcomputer weer wordt afgesloten.");
     EXPECT_EQ(report::PostOfficeFailuresText({}), "");

@@ -175,7 +175,7 @@ TEST_F(RealProgramsTest, ThePostOfficeRoundOutlivesThePupilProgram) {
         return !failures.isEmpty();
     }));
     ASSERT_EQ(failures.size(), 1);
-    EXPECT_TRUE(failures[0].endsWith("  groep Groep 5: inloggen geweigerd"))
+    EXPECT_TRUE(failures[0].endsWith("  inloggen geweigerd (Groep 5)"))
         << failures[0].toStdString();
     EXPECT_FALSE(lastSent().isValid());
 

@@ -255,7 +255,7 @@ TEST_F(DashboardTest, ActivationRefusesWhileMaintenanceOrThePupilProgramRuns) {
 // What the post office could not mail is told at the teacher program's start, once.
 TEST_F(DashboardTest, TellsThePostOfficeFailuresOnceAtItsStart) {
     form.reset();
-    report::RecordPostOfficeFailure(install.session(), "groep 5: inloggen geweigerd");
+    report::RecordPostOfficeFailure(install.session(), "inloggen geweigerd (Groep 5)");
     for (int start = 0; start < 2; ++start) {
         TMainFormVNTNET dashboard(session);
         dashboard.show();
@@ -268,7 +268,7 @@ TEST_F(DashboardTest, TellsThePostOfficeFailuresOnceAtItsStart) {
             EXPECT_TRUE(prompts.messageTexts()[0].startsWith(
                 "De postcomputer kon niet alle rapportages per e-mail versturen:\n\n"))
                 << prompts.messageTexts()[0].toStdString();
-            EXPECT_TRUE(prompts.messageTexts()[0].contains("  groep 5: inloggen geweigerd\n"));
+            EXPECT_TRUE(prompts.messageTexts()[0].contains("  inloggen geweigerd (Groep 5)\n"));
         } else {
             EXPECT_TRUE(prompts.messages().isEmpty());
         }
