@@ -1,7 +1,7 @@
 // The mail library: sends one message with the account of mail.ini through libcurl.
 // The password goes to the server only over TLS; certificates and host names are always
-// checked. A dead server is given up after ten seconds; a slow one is waited for, reply by
-// reply, so a message it takes is reported as taken. The reason of a failure is said in
+// checked. A slow server is waited for, reply by reply (a minute each), so a message it
+// takes is reported as taken. The reason of a failure is said in
 // Dutch for the teacher; the library's own words go to the log.
 #include "platform/mail/MailMessage.h"
 #include "platform/mail/MailSettings.h"
@@ -18,7 +18,9 @@ namespace {
 
 thread_local std::string lastError;
 
-constexpr long kConnectSeconds = 10;
+// The connection counts as made once the server has greeted, answered EHLO, STARTTLS and
+// the login: a slow server needs several replies' time for that.
+constexpr long kConnectSeconds = 60;
 // How long one reply of the server may take; the last one, after the message, can be slow
 // on a busy server, and cutting it short would report as failed a message the server took.
 constexpr long kReplySeconds = 60;
