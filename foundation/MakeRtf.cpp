@@ -173,7 +173,9 @@ QByteArray TMakeRTF::Rtf() const {
     startParagraph();
     for (const TRtfRun& run : runs_) {
         if (run.text == kLineEnd) {
-            out += "\\par\n";
+            // A paragraph ends as a rich edit writes it, with CR LF: the report mail turns
+            // the carriage return into the line break a mail reader shows.
+            out += "\\par\r\n";
             ++paragraph;
             startParagraph();
             continue;

@@ -14,17 +14,48 @@
 #include "pupil/presentation/PupilProgram.h"
 #include "pupil/presentation/PupilStartup.h"
 #include "pupil/presentation/PupilTexts.h"
+#include "pupil/presentation/ReportMail.h"
 #include "pupil/presentation/SingleInstance.h"
 #include "pupil/presentation/StartScreenModel.h"
 #include "pupil/presentation/TeacherAccess.h"
 
+#include "foundation/db/DbLocation.h"
+#include "platform/db/DbError.h"
+
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <cstring>
 
 using namespace vnt;
 using namespace vnt::pupil;
 
+namespace {
+
+// The post office's round, started by the closing pupil program: no window and no display,
+// so it goes on when the desktop session that started it has ended.
+int runPostOfficeRound(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vntpupil"));
+    InitMisc();
+    try {
+        BindDatabases(DbLocationVariant::Vntpupil());
+        RunPostOfficeRound(db::defaultSession(), MainDir(), GetComputerNameStr(),
+                           QDateTime::currentDateTime());
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "post office:" << QString::fromLocal8Bit(e.what());
+    }
+    db::defaultSession().closeAll();
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     Presence::setUpRuntimeFolder();
+    if (argc == 2 && std::strcmp(argv[1], kPostOfficeArgument) == 0)
+        return runPostOfficeRound(argc, argv);
     QApplication app(argc, argv);
     SingleInstance instance;
     if (!instance.claim())

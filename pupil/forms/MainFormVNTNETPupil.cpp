@@ -378,26 +378,9 @@ void TMainFormVNTNETPupil::MailReportsAsPostOffice() {
     if (reportsMailed_)
         return;
     reportsMailed_ = true;
-    const QString computer = GetComputerNameStr();
-    if (!IsPostOffice(MainDir() + QStringLiteral("/vnt.ini"), computer))
-        return;
-    int groups = 0;
-    db::reportingDbErrors([&] { groups = int(model_.groups().size()); });
-    // The window grows by the bar's height, so the bar shows below the start screen.
-    setFixedSize(width(), height() + pb->height());
-    pb->setRange(0, std::max(1, groups));
-    pb->setValue(0);
-    pb->show();
-    repaint();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString error = MailDueReportsAtClose(model_.session(), MainDir(), computer,
-                                                QDateTime::currentDateTime(), [this] {
-                                                    advanceProgress();
-                                                    pb->repaint();
-                                                });
-    QApplication::restoreOverrideCursor();
-    if (!error.isEmpty())
-        messageDlg(error, MessageKind::Error, Button::Ok);
+    // The round goes on in a process of its own: the child's window goes at once, and what
+    // goes wrong is for the teacher, who hears of it at the teacher program's next start.
+    HandOverPostOfficeRound(MainDir(), GetComputerNameStr());
 }
 
 void TMainFormVNTNETPupil::FormDestroy() {

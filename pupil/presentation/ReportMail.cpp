@@ -1,5 +1,6 @@
 #include "pupil/presentation/ReportMail.h"
 
+#include "common/report/presentation/PostOfficeLog.h"
 #include "common/report/presentation/ReportData.h"
 #include "common/report/presentation/TextReport.h"
 #include "foundation/Kesu.h"
@@ -12,7 +13,11 @@
 #include "platform/ini/MemIniFile.h"
 #include "platform/mail/MailMessage.h"
 #include "platform/os/MailLibrary.h"
+#include "platform/presence/Presence.h"
 
+#include <QDebug>
+#include <QLockFile>
+#include <QProcess>
 #include <exception>
 
 namespace vnt::pupil {
@@ -32,8 +37,9 @@ struct GroupRow {
 
 QList<GroupRow> readMailGroups(db::Session& session) {
     namespace f = fields::pmaps;
+    // The groups go out in the teacher's order, as every list of groups shows them.
     auto maps = db::openTable(session, kCentralAlias, tables::pmaps,
-                              db::OpenOptions().forReading().byFields(f::PupilMapNo));
+                              db::OpenOptions().forReading().byFields(f::OrderNo));
     QList<GroupRow> rows;
     for (maps->first(); !maps->eof(); maps->next()) {
         const db::Table& t = *maps;
@@ -62,6 +68,12 @@ void markSent(db::Session& session, int pupilMapNo, const QDateTime& now) {
     maps->edit();
     (*maps)[f::LastSentVNT].setDate(now.date());
     maps->post();
+}
+
+// The reason first: the teacher reads these lines in the action log, whose field may cut the
+// end of a long group name but should keep what went wrong.
+QString failureLine(const QString& reason, const QString& groupName) {
+    return reason + QStringLiteral(" (") + groupName + QLatin1Char(')');
 }
 
 QString reasonOf(const std::exception& e) {
@@ -140,7 +152,7 @@ PostOfficeOutcome RunPostOffice(db::Session& session, const QString& mainDir, co
                 if (IsGroupReportDue(plan, now.date())) {
                     if (!isPlainMailAddress(group.address)) {
                         outcome.errors
-                            << QStringLiteral("groep %1: ongeldig e-mailadres").arg(group.name);
+                            << failureLine(QStringLiteral("ongeldig e-mailadres"), group.name);
                     } else {
                         const report::ReportSnapshot snapshot = report::ReadReportSnapshot(
                             session, mainDir, {group.pupilMapNo, group.name}, now.date());
@@ -154,12 +166,12 @@ PostOfficeOutcome RunPostOffice(db::Session& session, const QString& mainDir, co
                             ++outcome.sent;
                         } else {
                             outcome.errors
-                                << QStringLiteral("groep %1: %2").arg(group.name, reason);
+                                << failureLine(reason, group.name);
                         }
                     }
                 }
             } catch (const std::exception& e) {
-                outcome.errors << QStringLiteral("groep %1: %2").arg(group.name, reasonOf(e));
+                outcome.errors << failureLine(reasonOf(e), group.name);
             }
         }
         if (progress)
@@ -168,30 +180,55 @@ PostOfficeOutcome RunPostOffice(db::Session& session, const QString& mainDir, co
     return outcome;
 }
 
-QString PostOfficeErrorText(const PostOfficeOutcome& outcome) {
-    if (outcome.errors.isEmpty())
-        return {};
-    return QStringLiteral("Fout bij het verzenden van de e-mail. (%1)")
-        .arg(outcome.errors.join(QStringLiteral("; ")));
-}
-
-QString MailDueReportsAtClose(db::Session& session, const QString& mainDir,
-                              const QString& computerName, const QDateTime& now,
-                              const std::function<void()>& progress) {
-    if (!IsPostOffice(mainDir + QStringLiteral("/vnt.ini"), computerName))
-        return {};
+QStringList MailDueReports(db::Session& session, const QString& mainDir, const QDateTime& now,
+                           const std::function<void()>& progress) {
     const QString path = mainDir + QLatin1Char('/') + QLatin1String(kMailLibraryFileName);
     MailLibrary library;
     int code = 0;
-    if (!library.load(path, &code))
-        return QStringLiteral("DLL fout: %1 (%2)").arg(path).arg(code);
-    try {
-        return PostOfficeErrorText(
-            RunPostOffice(session, mainDir, now, library,
-                          CentralToolFile(mainDir, QStringLiteral("mail.ini")), progress));
-    } catch (const std::exception& e) {
-        return QStringLiteral("Fout bij het verzenden van de e-mail. (%1)").arg(reasonOf(e));
+    QString detail;
+    if (!library.load(path, &code, &detail)) {
+        qWarning().noquote() << "post office: mail library" << path << detail;
+        return {
+            QStringLiteral("DLL fout: %1 (%2)").arg(QLatin1String(kMailLibraryFileName)).arg(code)};
     }
+    try {
+        return RunPostOffice(session, mainDir, now, library,
+                             CentralToolFile(mainDir, QStringLiteral("mail.ini")), progress)
+            .errors;
+    } catch (const std::exception& e) {
+        return {reasonOf(e)};
+    }
+}
+
+bool HandOverPostOfficeRound(const QString& mainDir, const QString& computerName) {
+    if (!IsPostOffice(mainDir + QStringLiteral("/vnt.ini"), computerName))
+        return true;
+    const QString program = mainDir + QStringLiteral("/vntpupil");
+    if (QProcess::startDetached(program, {QLatin1String(kPostOfficeArgument)}, mainDir))
+        return true;
+    qWarning().noquote() << "post office: the round could not be started:" << program;
+    return false;
+}
+
+int RunPostOfficeRound(db::Session& session, const QString& mainDir, const QString& computerName,
+                       const QDateTime& now) {
+    if (!IsPostOffice(mainDir + QStringLiteral("/vnt.ini"), computerName))
+        return 0;
+    // A round still busy from an earlier close sends what this one would: one is enough.
+    QLockFile round(Presence::runtimeFolder() + QStringLiteral("/postoffice.lock"));
+    round.setStaleLockTime(0);
+    if (!round.tryLock(0))
+        return 0;
+    const QStringList failures = MailDueReports(session, mainDir, now);
+    for (const QString& failure : failures) {
+        qWarning().noquote() << "post office:" << failure;
+        try {
+            report::RecordPostOfficeFailure(session, failure);
+        } catch (const std::exception& e) {
+            qWarning().noquote() << "post office: the failure could not be kept:" << reasonOf(e);
+        }
+    }
+    return int(failures.size());
 }
 
 } // namespace vnt::pupil

@@ -51,14 +51,24 @@ PostOfficeOutcome RunPostOffice(db::Session& session, const QString& mainDir, co
                                 const MailLibrary& library, const QString& mailIniPath,
                                 const std::function<void()>& progress = {});
 
-// The text of the error box for the failures of a run; empty when there were none.
-QString PostOfficeErrorText(const PostOfficeOutcome& outcome);
+// The run with the mail library of the program folder and the mail settings of the central
+// tool's folder: one line for each failure, none when all went well.
+QStringList MailDueReports(db::Session& session, const QString& mainDir, const QDateTime& now,
+                           const std::function<void()>& progress = {});
+
+// The pupil program's argument that makes it the post office's round and nothing else.
+inline constexpr const char* kPostOfficeArgument = "--post-office";
 
 // What the pupil program does when it closes: nothing unless vnt.ini marks this computer as
-// the post office; else the run with the mail library of the program folder and the mail
-// settings of the central tool's folder. The text of the error box, empty when all went well.
-QString MailDueReportsAtClose(db::Session& session, const QString& mainDir,
-                              const QString& computerName, const QDateTime& now,
-                              const std::function<void()>& progress = {});
+// the post office; else it starts the program of the folder again as the post office's round,
+// which outlives the window, so the child's window goes at once however slow the mail server
+// is. False (and a line in the log) when the round could not be started.
+bool HandOverPostOfficeRound(const QString& mainDir, const QString& computerName);
+
+// The round itself, in its own process: one round at a time per user; each failure goes to
+// the log and to the central action log, which the teacher program tells at its next start.
+// The number of failures.
+int RunPostOfficeRound(db::Session& session, const QString& mainDir, const QString& computerName,
+                       const QDateTime& now);
 
 } // namespace vnt::pupil

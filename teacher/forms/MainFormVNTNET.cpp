@@ -1,4 +1,5 @@
 #include "teacher/forms/MainFormVNTNET.h"
+#include "common/report/presentation/PostOfficeLog.h"
 
 #include "foundation/XDos.h"
 #include "platform/core/Prompter.h"
@@ -367,11 +368,24 @@ void TMainFormVNTNET::activationStep() {
     const QStringList refusals = ActivationRefusals();
     if (refusals.isEmpty()) {
         repaint();
+        tellPostOfficeFailures();
         return;
     }
     for (const QString& text : refusals)
         messageDlg(text, MessageKind::Information, Button::Ok);
     close();
+}
+
+void TMainFormVNTNET::tellPostOfficeFailures() {
+    if (postOfficeTold_)
+        return;
+    postOfficeTold_ = true;
+    QString text;
+    db::reportingDbErrors([&] {
+        text = report::PostOfficeFailuresText(report::TakePostOfficeFailures(session_.session()));
+    });
+    if (!text.isEmpty())
+        messageDlg(text, MessageKind::Warning, Button::Ok);
 }
 
 void TMainFormVNTNET::restoreWindow() {

@@ -58,6 +58,8 @@ private:
                           int column, int row, bool clickAnywhere = false);
     QLabel* addBottomLink(const QString& text, DashboardAction action);
     void activationStep();
+    // What the post office could not mail since the teacher program last looked, told once.
+    void tellPostOfficeFailures();
     void launch(Launch which);
     void openManual();
     // The results forms: the histogram, the personal sums and the log.
@@ -67,6 +69,7 @@ private:
     std::unique_ptr<Timer> activationTimer_;
     int activationStage_ = 0;
     bool closing_ = false;
+    bool postOfficeTold_ = false;
     QList<LaunchCommand> launches_;
 };
 

@@ -10,7 +10,9 @@
 #include "teacher/presentation/DashboardLinks.h"
 #include "teacher/presentation/SetUpModels.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -21,6 +23,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <stdexcept>
+#include <thread>
 
 namespace vnt::teacher {
 
@@ -227,14 +230,34 @@ void TSetMailForm::okClicked() {
 
 void TSetMailForm::testClicked() {
     QString address = testAddress_;
-    if (!prompter().input({QString::fromLatin1(kTestMailCaption),
-                           QString::fromLatin1(kTestMailPrompt), testAddress_, false},
-                          address))
-        return;
+    do {
+        if (!prompter().input({QString::fromLatin1(kTestMailCaption),
+                               QString::fromLatin1(kTestMailPrompt), testAddress_, false},
+                              address))
+            return;
+        address = address.trimmed();
+    } while (address.isEmpty());
     testAddress_ = address;
-    const MailOutcome outcome =
-        SendTestMail(MainDir() + QLatin1Char('/') + QLatin1String(kMailLibraryFileName),
-                     accountOf(*this, storedPassword_, passwordEdited_), address.trimmed());
+    const QString library = MainDir() + QLatin1Char('/') + QLatin1String(kMailLibraryFileName);
+    const MailAccount account = accountOf(*this, storedPassword_, passwordEdited_);
+
+    // A server can take its time to answer: the window says it is busy and keeps drawing
+    // while the message goes out on a thread of its own.
+    const QString caption = btTest->text();
+    btTest->setEnabled(false);
+    btTest->setText(QString::fromLatin1(kTestMailBusy));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    MailOutcome outcome;
+    QEventLoop waiting;
+    std::thread sender([&] {
+        outcome = SendTestMail(library, account, address);
+        QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    sender.join();
+    QApplication::restoreOverrideCursor();
+    btTest->setText(caption);
+    btTest->setEnabled(true);
     (outcome.sent ? info : error)(outcome.message);
 }
 

@@ -52,6 +52,7 @@ bool SaveMailForm(const QString& mailIniPath, const QString& vntIniPath,
 
 // The test message.
 inline constexpr const char* kTestMailCaption = "Test Rapportage Vennolt";
+inline constexpr const char* kTestMailBusy = "Bezig met versturen...";
 inline constexpr const char* kTestMailPrompt =
     "Naar welk emailadres moet ik een testberichtje sturen?";
 

@@ -61,9 +61,11 @@ TEST(MakeRtf, RoundTripThroughTheRtfReader) {
     rtf.AddLine("3 < 5 & {x} \\ y");
     QStringList lines;
     RtfToHtml(QString::fromLatin1(rtf.Rtf()), lines);
-    const QStringList expected = {"<B>Rapportage Vennolt 3. Groep 4</B>",
-                                  "<U>Chlo&euml;</U><I> algemene indruk: goed tot zeer goed </I>",
-                                  "3 &lt; 5 &amp; {x} \\ y", ""};
+    // Each paragraph ends in CR LF, so every line after the first starts on a line break.
+    const QStringList expected = {
+        "<B>Rapportage Vennolt 3. Groep 4</B>",
+        "<br><U>Chlo&euml;</U><I> algemene indruk: goed tot zeer goed </I>",
+        "<br>3 &lt; 5 &amp; {x} \\ y", "<br>"};
     EXPECT_EQ(lines.mid(0, expected.size()), expected);
 
     QTemporaryDir dir;
@@ -108,7 +110,7 @@ TEST(MakeRtf, FontsColoursAndTabStopsReachRtfAndDocument) {
 
     const QByteArray all = rtf.Rtf();
     EXPECT_TRUE(all.contains("{\\colortbl;\\red0\\green0\\blue255;}")) << all.constData();
-    EXPECT_TRUE(all.contains("{\\fs24\\b Vennolt}\\par\n\\pard\\tx3200\\tx4600 "))
+    EXPECT_TRUE(all.contains("{\\fs24\\b Vennolt}\\par\r\n\\pard\\tx3200\\tx4600 "))
         << all.constData();
     EXPECT_TRUE(all.contains("{\\fs24\\cf1 som\\tab 3 + 4 (2)}")) << all.constData();
 

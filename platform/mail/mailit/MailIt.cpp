@@ -1,11 +1,13 @@
 // The mail library: sends one message with the account of mail.ini through libcurl.
 // The password goes to the server only over TLS; certificates and host names are always
-// checked; a dead or slow server gives up after a bounded time, so the program that
-// calls it at close is never held long.
+// checked. A slow server is waited for, reply by reply (a minute each), so a message it
+// takes is reported as taken. The reason of a failure is said in
+// Dutch for the teacher; the library's own words go to the log.
 #include "platform/mail/MailMessage.h"
 #include "platform/mail/MailSettings.h"
 
 #include <QDateTime>
+#include <QDebug>
 #include <QFile>
 #include <QString>
 #include <cstring>
@@ -16,8 +18,13 @@ namespace {
 
 thread_local std::string lastError;
 
-constexpr long kConnectSeconds = 10;
-constexpr long kTotalSeconds = 45;
+// The connection counts as made once the server has greeted, answered EHLO, STARTTLS and
+// the login: a slow server needs several replies' time for that.
+constexpr long kConnectSeconds = 60;
+// How long one reply of the server may take; the last one, after the message, can be slow
+// on a busy server, and cutting it short would report as failed a message the server took.
+constexpr long kReplySeconds = 60;
+constexpr long kTotalSeconds = 600;
 
 int failWith(const QString& why) {
     lastError = why.toStdString();
@@ -37,6 +44,34 @@ size_t readUpload(char* buffer, size_t size, size_t count, void* user) {
     std::memcpy(buffer, upload->data.constData() + upload->sent, n);
     upload->sent += static_cast<qsizetype>(n);
     return n;
+}
+
+// What a teacher reads of a failed send; curl's own text goes to the log.
+QString dutchReason(CURLcode result, long serverCode) {
+    if (result != CURLE_LOGIN_DENIED && serverCode >= 400)
+        return QStringLiteral("mailserver weigert het bericht (%1)").arg(serverCode);
+    switch (result) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+        return QStringLiteral("mailserver niet bereikbaar");
+    case CURLE_OPERATION_TIMEDOUT:
+        return QStringLiteral("mailserver geeft geen antwoord");
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+        return QStringLiteral("certificaat niet vertrouwd");
+    case CURLE_LOGIN_DENIED:
+        return QStringLiteral("inloggen geweigerd");
+    case CURLE_USE_SSL_FAILED:
+    case CURLE_SSL_CONNECT_ERROR:
+        return QStringLiteral("geen beveiligde verbinding");
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+        return QStringLiteral("verbinding verbroken");
+    default:
+        return QStringLiteral("mailserver weigert het bericht");
+    }
 }
 
 QString withoutSecret(QString text, const QString& secret) {
@@ -92,6 +127,7 @@ int send(const char* subject, const char* body, const char* recipient, const cha
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, kReplySeconds);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTotalSeconds);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(curl, CURLOPT_VERBOSE, 0L);
@@ -113,16 +149,20 @@ int send(const char* subject, const char* body, const char* recipient, const cha
     curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
     curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
     const CURLcode result = curl_easy_perform(curl);
+    long serverCode = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &serverCode);
     curl_slist_free_all(recipients);
     curl_easy_cleanup(curl);
     if (result == CURLE_OK) {
         lastError.clear();
         return 0;
     }
-    QString why = QString::fromUtf8(curl_easy_strerror(result));
+    QString detail = QString::fromUtf8(curl_easy_strerror(result));
     if (errorBuffer[0])
-        why += QStringLiteral(": ") + QString::fromUtf8(errorBuffer);
-    return failWith(withoutSecret(why, account.password));
+        detail += QStringLiteral(": ") + QString::fromUtf8(errorBuffer);
+    qWarning().noquote() << "mail to" << to << "via" << account.host
+                         << "failed:" << withoutSecret(detail, account.password);
+    return failWith(dutchReason(result, serverCode));
 }
 
 } // namespace

@@ -104,19 +104,23 @@ TEST_F(MailIt, FailuresAreReportedWithTheirReasonAndNeverThePassword) {
         QString password;
         bool withCa;
         QString recipient;
+        QString reason; // in Dutch for the teacher, the library's English in the log
     } cases[] = {
-        {"wrong password", 0, "verkeerd-" + good, true, "ouder@thuis.test"},
-        {"server down", deadPort, good, true, "ouder@thuis.test"},
-        {"refused recipient", 0, good, true, "weiger@thuis.test"},
-        {"recipient with a second command", 0, good, true, "a@b.test\r\nRCPT TO:<c@d.test>"},
-        {"certificate of no known authority", 0, good, false, "ouder@thuis.test"},
+        {"wrong password", 0, "verkeerd-" + good, true, "ouder@thuis.test", "inloggen geweigerd"},
+        {"server down", deadPort, good, true, "ouder@thuis.test", "mailserver niet bereikbaar"},
+        {"refused recipient", 0, good, true, "weiger@thuis.test",
+         "mailserver weigert het bericht (550)"},
+        {"recipient with a second command", 0, good, true, "a@b.test\r\nRCPT TO:<c@d.test>",
+         "ongeldig e-mailadres \"a@b.test\r\nRCPT TO:&lt;c@d.test&gt;\""},
+        {"certificate of no known authority", 0, good, false, "ouder@thuis.test",
+         "certificaat niet vertrouwd"},
     };
     for (const auto& c : cases) {
         QString reason;
         QElapsedTimer clock;
         clock.start();
         EXPECT_NE(send(mailIni(c.port, c.password, c.withCa), c.recipient, &reason), 0) << c.what;
-        EXPECT_FALSE(reason.isEmpty()) << c.what;
+        EXPECT_EQ(reason, c.reason) << c.what;
         EXPECT_FALSE(reason.contains("Ge heim")) << c.what << reason.toStdString();
         EXPECT_LT(clock.elapsed(), 15000) << c.what;
     }

@@ -274,10 +274,10 @@ TEST_F(StartScreenTest, StopCellClosesTheScreenAndTheLastChoicesAreKept) {
     EXPECT_EQ(CFG.LastPupilWorked, 0);
 }
 
-// Closing on the computer that vnt.ini marks as the post office runs the report mail once:
-// the window grows by its progress bar, and a failure is told in one error box (here the
-// program folder has no mail library); on any other computer closing sends nothing.
-TEST_F(StartScreenTest, ClosingOnThePostOfficeMailsTheReportsOnce) {
+// Closing on the computer that vnt.ini marks as the post office hands the report mail to a
+// round of its own: the window does not wait for it, and the child hears nothing of the mail
+// (here the round cannot even start, the folder has no program); elsewhere nothing happens.
+TEST_F(StartScreenTest, ClosingOnThePostOfficeLeavesTheMailToARoundOfItsOwn) {
     openScreen().show();
     const int height = form->height();
     form->close();
@@ -290,11 +290,10 @@ TEST_F(StartScreenTest, ClosingOnThePostOfficeMailsTheReportsOnce) {
     openScreen().show();
     form->close();
     form->close();
-    EXPECT_EQ(form->height(), height + form->pb->height());
-    EXPECT_FALSE(form->pb->isHidden());
-    ASSERT_EQ(prompts.messageTexts().size(), 1) << "once";
-    EXPECT_TRUE(prompts.messageTexts().first().startsWith("DLL fout: "))
-        << prompts.messageTexts().first().toStdString();
+    EXPECT_EQ(form->height(), height);
+    EXPECT_TRUE(form->pb->isHidden());
+    EXPECT_TRUE(prompts.messageTexts().isEmpty())
+        << prompts.messageTexts().join('\n').toStdString();
 }
 
 } // namespace

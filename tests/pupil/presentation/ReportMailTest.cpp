@@ -1,5 +1,6 @@
 #include "pupil/presentation/ReportMail.h"
 
+#include "common/report/presentation/PostOfficeLog.h"
 #include "foundation/MakeRtf.h"
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/VntSchema.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QVariantMap>
 #include <gtest/gtest.h>
 
@@ -106,34 +108,34 @@ protected:
         add(kProductAlias, "emaps", {{"ExerciseMapNo", 5}, {"Name", "Rekenen"}});
         add(kProductAlias, "exer",
             {{"ExerciseNo", 52}, {"ExerciseMapNo", 5}, {"OrderNo", 1}, {"Name", "Optellen"}});
-        int pupilNo = 0;
-        const auto group = [&](int no, const QString& name, const QString& address,
-                               const QStringList& pupils, QVariant lastSent = {}) {
-            add(kCentralAlias, "pmaps",
-                {{"PupilMapNo", no},
-                 {"OrderNo", no},
-                 {"Name", name},
-                 {"EMailAddress", address},
-                 {"Frequency", 1},
-                 {"Period", 1},
-                 {"LastSentVNT", lastSent}});
-            for (const QString& first : pupils) {
-                ++pupilNo;
-                add(kCentralAlias, "pupils",
-                    {{"PupilNo", pupilNo},
-                     {"PupilMapNo", no},
-                     {"FirstName", first},
-                     {"LastName", "Smit"}});
-                add(kProductAlias, "psettings",
-                    {{"PupilNo", pupilNo}, {"ExerciseMapNo", 5}, {"ExerciseNo", 52}});
-            }
-        };
         group(1, "5a", "juf5a@school.test", {"Anna", "Bram"});
         group(2, "6", "weiger@school.test", {"Cas"});             // the server refuses it
         group(3, "7", "juf7@school.test", {"Dirk"}, kMonday);     // sent today
         group(4, "8", "", {"Eva"});                               // no address
         group(5, "3", "a@b.test\r\nRCPT TO:<c@d.test>", {"Fem"}); // not one plain address
         group(6, "4", "juf4@school.test", {});                    // no pupils
+    }
+
+    void group(int no, const QString& name, const QString& address, const QStringList& pupils,
+               const QVariant& lastSent = {}, int orderNo = -1) {
+        add(kCentralAlias, "pmaps",
+            {{"PupilMapNo", no},
+             {"OrderNo", orderNo < 0 ? no : orderNo},
+             {"Name", name},
+             {"EMailAddress", address},
+             {"Frequency", 1},
+             {"Period", 1},
+             {"LastSentVNT", lastSent}});
+        for (const QString& first : pupils) {
+            ++pupilNo_;
+            add(kCentralAlias, "pupils",
+                {{"PupilNo", pupilNo_},
+                 {"PupilMapNo", no},
+                 {"FirstName", first},
+                 {"LastName", "Smit"}});
+            add(kProductAlias, "psettings",
+                {{"PupilNo", pupilNo_}, {"ExerciseMapNo", 5}, {"ExerciseNo", 52}});
+        }
     }
 
     void add(const QString& alias, const char* table, const QVariantMap& fields) {
@@ -167,7 +169,26 @@ protected:
 
     test::SmtpTestServer server_;
     QTemporaryDir dir_;
+    int pupilNo_ = 0;
 };
+
+// The HTML body of a received message (after the envelope and the headers), its
+// quoted-printable undone.
+QString htmlBodyOf(const QByteArray& mail) {
+    const QByteArray encoded = mail.mid(mail.indexOf("\r\n\r\n", mail.indexOf("\r\n\r\n") + 4) + 4);
+    QByteArray out;
+    for (qsizetype i = 0; i < encoded.size(); ++i) {
+        if (encoded[i] == '=' && encoded.mid(i + 1, 2) == "\r\n") {
+            i += 2;
+        } else if (encoded[i] == '=' && i + 2 < encoded.size()) {
+            out += char(encoded.mid(i + 1, 2).toInt(nullptr, 16));
+            i += 2;
+        } else {
+            out += encoded[i];
+        }
+    }
+    return QString::fromUtf8(out);
+}
 
 TEST_P(PostOfficeRun, MailsEachDueGroupAndMarksOnlyThoseSent) {
     MailLibrary library;
@@ -181,9 +202,8 @@ TEST_P(PostOfficeRun, MailsEachDueGroupAndMarksOnlyThoseSent) {
     EXPECT_EQ(progress, 6);
     EXPECT_EQ(outcome.sent, 1);
     ASSERT_EQ(outcome.errors.size(), 2) << outcome.errors.join("\n").toStdString();
-    EXPECT_TRUE(outcome.errors[0].startsWith("groep 6: ")) << outcome.errors[0].toStdString();
-    EXPECT_EQ(outcome.errors[1], "groep 3: ongeldig e-mailadres");
-    EXPECT_TRUE(PostOfficeErrorText(outcome).startsWith("Fout bij het verzenden van de e-mail. ("));
+    EXPECT_EQ(outcome.errors[0], "mailserver weigert het bericht (550) (6)");
+    EXPECT_EQ(outcome.errors[1], "ongeldig e-mailadres (3)");
 
     const QList<QByteArray> received = server_.received();
     ASSERT_EQ(received.size(), 1);
@@ -215,25 +235,76 @@ TEST_P(PostOfficeRun, AWrongPasswordOrADeadServerLeavesEveryGroupUnmarked) {
         RunPostOffice(*session, place->root(), now, library, mailIni("fout"));
     EXPECT_EQ(wrong.sent, 0);
     EXPECT_FALSE(wrong.errors.isEmpty());
-    EXPECT_FALSE(PostOfficeErrorText(wrong).contains(test::SmtpTestServer::kPassword));
+    EXPECT_FALSE(wrong.errors.join(' ').contains(test::SmtpTestServer::kPassword));
     EXPECT_EQ(lastSent(1), QVariant());
     EXPECT_TRUE(server_.received().isEmpty());
 }
 
-TEST_P(PostOfficeRun, AtCloseOnlyThePostOfficeSendsAndAMissingLibraryIsSaid) {
+// The round runs only on the post office; what goes wrong is kept in the central action log
+// and told once, at the teacher program's next start.
+TEST_P(PostOfficeRun, OnlyThePostOfficeRunsTheRoundAndItsFailuresAreKeptForTheTeacher) {
     const QString mainDir = dir_.filePath("vntnet3");
     ASSERT_TRUE(QDir().mkpath(mainDir));
     const QDateTime now(kMonday, QTime(15, 30));
-    EXPECT_EQ(MailDueReportsAtClose(*session, mainDir, "postkamer", now), "");
+    EXPECT_EQ(RunPostOfficeRound(*session, mainDir, "postkamer", now), 0);
     QFile ini(mainDir + "/vnt.ini");
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write("[UseAsPostOffice]\r\npostkamer=1\r\n");
     ini.close();
-    EXPECT_EQ(MailDueReportsAtClose(*session, mainDir, "lokaal", now), "");
-    EXPECT_EQ(MailDueReportsAtClose(*session, mainDir, "postkamer", now),
-              "DLL fout: " + mainDir + "/mailit.so (2)");
+    EXPECT_EQ(RunPostOfficeRound(*session, mainDir, "lokaal", now), 0);
+    EXPECT_TRUE(report::TakePostOfficeFailures(*session).isEmpty());
+
+    EXPECT_EQ(RunPostOfficeRound(*session, mainDir, "postkamer", now), 1); // no mail library
     EXPECT_EQ(lastSent(1), QVariant());
     EXPECT_TRUE(server_.received().isEmpty());
+    const QStringList failures = report::TakePostOfficeFailures(*session);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].endsWith("  DLL fout: mailit.so (2)")) << failures[0].toStdString();
+    EXPECT_TRUE(report::TakePostOfficeFailures(*session).isEmpty()) << "told once";
+    EXPECT_EQ(report::PostOfficeFailuresText({"15:30  inloggen geweigerd (Groep 6)"}),
+              "De postcomputer kon niet alle rapportages per e-mail versturen:\n\n"
+              "15:30  inloggen geweigerd (Groep 6)\n\n"
+              "Deze rapportages worden opnieuw verstuurd als Vennolt leerling op de "
+              "postcomputer weer wordt afgesloten.");
+    EXPECT_EQ(report::PostOfficeFailuresText({}), "");
+}
+
+TEST_P(PostOfficeRun, GroupsGoOutInTheTeachersOrderAndEveryReportLineIsALineOfTheMail) {
+    group(7, "Bever", "bever@school.test", {"Gijs", "Hanna"}, {},
+          0); // first in the teacher's order
+    MailLibrary library;
+    ASSERT_TRUE(library.load(VNT_MAILIT_PATH));
+    const PostOfficeOutcome outcome =
+        RunPostOffice(*session, place->root(), QDateTime(kMonday, QTime(15, 30)), library,
+                      mailIni(test::SmtpTestServer::kPassword));
+    EXPECT_EQ(outcome.sent, 2);
+    const QList<QByteArray> received = server_.received();
+    ASSERT_EQ(received.size(), 2);
+    EXPECT_TRUE(received[0].contains("Subject: Rapportage Vennolt - groep Bever\r\n"));
+    EXPECT_TRUE(received[1].contains("Subject: Rapportage Vennolt - groep 5a\r\n"));
+
+    // As a mail reader shows it: the heading, the group's figures and each pupil's section
+    // stand on lines of their own.
+    QTextDocument rendered;
+    rendered.setHtml(htmlBodyOf(received[0]));
+    const QStringList lines = rendered.toPlainText()
+                                  .split(QChar::ParagraphSeparator)
+                                  .join('\n')
+                                  .split(QChar::LineSeparator)
+                                  .join('\n')
+                                  .split('\n');
+    const auto lineStarting = [&](const QString& start) {
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lines[i].trimmed().startsWith(start))
+                return i;
+        return qsizetype(-1);
+    };
+    const qsizetype heading = lineStarting("Rapportage Vennolt 3. Groep Bever");
+    const qsizetype count = lineStarting("Het aantal leerlingen van deze groep: ");
+    ASSERT_GE(heading, 0) << rendered.toPlainText().toStdString();
+    EXPECT_GT(count, heading) << rendered.toPlainText().toStdString();
+    EXPECT_TRUE(lines.contains("Gijs ")) << rendered.toPlainText().toStdString();
+    EXPECT_TRUE(lines.contains("Hanna ")) << rendered.toPlainText().toStdString();
 }
 
 VNT_ENGINE_SUITE(PostOfficeRun);

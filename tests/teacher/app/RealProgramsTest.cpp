@@ -1,15 +1,23 @@
 // The real programs side by side in one installation: one copy of the teacher program,
 // and the hand-over between the teacher program and the pupil program both ways.
+#include "common/report/presentation/PostOfficeLog.h"
+#include "foundation/Kesu.h"
 #include "foundation/Misc.h"
+#include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
+#include "foundation/db/FieldNames.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/Table.h"
+#include "platform/mail/MailSettings.h"
 #include "platform/os/Shell.h"
 #include "platform/presence/Presence.h"
+#include "pupil/presentation/ReportMail.h"
 #include "teacher/forms/MainFormVNTNET.h"
 #include "teacher/presentation/Launches.h"
 #include "teacher/presentation/TeacherNames.h"
 #include "teacher/presentation/TeacherPresence.h"
 #include "teacher/presentation/TeacherSession.h"
+#include "tests/platform/mail/SmtpTestServer.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/teacher/support/TeacherInstallation.h"
 
@@ -121,6 +129,63 @@ TEST_F(RealProgramsTest, TheRealTeacherProgramComesUpAfterThePupilProgram) {
     ASSERT_TRUE(test::waitFor([] { return Presence::isPresent(kTeacherTitle); }));
     EXPECT_TRUE(test::waitFor([this] { return gpHeld(); }));
     EXPECT_EQ(test::TeacherInstallation::runningCopiesOf(teacher).size(), 1);
+}
+
+// The post office's round goes on in a process of its own after the pupil program has gone:
+// it mails the due group's report and marks it sent; what it cannot send is kept for the
+// teacher program's next start.
+TEST_F(RealProgramsTest, ThePostOfficeRoundOutlivesThePupilProgram) {
+    test::SmtpTestServer server;
+    ASSERT_TRUE(server.running());
+    install.installProgram(VNT_MAILIT_PATH);
+    install.school().group(10, "Groep 5").pupil(1, "Anna", {.group = 10}).settings(1);
+    {
+        namespace f = fields::pmaps;
+        auto maps =
+            db::openTable(install.session(), kCentralAlias, tables::pmaps, db::OpenOptions());
+        maps->first();
+        maps->edit();
+        (*maps)[f::EMailAddress].setString("juf5@school.test");
+        (*maps)[f::Frequency].setInteger(1);
+        (*maps)[f::Period].setInteger(1);
+        maps->post();
+    }
+    const auto lastSent = [&] {
+        auto maps = db::openTable(install.session(), kCentralAlias, tables::pmaps,
+                                  db::OpenOptions().forReading());
+        maps->first();
+        return (*maps)[fields::pmaps::LastSentVNT].asDate();
+    };
+    ASSERT_TRUE(
+        WriteToIni(install.mainDir() + "/vnt.ini", "UseAsPostOffice", GetComputerNameStr(), "1"));
+    MailAccount account;
+    account.host = "127.0.0.1";
+    account.port = QString::number(server.starttlsPort());
+    account.userName = test::SmtpTestServer::kUser;
+    account.verificatie = true;
+    account.password = "verkeerd";
+    account.caFile = server.certFile();
+    const QString mailIni = CentralToolFile(install.mainDir(), "mail.ini");
+    ASSERT_TRUE(writeMailSettings(mailIni, account));
+
+    ASSERT_TRUE(pupil::HandOverPostOfficeRound(install.mainDir(), GetComputerNameStr()));
+    QStringList failures;
+    ASSERT_TRUE(test::waitFor([&] {
+        failures << report::TakePostOfficeFailures(install.session());
+        return !failures.isEmpty();
+    }));
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].endsWith("  inloggen geweigerd (Groep 5)"))
+        << failures[0].toStdString();
+    EXPECT_FALSE(lastSent().isValid());
+
+    account.password = test::SmtpTestServer::kPassword;
+    ASSERT_TRUE(writeMailSettings(mailIni, account));
+    ASSERT_TRUE(pupil::HandOverPostOfficeRound(install.mainDir(), GetComputerNameStr()));
+    ASSERT_TRUE(test::waitFor([&] { return lastSent().isValid(); }));
+    ASSERT_EQ(server.received().size(), 1);
+    EXPECT_TRUE(server.received()[0].contains("Subject: Rapportage Vennolt - groep Groep 5"));
+    EXPECT_TRUE(report::TakePostOfficeFailures(install.session()).isEmpty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The dashboard: what each link does, the command lines of the other programs, the
 // activation refusals and the restore of the window.
+#include "common/report/presentation/PostOfficeLog.h"
 #include "foundation/Misc.h"
 #include "platform/presence/Presence.h"
 #include "teacher/forms/LinkLabel.h"
@@ -248,6 +249,33 @@ TEST_F(DashboardTest, ActivationRefusesWhileMaintenanceOrThePupilProgramRuns) {
             EXPECT_EQ(request.kind, MessageKind::Information);
         EXPECT_EQ(dashboard.isVisible(), c.texts.isEmpty());
         EXPECT_EQ(clock.activeTimerCount(), 0);
+    }
+}
+
+// What the post office could not mail is told at the teacher program's start, once.
+TEST_F(DashboardTest, TellsThePostOfficeFailuresOnceAtItsStart) {
+    form.reset();
+    report::RecordPostOfficeFailure(install.session(), "inloggen geweigerd (Groep 5)");
+    for (int start = 0; start < 2; ++start) {
+        TMainFormVNTNET dashboard(session);
+        dashboard.show();
+        prompts.clear();
+        dashboard.FormActivate();
+        clock.advance(400);
+        if (start == 0) {
+            ASSERT_EQ(prompts.messages().size(), 1);
+            EXPECT_EQ(prompts.messages()[0].kind, MessageKind::Warning);
+            EXPECT_TRUE(prompts.messageTexts()[0].startsWith(
+                "De postcomputer kon niet alle rapportages per e-mail versturen:\n\n"))
+                << prompts.messageTexts()[0].toStdString();
+            EXPECT_TRUE(prompts.messageTexts()[0].contains("  inloggen geweigerd (Groep 5)\n"));
+        } else {
+            EXPECT_TRUE(prompts.messages().isEmpty());
+        }
+        // A later activation of the same window says nothing again.
+        dashboard.FormActivate();
+        clock.advance(400);
+        EXPECT_TRUE(prompts.messages().size() <= 1);
     }
 }
 

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -188,6 +190,45 @@ TEST_F(SetUpFormsTest, AMissingDiplomaPictureIsSaidAndNothingChanges) {
     EXPECT_EQ(prompts.messageTexts(),
               QStringList{"Ik kan het plaatje \"" + install.root() + "/weg.bmp\" niet vinden."});
     EXPECT_EQ(DiplomaPicture, "oud.bmp");
+}
+
+} // namespace
+
+namespace {
+
+// "&Test" asks again when no address is given, and while it waits for the server the window
+// goes on drawing and its button says it is busy; the server's refusal is said in Dutch.
+TEST_F(SetUpFormsTest, MailTestAsksAgainForAnEmptyAddressAndSaysItIsBusyWhileItWaits) {
+    install.installProgram(VNT_MAILIT_PATH);
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    MailAccount account;
+    account.host = "127.0.0.1";
+    account.port = QString::number(server.serverPort());
+    account.userName = "juf@school.nl";
+    ASSERT_TRUE(writeMailSettings(mailIni(), account));
+
+    TSetMailForm mail;
+    bool busyShown = false;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        // Runs in the window's own event loop while the message is on its way.
+        busyShown = !mail.btTest->isEnabled() && mail.btTest->text() == "Bezig met versturen...";
+        QTcpSocket* client = server.nextPendingConnection();
+        client->write("554 5.3.2 geen dienst\r\n");
+        client->flush();
+        client->disconnectFromHost();
+    });
+    prompts.answerInput("  ");
+    prompts.answerInput("ouder@thuis.test");
+    mail.btTest->click();
+
+    ASSERT_EQ(prompts.inputs().size(), 2) << "an empty address is asked again";
+    EXPECT_TRUE(busyShown);
+    EXPECT_TRUE(mail.btTest->isEnabled());
+    EXPECT_EQ(mail.btTest->text(), "&Test");
+    ASSERT_EQ(prompts.messageTexts().size(), 1);
+    EXPECT_EQ(prompts.messageTexts().first(),
+              "Fout bij het verzenden van de e-mail. (mailserver weigert het bericht (554))");
 }
 
 } // namespace
