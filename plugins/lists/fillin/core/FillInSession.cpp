@@ -169,10 +169,6 @@ void FillInSession::aborted() {
 }
 
 void FillInSession::completeOutcome(ListOutcome& outcome) const {
-    // Every line of the stored report ends with CR LF, the last one too, as the drills
-    // write theirs.
-    if (!outcome.report.isEmpty())
-        outcome.report += QStringLiteral("\r\n");
     outcome.denkTijd = QString::number(settings_.denkTijd);
     outcome.herkansingen = settings_.skipWordCount;
     outcome.storeShowTimer = true;
