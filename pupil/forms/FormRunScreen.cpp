@@ -7,9 +7,8 @@
 #include "pupil/forms/MainFormVNTNETPupil.h"
 #include "pupil/forms/PupilPickExerciseForm.h"
 #include "pupil/forms/SplashPPForm.h"
+#include "pupil/presentation/DesktopPage.h"
 #include "pupil/presentation/TableRunRepository.h"
-
-#include <QDesktopServices>
 
 namespace vnt::pupil {
 
@@ -60,7 +59,11 @@ void FormRunScreen::closeWait() {
 }
 
 bool FormRunScreen::openPage(const QUrl& address) {
-    return QDesktopServices::openUrl(address);
+    // Asked of the opener itself: the desktop may have an opener but nothing to open a
+    // page with, and then the web page exercise shows it.
+    DesktopOpener opener;
+    opener.pause = [](int ms) { PauseWithMessages(ms); };
+    return OpenPageWithDesktop(address, opener);
 }
 
 void InstallRunLoop(TMainFormVNTNETPupil& form) {

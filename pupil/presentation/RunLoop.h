@@ -53,7 +53,7 @@ public:
     virtual void showWait(const QString& prompt) = 0;
     virtual void closeWait() = 0;
     // Hands a web or file: address to the desktop, which shows it in the program the
-    // user chose for it; false when nothing opened.
+    // user chose for it; false when nothing opened (the opener failed).
     virtual bool openPage(const QUrl& address) = 0;
 };
 

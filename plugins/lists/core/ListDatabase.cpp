@@ -3,6 +3,7 @@
 #include "engine/core/StreamParser.h"
 #include "foundation/Misc.h"
 #include "foundation/db/FieldNames.h"
+#include "foundation/db/VntSchema.h"
 #include "foundation/lists/PList.h"
 #include "platform/core/Clock.h"
 #include "platform/db/DbError.h"
@@ -13,6 +14,7 @@
 #include "plugins/template/TurnEndSaver.h"
 
 #include <QtDebug>
+#include <optional>
 
 namespace vnt::lists {
 
@@ -39,6 +41,12 @@ Missing OpenListRun(plugin::ExerciseContext& context, int aPupilNo, int aExercis
 }
 
 int ListDatabase::settingOrZero(const QString& field) {
+    // Not every screen has every setting (the splitting table has no tries, five in a row
+    // no settings at all): a field the settings table does not define is not read, and its
+    // value is 0. A defined field the record lacks (an older database) is worth a warning.
+    static const db::TableDef* const table = FindVntTable(tables::psettings);
+    if (table && !table->field(field))
+        return 0;
     db::Table& record = context_.settings();
     if (!record.hasField(field)) {
         qWarning().noquote() << "exc_" + QString::number(screen_) << "no settings field" << field;
@@ -69,7 +77,10 @@ ListSettings ListDatabase::load(const ListScreen& screen, int aPupilNo, int aExe
     }
     const ModeFields fields =
         ModeSettingFields(settings.screen, settings.testing, screen.testTakesOnlyNorm);
-    const int maxItems = screen.readsMaxItems ? settingOrZero(fields.maxItems) : -1;
+    // A game that counts its own way takes the whole list; no stored value means that, so
+    // a negative MaxItems means no items, as 0 does.
+    const std::optional<int> maxItems =
+        screen.readsMaxItems ? std::optional<int>(settingOrZero(fields.maxItems)) : std::nullopt;
     settings.percCorrect = settingOrZero(fields.percCorrect);
     settings.skipWordCount = settingOrZero(fields.skipWordCount);
     settings.showTimer = record.fieldByName(ps::ShowTimer).asBoolean();
@@ -87,8 +98,7 @@ ListSettings ListDatabase::load(const ListScreen& screen, int aPupilNo, int aExe
     if (exercise.willekeurigeVolgorde && !screen.keepsListOrder)
         RandomizeList(settings.items);
     const int listCount = int(settings.items.size());
-    settings.itemCount =
-        RunItemCount(maxItems < 0 ? listCount : maxItems, listCount, screen.maxItemsCap);
+    settings.itemCount = RunItemCount(maxItems.value_or(listCount), listCount, screen.maxItemsCap);
     if (settings.items.isEmpty())
         settings.missing = MissingText(Missing::Sums);
     else if (settings.itemCount == 0)

@@ -111,7 +111,8 @@ bool ResultPassed(int percent, int norm) {
 QString StoredReport(const QStringList& lines, bool saveWorkReports) {
     if (!saveWorkReports || lines.isEmpty())
         return {};
-    return lines.join(QStringLiteral("\r\n"));
+    // Every line ends with CR LF, the last one too, as the drills write theirs.
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
 QString ReportHeader(const QString& exerciseName, const QDate& date) {

@@ -60,7 +60,7 @@ StopDecision DecideStop(int done, int itemCount, bool canAbort);
 // 100 x correct / item count, halves to the even neighbour; 0 without items.
 int ResultPercent(int correct, int itemCount);
 bool ResultPassed(int percent, int norm);
-// The stored report: the lines joined by CRLF when reports are kept, else empty.
+// The stored report: every line followed by CR LF when reports are kept, else empty.
 QString StoredReport(const QStringList& lines, bool saveWorkReports);
 
 // --- work report lines -----------------------------------------------------------------

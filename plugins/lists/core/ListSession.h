@@ -126,6 +126,8 @@ public:
     bool hardestSumsOffered() const { return hardestSumsOffered_; }
     // The end is being written (a failed write is tried again for a few seconds).
     bool isSaving() const;
+    // Whether the window shows the score bar; a game without one keeps it hidden.
+    virtual bool showsScoreBar() const { return true; }
     QString currentItem() const;
 
     static const QString ActionSetNewSum;

@@ -147,8 +147,11 @@ QList<TWordBankCell*> ListForm::setUpSymbolCells(const CellSheet& cells, const Q
 
 void ListForm::bindSession(ListSession& session, int page) {
     session_ = &session;
-    score_->setColumns(session.itemCount());
-    pnScore_->setFixedSize(score_->size());
+    pnScore_->setVisible(session.showsScoreBar());
+    if (session.showsScoreBar()) {
+        score_->setColumns(session.itemCount());
+        pnScore_->setFixedSize(score_->size());
+    }
     statusLabel_->setText(
         StatusLabelText(session.settings().testing, session.settings().firstName));
     lbPageNum_->setText(QString::number(page));

@@ -192,7 +192,7 @@ TEST_F(ClockHostTest, PartsOfTheDayAndAStopAtOnce) {
     EXPECT_EQ(row["Afgebroken"].toInt(), 1);
     EXPECT_EQ(row["ItemCount"].toInt(), 0);
     EXPECT_EQ(row["CorrectCount"].toInt(), 0);
-    EXPECT_TRUE(row["Report"].toString().endsWith("{b}Oefening afgebroken!"));
+    EXPECT_TRUE(row["Report"].toString().endsWith("{b}Oefening afgebroken!\r\n"));
 
     out = run("exc_13.so", 9305,
               {"click:Image8", "click:Image6", "message", "click:Image7", "message", "click:Image7",

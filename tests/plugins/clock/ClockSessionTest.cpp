@@ -157,7 +157,7 @@ TEST(ClockSession, ReadingAPhraseRightInvalidWrongAndSkipped) {
               "{h}Ontbrekend deel - 2-3-2026\r\n"
               "Hoe laat is het? [15:30] \r\n"
               "{w}En nu? [0:25] , 5 voor half 12, 5 voor half 2, 10 voor half 2 (overgeslagen)\r\n"
-              "Laatste [2:45] ");
+              "Laatste [2:45] \r\n");
     EXPECT_EQ(
         run.view.events.mid(run.view.events.size() - 2),
         (QStringList{"say:Je bent klaar met deze oefening.\r\n\r\nKlik hier om verder te gaan.",
@@ -204,7 +204,7 @@ TEST(ClockSession, SettingTheAnalogueClockFoldsBothTimesAndAWrongSettingIsTwoTri
     EXPECT_EQ(run.view.frame.score.value(1), clRed);
     ASSERT_TRUE(run.store.written.has_value());
     EXPECT_TRUE(
-        run.store.written->report.endsWith("{w}En op [0:30] , 01:30, 01:30 (overgeslagen)"));
+        run.store.written->report.endsWith("{w}En op [0:30] , 01:30, 01:30 (overgeslagen)\r\n"));
     // Twelve-thirty on the face answers "0:30".
     ClockRun midnight(14, {"Zet de klok op [0:30]"}, 1);
     midnight.setClock("12:30");
@@ -265,7 +265,7 @@ TEST(ClockSession, PartsOfTheDayRetryAddTheLineAndSkipLeavesThePersonalList) {
     ASSERT_TRUE(run.store.written.has_value());
     EXPECT_EQ(run.store.written->report, "{h}Ontbrekend deel - 2-3-2026\r\n"
                                          "{w}Nacht [3:15] , ochtend, avond (overgeslagen)\r\n"
-                                         "14:00 ");
+                                         "14:00 \r\n");
     EXPECT_EQ(run.view.events.mid(run.view.events.size() - 2),
               (QStringList{"say:Je bent klaar met deze oefening.\r\nKlik op Stop.", "close"}));
 }
@@ -308,7 +308,7 @@ TEST(ClockSession, StopHelpAndTheEndWriteOneRow) {
         ASSERT_TRUE(run.store.written.has_value());
         EXPECT_EQ(run.store.written->afgebroken, 1);
         EXPECT_EQ(run.store.written->correctCount, 0);
-        EXPECT_TRUE(run.store.written->report.endsWith("{b}Oefening afgebroken!"));
+        EXPECT_TRUE(run.store.written->report.endsWith("{b}Oefening afgebroken!\r\n"));
         EXPECT_TRUE(run.view.frame.closed);
     }
     {

@@ -11,6 +11,7 @@
 #include "tests/support/SeededRandomSource.h"
 
 #include <QTemporaryDir>
+#include <QtGlobal>
 #include <gtest/gtest.h>
 
 using namespace vnt;
@@ -20,6 +21,27 @@ using vnt::test::InstallationBuilder;
 namespace {
 
 constexpr int kPupil = 601;
+
+// The warnings logged while it lives.
+class WarningLog {
+public:
+    WarningLog() {
+        lines().clear();
+        previous_ = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+                if (type == QtWarningMsg)
+                    lines() << text;
+            });
+    }
+    ~WarningLog() { qInstallMessageHandler(previous_); }
+    static QStringList& lines() {
+        static QStringList kept;
+        return kept;
+    }
+
+private:
+    QtMessageHandler previous_ = nullptr;
+};
 const ListScreen kFillIn{4, "~%()f,><x:+-= _[]?*/,", false, -1, true};
 const ListScreen kColumn{3, "~()f,><x:+-= _[]?*/,%", true, 10, false};
 
@@ -162,6 +184,8 @@ TEST_F(ListDatabaseTest, WhatIsMissingIsSaidAndNothingIsWritten) {
         {kPupil, 9999, {}, Missing::Exercise},
         {kPupil, 8002, {}, Missing::Sums},
         {kPupil, 8001, {{"Ex4MaxItems", 0}}, Missing::ItemCount},
+        // A negative count, which the teacher's form refuses, means no items as 0 does.
+        {kPupil, 8001, {{"Ex4MaxItems", -3}}, Missing::ItemCount},
     };
     for (const auto& c : cases) {
         if (!c.settings.isEmpty())
@@ -279,4 +303,31 @@ TEST_F(ListDatabaseTest, AGameThatCountsItsOwnItemsTakesTheWholeListInItsOrder) 
     EXPECT_EQ(s.missing, "");
     EXPECT_EQ(s.items, (QStringList{"3 + [4] = 7", "9 - [4] = 5", "[6] + 2 = 8"}));
     EXPECT_EQ(s.itemCount, 3);
+}
+
+TEST_F(ListDatabaseTest, AScreenReadsOnlyTheSettingsItHas) {
+    // The splitting table has no tries, the stacks no norm and no tries, the pairs and
+    // five in a row no settings of their own in practice.
+    for (int screen : {30, 31, 54, 55}) {
+        WarningLog log;
+        // As the games read: the pairs and five in a row count their own items.
+        const bool ownCount = screen >= 54;
+        const ListSettings s = load(ListScreen{.screen = screen,
+                                               .letterSymbols = "%()f,><x:+-= _{}[]?*/,",
+                                               .readsMaxItems = !ownCount,
+                                               .keepsListOrder = ownCount},
+                                    8001);
+        EXPECT_TRUE(s.missing.isEmpty()) << screen;
+        EXPECT_TRUE(WarningLog::lines().isEmpty())
+            << screen << " " << WarningLog::lines().join("; ").toStdString();
+    }
+}
+
+TEST_F(ListDatabaseTest, ASettingTheScreenHasThatAnOlderDatabaseLacksIsTold) {
+    install->session().database("Vennolt").exec("ALTER TABLE psettings DROP COLUMN "
+                                                "Ex4SkipWordCount");
+    WarningLog log;
+    const ListSettings s = load(kFillIn, 8001);
+    EXPECT_EQ(s.skipWordCount, 0);
+    EXPECT_EQ(WarningLog::lines(), QStringList{"exc_4 no settings field Ex4SkipWordCount"});
 }

@@ -140,7 +140,7 @@ TEST(ListRules, ReportLinesAndTheReportSwitch) {
     EXPECT_EQ(SkippedLine("3 + [4] = 7", "5 6 8"), "{w}3 + [4] = 7 5 6 8 (overgeslagen)");
     EXPECT_EQ(LateLine("3 + [4] = 7"), "{w}3 + [4] = 7 (buiten de tijd)");
     EXPECT_EQ(AbortedLine(), "{b}Oefening afgebroken!");
-    EXPECT_EQ(StoredReport({"{h}a", "b"}, true), "{h}a\r\nb");
+    EXPECT_EQ(StoredReport({"{h}a", "b"}, true), "{h}a\r\nb\r\n");
     EXPECT_EQ(StoredReport({"{h}a", "b"}, false), "");
     EXPECT_EQ(StoredReport({}, true), "");
 }

@@ -220,7 +220,7 @@ TEST_F(MoneyHostTest, StopAtOnceAbortsTurnAfterTurn) {
     for (const QVariantMap& row : rows) {
         EXPECT_EQ(row["ItemCount"].toInt(), 0);
         EXPECT_EQ(row["Afgebroken"].toInt(), 1);
-        EXPECT_TRUE(row["Report"].toString().endsWith("{b}Oefening afgebroken!"));
+        EXPECT_TRUE(row["Report"].toString().endsWith("{b}Oefening afgebroken!\r\n"));
     }
     expectSettingsKept();
 }

@@ -149,7 +149,7 @@ TEST(MoneyFrame, StopHalfWayAdvisesOrAborts) {
             ASSERT_TRUE(store.written);
             EXPECT_EQ(store.written->afgebroken, 1);
             EXPECT_EQ(store.written->correctCount, 0);
-            EXPECT_TRUE(store.written->report.endsWith("{b}Oefening afgebroken!"));
+            EXPECT_TRUE(store.written->report.endsWith("{b}Oefening afgebroken!\r\n"));
             EXPECT_TRUE(view.closed);
         }
     }

@@ -76,6 +76,7 @@ void DragSumsSession::dropped(int sum, int answer, const QString& answerText) {
             return;
         }
         // Skipped, but open still: every further wrong answer is skipped again.
+        state.skipped = true;
         addToPersonalSums(item, answerText);
         view_.sendBack(answer);
         view_.setScoreColumn(sum - 1, clRed);
@@ -87,7 +88,9 @@ void DragSumsSession::dropped(int sum, int answer, const QString& answerText) {
     state.solved = true;
     view_.setSumColour(sum, clGreen);
     view_.hideAnswer(answer);
-    const bool neverSkipped = state.tag < settings_.skipWordCount;
+    // Asked of the sum itself, not of its count: with no tries to spare (SkipWordCount 0)
+    // a count compared with the setting would take every right answer for a skipped one.
+    const bool neverSkipped = !state.skipped;
     if (neverSkipped) {
         report(RightLine(shown, state.errorStr));
         view_.setScoreColumn(sum - 1, clGreen);

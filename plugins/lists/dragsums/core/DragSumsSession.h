@@ -59,6 +59,7 @@ private:
     struct SumState {
         int tag = 0; // wrong answers dropped on it
         QString errorStr;
+        bool skipped = false; // its right answer no longer counts
         bool solved = false;
     };
     DragSumsView& view_;

@@ -1,5 +1,6 @@
 #include "plugins/lists/fillin/core/FillInSession.h"
 
+#include "foundation/XStr.h"
 #include "foundation/practice/PracticeTexts.h"
 #include "platform/core/Clock.h"
 #include "plugins/lists/core/ListRules.h"
@@ -15,6 +16,13 @@ const QChar kEnter(13);
 const QString kGoOn = QStringLiteral("Klik hier om verder te gaan.");
 const QString kHelp = QStringLiteral("Vul het goede antwoord in en druk dan op Enter.");
 } // namespace
+
+QString WithEmptyPlace(const QString& item) {
+    if (!item.contains(QLatin1Char('[')))
+        return item;
+    return SetMarkedText2(item, QStringLiteral("["), QStringLiteral("]"), true,
+                          QStringLiteral("___"));
+}
 
 FillInSession::FillInSession(ListSettings settings, TPList& personalSums, FillInView& view,
                              ListStore& store)
@@ -169,10 +177,6 @@ void FillInSession::aborted() {
 }
 
 void FillInSession::completeOutcome(ListOutcome& outcome) const {
-    // Every line of the stored report ends with CR LF, the last one too, as the drills
-    // write theirs.
-    if (!outcome.report.isEmpty())
-        outcome.report += QStringLiteral("\r\n");
     outcome.denkTijd = QString::number(settings_.denkTijd);
     outcome.herkansingen = settings_.skipWordCount;
     outcome.storeShowTimer = true;

@@ -28,6 +28,11 @@ public:
     virtual void setTimerPanelVisible(bool visible) {}
 };
 
+// The item as the sum shows it while nothing is typed: its bracketed part an empty place
+// the child can see ("3 + ___ = 7", "2+___=9"), where a bare gap would vanish between
+// the signs.
+QString WithEmptyPlace(const QString& item);
+
 // Exc_4: the pupil types the part of the sum in brackets within the thinking time; wrong
 // tries are announced in the balloon until the item is skipped.
 class FillInSession final : public ListSession {

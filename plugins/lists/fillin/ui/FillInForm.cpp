@@ -123,6 +123,14 @@ void TExercise4Form::showSum(const QString& item, bool personal) {
     som_->SetCellText(item);
     imStift_->setVisible(personal);
     som_->PrepareInputCell();
+    showEmptyPlace();
+}
+
+void TExercise4Form::showEmptyPlace() {
+    // The cell keeps the item with its slot (the first text given since Reset); what it
+    // shows until the first key is the item with its place marked.
+    if (som_->TextInput().isEmpty())
+        som_->SetCellText(WithEmptyPlace(som_->OrgCellText()));
 }
 
 void TExercise4Form::retrySum(bool personal) {
@@ -131,6 +139,7 @@ void TExercise4Form::retrySum(bool personal) {
     som_->SetTextInputCell(true);
     som_->ResetInput();
     som_->StartEnteringText();
+    showEmptyPlace();
 }
 
 void TExercise4Form::showCross(bool shown) {
@@ -148,6 +157,8 @@ void TExercise4Form::endInput() {
 
 void TExercise4Form::passKeyToSum(QChar key) {
     som_->KeyBoard(key);
+    // Typed away again (backspace): the place shows once more.
+    showEmptyPlace();
 }
 
 QString TExercise4Form::typedText() const {

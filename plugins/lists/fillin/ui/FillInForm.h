@@ -38,6 +38,8 @@ public:
     QWidget* thinkingTimePanel() const { return thinkingTime_->panel(); }
 
 private:
+    void showEmptyPlace();
+
     FillInSession* fillIn_ = nullptr;
     TWordBankCell* som_ = nullptr;
     QWidget* imStift_ = nullptr;

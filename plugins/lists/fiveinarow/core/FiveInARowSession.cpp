@@ -18,10 +18,18 @@ FiveInARowSession::FiveInARowSession(ListSettings settings, TPList& personalSums
     settings_.testing = false;
     for (const QString& text : NoMistakesNotedLines())
         report(text);
+    QStringList listSums;
+    for (const QString& item : settings_.items)
+        listSums << SumOf(item);
+    op_ = BoardOperator(listSums);
+    // A line that cannot be worked out (not whole numbers, a division by 0, an outcome too
+    // large) is no item: on the board no click could ever turn it green.
     QStringList texts;
-    for (qsizetype k = 0; k < settings_.items.size() && k < kCells; ++k) {
+    for (qsizetype k = 0; k < settings_.items.size() && texts.size() < kCells; ++k) {
+        if (!WorkOut(listSums.at(k), op_))
+            continue;
         texts << BoardText(settings_.items.at(k));
-        sums_ << SumOf(settings_.items.at(k));
+        sums_ << listSums.at(k);
     }
     while (sums_.size() < kCells)
         sums_ << QString();
@@ -29,7 +37,6 @@ FiveInARowSession::FiveInARowSession(ListSettings settings, TPList& personalSums
     numbers_ = sums_.mid(0, texts.size());
     MixList(numbers_);
     settings_.itemCount = int(numbers_.size());
-    op_ = BoardOperator(numbers_);
     view_.setUpBoard(texts);
     if (!settings_.missing.isEmpty())
         return;

@@ -37,8 +37,6 @@ PairsSession::PairsSession(ListSettings settings, TPList& personalSums, PairsVie
     // A list without its target, or without cards, has nothing to practise.
     if (settings_.missing.isEmpty() && (!target || values.isEmpty()))
         settings_.missing = MissingText(Missing::Sums);
-    for (const QString& text : NoMistakesNotedLines())
-        report(text);
     view_.showTarget(targetStr_);
     view_.showScore(0);
     if (!settings_.missing.isEmpty())

@@ -92,7 +92,7 @@ void RightWrongSession::judge(bool saysRight) {
     thinking_.stop();
     const QString item = currentItem();
     if (saysRight == isRight_) {
-        view_.setScoreColumn(cDone_, clGreen);
+        markScore(clGreen);
         report(item);
         score_ += kScoreStep;
         view_.setScore(score_);
@@ -112,7 +112,7 @@ void RightWrongSession::judge(bool saysRight) {
 
 void RightWrongSession::judgedWrong(const QString& balloon) {
     const QString item = currentItem();
-    view_.setScoreColumn(cDone_, clRed);
+    markScore(clRed);
     score_ = std::max(0, score_ - kScoreStep);
     view_.setScore(score_);
     view_.setChoicesEnabled(false);
@@ -136,6 +136,11 @@ void RightWrongSession::timeUp() {
          QLatin1Char('\r') + kGoOn);
     action_ = ActionSetNewSum;
     ++cDone_;
+}
+
+void RightWrongSession::markScore(TColor colour) {
+    if (showsScoreBar())
+        view_.setScoreColumn(cDone_, colour);
 }
 
 void RightWrongSession::aborted() {

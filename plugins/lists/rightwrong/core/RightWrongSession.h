@@ -49,6 +49,8 @@ public:
     int score() const { return score_; }
     const QStringList& answers() const { return answers_; }
     bool timerPanelVisible() const { return timerPanelVisible_; }
+    // The score bar is practice's: a test keeps its designed look.
+    bool showsScoreBar() const override { return !settings_.testing; }
 
     static const QString HelpText;
 
@@ -62,6 +64,7 @@ private:
     void setNewSum();
     void judgedWrong(const QString& balloon);
     void timeUp();
+    void markScore(TColor colour);
 
     RightWrongView& view_;
     ThinkingTime thinking_;

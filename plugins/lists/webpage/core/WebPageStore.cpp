@@ -37,6 +37,9 @@ QString WebPageStore::writeVisit() {
     try {
         plugin::ResultsRow row = context_.resultsRow(screen_);
         row.willekeurigeVolgorde.clear();
+        // A visit is a passed turn, as when the desktop shows the page: the pupil program
+        // moves the pupil on and never counts it as failed.
+        row.resultsOK = true;
         plugin::AppendResultsRow(context_.session(), row);
     } catch (const std::exception& e) {
         const QString failure = QStringLiteral("results row: ") + plugin::FailureReason(e);

@@ -25,8 +25,8 @@ public:
         int page = 0;
     };
     PageRun loadPage(int screen, int aPupilNo, int aExerciseNo);
-    // The row of a visit: who worked on which exercise, when and how long; nothing else,
-    // and the settings record stays as it is. Empty when kept, else what failed.
+    // The row of a visit: who worked on which exercise, when and how long, passed; nothing
+    // else, and the settings record stays as it is. Empty when kept, else what failed.
     QString writeVisit();
 
 private:

@@ -59,11 +59,8 @@ void WhichSumSession::keyPressed(QChar key) {
     spaceKey(key);
 }
 
-QString WhichSumSession::rightSum() const {
-    for (const Card& card : cards_)
-        if (card.right)
-            return card.sum;
-    return {};
+QString WhichSumSession::askedSum() const {
+    return cards_[askedCard_].sum;
 }
 
 void WhichSumSession::setNewSum() {
@@ -83,6 +80,7 @@ void WhichSumSession::setNewSum() {
     answer_ = AnswerOf(item);
     view_.setAnswer(answer_);
     const int asked = randomSource().bounded(kCards);
+    askedCard_ = asked;
     for (int card = 0; card < kCards; ++card) {
         view_.showCardMark(card, false);
         view_.setCardColour(card, CardColour);
@@ -120,7 +118,7 @@ void WhichSumSession::cardClicked(int card) {
         skip(card);
         return;
     }
-    report(QStringLiteral("{w}") + rightSum());
+    report(QStringLiteral("{w}") + askedSum());
     view_.showCardMark(card, true);
     wait(card, false);
 }
@@ -147,7 +145,7 @@ void WhichSumSession::waitEnded() {
 
 void WhichSumSession::skip(int card) {
     thinking_.stop();
-    const QString sum = rightSum();
+    const QString sum = askedSum();
     view_.setScoreColumn(cDone_, clRed);
     // The sum asked is the one the pupil could not find; that is the one to practise.
     report(SkippedLine(sum, errorStr_));
@@ -166,7 +164,7 @@ void WhichSumSession::timeUp() {
     ++cDone_;
     view_.setAnswerColour(clRed);
     ++cBT_;
-    report(QStringLiteral("{w}") + rightSum() + QStringLiteral("  (buiten de tijd)"));
+    report(QStringLiteral("{w}") + askedSum() + QStringLiteral("  (buiten de tijd)"));
     talk(QStringLiteral("Je denktijd is om, ") + settings_.firstName + QStringLiteral(".\r") +
          kGoOn);
     // Also after the last item: the click then shows the end text.

@@ -70,7 +70,9 @@ private:
     void setNewSum();
     void timeUp();
     void skip(int card);
-    QString rightSum() const;
+    // The sum of the item asked: what the lines of a wrong card, a skip and a time-up name,
+    // also when another card with an equal answer counts as right.
+    QString askedSum() const;
     void wait(int card, bool rightClick);
 
     WhichSumView& view_;
@@ -79,6 +81,7 @@ private:
     std::unique_ptr<Timer> waitTimer_;
     std::array<Card, kCards> cards_;
     QString answer_;
+    int askedCard_ = 0;
     int waitingCard_ = -1;
     bool waitAfterRight_ = false;
     bool timerPanelVisible_ = false;

@@ -157,7 +157,7 @@ TEST_F(ColumnTest, WrongRetrySkipAndTheLastSkipOnlyHidesTheBalloon) {
     EXPECT_EQ(store.written->report, "{h}Ontbrekend deel - 2-3-2026\r\n"
                                      "1 + 1 = [2] 3\r\n"
                                      "2 + 2 = [4] \r\n"
-                                     "{w}3 + 3 = [6] 5, 7 (overgeslagen)");
+                                     "{w}3 + 3 = [6] 5, 7 (overgeslagen)\r\n");
     EXPECT_TRUE(store.written->personalSums.contains("3 + 3 = |"));
 }
 

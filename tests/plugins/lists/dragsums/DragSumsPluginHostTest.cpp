@@ -44,7 +44,7 @@ TEST_F(ListPluginHostTest, DragSumsAWholeTurnOnEachScreen) {
         EXPECT_TRUE(report.contains("\r\n1 + 1 = 5\r\n")) << report.toStdString();
         EXPECT_TRUE(report.contains("\r\n2 + 3 = \r\n"));
         EXPECT_TRUE(report.contains("\r\n{w}4 + 4 = 10, 10 (overgeslagen)\r\n"));
-        EXPECT_TRUE(report.endsWith("\r\n5 + 5 = "));
+        EXPECT_TRUE(report.endsWith("\r\n5 + 5 = \r\n"));
     }
     const QString personal = install->settingsOf(kPupil)["PersonalSums"].toString();
     EXPECT_FALSE(personal.contains("4 + 4")) << "answered right at last";

@@ -107,7 +107,7 @@ TEST_F(DragSumsTest, FiveSumsAndTheirAnswersAndTheEndAfterFiveRightDrops) {
     EXPECT_EQ(store.written->percCorrect, 100);
     EXPECT_EQ(store.written->denkTijd, "");
     EXPECT_EQ(store.written->report, "{h}Ontbrekend deel - 2-3-2026\r\n3 + 1 = \r\n1 + 1 = \r\n"
-                                     "5 + 1 = \r\n2 + 1 = \r\n4 + 1 = ");
+                                     "5 + 1 = \r\n2 + 1 = \r\n4 + 1 = \r\n");
     EXPECT_FALSE(store.written->personalSums.contains("2 + 1")) << "a right drop takes it off";
 }
 
@@ -154,6 +154,30 @@ TEST_F(DragSumsTest, SkippedSumsStayOpenAndRepeatTheirSkip) {
 
     session->dropped(2, 2, "3,0");
     EXPECT_EQ(session->correct(), 1) << "3,0 is 3";
+}
+
+// With no tries to spare the first wrong drop skips a sum; a sum never dropped wrongly
+// still counts as right.
+TEST_F(DragSumsTest, WithoutTriesEveryRightFirstDropCounts) {
+    for (int screen : {kDragSumsScreen, kDragSumsGreenScreen}) {
+        SCOPED_TRACE(screen);
+        begin(sumsUpTo(2), 0, screen);
+        session->balloonClicked();
+        right(1);
+        session->dropped(2, 1, "7");
+        EXPECT_EQ(view.frame.score[1], clRed);
+        right(2);
+        EXPECT_EQ(view.frame.score[0], clGreen);
+        EXPECT_EQ(view.frame.score[1], clRed);
+        EXPECT_EQ(session->correct(), 1);
+        EXPECT_EQ(session->reportLines().mid(1),
+                  (QStringList{"1 + 1 = ", "{w}2 + 1 = 7 (overgeslagen)"}));
+        session->stopClicked();
+        ASSERT_TRUE(store.written);
+        EXPECT_EQ(store.written->percCorrect, 50);
+        store.written.reset();
+        view = DragRecorder();
+    }
 }
 
 TEST_F(DragSumsTest, ThePencilAfterASkipStaysOnlyOnTheSandScreen) {

@@ -43,3 +43,19 @@ TEST_F(ListScreenTest, FillInAWholeTurnThroughTheWindow) {
     EXPECT_EQ(rows.first()["BT"].toInt(), 1);
     EXPECT_EQ(rows.first()["PercCorrect"].toInt(), 33);
 }
+
+// The sum shows where its missing part goes until the child types, and again when the
+// typed text is taken back or the sum is tried again.
+TEST_F(ListScreenTest, TheSumShowsAnEmptyPlaceForTheMissingPart) {
+    QStringList shown;
+    const QStringList log =
+        drive(RunFillInPlugin, 8101,
+              {"click:BitBtn1", "call:look", "type:5", "call:look", "bs", "call:look", "answer:5",
+               "call:look", "space", "call:look", "click:WordBankCell2"},
+              [&](ListForm& form, ListSession&) {
+                  shown << static_cast<TExercise4Form&>(form).sumCell()->CellText();
+              });
+    EXPECT_EQ(shown,
+              (QStringList{"3 + ___ = 7", "3 + 5 = 7", "3 + ___ = 7", "3 + 5 = 7", "3 + ___ = 7"}))
+        << log.join("\n").toStdString();
+}

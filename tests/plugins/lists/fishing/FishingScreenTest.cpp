@@ -50,5 +50,5 @@ TEST_F(ListScreenTest, FishingTheFishComeUpAndTheTotalIsTyped) {
     EXPECT_EQ(rows.first()["ItemCount"].toInt(), 2);
     EXPECT_EQ(rows.first()["CorrectCount"].toInt(), 2);
     EXPECT_EQ(rows.first()["DenkTijd"].toString(), "");
-    EXPECT_TRUE(rows.first()["Report"].toString().endsWith("\r\n3 + 4 = \r\n5 + 6 = "));
+    EXPECT_TRUE(rows.first()["Report"].toString().endsWith("\r\n3 + 4 = \r\n5 + 6 = \r\n"));
 }

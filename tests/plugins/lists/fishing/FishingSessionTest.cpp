@@ -177,7 +177,7 @@ TEST_F(FishingTest, RightRetryThenRightAndSkipped) {
     EXPECT_EQ(store.written->report, "{h}Ontbrekend deel - 2-3-2026\r\n"
                                      "1 + 2 + 3 = \r\n"
                                      "4 + 5 + 6 = 14\r\n"
-                                     "{w}7 + 8 + 9 = 23, 25 (overgeslagen)");
+                                     "{w}7 + 8 + 9 = 23, 25 (overgeslagen)\r\n");
     EXPECT_EQ(store.written->itemCount, 3);
     EXPECT_EQ(store.written->correctCount, 2);
     EXPECT_EQ(store.written->bt, 0);

@@ -185,19 +185,20 @@ TEST_F(FiveInARowTest, FiveInAColumnFinishesAndStopWritesAWonPractice) {
     EXPECT_EQ(store.written->report, "{h}Vijf op een rij - 2-3-2026\r\n"
                                      "Bij deze oefening heb ik geen fouten genoteerd, omdat \r\n"
                                      "het spelelement bij deze oefening daarvoor te groot is. \r\n"
-                                     "{i}Anna vraagt om uitleg van de oefening");
+                                     "{i}Anna vraagt om uitleg van de oefening\r\n");
 }
 
-TEST_F(FiveInARowTest, SumsThatCannotBeWorkedOutAreNotReadAndANumberIsAlwaysClickable) {
-    begin({"8 : 0", "x + 1", "4 : 2", "9 : 3", "6 : 3"});
+TEST_F(FiveInARowTest, LinesThatCannotBeWorkedOutAreNoItemsAndNotOnTheBoard) {
+    begin({"8 : 0", "4 : 2", "x + 1", "9 : 3", "99999999999 : 3", "3,5 : 1", "6 : 3"});
     EXPECT_EQ(session->boardOperator(), QChar(':'));
-    // Only 2, 3 and 2 can be shown; 8 : 0 and x + 1 are never a number.
+    // Only the sums that can be worked out fill the board, in the list's order, so every
+    // line of five on it can be made.
+    EXPECT_EQ(view.board, (QStringList{"4:2", "9:3", "6:3"}));
+    EXPECT_EQ(session->numbers().size(), 3);
     QSet<int> shown;
     for (int i = 0; i < 3 && view.number; ++i) {
         shown.insert(*view.number);
-        session->sumClicked(0);
-        session->sumClicked(1);
-        ASSERT_TRUE(clickRight({2, 3, 4}));
+        ASSERT_TRUE(clickRight({0, 1, 2}));
     }
     EXPECT_EQ(shown, (QSet<int>{2, 3}));
     EXPECT_FALSE(view.number);

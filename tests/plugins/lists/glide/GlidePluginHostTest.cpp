@@ -61,7 +61,7 @@ TEST_F(GlideHostTest, AWholeTurnOnEachScreen) {
         EXPECT_TRUE(report.contains("\r\n2 x 5 = [10] \r\n")) << report.toStdString();
         EXPECT_TRUE(report.contains("\r\n3 x 5 = [15] 9\r\n"));
         EXPECT_TRUE(report.contains("\r\n{w}4 x 5 = [20] 1, 2 (overgeslagen)\r\n"));
-        EXPECT_TRUE(report.endsWith("\r\n{w}5 x 5 = [25] (buiten de tijd)"));
+        EXPECT_TRUE(report.endsWith("\r\n{w}5 x 5 = [25] (buiten de tijd)\r\n"));
     }
     const QString personal = install->settingsOf(kPupil)["PersonalSums"].toString();
     EXPECT_TRUE(personal.contains("4 x 5 = |")) << personal.toStdString();
@@ -88,5 +88,5 @@ TEST_F(GlideHostTest, StopAtOnceAndHalfWay) {
     EXPECT_EQ(rows.at(1)["ItemCount"].toInt(), 1);
     EXPECT_EQ(rows.at(1)["CorrectCount"].toInt(), 0) << "an aborted run counts nothing right";
     EXPECT_EQ(rows.at(1)["Afgebroken"].toInt(), 1);
-    EXPECT_TRUE(rows.at(1)["Report"].toString().endsWith("{b}Oefening afgebroken!"));
+    EXPECT_TRUE(rows.at(1)["Report"].toString().endsWith("{b}Oefening afgebroken!\r\n"));
 }

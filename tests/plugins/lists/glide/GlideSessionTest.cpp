@@ -222,7 +222,7 @@ TEST_F(GlideTest, LaserTurnRightAfterWrongSkipAndArrival) {
                                      "2 x 5 = [10] 12\r\n"
                                      "{w}3 x 5 = [15] 14, 6 (overgeslagen)\r\n"
                                      "{w}4 x 5 = [20] (buiten de tijd)\r\n"
-                                     "5 x 5 = [25] ");
+                                     "5 x 5 = [25] \r\n");
     EXPECT_EQ(store.written->itemCount, 4);
     EXPECT_EQ(store.written->correctCount, 2);
     EXPECT_EQ(store.written->bt, 1);

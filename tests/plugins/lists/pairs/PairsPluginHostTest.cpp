@@ -39,7 +39,7 @@ TEST_F(PairsHostTest, PairsAndASplitThenStop) {
     EXPECT_EQ(row["PercCorrect"].toInt(), 100) << "two pairs of one item";
     EXPECT_TRUE(row["ResultsOK"].toBool());
     EXPECT_EQ(row["Afgebroken"].toInt(), 0);
-    EXPECT_TRUE(row["Report"].toString().endsWith("4 + 4 = 8\r\n{w}2 + 2 = 8\r\n4 + 4 = 8"))
+    EXPECT_TRUE(row["Report"].toString().endsWith("4 + 4 = 8\r\n{w}2 + 2 = 8\r\n4 + 4 = 8\r\n"))
         << row["Report"].toString().toStdString();
     EXPECT_EQ(install->settingsOf(kPupil)["PersonalSums"].toString(), personal);
 }

@@ -158,11 +158,10 @@ TEST_F(PairsTest, ARightPairEmptiesBothAWrongOneFlashesRedAndKeepsTheSelection) 
 
     session->stopClicked();
     ASSERT_TRUE(store.written);
+    // The game notes its mistakes, so no line says it does not.
     EXPECT_EQ(store.written->report, "{h}Paren - 2-3-2026\r\n"
-                                     "Bij deze oefening heb ik geen fouten genoteerd, omdat \r\n"
-                                     "het spelelement bij deze oefening daarvoor te groot is. \r\n"
                                      "{w}7 + 12 = 20\r\n"
-                                     "7 + 13 = 20");
+                                     "7 + 13 = 20\r\n");
     EXPECT_EQ(store.written->correctCount, 1);
     EXPECT_EQ(store.written->itemCount, 0);
     EXPECT_EQ(store.written->percCorrect, 33);
@@ -191,7 +190,7 @@ TEST_F(PairsTest, StopBeforeAnyPairIsAnAbortedRun) {
     ASSERT_TRUE(store.written);
     EXPECT_EQ(store.written->afgebroken, 1);
     EXPECT_FALSE(store.written->resultsOK);
-    EXPECT_TRUE(store.written->report.endsWith("{b}Oefening afgebroken!"));
+    EXPECT_TRUE(store.written->report.endsWith("{b}Oefening afgebroken!\r\n"));
     EXPECT_TRUE(view.frame.closed);
 }
 

@@ -210,9 +210,12 @@ TEST_F(RightWrongTest, ATestHidesTheBarAndKeepsThePupilsChoice) {
     s.testing = true;
     begin(s);
     EXPECT_FALSE(view.panel);
+    EXPECT_FALSE(session->showsScoreBar());
     next(0);
     session->judge(true);
     session->stopClicked();
     ASSERT_TRUE(store.written);
     EXPECT_FALSE(store.written->storeShowTimer);
+    // The score bar keeps its designed look in a test: nothing colours it.
+    EXPECT_TRUE(view.frame.score.isEmpty());
 }

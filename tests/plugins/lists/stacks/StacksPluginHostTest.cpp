@@ -55,5 +55,5 @@ TEST_F(StacksHostTest, StopAtOnceWritesAnAbortedRun) {
     EXPECT_EQ(rows.first()["Afgebroken"].toInt(), 1);
     EXPECT_EQ(rows.first()["ItemCount"].toInt(), 0);
     EXPECT_FALSE(rows.first()["ResultsOK"].toBool());
-    EXPECT_TRUE(rows.first()["Report"].toString().endsWith("{b}Oefening afgebroken!"));
+    EXPECT_TRUE(rows.first()["Report"].toString().endsWith("{b}Oefening afgebroken!\r\n"));
 }

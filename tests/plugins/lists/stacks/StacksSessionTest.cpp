@@ -195,9 +195,10 @@ TEST_F(StacksTest, AFullStackEndsTheGameAsItsOneItemWhateverTheListHolds) {
     EXPECT_EQ(store.written->correctCount, 0);
     EXPECT_EQ(store.written->percCorrect, 0);
     EXPECT_EQ(store.written->denkTijd, "");
-    EXPECT_EQ(store.written->report, "{h}Stapelen - 2-3-2026\r\n"
-                                     "Bij deze oefening heb ik geen fouten genoteerd, omdat \r\n"
-                                     "het spelelement bij deze oefening daarvoor te groot is. ");
+    EXPECT_EQ(store.written->report,
+              "{h}Stapelen - 2-3-2026\r\n"
+              "Bij deze oefening heb ik geen fouten genoteerd, omdat \r\n"
+              "het spelelement bij deze oefening daarvoor te groot is. \r\n");
     EXPECT_TRUE(view.frame.closed);
 }
 

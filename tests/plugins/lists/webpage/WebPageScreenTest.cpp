@@ -34,6 +34,7 @@ TEST_F(ListScreenTest, TheWebPageShowsAPageOfTheProgramFolderAndKeepsTheVisit) {
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows.first()["ExerciseNo"].toInt(), 8103);
     EXPECT_EQ(rows.first()["ExercisePageNo"].toInt(), 33);
+    EXPECT_TRUE(rows.first()["ResultsOK"].toBool()) << "read and stopped: the same passed visit";
 }
 
 TEST_F(ListScreenTest, TheWebPageRefusesAFileOutsideTheProgramFolder) {

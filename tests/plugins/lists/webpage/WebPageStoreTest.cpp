@@ -54,6 +54,7 @@ TEST_F(WebPageStoreTest, TheWebPageRunReadsTheAddressAndKeepsOnlyTheVisit) {
     EXPECT_EQ(rows.first()["ExerciseName"].toString(), "5. Internet");
     EXPECT_EQ(rows.first()["WorkedTime"].toTime(), QTime(0, 1));
     EXPECT_EQ(rows.first()["ItemCount"].toInt(), 0);
+    EXPECT_TRUE(rows.first()["ResultsOK"].toBool()) << "a visit is a passed turn";
     EXPECT_EQ(rows.first()["Status"].toString(), "");
     EXPECT_EQ(install->settingsOf(kPupil)["PersonalSums"].toString(), "");
 

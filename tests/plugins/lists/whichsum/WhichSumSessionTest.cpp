@@ -182,3 +182,37 @@ TEST_F(WhichSumTest, AThinkingTimeOfZeroNeverRunsOut) {
     EXPECT_TRUE(session->itemOnShow());
     EXPECT_EQ(session->outOfTime(), 0);
 }
+
+// A card before the asked one with an equal answer (5,0 for 5) counts as right, but the
+// lines of a wrong click, a skip and a time-up name the item asked, as does the personal
+// sum of a skip.
+TEST_F(WhichSumTest, TheLinesNameTheItemAskedWhenAnEarlierCardHasAnEqualAnswer) {
+    const QStringList items = {"2 + 3 = [5]", "10 : 2 = [5,0]", "4 + 4 = [8]", "1 + 1 = [2]"};
+    for (const bool timeUp : {false, true}) {
+        plist.SetText(QString());
+        begin(items, 1, 1);
+        // The asked card is the last; the dice put 10 : 2 on the first card.
+        random.queued = {3, 1};
+        random.value = 0;
+        session->balloonClicked();
+        ASSERT_EQ(session->cards()[0].sum, "10 : 2 =");
+        ASSERT_TRUE(session->cards()[0].right);
+        ASSERT_EQ(session->cards()[2].sum, "4 + 4 =");
+        ASSERT_EQ(session->cards()[3].sum, "2 + 3 =");
+        if (timeUp) {
+            clock.advance(10000);
+            EXPECT_EQ(session->reportLines().last(), "{w}2 + 3 =  (buiten de tijd)");
+            continue;
+        }
+        session->cardClicked(2);
+        EXPECT_EQ(session->reportLines().last(), "{w}2 + 3 =");
+        clock.advance(WhichSumSession::WaitMs);
+        session->cardClicked(2);
+        EXPECT_EQ(session->reportLines().last(), "{w}2 + 3 = 5, 5 (overgeslagen)");
+        EXPECT_EQ(view.frame.balloons.last(),
+                  "Die som slaan we even over.\rHet moet zijn: \r2 + 3 =\rKlik hier om verder te "
+                  "gaan.");
+        EXPECT_TRUE(plist.Text().contains("|2 + 3 =")) << plist.Text().toStdString();
+        EXPECT_FALSE(plist.Text().contains("10 : 2")) << plist.Text().toStdString();
+    }
+}
