@@ -1,6 +1,7 @@
 #include "plugins/money/ui/MoneyForm.h"
 
 #include "engine/cell/CellSheet.h"
+#include "engine/cell/ExerciseMarks.h"
 #include "engine/cell/WordBankCell.h"
 #include "engine/core/Colors.h"
 #include "platform/core/Prompter.h"
@@ -546,7 +547,7 @@ void TExercise14Form::refresh() {
         refreshMemory();
         break;
     case MoneyMode::Pay:
-        lbTeBetalen_->setText(money_->priceLabel());
+        lbTeBetalen_->setText(CellDisplayText(money_->priceLabel()));
         showArticle(imGekocht_, money_->article(), imGekocht_->geometry(), false);
         refreshCounter(payCoins_, payNotes_, 4);
         break;
@@ -554,8 +555,8 @@ void TExercise14Form::refresh() {
         refreshCount();
         break;
     case MoneyMode::Change:
-        lbPrijs_->setText(money_->priceLabel());
-        lbBetaald_->setText(money_->paidLabel());
+        lbPrijs_->setText(CellDisplayText(money_->priceLabel()));
+        lbBetaald_->setText(CellDisplayText(money_->paidLabel()));
         showArticle(imArtikel_, money_->article(), imArtikel_->geometry(), true);
         imBetaald_->setPixmap(QPixmap::fromImage(MoneyPicture(money_->paidCents())));
         refreshCounter(givenCoins_, givenNotes_, 4);
@@ -592,7 +593,9 @@ void TExercise14Form::refreshMemory() {
             } else {
                 painter.setFont(Font("Arial", 27));
                 painter.setPen(Qt::black);
-                painter.drawText(inner, Qt::AlignCenter | Qt::TextWordWrap, card.hint);
+                // A line break of the list ("#") breaks the card's text.
+                painter.drawText(inner, Qt::AlignCenter | Qt::TextWordWrap,
+                                 CellDisplayText(card.hint));
             }
         }
         label->setPixmap(QPixmap::fromImage(image));

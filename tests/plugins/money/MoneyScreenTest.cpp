@@ -79,6 +79,20 @@ TEST(MoneyScreen, AFoundPairKeepsClicksOutForItsPause) {
     EXPECT_EQ(screen.run->turnClicks(), 1);
 }
 
+TEST(MoneyScreen, ALineBreakInAnAmountBreaksTheTextOnItsCard) {
+    // The text card of the one pair, open: "#" of the list is a carriage return.
+    const auto openCard = [](const QString& amount) {
+        Screen screen(MoneyMode::Memory, {amount}, 1);
+        screen.run->setUpMemory({1, 2});
+        screen.click("image2");
+        return screen.form.findChild<QLabel*>("image2")->pixmap().toImage();
+    };
+    const QImage broken = openCard("2\reuro");
+    ASSERT_FALSE(broken.isNull());
+    EXPECT_NE(broken, openCard("2 euro"));
+    EXPECT_EQ(broken, openCard("2\neuro"));
+}
+
 TEST(MoneyScreen, CountPiecesAreLaidOutOneByOne) {
     Screen screen(MoneyMode::Count, {"1,00+0,50+5,00"}, 1);
     EXPECT_TRUE(screen.form.isBusy());
