@@ -68,6 +68,14 @@ ClockItem ParseClockItem(const QString& line) {
             GetMarkedText(line, QStringLiteral("[]")).trimmed()};
 }
 
+QString PersonalSumOf(const ClockItem& item) {
+    return (item.question + QLatin1Char(' ') + item.expected).trimmed();
+}
+
+QString SkippedClockLine(const QString& itemLine, const QString& wrongAnswers) {
+    return QStringLiteral("{w}") + itemLine + wrongAnswers + QStringLiteral(" (overgeslagen)");
+}
+
 void KeepClockItems(lists::ListSettings& settings) {
     QStringList kept;
     for (QString line : settings.items) {
@@ -204,14 +212,14 @@ void ClockSession::readyClicked() {
         if (!TimesDiffer(FoldTo12Hours(clockTime_), FoldTo12Hours(item_.expected)))
             right(itemLine() + QLatin1Char(' ') + wrongAnswers_);
         else
-            wrong(clockTime_, true, TimeToPhrase(clockTime_), true);
+            wrong(clockTime_, true, PersonalSumOf(item_), true);
         return;
     case ClockKind::SetDigital:
         // A 24-hour clock tells 12:00 from 0:00: the trimmed texts alone decide.
         if (TrimTimeText(clockTime_) == TrimTimeText(item_.expected))
             right(itemLine() + QLatin1Char(' ') + wrongAnswers_);
         else
-            wrong(clockTime_, true, clockTime_, true);
+            wrong(clockTime_, true, PersonalSumOf(item_), true);
         return;
     case ClockKind::DayPart:
         return;
@@ -224,7 +232,7 @@ void ClockSession::dayPartClicked(int part) {
     if (DayPartOfTime(item_.expected) == part)
         right(item_.expected + QLatin1Char(' ') + wrongAnswers_);
     else
-        wrong(DayPartName(part), true, itemLine(), false);
+        wrong(DayPartName(part), true, PersonalSumOf(item_), false);
 }
 
 void ClockSession::right(const QString& reportLine) {
@@ -254,7 +262,7 @@ void ClockSession::wrong(const QString& answer, bool twoTries, const QString& pe
     if (personalOnSkip)
         addToPersonalSums(personal, {});
     talk(SkipText);
-    report(lists::SkippedLine(itemLine(), wrongAnswers_));
+    report(SkippedClockLine(itemLine(), wrongAnswers_));
     view_.setScoreColumn(cDone_, clRed);
     ++cDone_;
     clearPhrase();

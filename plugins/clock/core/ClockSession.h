@@ -37,6 +37,11 @@ struct ClockItem {
     QString expected;
 };
 ClockItem ParseClockItem(const QString& line);
+// The item as the personal sums keep it: the question and the time asked, so the list of
+// hard sums names what the pupil was asked (a list of times alone keeps the time).
+QString PersonalSumOf(const ClockItem& item);
+// A skipped item's report line: the wrong answers follow the item line with their own ", ".
+QString SkippedClockLine(const QString& itemLine, const QString& wrongAnswers);
 // The lines of a run that are clock items: "#" a line break, and a line whose bracketed
 // part is no time of day is left out (the item count shrinks with them; no item left is a
 // run without sums).

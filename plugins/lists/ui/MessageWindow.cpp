@@ -27,6 +27,9 @@ MessageWindow::MessageWindow(const MessageWindowStyle& style, const QString& tex
                              QWidget* exerciseWindow)
     : QDialog(exerciseWindow) {
     setObjectName(QString::fromLatin1(style.objectName));
+    // The desktop's task list names it as the exercise it belongs to.
+    if (exerciseWindow)
+        setWindowTitle(exerciseWindow->windowTitle());
     setWindowFlag(Qt::FramelessWindowHint, true);
     setFixedSize(ClientSize);
     setAutoFillBackground(true);

@@ -199,7 +199,7 @@ std::optional<ExchangeItem> ReadExchangeItem(const QString& item) {
 MoneyList ReadMoneyList(MoneyMode mode, const QStringList& lines) {
     QStringList rest;
     for (QString line : lines)
-        rest << line.replace(QLatin1Char('#'), QLatin1Char('\n'));
+        rest << line.replace(QLatin1Char('#'), QLatin1Char('\r'));
     MoneyList list;
     list.moneyUnit = QString(EuroSign);
     switch (mode) {

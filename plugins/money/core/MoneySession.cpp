@@ -5,6 +5,8 @@
 #include "plugins/lists/core/ListRules.h"
 #include "plugins/money/core/MoneyAmounts.h"
 
+#include <algorithm>
+
 namespace vnt::money {
 
 namespace {
@@ -23,11 +25,15 @@ bool NotesScroll::step() {
         --pos;
         return true;
     }
-    if (direction == 2 && pos < kLastStep) {
+    if (direction == 2 && pos < std::min(lastStep, kLastStep)) {
         ++pos;
         return true;
     }
     return false;
+}
+
+int NotesScroll::stepsFor(int hiddenPixels) {
+    return std::clamp((hiddenPixels + kStepPixels - 1) / kStepPixels, 0, kLastStep);
 }
 
 std::optional<int> CompareTypedCount(const QString& typed, int totalCents, int unitCents) {
@@ -399,19 +405,22 @@ void MoneySession::countAnswered() {
     const int unitCents = setup_.moneyUnit == QString(EuroSign) || countTotal_ >= 200 ? 100 : 1;
     const std::optional<int> comparison = CompareTypedCount(typed, countTotal_, unitCents);
     typedText_.clear();
-    attemptStr_ += TryText(typed);
     if (comparison && *comparison == 0) {
+        // The right count is not noted: the line keeps the wrong counts before it.
         itemDone(true, lists::RightLine(itemText_, attemptStr_));
-    } else if (!wrongTry()) {
+        nextOrFinish();
+        return;
+    }
+    attemptStr_ += TryText(typed);
+    if (!wrongTry()) {
         say(comparison && *comparison > 0
                 ? QStringLiteral("Nee, dat is te veel, tel het nog eens na.")
                 : kTooLittleCount);
         view_.refresh();
         return;
-    } else {
-        say(QStringLiteral("We proberen de volgende opdracht."));
-        itemDone(false, lists::SkippedLine(itemText_, attemptStr_));
     }
+    say(QStringLiteral("We proberen de volgende opdracht."));
+    itemDone(false, lists::SkippedLine(itemText_, attemptStr_));
     nextOrFinish();
 }
 

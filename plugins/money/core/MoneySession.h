@@ -31,14 +31,18 @@ struct MemoryCard {
     bool found = false;
 };
 
-// The notes box scrolls in 40 steps of 20 pixels.
+// The notes box scrolls in steps of 20 pixels, at most 39 of them, and no further than
+// its strip of notes reaches (the screen sets lastStep).
 struct NotesScroll {
     int direction = 0; // 1 back, 2 on
     int pos = 0;
     static constexpr int kLastStep = 39;
     static constexpr int kStepPixels = 20;
+    int lastStep = kLastStep;
     // One step in the direction; false when the box is at its end.
     bool step();
+    // The steps that bring a strip hidden by so many pixels wholly into sight.
+    static int stepsFor(int hiddenPixels);
 };
 
 // A piece on the count game's table: lying at its place, or sorted aside.

@@ -1,6 +1,7 @@
 #include "plugins/money/ui/MoneyForm.h"
 
 #include "engine/cell/CellSheet.h"
+#include "engine/cell/ExerciseMarks.h"
 #include "engine/cell/WordBankCell.h"
 #include "engine/core/Colors.h"
 #include "platform/core/Prompter.h"
@@ -78,7 +79,7 @@ void MoneyPictureLabel::mouseReleaseEvent(QMouseEvent* event) {
 // --- the form --------------------------------------------------------------------------------
 
 TExercise14Form::TExercise14Form(FigureSource& figures, QWidget* parent)
-    : ListForm(QStringLiteral("TExercise_14Form"), QSize(1016, 732),
+    : ListForm(QStringLiteral("TExercise_14Form"), QSize(1024, 768),
                {QRect(0, 0, 10, 10), QPoint(-20, -20)}, parent),
       figures_(figures) {
     QPalette palette = this->palette();
@@ -344,7 +345,8 @@ void TExercise14Form::buildChange(QWidget* page) {
                          Font("Comic Sans MS", 25), kNavy);
     lbBetaald_ = textLabel(page, QStringLiteral("lbBetaald"), QRect(20, 50, 480, 40),
                            Font("Comic Sans MS", 25), kNavy);
-    imArtikel_ = textLabel(page, QStringLiteral("imArtikel"), QRect(40, 98, 220, 200),
+    // The article stands with its lower right corner at (260, 198), below the two lines.
+    imArtikel_ = textLabel(page, QStringLiteral("imArtikel"), QRect(40, 98, 220, 100),
                            Font("Arial", 12), kNavy);
     imArtikel_->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     imBetaald_ = textLabel(page, QStringLiteral("imBetaald"), QRect(300, 140, 130, 90),
@@ -432,6 +434,11 @@ void TExercise14Form::bind(MoneySession& session, int page) {
         box->setVisible(notes);
     for (const char* arrow : {"Image26", "Image27", "Image34", "Image35"})
         findChild<QWidget*>(QString::fromLatin1(arrow))->setVisible(notes);
+    // The arrows scroll no further than the strip of notes reaches, so the first step back
+    // from its end moves it.
+    const QScrollArea* box = session.mode() == MoneyMode::Change ? scrollBox2_ : scrollBox3_;
+    session.scroll().lastStep =
+        NotesScroll::stepsFor(box->widget()->width() - box->contentsRect().width());
     infoCell()->hide();
 }
 
@@ -540,7 +547,7 @@ void TExercise14Form::refresh() {
         refreshMemory();
         break;
     case MoneyMode::Pay:
-        lbTeBetalen_->setText(money_->priceLabel());
+        lbTeBetalen_->setText(CellDisplayText(money_->priceLabel()));
         showArticle(imGekocht_, money_->article(), imGekocht_->geometry(), false);
         refreshCounter(payCoins_, payNotes_, 4);
         break;
@@ -548,8 +555,8 @@ void TExercise14Form::refresh() {
         refreshCount();
         break;
     case MoneyMode::Change:
-        lbPrijs_->setText(money_->priceLabel());
-        lbBetaald_->setText(money_->paidLabel());
+        lbPrijs_->setText(CellDisplayText(money_->priceLabel()));
+        lbBetaald_->setText(CellDisplayText(money_->paidLabel()));
         showArticle(imArtikel_, money_->article(), imArtikel_->geometry(), true);
         imBetaald_->setPixmap(QPixmap::fromImage(MoneyPicture(money_->paidCents())));
         refreshCounter(givenCoins_, givenNotes_, 4);
@@ -586,7 +593,9 @@ void TExercise14Form::refreshMemory() {
             } else {
                 painter.setFont(Font("Arial", 27));
                 painter.setPen(Qt::black);
-                painter.drawText(inner, Qt::AlignCenter | Qt::TextWordWrap, card.hint);
+                // A line break of the list ("#") breaks the card's text.
+                painter.drawText(inner, Qt::AlignCenter | Qt::TextWordWrap,
+                                 CellDisplayText(card.hint));
             }
         }
         label->setPixmap(QPixmap::fromImage(image));
@@ -602,7 +611,7 @@ void TExercise14Form::refreshCounter(const QList<MoneyPictureLabel*>& coins,
             const QImage image = MoneyPicture(counter.coins().at(k));
             const int top = (68 - image.height()) / 2 + rowTop + kRowTops[k / 3];
             showPiece(coins.at(k), counter.coins().at(k),
-                      QRect(10 + (k % 3) * 85, std::max(0, top + 6), 80, image.height()));
+                      QRect(10 + (k % 3) * 85, top, 80, image.height()));
         } else {
             coins.at(k)->hide();
             coins.at(k)->setEnabled(false);

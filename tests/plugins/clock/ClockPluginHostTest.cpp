@@ -3,6 +3,7 @@
 #include "tests/plugins/lists/ListPluginHostFixture.h"
 
 #include <QDate>
+#include <QRegularExpression>
 
 using vnt::test::ListPluginHostTest;
 
@@ -93,7 +94,7 @@ TEST_F(ClockHostTest, ReadingTheAnalogueClockRightInvalidWrongAndSkipped) {
     const QString report = row["Report"].toString();
     EXPECT_TRUE(report.startsWith("{h}Klok lezen - ")) << report.toStdString();
     EXPECT_TRUE(report.contains("\r\nHoe laat is het? [3:30] \r\n")) << report.toStdString();
-    EXPECT_TRUE(report.contains("{w}En nu? [14:15] , kwart voor 2, kwart voor 3 (overgeslagen)"))
+    EXPECT_TRUE(report.contains("{w}En nu? [14:15], kwart voor 2, kwart voor 3 (overgeslagen)"))
         << report.toStdString();
     EXPECT_FALSE(report.contains("{i}")) << "Help writes no line";
     EXPECT_TRUE(personalSums().contains("|kwart voor 2|")) << personalSums().toStdString();
@@ -129,10 +130,13 @@ TEST_F(ClockHostTest, SettingTheAnalogueClockWithClicksAndAHeldButton) {
     EXPECT_EQ(row["CorrectCount"].toInt(), 2);
     EXPECT_EQ(row["Herkansingen"].toInt(), 3);
     EXPECT_TRUE(
-        row["Report"].toString().contains("{w}En nu op [6:00] , 06:05, 06:10 (overgeslagen)"))
+        row["Report"].toString().contains("{w}En nu op [6:00], 06:05, 06:10 (overgeslagen)"))
         << row["Report"].toString().toStdString();
-    EXPECT_TRUE(personalSums().contains("|5 over 6|")) << personalSums().toStdString();
-    EXPECT_TRUE(personalSums().contains("|10 over 6|")) << personalSums().toStdString();
+    // The personal sums keep the item asked, counted for both wrong settings, never the
+    // times the clock was left at.
+    EXPECT_TRUE(personalSums().contains("2|En nu op 6:00|")) << personalSums().toStdString();
+    EXPECT_FALSE(personalSums().contains("over 6")) << personalSums().toStdString();
+    EXPECT_FALSE(personalSums().contains("06:")) << personalSums().toStdString();
 }
 
 TEST_F(ClockHostTest, ReadingTheDigitalClockAndAStopHalfWay) {
@@ -209,6 +213,11 @@ TEST_F(ClockHostTest, PartsOfTheDayAndAStopAtOnce) {
     EXPECT_EQ(row["ItemCount"].toInt(), 3);
     EXPECT_EQ(row["CorrectCount"].toInt(), 3 - 1);
     EXPECT_TRUE(
-        row["Report"].toString().contains("3:15 \r\n{w}[14:00] , ochtend, avond (overgeslagen)"))
+        row["Report"].toString().contains("3:15 \r\n{w}[14:00], ochtend, avond (overgeslagen)"))
         << row["Report"].toString().toStdString();
+    // A list without question texts keeps the time asked as the personal sum, never an
+    // empty one.
+    EXPECT_TRUE(personalSums().contains("1|14:00|")) << personalSums().toStdString();
+    EXPECT_FALSE(personalSums().contains(QRegularExpression("(^|\n)\\d+\\|\\|")))
+        << personalSums().toStdString();
 }

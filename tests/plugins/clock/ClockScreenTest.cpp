@@ -6,6 +6,7 @@
 #include "plugins/clock/ui/ClockPlugin.h"
 #include "tests/plugins/lists/ListScreenFixture.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -110,4 +111,24 @@ TEST_F(ClockScreenTest, QuestionsAndPhrasesFitAndTheDigitalClockShowsEveryTimeWh
                   }
               });
     EXPECT_FALSE(log.contains("forced")) << log.join("\n").toStdString();
+}
+
+TEST_F(ClockScreenTest, AMessageWindowCarriesTheTitleOfTheExerciseWindow) {
+    QString title;
+    QString exerciseTitle;
+    const QStringList log =
+        drive(RunClockPlugin, 8113,
+              {"click:WordBankCell1", "call:look", "message", "click:WordBankCell2"},
+              [&](lists::ListForm& form, lists::ListSession&) {
+                  QWidget* message = QApplication::activeModalWidget();
+                  ASSERT_TRUE(message);
+                  ASSERT_NE(message, &form);
+                  title = message->windowTitle();
+                  exerciseTitle = form.windowTitle();
+              });
+    EXPECT_TRUE(log.contains("message:Hoe laat is het? Klik op de vakjes.\n\nKlik hier om verder "
+                             "te gaan."))
+        << log.join("\n").toStdString();
+    EXPECT_EQ(title, "Vennolt 3");
+    EXPECT_EQ(title, exerciseTitle);
 }

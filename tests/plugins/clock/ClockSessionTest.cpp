@@ -156,7 +156,7 @@ TEST(ClockSession, ReadingAPhraseRightInvalidWrongAndSkipped) {
     EXPECT_EQ(run.store.written->report,
               "{h}Ontbrekend deel - 2-3-2026\r\n"
               "Hoe laat is het? [15:30] \r\n"
-              "{w}En nu? [0:25] , 5 voor half 12, 5 voor half 2, 10 voor half 2 (overgeslagen)\r\n"
+              "{w}En nu? [0:25], 5 voor half 12, 5 voor half 2, 10 voor half 2 (overgeslagen)\r\n"
               "Laatste [2:45] \r\n");
     EXPECT_EQ(
         run.view.events.mid(run.view.events.size() - 2),
@@ -197,14 +197,16 @@ TEST(ClockSession, SettingTheAnalogueClockFoldsBothTimesAndAWrongSettingIsTwoTri
     EXPECT_EQ(run.view.frame.balloons.last(),
               "Dat is niet goed, probeer het nog eens.\r\n\r\nKlik hier om verder te gaan.");
     EXPECT_EQ(run.session->tries(), 2);
-    EXPECT_TRUE(run.personal().contains("|half 2|"));
+    // The personal sum is the item asked, not the time the clock was left at.
+    EXPECT_TRUE(run.personal().contains("1|En op 0:30|")) << run.personal().toStdString();
+    EXPECT_FALSE(run.personal().contains("half 2")) << run.personal().toStdString();
     EXPECT_EQ(run.session->wrongAnswers(), ", 01:30");
     // The second wrong setting skips with SkipWordCount 3.
     run.session->readyClicked();
     EXPECT_EQ(run.view.frame.score.value(1), clRed);
     ASSERT_TRUE(run.store.written.has_value());
     EXPECT_TRUE(
-        run.store.written->report.endsWith("{w}En op [0:30] , 01:30, 01:30 (overgeslagen)\r\n"));
+        run.store.written->report.endsWith("{w}En op [0:30], 01:30, 01:30 (overgeslagen)\r\n"));
     // Twelve-thirty on the face answers "0:30".
     ClockRun midnight(14, {"Zet de klok op [0:30]"}, 1);
     midnight.setClock("12:30");
@@ -228,6 +230,11 @@ TEST(ClockSession, TheTwentyFourHourClockTellsNoonFromMidnight) {
         run.session->readyClicked();
         ASSERT_TRUE(run.store.written.has_value()) << c.expected << " " << c.set;
         EXPECT_EQ(run.store.written->correctCount, c.correct) << c.expected << " " << c.set;
+        // A wrong setting keeps the item asked as the personal sum.
+        EXPECT_EQ(run.personal().contains(QString("1|Zet op %1|").arg(c.expected)), c.correct == 0)
+            << run.personal().toStdString();
+        EXPECT_EQ(run.personal().contains(QString("|%1|").arg(c.set)), false)
+            << run.personal().toStdString();
     }
     ClockRun run(16, {"Avond [21:00]"}, 1);
     EXPECT_EQ(run.view.dayPart, Evening);
@@ -256,7 +263,7 @@ TEST(ClockSession, PartsOfTheDayRetryAddTheLineAndSkipLeavesThePersonalList) {
     EXPECT_EQ(run.view.time, "3:15");
     run.session->dayPartClicked(Morning);
     EXPECT_EQ(run.session->tries(), 2);
-    EXPECT_TRUE(run.personal().contains("|Nacht [3:15]|") || run.personal().contains("Nacht"));
+    EXPECT_TRUE(run.personal().contains("1|Nacht 3:15|")) << run.personal().toStdString();
     const QString personalAfterRetry = run.personal();
     run.session->dayPartClicked(Evening);
     EXPECT_EQ(run.view.frame.score.value(0), clRed);
@@ -264,10 +271,18 @@ TEST(ClockSession, PartsOfTheDayRetryAddTheLineAndSkipLeavesThePersonalList) {
     run.session->dayPartClicked(Afternoon);
     ASSERT_TRUE(run.store.written.has_value());
     EXPECT_EQ(run.store.written->report, "{h}Ontbrekend deel - 2-3-2026\r\n"
-                                         "{w}Nacht [3:15] , ochtend, avond (overgeslagen)\r\n"
+                                         "{w}Nacht [3:15], ochtend, avond (overgeslagen)\r\n"
                                          "14:00 \r\n");
     EXPECT_EQ(run.view.events.mid(run.view.events.size() - 2),
               (QStringList{"say:Je bent klaar met deze oefening.\r\nKlik op Stop.", "close"}));
+}
+
+TEST(ClockSession, APartOfTheDayWithoutQuestionKeepsItsTimeAsThePersonalSum) {
+    ClockRun run(17, {"[3:15]"}, 1, 3);
+    run.session->dayPartClicked(Morning);
+    EXPECT_EQ(run.plist.RecordCount(), 1);
+    EXPECT_TRUE(run.plist.Locate("SumStr", "3:15")) << run.personal().toStdString();
+    EXPECT_FALSE(run.plist.Locate("SumStr", "")) << run.personal().toStdString();
 }
 
 TEST(ClockSession, AHeldButtonStepsAtOnceThenAfter350ThenFastOrSlow) {

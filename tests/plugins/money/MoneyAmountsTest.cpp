@@ -91,6 +91,8 @@ TEST(MoneyList, HeaderLinesAndItemsPerMode) {
         QStringList items;
     } cases[] = {
         {MoneyMode::Memory, {"2 euro", "5 cent"}, euro, false, {"2 euro", "5 cent"}},
+        // "#" is a line break inside an item, a carriage return as in every list.
+        {MoneyMode::Memory, {"2#euro"}, euro, false, {"2\reuro"}},
         {MoneyMode::Pay,
          {"{euro}", "{ briefjes = ja }", "boek=3,50", "pen=gratis", "gum=0", "schrift=1,2"},
          "euro",

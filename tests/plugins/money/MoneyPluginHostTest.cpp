@@ -156,7 +156,11 @@ TEST_F(MoneyHostTest, CountTheOneGroupFoundAndNeverShuffled) {
     EXPECT_EQ(rows.first()["ItemCount"].toInt(), 1);
     EXPECT_EQ(rows.first()["CorrectCount"].toInt(), 1);
     EXPECT_EQ(rows.first()["WillekeurigeVolgorde"].toString(), "nee");
-    EXPECT_TRUE(rows.first()["Report"].toString().contains("1,00 + 0,50 <2> <150> "));
+    // The right count is not among the tries noted.
+    EXPECT_TRUE(rows.first()["Report"].toString().contains("1,00 + 0,50 <2> \r\n") ||
+                rows.first()["Report"].toString().endsWith("1,00 + 0,50 <2> "))
+        << rows.first()["Report"].toString().toStdString();
+    EXPECT_FALSE(rows.first()["Report"].toString().contains("<150>"));
 }
 
 TEST_F(MoneyHostTest, ChangeTooMuchThenRight) {

@@ -258,7 +258,8 @@ TEST(MoneyCount, TypingRightWrongAndSkip) {
     EXPECT_EQ(run->typedText(), "3,");
     Type(*run, QString(QChar(8)) + QChar(13));
     EXPECT_EQ(run->correct(), 1);
-    EXPECT_EQ(run.reportAfterHeader().last(), "2,00 + 1,00 <3> ");
+    // A right count notes only the wrong counts before it.
+    EXPECT_EQ(run.reportAfterHeader().last(), "2,00 + 1,00 ");
 
     // 2,50 in euro: 2 is too little, the amount is compared by value.
     Type(*run, QString("2") + QChar(13));
@@ -266,6 +267,7 @@ TEST(MoneyCount, TypingRightWrongAndSkip) {
     EXPECT_TRUE(run->typedText().isEmpty());
     Type(*run, QString("2,5") + QChar(13));
     EXPECT_EQ(run->correct(), 2);
+    EXPECT_EQ(run.reportAfterHeader().last(), "2,00 + 0,50 <2> ");
 
     Type(*run, QString("60") + QChar(13));
     EXPECT_EQ(run.view.messages.last(), "Nee, dat is te veel, tel het nog eens na." + kNext);
@@ -285,7 +287,7 @@ TEST(MoneyCount, EuroSignAddsCentsAndTenDigitsAtMost) {
     for (int i = 0; i < 9; ++i)
         run->keyPressed(QChar(8));
     Type(*run, QString("3") + QChar(13));
-    EXPECT_EQ(run.reportAfterHeader().last(), "2,00 + 1,00 <3,00> ");
+    EXPECT_EQ(run.reportAfterHeader().last(), "2,00 + 1,00 ");
 }
 
 TEST(MoneyCount, SortingMovesPiecesAsideAndBack) {

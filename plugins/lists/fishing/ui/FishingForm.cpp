@@ -36,6 +36,8 @@ TExercise56Form::TExercise56Form(QWidget* parent)
     scene->setGeometry(6, 6, 1010, kWaterBottom - 6);
     scene->setPixmap(QPixmap::fromImage(FishingScenePicture(scene->size())));
     scene->lower();
+    // The pupil's name stands on the dark sea floor: white, as it is readable there.
+    statusLabel()->setStyleSheet(QStringLiteral("color: white"));
 
     // The fish waits below the water, out of sight, until it is pulled up.
     auto* water = new QWidget(this);

@@ -4,6 +4,8 @@
 #include "engine/cell/WordBankCell.h"
 #include "plugins/lists/glide/ui/GlidePictures.h"
 
+#include <QLabel>
+
 namespace vnt::lists {
 
 namespace {
@@ -19,6 +21,8 @@ TExercise38Form::TExercise38Form(QWidget* parent)
     : TGlideForm(GlideGameOf(kLaserScreen), QStringLiteral("TExercise_38Form"),
                  QRect(40, 269, 217, 49), QRect(30, 24, 315, 121),
                  LaserScenePicture(QSize(1010, 695)), parent) {
+    // The pupil's name stands on the dark night sky: white, as it is readable there.
+    statusLabel()->setStyleSheet(QStringLiteral("color: white"));
     const CellSheet cells(this, kLasers);
     int id = 1;
     for (TWordBankCell* laser : cells.cells()) {
