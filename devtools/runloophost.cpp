@@ -3,8 +3,12 @@
 // clicks "Oefenen." and works the plug-in's window by the given steps (see FormDriver).
 // Run it from a copy inside an installation's program folder:
 //
-//   vnt_runloophost <pupilNo> [--shots <folder>] [step ...]
+//   vnt_runloophost <pupilNo> [--shots <folder>] [--kill-at <turn end step>] [step ...]
 //
+// With --kill-at the program kills itself (SIGKILL, as a power cut or a crash would end it)
+// the moment the plug-in's turn end reports that step in the log category "vnt.turnend":
+// "kept: results row", "kept: status list", "kept: settings record", "committed",
+// "placed: status list". It prints "killed at: <step>" first.
 // Prints the driver's events, every message box as "message: <text>", and at the end
 // "balloon: <text>". With --shots it saves the start screen before and after the click
 // as 1-start.png and 3-after.png; a "shot:" step saves the exercise window.
@@ -22,7 +26,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLoggingCategory>
 #include <QTextStream>
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 QTextStream& out() {
@@ -41,6 +49,21 @@ public:
     bool input(const vnt::InputRequest&, QString&) override { return false; }
     QString chooseFile(const vnt::FileRequest&) override { return {}; }
 };
+
+QString& killAt() {
+    static QString step;
+    return step;
+}
+
+void killAtTurnEndStep(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (context.category && qstrcmp(context.category, "vnt.turnend") == 0 && message == killAt()) {
+        out() << "killed at: " << message << "\n";
+        out().flush();
+        ::kill(::getpid(), SIGKILL);
+    }
+    if (type != QtDebugMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
 
 void settle() {
     for (int i = 0; i < 20; ++i)
@@ -62,6 +85,13 @@ int main(int argc, char** argv) {
     if (args.size() >= 2 && args.first() == QLatin1String("--shots")) {
         args.removeFirst();
         shots = args.takeFirst();
+    }
+
+    if (args.size() >= 2 && args.first() == QLatin1String("--kill-at")) {
+        args.removeFirst();
+        killAt() = args.takeFirst();
+        QLoggingCategory::setFilterRules(QStringLiteral("vnt.turnend.debug=true"));
+        qInstallMessageHandler(killAtTurnEndStep);
     }
 
     PrintingPrompter prompter;

@@ -21,11 +21,16 @@ QString& folderOverride() {
     return folder;
 }
 
-// Titles hold blanks and capitals; file and socket names use a stable hash of them.
+// Titles hold blanks and capitals; file and socket names use a stable hash of them and of
+// the desktop, so that the programs of another desktop of the same account never meet.
 QString keyOf(const QString& kind, const QString& title) {
+    QByteArray name = title.toUtf8();
+    const QString desktop = Presence::desktopSession();
+    if (!desktop.isEmpty())
+        name += '\n' + desktop.toUtf8();
     return kind + "-" +
            QString::fromLatin1(
-               QCryptographicHash::hash(title.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+               QCryptographicHash::hash(name, QCryptographicHash::Sha1).toHex().left(16));
 }
 
 // Empty when the user has no runtime folder of its own.
@@ -116,6 +121,23 @@ void Presence::setUpRuntimeFolder() {
 
 void Presence::setRuntimeFolderForTests(const QString& folder) {
     folderOverride() = folder;
+}
+
+QString Presence::desktopSession() {
+    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (!wayland.isEmpty())
+        return QStringLiteral("wayland ") + wayland;
+    QString display = qEnvironmentVariable("DISPLAY");
+    if (!display.isEmpty()) {
+        // ":0.1" is the second screen of the desktop ":0".
+        const qsizetype colon = display.lastIndexOf(QLatin1Char(':'));
+        const qsizetype dot = display.indexOf(QLatin1Char('.'), colon);
+        if (colon >= 0 && dot > colon)
+            display.truncate(dot);
+        return QStringLiteral("x11 ") + display;
+    }
+    const QString session = qEnvironmentVariable("XDG_SESSION_ID");
+    return session.isEmpty() ? QString() : QStringLiteral("session ") + session;
 }
 
 bool Presence::isPresent(const QString& title) {

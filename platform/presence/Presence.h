@@ -11,7 +11,9 @@ class QLocalServer;
 
 namespace vnt {
 
-// How the programs of the system find each other on one computer, per user:
+// How the programs of the system find each other on one desktop of a user (the account and
+// its display: two sessions of one account side by side, or on a terminal server, each have
+// their own programs, as each has its own windows):
 // - a named lock held for the life of a program (a second copy sees it is taken);
 // - a presence under a window title ("Vennolt leerling"), which other programs can ask
 //   about and send a small message to, such as the request to show and raise the window.
@@ -35,6 +37,10 @@ public:
     // folder instead of warning at each use, and the programs of one user meet there.
     static void setUpRuntimeFolder();
     static void setRuntimeFolderForTests(const QString& folder);
+    // The desktop this program shows its windows on: the Wayland display, else the X
+    // display without its screen number, else the login session; empty when none is known
+    // (then the programs of the account meet as one desktop).
+    static QString desktopSession();
 
     // True when a live program holds the presence under this title.
     static bool isPresent(const QString& title);

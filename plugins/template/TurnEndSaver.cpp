@@ -1,13 +1,20 @@
 #include "plugins/template/TurnEndSaver.h"
 
 #include "platform/core/Clock.h"
+#include "platform/db/Transaction.h"
 #include "plugins/template/PluginEntry.h"
 
+#include <QLoggingCategory>
 #include <QtDebug>
 #include <exception>
 #include <vector>
 
 namespace vnt::plugin {
+
+namespace {
+// The steps of a turn's end, for a developer who follows or stops a run at one of them.
+Q_LOGGING_CATEGORY(turnEndLog, "vnt.turnend", QtInfoMsg)
+} // namespace
 
 const QString ResultsNotWrittenText =
     QStringLiteral("Je resultaten konden niet worden bewaard. Vertel het aan je juf of meester."
@@ -41,26 +48,56 @@ void TurnEndSaver::tryWrite() {
     onFinished_(failure_);
 }
 
-QString KeepWholeTurn(std::initializer_list<TurnStep> steps, const QString& logPrefix) {
+QString KeepWholeTurn(db::Database& database, std::initializer_list<TurnStep> steps,
+                      const QString& logPrefix, const TurnStep& placed) {
     std::vector<const TurnStep*> kept;
-    for (const TurnStep& step : steps) {
-        try {
+    std::vector<const TurnStep*> begun;
+    QString doing = QStringLiteral("transaction");
+    try {
+        db::WriteTransaction transaction(database);
+        for (const TurnStep& step : steps) {
+            doing = step.what;
+            begun.push_back(&step);
             step.keep();
             kept.push_back(&step);
-        } catch (const std::exception& e) {
-            const QString failure = step.what + QStringLiteral(": ") + FailureReason(e);
-            qWarning().noquote() << logPrefix << failure;
-            for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
-                if (!(*it)->takeBack)
-                    continue;
-                try {
-                    (*it)->takeBack();
-                } catch (const std::exception& undo) {
-                    qWarning().noquote() << logPrefix << (*it)->what
-                                         << "could not be taken back:" << FailureReason(undo);
-                }
+            qCDebug(turnEndLog).noquote() << "kept:" << step.what;
+        }
+        doing = QStringLiteral("commit");
+        transaction.commit();
+    } catch (const std::exception& e) {
+        // The transaction is rolled back by now; what lies outside it is taken back.
+        const QString failure = doing + QStringLiteral(": ") + FailureReason(e);
+        qWarning().noquote() << logPrefix << failure;
+        for (auto it = begun.rbegin(); it != begun.rend(); ++it) {
+            if (!(*it)->release)
+                continue;
+            try {
+                (*it)->release();
+            } catch (const std::exception& held) {
+                qWarning().noquote()
+                    << logPrefix << (*it)->what << "could not let go:" << FailureReason(held);
             }
-            return failure;
+        }
+        for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
+            if (!(*it)->takeBack)
+                continue;
+            try {
+                (*it)->takeBack();
+            } catch (const std::exception& undo) {
+                qWarning().noquote() << logPrefix << (*it)->what
+                                     << "could not be taken back:" << FailureReason(undo);
+            }
+        }
+        return failure;
+    }
+    qCDebug(turnEndLog).noquote() << "committed";
+    if (placed.keep) {
+        try {
+            placed.keep();
+            qCDebug(turnEndLog).noquote() << "placed:" << placed.what;
+        } catch (const std::exception& e) {
+            qWarning().noquote() << logPrefix << placed.what
+                                 << "stays staged for the next start:" << FailureReason(e);
         }
     }
     return {};

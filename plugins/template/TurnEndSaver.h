@@ -8,6 +8,9 @@
 
 namespace vnt {
 class Timer;
+namespace db {
+class Database;
+}
 } // namespace vnt
 
 namespace vnt::plugin {
@@ -61,12 +64,24 @@ struct TurnStep {
     QString what;
     std::function<void()> keep;
     std::function<void()> takeBack = {};
+    // After a failure, once the transaction is rolled back: lets go of what the step may
+    // still hold (a record left in edit, with its row lock), for the step that failed and
+    // every step before it. On a server no statement runs inside a failed transaction, so
+    // this is not done within the step.
+    std::function<void()> release = {};
 };
 
-// Keeps the steps of a turn in order, all or none: when one fails, the steps before it are
-// taken back, the last first. Returns an empty text when all were kept, else
-// "<what>: <reason>" of the step that failed. Every failure, also one of taking back, is
-// written to the log after logPrefix.
-QString KeepWholeTurn(std::initializer_list<TurnStep> steps, const QString& logPrefix);
+// Keeps the steps of a turn in order, all or none, in one transaction of the database (the
+// product database, where the results row and the settings record live): a program that
+// dies before the commit leaves none of their rows, and one that dies after it leaves them
+// all. When a step fails, the transaction is rolled back and the steps kept before it are
+// taken back, the last first, for what lies outside the database (a file staged beside its
+// place). After the commit, placed puts such files in their place; its failure is logged
+// and the turn counts as kept, for the next start to finish what it staged. Returns an empty
+// text when the turn was kept, else "<what>: <reason>" of the step that failed. Every
+// failure, also one of taking back, is written to the log after logPrefix; each step kept,
+// the commit and the placing are told in the debug log of the category "vnt.turnend".
+QString KeepWholeTurn(db::Database& database, std::initializer_list<TurnStep> steps,
+                      const QString& logPrefix, const TurnStep& placed = {});
 
 } // namespace vnt::plugin

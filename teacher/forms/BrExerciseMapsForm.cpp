@@ -66,7 +66,7 @@ void TBrExerciseMapsForm::build() {
     connect(MoveDownButton, &QToolButton::clicked, this, &TBrExerciseMapsForm::MoveDownButtonClick);
     auto* moves = MoveColumn(MoveUpButton, MoveDownButton);
 
-    DBMemo1 = new db::DbMemo(this);
+    DBMemo1 = new RecordMemo(this);
     DBMemo1->bind(&maps, fields::emaps::Memo);
     DBCheckBox1 = new db::DbCheckBox(
         QStringLiteral("De leerling kiest zelf uit de beschikbare oefeningen in de map"), this);

@@ -12,11 +12,12 @@ namespace vnt::db {
 class DbGrid;
 class DbCheckBox;
 class DbLineEdit;
-class DbMemo;
 class Session;
 } // namespace vnt::db
 
 namespace vnt::teacher {
+
+class RecordMemo;
 
 // "Oefeningenmappen": the exercise maps, their details, the exercises of a map (through
 // "&Wijzig..."), the overview printout and the exchange files.
@@ -39,7 +40,7 @@ public:
     void MoveDownButtonClick();
 
     db::DbGrid* GroupsGrid = nullptr;
-    db::DbMemo* DBMemo1 = nullptr;
+    RecordMemo* DBMemo1 = nullptr;
     db::DbCheckBox* DBCheckBox1 = nullptr;
     db::DbLineEdit* edMaxChoices = nullptr;
     QPushButton* EditButton = nullptr;

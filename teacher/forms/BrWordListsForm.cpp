@@ -45,7 +45,7 @@ TBrWordListsForm::TBrWordListsForm(db::Session& session, QWidget* parent)
                           [this] { InsertClick(3); });
     connect(DBGrid3, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->exec(DBGrid3->viewport()->mapToGlobal(at)); });
-    DBMemo1 = new db::DbMemo(this);
+    DBMemo1 = new RecordMemo(this);
     DBMemo1->bind(&lists, fields::lists::Lines);
     DBMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 

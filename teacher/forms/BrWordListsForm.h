@@ -10,11 +10,12 @@ class QToolButton;
 
 namespace vnt::db {
 class DbGrid;
-class DbMemo;
 class Session;
 } // namespace vnt::db
 
 namespace vnt::teacher {
+
+class RecordMemo;
 
 // "Sommenlijsten": the lists of one sum-list map, their sums typed directly or imported
 // from text files.
@@ -35,7 +36,7 @@ public:
     void InsertClick(int itemTag);
 
     db::DbGrid* DBGrid3 = nullptr;
-    db::DbMemo* DBMemo1 = nullptr;
+    RecordMemo* DBMemo1 = nullptr;
     QPushButton* NewRecordButton = nullptr;
     QPushButton* DeleteButton = nullptr;
     QPushButton* CloseButton = nullptr;

@@ -1,14 +1,18 @@
 #include "teacher/forms/RouteFormParts.h"
 
 #include "foundation/db/FieldNames.h"
+#include "platform/core/Prompter.h"
+#include "platform/dbwidgets/DbFailure.h"
 #include "platform/dbwidgets/DbGrid.h"
 #include "teacher/forms/MainFormVNTNET.h"
 
 #include <QHeaderView>
 
 #include <QPushButton>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vnt::teacher {
 
@@ -64,6 +68,84 @@ void EditNewName(db::DbGrid* grid) {
 void PlaceBelowOwner(QWidget* child, QWidget* owner) {
     if (owner)
         child->move(owner->frameGeometry().topLeft() + QPoint(10, 24));
+}
+
+RecordMemo::RecordMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    connect(&link_, &db::FieldLink::dataChanged, this, &RecordMemo::showField);
+    connect(this, &QPlainTextEdit::textChanged, this, &RecordMemo::textEdited);
+    showField();
+}
+
+void RecordMemo::bind(db::Table* table, const QString& field) {
+    memo_.reset();
+    if (table)
+        memo_.emplace(*table, field);
+    link_.bind(table, field);
+}
+
+void RecordMemo::showText(const QString& text) {
+    quiet_ = true;
+    if (text != toPlainText()) {
+        const int at = textCursor().position();
+        setPlainText(text);
+        QTextCursor cursor = textCursor();
+        cursor.setPosition(std::min(at, document()->characterCount() - 1));
+        setTextCursor(cursor);
+    }
+    document()->setModified(false);
+    quiet_ = false;
+}
+
+void RecordMemo::showField() {
+    if (quiet_)
+        return;
+    setReadOnly(!link_.canModify());
+    if (memo_ && memo_->isTyping())
+        return; // the record's edit holds what is typed here
+    shown_ = memo_ ? memo_->text() : QString();
+    showText(shown_);
+}
+
+void RecordMemo::textEdited() {
+    if (quiet_ || !memo_ || !link_.canModify())
+        return;
+    const QString typed = toPlainText();
+    if (memo_->isTyping()) {
+        quiet_ = true;
+        db::tryChange([&] { memo_->type(typed); });
+        quiet_ = false;
+        return;
+    }
+    // Typing begins: the record's edit is taken before the change counts.
+    std::optional<SharedMemo::Start> start;
+    quiet_ = true;
+    const bool taken = db::tryChange([&] { start = memo_->startTyping(shown_); });
+    quiet_ = false;
+    if (!taken) {
+        showText(shown_); // refused: another user holds the record
+        return;
+    }
+    if (*start == SharedMemo::Start::ChangedMeanwhile) {
+        showField();
+        messageDlg(kChangedMeanwhileText, MessageKind::Information, Button::Ok);
+        return;
+    }
+    quiet_ = true;
+    db::tryChange([&] { memo_->type(typed); });
+    quiet_ = false;
+}
+
+bool RecordMemo::commit() {
+    if (!memo_ || !memo_->isTyping())
+        return true;
+    const bool done = db::tryChange([this] { memo_->finish(); });
+    showField();
+    return done;
+}
+
+void RecordMemo::focusOutEvent(QFocusEvent* event) {
+    commit();
+    QPlainTextEdit::focusOutEvent(event);
 }
 
 } // namespace vnt::teacher

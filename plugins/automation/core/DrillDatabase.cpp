@@ -2,9 +2,11 @@
 
 #include "engine/core/StreamParser.h"
 #include "foundation/Misc.h"
+#include "foundation/db/DbLocation.h"
 #include "foundation/db/FieldNames.h"
 #include "foundation/lists/PList.h"
 #include "platform/core/Clock.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/Table.h"
 #include "plugins/template/PersonalSumsChanges.h"
 #include "plugins/template/ResultsRow.h"
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtDebug>
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -71,6 +74,7 @@ DrillSettings DrillDatabase::load(int aExerciseNo, TStatusList& statusList, TPLi
     // Test or practice: a pupil meets the module (no status list yet) with a test,
     // practises while less than the norm of the sums seen is mastered, and is tested again
     // once it is. A status list that exists but holds no sums masters nothing: practice.
+    settleStagedStatusLists();
     const bool listExists = QFileInfo::exists(statusListFile());
     statusList.Load(statusListFile());
     settings.testing = !listExists || statusList.CheckStatusList() >= settings.percCorrect;
@@ -101,63 +105,34 @@ int DrillDatabase::GetDenktijd(int page) {
     return context_.thinkingTime(page, module_.denkTijdField);
 }
 
-// The record being edited, as the edit read it under its lock.
-DrillDatabase::SettingsFields DrillDatabase::readSettingsFields() {
-    db::Table& record = context_.settings();
-    SettingsFields fields;
-    fields.passed = record.fieldByName(module_.passedField).asBoolean();
-    fields.personalSums = record.fieldByName(ps::PersonalSums).asMemo();
-    fields.showTimer = record.fieldByName(ps::ShowTimer).asBoolean();
-    fields.exerciseNo = record.fieldByName(ps::ExerciseNo).asInteger();
-    fields.tag = record.fieldByName(ps::Tag).asInteger();
-    return fields;
-}
-
 // Everything the turn changes in the settings record, in one post, made on the record as
-// the edit reads it under its lock; before is what it held then.
-void DrillDatabase::writeSettings(const DrillOutcome& outcome, SettingsFields& before) {
+// the edit reads it under its lock.
+void DrillDatabase::writeSettings(const DrillOutcome& outcome) {
     std::optional<plugin::ExerciseContext::NextExercise> next;
     if (outcome.moveToNextExercise)
         next = context_.nextExercise();
     db::Table& record = context_.settings();
     record.edit();
-    try {
-        before = readSettingsFields();
-        if (outcome.setPassedFlag)
-            record.fieldByName(module_.passedField).setBoolean(true);
-        plugin::WritePersonalSumsChanges(record, outcome.personalSumsChanges);
-        if (outcome.storeShowTimer)
-            record.fieldByName(ps::ShowTimer).setBoolean(outcome.showTimer);
-        if (next)
-            context_.writeNextExercise(*next);
-        record.post();
-    } catch (...) {
-        record.cancel();
-        throw;
-    }
+    if (outcome.setPassedFlag)
+        record.fieldByName(module_.passedField).setBoolean(true);
+    plugin::WritePersonalSumsChanges(record, outcome.personalSumsChanges);
+    if (outcome.storeShowTimer)
+        record.fieldByName(ps::ShowTimer).setBoolean(outcome.showTimer);
+    if (next)
+        context_.writeNextExercise(*next);
+    record.post(); // a failure leaves the edit to the turn's release
 }
 
-void DrillDatabase::restoreSettings(const SettingsFields& fields) {
-    db::Table& record = context_.settings();
-    record.edit();
-    try {
-        record.fieldByName(module_.passedField).setBoolean(fields.passed);
-        record.fieldByName(ps::PersonalSums).setMemo(fields.personalSums);
-        record.fieldByName(ps::ShowTimer).setBoolean(fields.showTimer);
-        record.fieldByName(ps::ExerciseNo).setInteger(fields.exerciseNo);
-        record.fieldByName(ps::Tag).setInteger(fields.tag);
-        record.post();
-    } catch (...) {
-        record.cancel();
-        throw;
-    }
+QString DrillDatabase::stagedStatusListFile(int resultNo) const {
+    return statusListFile() + QLatin1Char('.') + QString::number(resultNo) + QStringLiteral(".new");
 }
 
 // The results row, the settings record and the status list of one turn are kept together
 // or not at all: the pupil program moves a pupil on by the row, and a status list or a
-// planned exercise without its row would tell another story than the results. The status
-// list is written beside its file first, the row and the record follow, and the list takes
-// its place last; what was done is taken back when a later step fails.
+// planned exercise without its row would tell another story than the results. The row and
+// the record are written in one transaction; the status list is staged beside its file
+// under the row's number before the commit and takes its place after it, so that a staged
+// list found at the next start tells by its row whether its turn was kept.
 QString DrillDatabase::write(const DrillOutcome& outcome, const TStatusList& statusList) {
     const QString logPrefix =
         module_.statusFilePrefix + QStringLiteral(" pupil ") + QString::number(context_.pupilNo());
@@ -167,24 +142,11 @@ QString DrillDatabase::write(const DrillOutcome& outcome, const TStatusList& sta
         return failure;
     }
     const QString listFile = statusListFile();
-    const QString staged = listFile + QStringLiteral(".new");
     const bool withList = outcome.saveStatusList;
-    int resultNo = 0;
-    SettingsFields before;
+    QString staged;
     return plugin::KeepWholeTurn(
+        context_.session().database(kProductAlias),
         {
-            {QStringLiteral("status list"),
-             [&] {
-                 if (withList && !statusList.Save(staged)) {
-                     QFile::remove(staged);
-                     throw std::runtime_error(
-                         ("cannot write " + staged).toLocal8Bit().toStdString());
-                 }
-             },
-             [&] {
-                 if (withList)
-                     QFile::remove(staged);
-             }},
             {QStringLiteral("results row"),
              [&] {
                  plugin::ResultsRow row = context_.resultsRow(module_.page);
@@ -198,25 +160,95 @@ QString DrillDatabase::write(const DrillOutcome& outcome, const TStatusList& sta
                  row.bt = outcome.bt;
                  row.afgebroken = outcome.afgebroken;
                  row.report = outcome.report;
-                 resultNo = plugin::AppendResultsRow(context_.session(), row);
-             },
-             [&] { plugin::RemoveResultsRow(context_.session(), context_.pupilNo(), resultNo); }},
-            {QStringLiteral("settings record"), [&] { writeSettings(outcome, before); },
-             [&] { restoreSettings(before); }},
+                 const int resultNo = plugin::AppendResultsRow(context_.session(), row);
+                 staged = stagedStatusListFile(resultNo);
+             }},
             {QStringLiteral("status list"),
              [&] {
-                 if (!withList)
-                     return;
-                 std::error_code error;
-                 std::filesystem::rename(QFile::encodeName(staged).toStdString(),
-                                         QFile::encodeName(listFile).toStdString(), error);
-                 if (error)
+                 if (withList && !statusList.Save(staged)) {
+                     QFile::remove(staged);
                      throw std::runtime_error(
-                         ("cannot replace " + listFile + ": ").toLocal8Bit().toStdString() +
-                         error.message());
+                         ("cannot write " + staged).toLocal8Bit().toStdString());
+                 }
+             },
+             [&] {
+                 if (withList)
+                     QFile::remove(staged);
              }},
+            {QStringLiteral("settings record"),
+             [&] { writeSettings(outcome); },
+             {},
+             [&] { context_.settings().cancel(); }},
         },
-        logPrefix);
+        logPrefix, {QStringLiteral("status list"), [&] {
+                        if (withList)
+                            placeStatusList(staged, listFile);
+                    }});
+}
+
+void DrillDatabase::placeStatusList(const QString& staged, const QString& listFile) {
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(staged).toStdString(),
+                            QFile::encodeName(listFile).toStdString(), error);
+    if (error)
+        throw std::runtime_error(("cannot replace " + listFile + ": ").toLocal8Bit().toStdString() +
+                                 error.message());
+}
+
+// A status list staged by a turn that ended before it took its place: the turn was kept
+// when its results row is there (the pupil's row of that number, of this module's screen),
+// and then the list takes its place now; a list of a turn that never reached its commit is
+// removed, as is anything staged that is not a plain file (it is never followed).
+void DrillDatabase::settleStagedStatusLists() {
+    namespace fs = std::filesystem;
+    const QFileInfo list(statusListFile());
+    const QString prefix = list.fileName() + QLatin1Char('.');
+    const QString suffix = QStringLiteral(".new");
+    std::error_code error;
+    QList<QPair<int, QString>> found;
+    for (fs::directory_iterator it(QFile::encodeName(list.absolutePath()).toStdString(), error),
+         end;
+         !error && it != end; it.increment(error)) {
+        const QString name =
+            QFile::decodeName(QByteArray::fromStdString(it->path().filename().string()));
+        if (!name.startsWith(prefix) || !name.endsWith(suffix))
+            continue;
+        bool number = false;
+        const int resultNo =
+            name.mid(prefix.size(), name.size() - prefix.size() - suffix.size()).toInt(&number);
+        found.append({number ? resultNo : 0, list.absolutePath() + QLatin1Char('/') + name});
+    }
+    std::sort(found.begin(), found.end());
+    for (const auto& [resultNo, path] : found) {
+        std::error_code status;
+        const bool plain =
+            fs::symlink_status(QFile::encodeName(path).toStdString(), status).type() ==
+            fs::file_type::regular;
+        try {
+            if (plain && resultNo > 0 && hasResultsRow(resultNo)) {
+                placeStatusList(path, list.absoluteFilePath());
+                continue;
+            }
+        } catch (const std::exception& e) {
+            qWarning().noquote() << module_.statusFilePrefix << "pupil" << context_.pupilNo()
+                                 << "staged status list" << path << "stays:" << e.what();
+            continue;
+        }
+        fs::remove(QFile::encodeName(path).toStdString(), status);
+    }
+}
+
+bool DrillDatabase::hasResultsRow(int resultNo) {
+    db::Table results(context_.session(), kProductAlias, tables::results);
+    db::openWith(results,
+                 db::OpenOptions()
+                     .forReading()
+                     .byIndex(QStringLiteral("ByPupilNo_ResultNo"))
+                     .inRange({context_.pupilNo(), resultNo}, {context_.pupilNo(), resultNo}));
+    for (results.first(); !results.eof(); results.next())
+        if (results[fields::results::ExercisePageNo].asInteger() == module_.page)
+            return true;
+    return false;
 }
 
 } // namespace vnt::automation

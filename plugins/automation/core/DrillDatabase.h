@@ -46,23 +46,22 @@ public:
     int GetDenktijd(int page);
 
     // Keeps the row, the settings record and the status list of the turn together, or
-    // nothing of them; returns why not (for the log), empty when all was kept.
+    // nothing of them; returns why not (for the log), empty when all was kept. The status
+    // list is written by TStatusList::Save beside its file and renamed into place after
+    // the commit.
     QString write(const DrillOutcome& outcome, const TStatusList& statusList) override;
 
 private:
-    // The fields a turn may change in the settings record, to put back when the turn
-    // cannot be kept whole.
-    struct SettingsFields {
-        bool passed = false;
-        QString personalSums;
-        bool showTimer = false;
-        int exerciseNo = 0;
-        int tag = 0;
-    };
     QStringList readListLines() const;
-    SettingsFields readSettingsFields();
-    void writeSettings(const DrillOutcome& outcome, SettingsFields& before);
-    void restoreSettings(const SettingsFields& fields);
+    void writeSettings(const DrillOutcome& outcome);
+    // The status list of the turn whose results row has this number, staged beside its file.
+    QString stagedStatusListFile(int resultNo) const;
+    static void placeStatusList(const QString& staged, const QString& listFile);
+    // Lists staged by a turn that ended before they took their place: placed when their turn
+    // was kept, else removed.
+    void settleStagedStatusLists();
+    // Whether the pupil has the results row of this number, written by this module.
+    bool hasResultsRow(int resultNo);
 
     plugin::ExerciseContext context_;
     const AutomationModule& module_;

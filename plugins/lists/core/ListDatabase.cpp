@@ -2,6 +2,7 @@
 
 #include "engine/core/StreamParser.h"
 #include "foundation/Misc.h"
+#include "foundation/db/DbLocation.h"
 #include "foundation/db/FieldNames.h"
 #include "foundation/db/VntSchema.h"
 #include "foundation/lists/PList.h"
@@ -107,9 +108,9 @@ ListSettings ListDatabase::load(const ListScreen& screen, int aPupilNo, int aExe
     return settings;
 }
 
-// The row and the settings record of a run are kept together or not at all: the pupil
-// program judges the run by its row, and personal sums without their row would tell
-// another story. The row goes first; when the record then fails, the row is taken back.
+// The row and the settings record of a run are kept together or not at all, in one
+// transaction: the pupil program judges the run by its row, and personal sums without their
+// row would tell another story.
 QString ListDatabase::write(const ListOutcome& outcome) {
     const QString logPrefix =
         QStringLiteral("exc_%1 pupil %2").arg(screen_).arg(context_.pupilNo());
@@ -118,8 +119,8 @@ QString ListDatabase::write(const ListOutcome& outcome) {
         qWarning().noquote() << logPrefix << failure;
         return failure;
     }
-    int resultNo = 0;
     return plugin::KeepWholeTurn(
+        context_.session().database(kProductAlias),
         {
             {QStringLiteral("results row"),
              [&] {
@@ -137,25 +138,21 @@ QString ListDatabase::write(const ListOutcome& outcome) {
                  if (!outcome.willekeurigeVolgorde.isEmpty())
                      row.willekeurigeVolgorde = outcome.willekeurigeVolgorde;
                  row.report = outcome.report;
-                 resultNo = plugin::AppendResultsRow(context_.session(), row);
-             },
-             [&] { plugin::RemoveResultsRow(context_.session(), context_.pupilNo(), resultNo); }},
+                 plugin::AppendResultsRow(context_.session(), row);
+             }},
             {QStringLiteral("settings record"),
              [&] {
                  if (outcome.leaveSettingsRecord)
                      return;
                  db::Table& record = context_.settings();
                  record.edit();
-                 try {
-                     plugin::WritePersonalSumsChanges(record, outcome.personalSumsChanges);
-                     if (outcome.storeShowTimer)
-                         record.fieldByName(ps::ShowTimer).setBoolean(outcome.showTimer);
-                     record.post();
-                 } catch (...) {
-                     record.cancel();
-                     throw;
-                 }
-             }},
+                 plugin::WritePersonalSumsChanges(record, outcome.personalSumsChanges);
+                 if (outcome.storeShowTimer)
+                     record.fieldByName(ps::ShowTimer).setBoolean(outcome.showTimer);
+                 record.post();
+             },
+             {},
+             [&] { context_.settings().cancel(); }},
         },
         logPrefix);
 }

@@ -97,6 +97,42 @@ bool isPrivateFolderOfOurs(const QString& path) {
 
 } // namespace
 
+// Two desktops of one account (two displays, or a terminal server): each has its own copy
+// of a program and its own titles; on one desktop a second copy still meets the first.
+TEST_F(PresenceTest, EachDesktopOfOneAccountHasItsOwnCopiesAndTitles) {
+    const struct {
+        const char* what;
+        std::pair<const char*, QString> first;
+        std::pair<const char*, QString> second;
+        bool apart;
+    } cases[] = {
+        {"two X displays", {"DISPLAY", ":91"}, {"DISPLAY", ":92"}, true},
+        {"one display, another screen", {"DISPLAY", ":91.0"}, {"DISPLAY", ":91.1"}, false},
+        {"two Wayland sessions",
+         {"WAYLAND_DISPLAY", "wayland-1"},
+         {"WAYLAND_DISPLAY", "wayland-2"},
+         true},
+        {"one desktop", {"DISPLAY", ":91"}, {"DISPLAY", ":91"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EnvironmentScope clean{{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}, {"XDG_SESSION_ID", {}}};
+        NamedLock firstCopy;
+        PresenceAnnouncement firstTitle;
+        {
+            EnvironmentScope desktop{c.first};
+            ASSERT_TRUE(firstCopy.tryAcquire("VNTNETPupilCopy"));
+            ASSERT_TRUE(firstTitle.announce("Vennolt leerling"));
+        }
+        EnvironmentScope desktop{c.second};
+        EXPECT_EQ(Presence::isPresent("Vennolt leerling"), !c.apart);
+        NamedLock secondCopy;
+        EXPECT_EQ(secondCopy.tryAcquire("VNTNETPupilCopy"), c.apart);
+        PresenceAnnouncement secondTitle;
+        EXPECT_EQ(secondTitle.announce("Vennolt leerling"), c.apart);
+    }
+}
+
 namespace {
 
 // A user without a session's runtime folder: a home of its own and a temporary folder

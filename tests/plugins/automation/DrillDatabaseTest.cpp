@@ -56,7 +56,8 @@ protected:
         settings = data->load(exerciseNo, statusList, plist);
         return data;
     }
-    QString statusFile() const { return install->programFolder() + "/lst/sltot100501.lst"; }
+    QString lst() const { return install->programFolder() + "/lst"; }
+    QString statusFile() const { return lst() + "/sltot100501.lst"; }
 
     QTemporaryDir dir;
     test::SeededRandomSource random{3};
@@ -224,9 +225,16 @@ TEST_F(DrillDatabaseTest, ATurnIsKeptWholeOrNotAtAll) {
         std::function<void()> release;
     } cases[] = {
         {"status list",
-         // A folder where the new list would be written, so it cannot be.
-         [&] { ASSERT_TRUE(QDir().mkpath(statusFile() + ".new")); },
-         [&] { ASSERT_TRUE(QDir().rmdir(statusFile() + ".new")); }},
+         // A file where the lists' folder should be, so no list can be written.
+         [&] {
+             ASSERT_TRUE(QDir().rename(lst(), lst() + ".away"));
+             QFile blocker(lst());
+             ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+         },
+         [&] {
+             ASSERT_TRUE(QFile::remove(lst()));
+             ASSERT_TRUE(QDir().rename(lst() + ".away", lst()));
+         }},
         {"results row",
          [&] {
              held = std::make_unique<db::Table>(other, kProductAlias, "results");
@@ -267,7 +275,9 @@ TEST_F(DrillDatabaseTest, ATurnIsKeptWholeOrNotAtAll) {
         TStatusList kept(2);
         kept.Load(statusFile());
         EXPECT_EQ(kept.Text(), before.Text());
-        EXPECT_FALSE(QFile::exists(statusFile() + ".new"));
+        EXPECT_EQ(QDir(lst()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+                  QStringList{"sltot100501.lst"})
+            << "nothing staged stays";
 
         // Once it is let go, the same outcome is kept whole.
         EXPECT_EQ(data->write(outcomeOf(false, true), statusList), "");
@@ -276,6 +286,46 @@ TEST_F(DrillDatabaseTest, ATurnIsKeptWholeOrNotAtAll) {
         kept.Load(statusFile());
         EXPECT_EQ(kept.Text(), statusList.Text());
     }
+}
+
+// What a turn that died between its commit and its status list's placing (or before its
+// commit) left in lst/ is settled when the module next starts for the pupil: the list of a
+// turn whose row is there takes its place, everything else staged goes, and a staged name
+// that is a link is removed, never followed.
+TEST_F(DrillDatabaseTest, AStagedStatusListIsPlacedOnlyWhenItsTurnWasKept) {
+    const QString kept = "30 + 4 = [34]|2|34, 34||2|\r\n";
+    {
+        auto data = open(-1);
+        ASSERT_EQ(data->write(outcomeOf(false, true), statusList), "");
+    }
+    const int keptRow = install->resultsOf(kPupil).last()["ResultNo"].toInt();
+    install->result({kPupil, 7002, 60}); // a row of another screen (a list game's turn)
+    const int otherScreenRow = install->lastResultNo();
+    QFile privateFile(dir.filePath("prive.txt"));
+    ASSERT_TRUE(privateFile.open(QIODevice::WriteOnly));
+    privateFile.write("geheim");
+    privateFile.close();
+    const auto stage = [&](const QString& name, const QByteArray& text) {
+        QFile file(lst() + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    stage(QString("sltot100501.lst.%1.new").arg(keptRow), kept.toLatin1());
+    stage(QString("sltot100501.lst.%1.new").arg(keptRow + 100), "9 + 9 = [18]|5|||5|\r\n");
+    stage(QString("sltot100501.lst.%1.new").arg(otherScreenRow), "9 + 9 = [18]|6|||6|\r\n");
+    stage("sltot100501.lst.new", "9 + 9 = [18]|7|||7|\r\n");
+    ASSERT_TRUE(QFile::link(privateFile.fileName(),
+                            lst() + QString("/sltot100501.lst.%1.new").arg(otherScreenRow + 1)));
+    stage("sltot100601.lst.5.new", "anders"); // another module's: not this one's to settle
+
+    open(-1);
+    QFile list(statusFile());
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(list.readAll()), kept);
+    EXPECT_EQ(QDir(lst()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot),
+              QStringList({"sltot100501.lst", "sltot100601.lst.5.new"}));
+    ASSERT_TRUE(privateFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(privateFile.readAll(), "geheim");
 }
 
 TEST_F(DrillDatabaseTest, TheInstallationPlansARouteThroughTheDrillToAHundred) {

@@ -1,14 +1,31 @@
 // The end of a turn: a failed write tried again for a few seconds on a stepped clock, and
-// the steps of a turn kept all or none.
+// the steps of a turn kept all or none, in one transaction on each engine.
 #include "plugins/template/TurnEndSaver.h"
+#include "foundation/db/DbLocation.h"
+#include "platform/db/Session.h"
+#include "platform/db/Table.h"
+#include "plugins/template/ResultsRow.h"
+#include "tests/platform/db/DbTestEnv.h"
+#include "tests/support/InstallationBuilder.h"
 #include "tests/support/ManualClock.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
 using namespace vnt;
 using namespace vnt::plugin;
+
+namespace {
+// A database of its own for the steps that write nothing.
+struct ScratchDatabase {
+    ScratchDatabase() { session.database(kProductAlias).setFolder(dir.path()); }
+    db::Database& database() { return session.database(kProductAlias); }
+    QTemporaryDir dir;
+    db::Session session{"Scratch"};
+};
+} // namespace
 
 TEST(TurnEndSaver, TriesAgainWhileTheWriteFailsWithinItsPeriod) {
     const struct {
@@ -72,15 +89,18 @@ TEST(TurnEndSaver, KeepWholeTurnTakesBackWhatWasKeptWhenAStepFails) {
                             },
                             [&log, what] { log << "take back " + what; }};
         };
-        const QString failure =
-            KeepWholeTurn({step(0, "a"), step(1, "b"), step(2, "c")}, QStringLiteral("test"));
+        ScratchDatabase scratch;
+        const QString failure = KeepWholeTurn(
+            scratch.database(), {step(0, "a"), step(1, "b"), step(2, "c")}, QStringLiteral("test"));
         EXPECT_EQ(failure, QString::fromLatin1(c.failure));
         EXPECT_EQ(log, c.log);
     }
 }
 
 TEST(TurnEndSaver, AFailedTakeBackDoesNotHideTheFailure) {
+    ScratchDatabase scratch;
     const QString failure = KeepWholeTurn(
+        scratch.database(),
         {
             {QStringLiteral("results row"), [] {},
              [] { throw std::runtime_error("row is locked"); }},
@@ -89,3 +109,88 @@ TEST(TurnEndSaver, AFailedTakeBackDoesNotHideTheFailure) {
         QStringLiteral("test"));
     EXPECT_EQ(failure, "settings record: disk full");
 }
+
+namespace {
+
+constexpr int kPupil = 701;
+
+class WholeTurnTest : public testing::TestWithParam<test::DbEngine> {
+protected:
+    void SetUp() override {
+        VNT_SKIP_WITHOUT_SERVER(GetParam());
+        ASSERT_TRUE(dir.isValid());
+        install = test::MakeInstallation(dir.path(), GetParam());
+        install->pupil(kPupil, "Lotte").settings(kPupil, {{"PersonalSums", "oud"}});
+        ApplyDbLocation(session, ReadDbLocation(install->programFolder(),
+                                                DbLocationVariant::Plugin("CDBZAXO")));
+    }
+
+    db::Database& product() { return session.database(kProductAlias); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<test::InstallationBuilder> install;
+    db::Session session{"Plugin"};
+};
+
+} // namespace
+
+// The results row and the settings record of a turn are one transaction: a step that fails
+// after both were posted leaves neither, and the file placed after the commit is placed only
+// then; a placing that fails leaves the turn kept.
+TEST_P(WholeTurnTest, RowAndRecordAreKeptInOneTransaction) {
+    const struct {
+        const char* what;
+        bool lastFails;
+        bool placingFails;
+        QString failure;
+    } cases[] = {
+        {"kept", false, false, {}},
+        {"a later step fails", true, false, "check: disk full"},
+        {"placing fails", false, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int rowsBefore = install->resultCount();
+        const QString sumsBefore = install->settingsOf(kPupil)["PersonalSums"].toString();
+        QStringList log;
+        db::Table settings(session, kProductAlias, "psettings");
+        settings.open();
+        ASSERT_TRUE(settings.locate("PupilNo", {kPupil}));
+        const QString failure = KeepWholeTurn(product(),
+                                              {
+                                                  {"results row",
+                                                   [&] {
+                                                       ResultsRow row;
+                                                       row.pupilNo = kPupil;
+                                                       row.exerciseNo = 9;
+                                                       AppendResultsRow(session, row);
+                                                   }},
+                                                  {"settings record",
+                                                   [&] {
+                                                       settings.edit();
+                                                       settings["PersonalSums"].setMemo(
+                                                           QString("beurt %1").arg(rowsBefore));
+                                                       settings.post();
+                                                   }},
+                                                  {"check",
+                                                   [&] {
+                                                       if (c.lastFails)
+                                                           throw std::runtime_error("disk full");
+                                                   },
+                                                   [&] { log << "staged list removed"; }},
+                                              },
+                                              "test", {"status list", [&] {
+                                                           log << "placed";
+                                                           if (c.placingFails)
+                                                               throw std::runtime_error("no room");
+                                                       }});
+        EXPECT_EQ(failure, c.failure);
+        const bool kept = c.failure.isEmpty();
+        EXPECT_EQ(install->resultCount(), rowsBefore + (kept ? 1 : 0));
+        EXPECT_EQ(install->settingsOf(kPupil)["PersonalSums"].toString(),
+                  kept ? QString("beurt %1").arg(rowsBefore) : sumsBefore);
+        EXPECT_EQ(log, kept ? QStringList{"placed"} : QStringList{});
+    }
+}
+
+VNT_ENGINE_SUITE(WholeTurnTest);

@@ -3,10 +3,12 @@
 // runs there.
 #include "foundation/db/DbLocation.h"
 #include "platform/db/Table.h"
+#include "tests/platform/db/DbTestEnv.h"
 #include "tests/support/InstallationBuilder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -103,5 +105,126 @@ TEST_F(Exc45RunTest, AWholeTestEndsTheClickWithThePluginsRoute) {
     EXPECT_EQ(settings["ExerciseNo"].toInt(), 9003);
     EXPECT_EQ(settings["DeltaThinkingTime"].toInt(), 0);
 }
+
+// A pupil program killed at each step of a drill's turn end, on each engine: afterwards the
+// pupil's results rows, personal sums and status list match whole turns exactly. The turn is
+// a whole test of four sums with one wrong answer (a row, a personal sum, a status list).
+class Exc45KilledTurnTest : public testing::TestWithParam<vnt::test::DbEngine> {
+protected:
+    void SetUp() override {
+        VNT_SKIP_WITHOUT_SERVER(GetParam());
+        ASSERT_TRUE(dir.isValid());
+    }
+
+    // A fresh installation with the pupil who meets the module for the first time.
+    void install() {
+        school.reset();
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+        school = vnt::test::MakeInstallation(dir.path(), GetParam());
+        school->sumList(901, kSums)
+            .map(7077, "Tot 100")
+            .exercise(9001, 7077, 1, 3, "Tot 100 deel 1", 45, 901)
+            .exercise(9002, 7077, 2, 4, "Verder", 45, 901)
+            .pupil(kPupil, "Sanne")
+            .settings(kPupil, {{"Status", "Oefenen"},
+                               {"ExerciseMapNo", 7077},
+                               {"ExerciseNo", 9001},
+                               {"DeltaThinkingTime", 0},
+                               {"Ex45PercCorrect", 80},
+                               {"Ex45SumCorrectNorm", 1},
+                               {"Ex45SkipWordCount", 2},
+                               {"Ex45DenkTijd", 30},
+                               {"UseAllenDenktijd", false}});
+        for (const char* file : {"vnt_runloophost", "exc_45.so"})
+            ASSERT_TRUE(QFile::copy(QString(VNT_PROGRAM_DIR) + "/" + file,
+                                    school->programFolder() + "/" + file))
+                << file;
+    }
+
+    struct Run {
+        QProcess::ExitStatus exit;
+        QString out;
+    };
+    Run click(const QStringList& arguments) {
+        QProcess host;
+        host.setProcessChannelMode(QProcess::MergedChannels);
+        host.start(school->programFolder() + "/vnt_runloophost",
+                   QStringList{QString::number(kPupil)} + arguments);
+        EXPECT_TRUE(host.waitForFinished(60000));
+        return {host.exitStatus(), QString::fromLocal8Bit(host.readAll())};
+    }
+
+    QString lst() const { return school->programFolder() + "/lst"; }
+    QString listFile() const { return lst() + "/sltot1001001.lst"; }
+    QStringList staged() const {
+        return QDir(lst()).entryList({"sltot1001001.lst.*"}, QDir::Files | QDir::System);
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<InstallationBuilder> school;
+};
+
+TEST_P(Exc45KilledTurnTest, ATurnKilledAtAnyStepOfItsEndIsKeptWholeOrNotAtAll) {
+    const QStringList test = {"space", "answer:10", "answer:10", "answer:10", "answer:7"};
+    const struct {
+        const char* step; // where the program dies; empty: it does not
+        bool kept;
+    } cases[] = {
+        {"kept: results row", false},     {"kept: status list", false},
+        {"kept: settings record", false}, {"committed", true},
+        {"placed: status list", true},    {"", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        install();
+        if (HasFatalFailure())
+            return;
+        const QString step = QString::fromLatin1(c.step);
+        const Run run = step.isEmpty() ? click(test + QStringList{"close"})
+                                       : click(QStringList{"--kill-at", step} + test);
+        if (!step.isEmpty()) {
+            EXPECT_EQ(run.exit, QProcess::CrashExit) << run.out.toStdString();
+            EXPECT_TRUE(run.out.contains("killed at: " + step)) << run.out.toStdString();
+        }
+        // What the dead program left: the row and the personal sum together, or neither.
+        const QList<QVariantMap> rows = school->resultsOf(kPupil);
+        const QString personal = school->settingsOf(kPupil)["PersonalSums"].toString();
+        ASSERT_EQ(rows.size(), c.kept ? 1 : 0) << run.out.toStdString();
+        EXPECT_EQ(!personal.isEmpty(), c.kept) << personal.toStdString();
+        if (c.kept) {
+            EXPECT_EQ(rows[0]["ItemCount"].toInt(), 4);
+            EXPECT_EQ(rows[0]["CorrectCount"].toInt(), 3);
+        }
+
+        // The next turn starts by settling what the dead one staged: the status list of a
+        // kept turn takes its place, one of a lost turn goes. It stops at once.
+        const Run next = click({"click:WordBankCell2"});
+        EXPECT_EQ(next.exit, QProcess::NormalExit) << next.out.toStdString();
+        EXPECT_TRUE(staged().isEmpty()) << staged().join(' ').toStdString();
+        EXPECT_EQ(school->resultsOf(kPupil).size(), rows.size() + 1);
+        EXPECT_EQ(QFile::exists(listFile()), c.kept);
+        if (c.kept) {
+            // Practice follows the test: the sum answered wrong is the one to practise.
+            EXPECT_EQ(school->resultsOf(kPupil).last()["Status"].toString(), "Oefenen");
+            QFile list(listFile());
+            ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+            int lines = 0, right = 0;
+            for (const QString& line : QString::fromLatin1(list.readAll()).split("\r\n")) {
+                if (line.isEmpty())
+                    continue;
+                ++lines;
+                right += line.section('|', 1, 1) == "1";
+            }
+            EXPECT_EQ(lines, 4);
+            EXPECT_EQ(right, 3);
+        } else {
+            // A pupil whose test never counted is tested again.
+            EXPECT_EQ(school->resultsOf(kPupil).last()["Status"].toString(), "Toetsen");
+        }
+    }
+}
+
+VNT_ENGINE_SUITE(Exc45KilledTurnTest);
 
 } // namespace

@@ -91,6 +91,50 @@ TEST_F(RealProgramsTest, TwoRealCopiesLeaveOneRunning) {
     EXPECT_EQ(test::TeacherInstallation::runningCopiesOf(teacher).size(), 1);
 }
 
+// Two desktops of one account side by side (two displays, or a terminal server): each runs
+// its own pupil program, and the teacher program on a third is not stopped by them; on one
+// desktop a second copy still ends.
+TEST_F(RealProgramsTest, TwoDesktopsOfOneAccountDoNotBlockEachOther) {
+    const QByteArray display = qgetenv("DISPLAY");
+    const bool hadDisplay = qEnvironmentVariableIsSet("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    const bool hadWayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    qunsetenv("WAYLAND_DISPLAY");
+    const auto on = [](const char* desktop) {
+        qputenv("DISPLAY", desktop);
+        return QList<QPair<QString, QString>>{{"DISPLAY", desktop}, {"WAYLAND_DISPLAY", {}}};
+    };
+    const auto presentOn = [&](const char* desktop, const QString& title) {
+        on(desktop);
+        return Presence::isPresent(title);
+    };
+
+    auto first = install.start(pupil, {}, on(":91"));
+    EXPECT_TRUE(test::waitFor([&] { return presentOn(":91", kPupilTitle); }));
+    auto second = install.start(pupil, {}, on(":92"));
+    EXPECT_TRUE(test::waitFor([&] { return presentOn(":92", kPupilTitle); }));
+    auto again = install.start(pupil, {}, on(":91"));
+    EXPECT_TRUE(again->waitForFinished(30000));
+    EXPECT_EQ(again->exitCode(), 0);
+    EXPECT_EQ(test::TeacherInstallation::runningCopiesOf(pupil).size(), 2);
+
+    auto dashboard = install.start(teacher, {}, on(":93"));
+    EXPECT_TRUE(test::waitFor([&] { return presentOn(":93", kTeacherTitle); }));
+    // Past its activation check (pauses of 400 ms) it still runs.
+    EXPECT_FALSE(dashboard->waitForFinished(3000));
+    EXPECT_TRUE(presentOn(":93", kTeacherTitle));
+    EXPECT_FALSE(presentOn(":93", kPupilTitle));
+    EXPECT_TRUE(presentOn(":91", kPupilTitle));
+    EXPECT_TRUE(presentOn(":92", kPupilTitle));
+
+    if (hadDisplay)
+        qputenv("DISPLAY", display);
+    else
+        qunsetenv("DISPLAY");
+    if (hadWayland)
+        qputenv("WAYLAND_DISPLAY", wayland);
+}
+
 // The pupil link of the dashboard: the teacher program ends and lets go of gp and of its
 // title, then the real pupil program starts and finds no teacher program in its way.
 TEST_F(RealProgramsTest, TheDashboardHandsOverToTheRealPupilProgram) {

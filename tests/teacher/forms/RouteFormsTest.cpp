@@ -8,14 +8,17 @@
 #include "teacher/forms/BrExercisesForm.h"
 #include "teacher/forms/BrWordListMapsForm.h"
 #include "teacher/forms/BrWordListsForm.h"
+#include "teacher/forms/RouteFormParts.h"
 #include "teacher/presentation/DashboardLinks.h"
 #include "tests/platform/printwidgets/PdfProbe.h"
 #include "tests/teacher/support/RoutesFixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -166,6 +169,99 @@ TEST_P(RouteFormsTest, TheSumListWindowsShowTheMapsListsAndImportAFile) {
     lists.SpeedButton2->click();
     EXPECT_EQ(lists.windowTitle(), "Plus - tafels");
     EXPECT_EQ(lists.DBMemo1->toPlainText(), "2x5=[10]\n3x4=[12]");
+}
+
+// Two teachers, each in a program of their own, on the same sum list and on the same map's
+// description: the one who types first holds the record; the other's typing is refused with
+// the record's own text and dropped; and a text stored meanwhile is never overwritten by a
+// memo that still showed the old one.
+TEST_P(RouteFormsTest, TwoTeachersNeverOverwriteEachOthersMemo) {
+    db::Session otherProgram(QStringLiteral("Other"));
+    place->sameAs(otherProgram, *database);
+    struct Side {
+        std::unique_ptr<QDialog> window;
+        QPlainTextEdit* memo;
+        std::function<bool()> commit; // leaving the memo
+    };
+    const struct {
+        const char* what;
+        std::function<Side(db::Session&)> open;
+        const char* table;
+        const char* key;
+        int number;
+        const char* field;
+        QString before;
+        const char* lockedText;
+    } cases[] = {
+        {"sum list",
+         [](db::Session& s) {
+             auto form = std::make_unique<TBrWordListsForm>(s, nullptr);
+             form->setGroupNo(1);
+             auto* memo = form->DBMemo1;
+             return Side{std::move(form), memo, [memo] { return memo->commit(); }};
+         },
+         "lists", "WordListNo", 100, "Lines", "3+4=[7]\n5+2=[7]",
+         "Deze sommenlijst wordt op het ogenblik door een andere gebruiker bewerkt."},
+        {"exercise map",
+         [](db::Session& s) {
+             auto form = std::make_unique<TBrExerciseMapsForm>(s, nullptr);
+             auto* memo = form->DBMemo1;
+             return Side{std::move(form), memo, [memo] { return memo->commit(); }};
+         },
+         "emaps", "ExerciseMapNo", 1, "Memo", "",
+         "Deze oefeningenmap wordt op het ogenblik door een andere gebruiker bewerkt."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto stored = [&] {
+            const QList<QVariantMap> row = rows(c.table, c.key, {c.number});
+            return row.isEmpty() ? QString() : row[0][c.field].toString().replace("\r\n", "\n");
+        };
+        Side a = c.open(*session);
+        Side b = c.open(otherProgram);
+        a.window->show();
+        b.window->show();
+        ASSERT_EQ(a.memo->toPlainText(), c.before);
+        ASSERT_EQ(b.memo->toPlainText(), c.before);
+
+        // A types: the record is A's from the first key on.
+        a.memo->setFocus();
+        a.memo->moveCursor(QTextCursor::End);
+        QTest::keyClicks(a.memo, "A");
+        prompts.clear();
+        // B types meanwhile: refused at once, the key dropped.
+        b.memo->moveCursor(QTextCursor::End);
+        QTest::keyClicks(b.memo, "B");
+        EXPECT_EQ(prompts.messageTexts(), QStringList{c.lockedText});
+        EXPECT_EQ(b.memo->toPlainText(), c.before);
+
+        // A leaves the memo: A's text is stored.
+        EXPECT_TRUE(a.commit());
+        EXPECT_EQ(stored(), c.before + "A");
+
+        // B, still showing the old text, types again: B is shown A's text, nothing is
+        // written over it.
+        prompts.clear();
+        QTest::keyClicks(b.memo, "B");
+        EXPECT_EQ(prompts.messageTexts(),
+                  QStringList{"Deze tekst is intussen door een andere gebruiker gewijzigd. "
+                              "U ziet nu de nieuwe tekst."});
+        EXPECT_EQ(b.memo->toPlainText(), c.before + "A");
+        EXPECT_TRUE(b.commit());
+        EXPECT_EQ(stored(), c.before + "A");
+
+        // Now B types on A's text, and both are kept.
+        prompts.clear();
+        b.memo->moveCursor(QTextCursor::End);
+        QTest::keyClicks(b.memo, "B");
+        EXPECT_TRUE(prompts.messageTexts().isEmpty())
+            << prompts.messageTexts().join('|').toStdString();
+        EXPECT_TRUE(b.commit());
+        EXPECT_EQ(stored(), c.before + "AB");
+        // A, leaving without typing again, writes nothing.
+        EXPECT_TRUE(a.commit());
+        EXPECT_EQ(stored(), c.before + "AB");
+    }
 }
 
 VNT_ENGINE_SUITE(RouteFormsTest);

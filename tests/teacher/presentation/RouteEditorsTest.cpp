@@ -5,6 +5,7 @@
 #include "teacher/presentation/BrExercisesModel.h"
 #include "teacher/presentation/BrWordListMapsModel.h"
 #include "teacher/presentation/BrWordListsModel.h"
+#include "teacher/presentation/SharedMemo.h"
 #include "tests/teacher/support/RoutesFixture.h"
 
 #include <QFile>
@@ -437,6 +438,42 @@ TEST_P(RouteEditorsTest, ARowAnotherUserEditsIsNeitherEditedNorDeleted) {
         other.cancel();
     }
     EXPECT_EQ(rows("exer", "ExerciseMapNo;OrderNo", {1}).size(), 5);
+}
+
+// A memo's typing in one program and another program's on the same list: the first to type
+// holds the record, the other is refused; a text shown before another stored a newer one is
+// never written back.
+TEST_P(RouteEditorsTest, AMemoHoldsItsRecordFromTheFirstKeyAndNeverWritesOverANewerText) {
+    db::Session otherProgram(QStringLiteral("Other"));
+    place->sameAs(otherProgram, *database);
+    BrWordListsModel mine(*database, singleUserCheck());
+    BrWordListsModel theirs(otherProgram.database("Vennolt"), singleUserCheck());
+    mine.setGroupNo(1);
+    theirs.setGroupNo(1);
+    SharedMemo myMemo(mine.WordLists(), "Lines");
+    SharedMemo theirMemo(theirs.WordLists(), "Lines");
+    const QString shown = myMemo.text();
+    ASSERT_EQ(shown, "3+4=[7]");
+    ASSERT_EQ(theirMemo.text(), shown);
+
+    EXPECT_EQ(myMemo.startTyping(shown), SharedMemo::Start::Typing);
+    myMemo.type("3+4=[7]\n1+1=[2]");
+    try {
+        theirMemo.startTyping(shown);
+        ADD_FAILURE() << "typing began on a record another program holds";
+    } catch (const db::DbError& error) {
+        EXPECT_EQ(error.message(), BrWordListsModel::kLockedText);
+    }
+    EXPECT_FALSE(theirMemo.isTyping());
+    myMemo.finish();
+    EXPECT_EQ(rows("lists", "WordListNo", {100})[0]["Lines"].toString(), "3+4=[7]\n1+1=[2]");
+
+    // The other program still shows the old text: its typing does not begin on it.
+    EXPECT_EQ(theirMemo.startTyping(shown), SharedMemo::Start::ChangedMeanwhile);
+    EXPECT_FALSE(theirMemo.isTyping());
+    EXPECT_EQ(theirMemo.text(), "3+4=[7]\n1+1=[2]");
+    EXPECT_EQ(theirs.WordLists().state(), db::Table::State::Browse);
+    EXPECT_FALSE(mine.WordLists().isRecordLocked()) << "nothing is held after the refusal";
 }
 
 TEST_P(RouteEditorsTest, TheTestSheetHandOverHoldsUpToFiveSumsPerExerciseFromTheCurrentOn) {

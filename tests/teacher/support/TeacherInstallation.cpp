@@ -46,9 +46,20 @@ QString TeacherInstallation::installScript(const QString& folder, const QString&
     return target;
 }
 
-std::unique_ptr<QProcess> TeacherInstallation::start(const QString& program,
-                                                     const QStringList& arguments) {
+std::unique_ptr<QProcess>
+TeacherInstallation::start(const QString& program, const QStringList& arguments,
+                           const QList<QPair<QString, QString>>& environment) {
     auto process = std::make_unique<QProcess>();
+    if (!environment.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, value] : environment) {
+            if (value.isEmpty())
+                env.remove(name);
+            else
+                env.insert(name, value);
+        }
+        process->setProcessEnvironment(env);
+    }
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->setWorkingDirectory(QFileInfo(program).absolutePath());
     process->start(program, arguments);

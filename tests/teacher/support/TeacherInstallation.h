@@ -3,6 +3,8 @@
 #include "platform/db/Session.h"
 #include "tests/support/InstallationBuilder.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -32,7 +34,9 @@ public:
     QString installScript(const QString& folder, const QString& name);
 
     // Starts an installed program with the private registry folders; the caller owns it.
-    std::unique_ptr<QProcess> start(const QString& program, const QStringList& arguments = {});
+    // Variables in environment are set for that program only (an empty value removes one).
+    std::unique_ptr<QProcess> start(const QString& program, const QStringList& arguments = {},
+                                    const QList<QPair<QString, QString>>& environment = {});
 
     // The process ids of running programs started from this installation's file.
     static QList<qint64> runningCopiesOf(const QString& program);
