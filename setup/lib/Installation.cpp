@@ -13,6 +13,7 @@
 #include "platform/db/Table.h"
 #include "plugins/money/core/MoneySeeds.h"
 #include "setup/lib/AutomationSeeds.h"
+#include "setup/lib/DiplomaDefaults.h"
 #include "setup/lib/FolderSharing.h"
 #include "setup/lib/HomeworkFiles.h"
 #include "setup/lib/SeedContent.h"
@@ -333,6 +334,11 @@ InstallResult CreateInstallation(const InstallOptions& options, db::Session& ses
         seeded.insert(content.at(i).name, maps.at(i));
     result.messages << WriteSeedFiles(result.programFolder);
     result.messages << WriteHomeworkIdentity(result.programFolder);
+    if (const QString texts = WriteDiplomaDefaults(result.programFolder); !texts.isEmpty())
+        result.messages << texts;
+    // vnt.ini: the teacher program's settings, read by every program; shared once written,
+    // as writing it may put a new file in its place.
+    sharing.shareTeacherFile(result.programFolder + QStringLiteral("/vnt.ini"));
     result.messages << QStringLiteral("%1 sommenlijsten en %2 oefenmappen aangemaakt.")
                            .arg(lists.size())
                            .arg(maps.size());
