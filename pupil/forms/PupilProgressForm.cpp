@@ -10,12 +10,14 @@
 #include "platform/print/PrintFonts.h"
 #include "pupil/forms/ChildFormParts.h"
 #include "pupil/forms/ErrorForm.h"
+#include "pupil/presentation/PupilTexts.h"
 
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QTextEdit>
 
 #include <functional>
@@ -33,6 +35,8 @@ constexpr int kAxisX = 44; // the vertical axis in the paint box
 constexpr int kFirstMarkerX = 56;
 constexpr int kMarkerPitch = 28;
 constexpr int kMarkerSize = 20;
+constexpr int kOkWidth = 110;
+constexpr int kOkHeight = 40;
 
 constexpr CellSpec kCells[] = {
     {"wcTitle", ChildTitlePlace(kClientWidth), &kChildTitleBar, 0, "Hoe ver ben je al?"},
@@ -151,6 +155,14 @@ void TPupilProgressForm::build() {
         marker->hide();
         markers << marker;
     }
+
+    // The child closes the window here, as in its other windows.
+    btOk = new QPushButton(kOkButtonText, this);
+    btOk->setFont(FormFont(14, true));
+    btOk->setDefault(true);
+    btOk->setGeometry(kClientWidth - 12 - kOkWidth, kClientHeight - 12 - kOkHeight, kOkWidth,
+                      kOkHeight);
+    connect(btOk, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TPupilProgressForm::setPupilNo(int pupilNo) {

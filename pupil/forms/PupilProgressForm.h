@@ -9,6 +9,7 @@
 
 class QFrame;
 class QLabel;
+class QPushButton;
 class QTextEdit;
 
 namespace vnt {
@@ -49,6 +50,7 @@ public:
     QList<QFrame*> axisBevels; // tags 1 .. 10
     QFrame* Bevel11 = nullptr; // the vertical axis
     QList<QLabel*> markers;    // Panel3 .. Panel12, tags 1 .. 10 (the current one -1)
+    QPushButton* btOk = nullptr; // closes the window
 
 protected:
     void showEvent(QShowEvent* event) override;

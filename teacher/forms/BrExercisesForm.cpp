@@ -192,6 +192,7 @@ void TBrExercisesForm::build() {
     connect(&rows, &db::Table::currentChanged, this, &TBrExercisesForm::dataChanged);
     connect(&rows, &db::Table::viewChanged, this, &TBrExercisesForm::dataChanged);
     connect(&rows, &db::Table::stateChanged, this, &TBrExercisesForm::dataChanged);
+    connect(&rows, &db::Table::fieldChanged, this, &TBrExercisesForm::dataChanged);
 }
 
 void TBrExercisesForm::setExerciseMapNo(int number) {
@@ -209,7 +210,7 @@ void TBrExercisesForm::dataChanged() {
     btPickList->setEnabled(exercise);
     DBCheckBox1->setEnabled(exercise);
     BitBtn1->setEnabled(exercise);
-    if (model_.hasRows())
+    if (model_.hasRows() || model_.Exercises().state() == db::Table::State::Insert)
         setWindowTitle(model_.CaptionText());
 }
 
@@ -217,8 +218,8 @@ void TBrExercisesForm::run(const std::function<void()>& change) {
     db::tryChange(change);
 }
 
-// Once screen and list are both chosen the row is posted, so that the picture and the
-// sums of the choice show at once; until then the row waits in its edit.
+// Once screen and list are both chosen the row is posted; until then the row waits in its
+// edit, showing what is chosen so far.
 void TBrExercisesForm::postWhenComplete() {
     db::Table& rows = model_.Exercises();
     if (rows.isEditing() && rows[fields::exer::ExercisePageNo].asInteger() != 0 &&

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace vnt;
@@ -92,6 +93,25 @@ TEST_F(ProgressFormTest, NoTurnsNoChart) {
     form.show();
     EXPECT_EQ(form.lbTitleGraph->text(), "Je hebt nog niet geoefend.");
     EXPECT_TRUE(shownMarkers(form).isEmpty());
+}
+
+// The window has a button that closes it, and everything on it stands inside the window
+// with a margin: the chart does not run into the right edge.
+TEST_F(ProgressFormTest, TheWindowClosesByItsButtonAndItsPartsStayInside) {
+    TPupilProgressForm form(school.session());
+    form.setPupilNo(7);
+    form.show();
+    ASSERT_NE(form.btOk, nullptr);
+    EXPECT_EQ(form.btOk->text(), "OK");
+    const QRect inside = form.rect().adjusted(8, 0, -8, -8);
+    for (QWidget* part : {static_cast<QWidget*>(form.Panel1), static_cast<QWidget*>(form.RichEdit1),
+                          static_cast<QWidget*>(form.lbTitleGraph), static_cast<QWidget*>(form.btOk)})
+        EXPECT_TRUE(inside.contains(part->geometry())) << part->metaObject()->className();
+    EXPECT_FALSE(form.btOk->geometry().intersects(form.Panel1->geometry()));
+    EXPECT_FALSE(form.btOk->geometry().intersects(form.RichEdit1->geometry()));
+    form.btOk->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), QDialog::Accepted);
 }
 
 TEST_F(ProgressFormTest, TheMenuCellOpensTheViewAndLogsTheLook) {

@@ -780,6 +780,10 @@ TEST_P(PupilSettingsTest, PerScreenValuesOutsideTheirRangeAreRefused) {
 
 TEST_P(PupilSettingsTest, TheGroupListPrintsToAPdf) {
     settings(1, {{"ExerciseMapNo", 2}, {"ExerciseNo", 21}});
+    // A long exercise name (names hold 80) is printed whole: the landscape page has room.
+    const QString longName = "Min 2: aftrekken tot twintig met het tiental, sommen onder elkaar";
+    exercise(22, 2, 3, longName.toUtf8().constData());
+    settings(2, {{"ExerciseMapNo", 2}, {"ExerciseNo", 22}});
     QTemporaryDir dir;
     const QString pdf = dir.filePath("groep.pdf");
     print::PdfFileDialog dialog(pdf);
@@ -793,6 +797,7 @@ TEST_P(PupilSettingsTest, TheGroupListPrintsToAPdf) {
           "Oefening", "Oefeningenmap", "Anna", "Bram", "Cas", "Min 2", "Aftrekken"})
         EXPECT_TRUE(text.contains(expected)) << expected << text.toStdString();
     EXPECT_FALSE(text.contains("Daan")) << "another group";
+    EXPECT_TRUE(QString(text).remove('\n').contains(longName)) << text.toStdString();
     // Landscape for the list only: the next printout is upright again.
     QFile printed(pdf);
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));

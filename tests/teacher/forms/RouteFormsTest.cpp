@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -94,6 +95,30 @@ TEST_P(RouteFormsTest, TheMapWindowPrintsTheOverviewAndExportsTheMap) {
     EXPECT_EQ(form.model().ExerciseMaps()["Name"].asString(), "Optellen");
     EXPECT_GT(form.model().ExerciseMapNo(), 3);
     EXPECT_EQ(form.model().Exercises().recordCount(), 3);
+}
+
+// End and Home in the lists of names go to the last and the first row.
+TEST_P(RouteFormsTest, EndAndHomeGoToTheLastAndTheFirstName) {
+    map(5, 5, "Delen");
+    TBrExerciseMapsForm maps(*session, nullptr);
+    TBrWordListMapsForm listMaps(*session, nullptr);
+    listMap(2, 2, "Min");
+    listMaps.model().WordListMaps().refresh();
+    const struct {
+        db::DbGrid* grid;
+        db::Table& table;
+        const char* last;
+    } cases[] = {{maps.GroupsGrid, maps.model().ExerciseMaps(), "Delen"},
+                 {listMaps.GroupsGrid, listMaps.model().WordListMaps(), "Min"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.last);
+        c.table.first();
+        c.grid->setFocus();
+        QTest::keyClick(c.grid, Qt::Key_End);
+        EXPECT_EQ(c.table["Name"].asString(), c.last);
+        QTest::keyClick(c.grid, Qt::Key_Home);
+        EXPECT_EQ(c.table.recNo(), 1);
+    }
 }
 
 TEST_P(RouteFormsTest, TheExercisesWindowFollowsItsMapAndRenumbersOnClosing) {
