@@ -278,6 +278,15 @@ InstallResult CreateInstallation(const InstallOptions& options, db::Session& ses
     // An unknown group refuses before anything.
     const FolderSharing sharing(options.group, options.teachers);
     const DbLocation location = ReadDbLocation(result.programFolder, DbLocationVariant::Vntadmin());
+    // Beside a database server the demo's programs would find the school's own databases:
+    // a demo is made only where the data stays in local folders.
+    if (options.demo && location.remote)
+        throw DbError(DbError::Code::Other,
+                      QStringLiteral("Er is geen demo gemaakt: \"%1\" wijst naar een "
+                                     "databaseserver, en daar staan de gegevens van de school. "
+                                     "Maak de demo in een map zonder dbsrvr.ini.")
+                          .arg(QDir::cleanPath(result.programFolder +
+                                               QStringLiteral("/../dbsrvr/dbsrvr.ini"))));
     // The folders the programs write: the status lists, and the data folders when local.
     QStringList shared{result.programFolder + QStringLiteral("/lst")};
     QDir().mkpath(shared.first());

@@ -128,9 +128,16 @@ void TBrExercisesForm::build() {
         if (DBGrid2->isVisible())
             DBGrid2->setFocus();
     });
+    // The set-back target's name (up to 80 characters) on a line of its own under its
+    // label, wrapped where it is longer than the column.
     DBText4 = new db::DbText(this);
     DBText4->bind(&rows, fields::exer::TerugZettenNaarName);
-    DBText4->setMinimumWidth(200);
+    DBText4->setWordWrap(true);
+    DBText4->setMinimumWidth(0);
+    DBText4->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    QFont bold = DBText4->font();
+    bold.setBold(true);
+    DBText4->setFont(bold);
 
     btPickPage = CommandButton(QStringLiteral("Kies oefenscherm"), this);
     btPickList = CommandButton(QStringLiteral("Kies sommenlijst"), this);
@@ -149,17 +156,16 @@ void TBrExercisesForm::build() {
     details->addWidget(btPickPage, 2, 0, Qt::AlignLeft);
     details->addWidget(btPickList, 2, 1, Qt::AlignLeft);
     details->addWidget(DBCheckBox1, 3, 0, 1, 2);
-    auto* setBack = new QHBoxLayout;
-    setBack->addWidget(
-        new QLabel(QStringLiteral("Na 3 onvoldoende beurten terugzetten naar:"), this));
-    setBack->addWidget(DBText4, 1);
-    details->addLayout(setBack, 4, 0, 1, 2);
+    details->addWidget(
+        new QLabel(QStringLiteral("Na 3 onvoldoende beurten terugzetten naar:"), this), 4, 0, 1,
+        2);
+    details->addWidget(DBText4, 5, 0, 1, 2);
     auto* setBackButtons = new QHBoxLayout;
     setBackButtons->addWidget(btTerugZetten);
     setBackButtons->addWidget(btDelete);
     setBackButtons->addStretch();
-    details->addLayout(setBackButtons, 5, 0, 1, 2);
-    details->setRowStretch(6, 1);
+    details->addLayout(setBackButtons, 6, 0, 1, 2);
+    details->setRowStretch(7, 1);
     details->setColumnStretch(1, 1);
 
     NewButton = CommandButton(QStringLiteral("&Nieuw"), this);

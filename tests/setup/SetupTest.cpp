@@ -415,3 +415,21 @@ TEST_F(SetupTest, TheDiplomaTextsHaveDutchDefaultsAndASchoolsOwnStay) {
     EXPECT_EQ(ReadFromIni(ini, "diploma", "school", {}), "De Regenboog");
     EXPECT_EQ(ReadFromIni(ini, "diploma", "handtekeningdirecteur", {}), "");
 }
+
+// Beside a database server (dbsrvr.ini in remote mode) a demo would land in the school's
+// own databases, where its programs look: vntsetup says so and makes nothing.
+TEST(DemoSchool, BesideADatabaseServerNoDemoIsMadeAndThatIsSaid) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("dbsrvr"));
+    WriteToIni(dir.filePath("dbsrvr/dbsrvr.ini"), "setup", "database", "remote");
+    const QString program = QStringLiteral(VNT_BINARY_DIR "/program/vntsetup");
+    QProcess run;
+    run.start(program, {"--demo", dir.path()});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    EXPECT_NE(run.exitCode(), 0);
+    const QString said = QString::fromUtf8(run.readAllStandardError());
+    EXPECT_TRUE(said.contains("Er is geen demo gemaakt")) << said.toStdString();
+    EXPECT_TRUE(said.contains("dbsrvr.ini")) << said.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("demovntnet3/data")));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("demovntnet3_cdbzaxo")));
+}

@@ -12,6 +12,7 @@
 #include "tests/platform/printwidgets/PdfProbe.h"
 #include "tests/teacher/support/RoutesFixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -95,6 +96,33 @@ TEST_P(RouteFormsTest, TheMapWindowPrintsTheOverviewAndExportsTheMap) {
     EXPECT_EQ(form.model().ExerciseMaps()["Name"].asString(), "Optellen");
     EXPECT_GT(form.model().ExerciseMapNo(), 3);
     EXPECT_EQ(form.model().Exercises().recordCount(), 3);
+}
+
+// The set-back target's name (up to 80 characters) is shown whole, inside the window.
+TEST_P(RouteFormsTest, TheSetBackNameIsShownWhole) {
+    const QString name =
+        "Plus tot 10: optellen zonder het tiental, eerst met de rekenrekjes en dan uit het";
+    {
+        db::Table rows(*database, "exer");
+        rows.open();
+        ASSERT_TRUE(rows.locate("ExerciseNo", {12}));
+        rows.edit();
+        rows["TerugZettenNaarName"].setString(name);
+        rows.post();
+    }
+    TBrExercisesForm form(*session, nullptr);
+    form.setExerciseMapNo(1);
+    form.model().Exercises().last();
+    form.show();
+    QApplication::processEvents();
+    ASSERT_EQ(form.DBText4->text(), name.left(80));
+    const QRect shown = form.DBText4->geometry();
+    EXPECT_LE(shown.right(), form.width());
+    const bool whole =
+        form.DBText4->wordWrap()
+            ? form.DBText4->heightForWidth(shown.width()) <= shown.height()
+            : form.DBText4->fontMetrics().horizontalAdvance(form.DBText4->text()) <= shown.width();
+    EXPECT_TRUE(whole) << shown.width() << "x" << shown.height();
 }
 
 // End and Home in the lists of names go to the last and the first row.
