@@ -88,9 +88,9 @@ DiplomaTexts FillDiplomaTexts(const QString& vntIni, const DiplomaRow& row,
         QStringLiteral("@school"), school);
     texts.naam = firstName;
     texts.uitleg1 = iniText(vntIni, row.section, kUitleg1Key);
-    texts.uitleg2 = ChangeInStr(ChangeInStr(iniText(vntIni, row.section, kUitleg2Key),
-                                            QStringLiteral("@naam"), firstName),
-                                QStringLiteral("@percentage"), percentage);
+    texts.uitleg2 = ChangeInStr(
+        ChangeInStr(iniText(vntIni, row.section, kUitleg2Key), QStringLiteral("@naam"), firstName),
+        QStringLiteral("@percentage"), percentage);
     texts.signatureTeacher = ReadFromIni(vntIni, kSchoolSection, kSignatureTeacherKey, {});
     texts.signatureHead = ReadFromIni(vntIni, kSchoolSection, kSignatureHeadKey, {});
     return texts;

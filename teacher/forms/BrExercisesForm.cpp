@@ -157,8 +157,7 @@ void TBrExercisesForm::build() {
     details->addWidget(btPickList, 2, 1, Qt::AlignLeft);
     details->addWidget(DBCheckBox1, 3, 0, 1, 2);
     details->addWidget(
-        new QLabel(QStringLiteral("Na 3 onvoldoende beurten terugzetten naar:"), this), 4, 0, 1,
-        2);
+        new QLabel(QStringLiteral("Na 3 onvoldoende beurten terugzetten naar:"), this), 4, 0, 1, 2);
     details->addWidget(DBText4, 5, 0, 1, 2);
     auto* setBackButtons = new QHBoxLayout;
     setBackButtons->addWidget(btTerugZetten);

@@ -75,8 +75,7 @@ TDiplomaTextsForm::TDiplomaTextsForm(QWidget* parent) : QDialog(parent) {
     layout->addLayout(row);
     connect(ok, &QPushButton::clicked, this, &TDiplomaTextsForm::okClicked);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this,
-            [] { openWithDesktop(ManualFile(MainDir())); });
+    connect(help, &QPushButton::clicked, this, [] { openWithDesktop(ManualFile(MainDir())); });
 
     values_ = LoadDiplomaTexts(vntIni());
     edSchool->setText(values_.school);
@@ -109,8 +108,10 @@ void TDiplomaTextsForm::okClicked() {
     values_.signatureTeacher = edSignatureTeacher->text().trimmed();
     values_.signatureHead = edSignatureHead->text().trimmed();
     if (!SaveDiplomaTexts(vntIni(), values_)) {
-        prompter().message({QStringLiteral("Ik kan %1 niet bewaren.").arg(vntIni()), {},
-                            MessageKind::Error, Button::Ok});
+        prompter().message({QStringLiteral("Ik kan %1 niet bewaren.").arg(vntIni()),
+                            {},
+                            MessageKind::Error,
+                            Button::Ok});
         return;
     }
     accept();

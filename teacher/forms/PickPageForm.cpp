@@ -8,11 +8,11 @@
 #include "teacher/presentation/PickerRules.h"
 
 #include <QComboBox>
-#include <QStandardItemModel>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 namespace vnt::teacher {

@@ -72,8 +72,8 @@ BrExercisesModel::BrExercisesModel(db::Database& product, SingleUserCheck single
                               .forReading()
                               .byFields(fields::lists::WordListNo)
                               .inRange({kNothingShown}, {kNothingShown}));
-    for (auto signal : {&db::Table::currentChanged, &db::Table::viewChanged,
-                        &db::Table::stateChanged})
+    for (auto signal :
+         {&db::Table::currentChanged, &db::Table::viewChanged, &db::Table::stateChanged})
         QObject::connect(exercises_.get(), signal, exercises_.get(), [this] { followRow(); });
     QObject::connect(exercises_.get(), &db::Table::fieldChanged, exercises_.get(),
                      [this](const QString&) { followRow(); });

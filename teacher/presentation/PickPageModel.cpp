@@ -20,9 +20,9 @@ PickPageModel::PickPageModel(db::Session& session) {
     typeItem_ = 0;
     // Which items hold a screen: the types of all screens, and nothing else, are read.
     itemsWithScreens_ = QList<bool>(ExerciseTypeGroups().size(), false);
-    auto types = db::openTable(session, kProductAlias, tables::EXERPAGE,
-                               db::OpenOptions().forReading().reading(
-                                   {QString(fields::EXERPAGE::ExerciseType)}));
+    auto types = db::openTable(
+        session, kProductAlias, tables::EXERPAGE,
+        db::OpenOptions().forReading().reading({QString(fields::EXERPAGE::ExerciseType)}));
     for (types->first(); !types->eof(); types->next()) {
         const int item = ExerciseTypeItemOf((*types)[fields::EXERPAGE::ExerciseType].asInteger());
         if (item >= 0)

@@ -16,9 +16,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
-#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace vnt;
@@ -104,8 +104,9 @@ TEST_F(ProgressFormTest, TheWindowClosesByItsButtonAndItsPartsStayInside) {
     ASSERT_NE(form.btOk, nullptr);
     EXPECT_EQ(form.btOk->text(), "OK");
     const QRect inside = form.rect().adjusted(8, 0, -8, -8);
-    for (QWidget* part : {static_cast<QWidget*>(form.Panel1), static_cast<QWidget*>(form.RichEdit1),
-                          static_cast<QWidget*>(form.lbTitleGraph), static_cast<QWidget*>(form.btOk)})
+    for (QWidget* part :
+         {static_cast<QWidget*>(form.Panel1), static_cast<QWidget*>(form.RichEdit1),
+          static_cast<QWidget*>(form.lbTitleGraph), static_cast<QWidget*>(form.btOk)})
         EXPECT_TRUE(inside.contains(part->geometry())) << part->metaObject()->className();
     EXPECT_FALSE(form.btOk->geometry().intersects(form.Panel1->geometry()));
     EXPECT_FALSE(form.btOk->geometry().intersects(form.RichEdit1->geometry()));

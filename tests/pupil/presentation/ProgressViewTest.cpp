@@ -104,8 +104,8 @@ TEST(ProgressSentences, PassRateBandsForZeroToEightPassed) {
             passed <= 2 ? QString::fromUtf8(progress[passed])
                         : QStringLiteral("ben je %1 niveaus vooruit gegaan").arg(passed);
         // The progress sentence ends its line.
-        EXPECT_TRUE(text.contains("Je hebt nu 8 keer gewerkt met \"Tafels\". De laatste 8 beurten " +
-                                  advance + ". \n"))
+        EXPECT_TRUE(text.contains(
+            "Je hebt nu 8 keer gewerkt met \"Tafels\". De laatste 8 beurten " + advance + ". \n"))
             << text.toStdString();
     }
 }
@@ -157,14 +157,17 @@ TEST(ProgressSentences, TimeSetBackBrokenOffDiplomasAndHardSums) {
     s.currentExerciseName = QStringLiteral("Tafel van 3");
     // After an empty line.
     EXPECT_TRUE(sentences(s).endsWith(
-        "vooruit gegaan. \n\nJe vindt niveau \"Tafel van 7\" heel moeilijk. Daarom heb ik je even teruggezet naar "
+        "vooruit gegaan. \n\nJe vindt niveau \"Tafel van 7\" heel moeilijk. Daarom heb ik je even "
+        "teruggezet naar "
         "niveau \"Tafel van 3\". Als dat goed gaat dan probeer ik moeilijke niveau nog eens. "));
     s.setBackFromName.reset();
     EXPECT_FALSE(sentences(s).contains("teruggezet")) << "no empty name is told";
     for (int n : {2, 5}) {
         s.teruggezet = n;
         EXPECT_TRUE(sentences(s).endsWith(
-            QStringLiteral("vooruit gegaan. \n\nIk heb je nu %1 keer naar een makkelijker niveau gezet. ").arg(n)));
+            QStringLiteral(
+                "vooruit gegaan. \n\nIk heb je nu %1 keer naar een makkelijker niveau gezet. ")
+                .arg(n)));
     }
     s.teruggezet = 6;
     EXPECT_FALSE(sentences(s).contains("makkelijker"));
@@ -172,8 +175,8 @@ TEST(ProgressSentences, TimeSetBackBrokenOffDiplomasAndHardSums) {
     s = eightTurns(8);
     s.lastTurns[2].afgebroken = 1;
     s.lastTurns[5].afgebroken = 1;
-    EXPECT_TRUE(sentences(s).endsWith(
-        "vooruit gegaan. \nBij de laatste 8 beurten, heb je 2 keer de beurt voor het einde gestopt. "));
+    EXPECT_TRUE(sentences(s).endsWith("vooruit gegaan. \nBij de laatste 8 beurten, heb je 2 keer "
+                                      "de beurt voor het einde gestopt. "));
 
     s = eightTurns(8);
     s.diplomas = {true, true, true, true, true, true};

@@ -741,7 +741,8 @@ TEST_P(PupilSettingsTest, TheGroupPickerRefusesOkUntilPupilsAndAnExerciseAreChos
     EXPECT_EQ(picker.edWordListMap->text(), "Aftrekken");
     EXPECT_EQ(picker.edWordList->text(), "2. Min 2");
     // A long name shows its beginning, not its tail.
-    exercise(22, 2, 3, "Min 3: aftrekken tot twintig over het tiental, sommen met een ontbrekend deel");
+    exercise(22, 2, 3,
+             "Min 3: aftrekken tot twintig over het tiental, sommen met een ontbrekend deel");
     picker.chooseExercise(2, 22);
     EXPECT_EQ(picker.edWordList->cursorPosition(), 0);
     EXPECT_EQ(picker.edWordList->toolTip(), picker.edWordList->text());

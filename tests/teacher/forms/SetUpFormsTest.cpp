@@ -210,9 +210,9 @@ TEST_F(SetUpFormsTest, TheDiplomaTextsAreEnteredInTheSettings) {
         TDiplomaTextsForm texts;
         EXPECT_EQ(texts.windowTitle(), "Teksten op de rekendiploma's");
         const QStringList shown = labelTexts(texts);
-        for (const char* text : {"Naam van de &school:", "Handtekening &leerkracht:",
-                                 "Handtekening &directeur:", "&Diploma:", "&Aanhef:",
-                                 "Uitleg &1:", "Uitleg &2:", "OK", "&Annuleren"})
+        for (const char* text :
+             {"Naam van de &school:", "Handtekening &leerkracht:", "Handtekening &directeur:",
+              "&Diploma:", "&Aanhef:", "Uitleg &1:", "Uitleg &2:", "OK", "&Annuleren"})
             EXPECT_TRUE(shown.contains(text)) << text;
         ASSERT_EQ(texts.cbDiploma->count(), 6);
         EXPECT_EQ(texts.cbDiploma->itemText(0), "Optellen aftrekken tot 5");
