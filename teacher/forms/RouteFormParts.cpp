@@ -45,9 +45,9 @@ protected:
         if (watched != grid_ || event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
+        // While a name is edited its editor has the keys: Home and End stay in the name.
         if ((key->key() != Qt::Key_Home && key->key() != Qt::Key_End) ||
-            (key->modifiers() & ~Qt::KeypadModifier) ||
-            grid_->state() == QAbstractItemView::EditingState)
+            (key->modifiers() & ~Qt::KeypadModifier))
             return false;
         const int rows = grid_->model()->rowCount();
         if (rows == 0)

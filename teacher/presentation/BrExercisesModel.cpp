@@ -72,10 +72,11 @@ BrExercisesModel::BrExercisesModel(db::Database& product, SingleUserCheck single
                               .forReading()
                               .byFields(fields::lists::WordListNo)
                               .inRange({kNothingShown}, {kNothingShown}));
+    follower_ = std::make_unique<QObject>();
     for (auto signal :
          {&db::Table::currentChanged, &db::Table::viewChanged, &db::Table::stateChanged})
-        QObject::connect(exercises_.get(), signal, exercises_.get(), [this] { followRow(); });
-    QObject::connect(exercises_.get(), &db::Table::fieldChanged, exercises_.get(),
+        QObject::connect(exercises_.get(), signal, follower_.get(), [this] { followRow(); });
+    QObject::connect(exercises_.get(), &db::Table::fieldChanged, follower_.get(),
                      [this](const QString&) { followRow(); });
     followRow();
 }

@@ -6,6 +6,8 @@
 #include <memory>
 #include <utility>
 
+class QObject;
+
 namespace vnt::db {
 class Database;
 class Table;
@@ -90,6 +92,8 @@ private:
     static constexpr int kNothingShown = -1; // no screen or list has this number
     int pageShown_ = kNothingShown;
     int listShown_ = kNothingShown;
+    // Receives the row's changes; declared last, so it goes before the tables do.
+    std::unique_ptr<QObject> follower_;
 };
 
 } // namespace vnt::teacher

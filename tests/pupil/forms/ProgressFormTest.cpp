@@ -103,7 +103,9 @@ TEST_F(ProgressFormTest, TheWindowClosesByItsButtonAndItsPartsStayInside) {
     form.show();
     ASSERT_NE(form.btOk, nullptr);
     EXPECT_EQ(form.btOk->text(), "OK");
-    const QRect inside = form.rect().adjusted(8, 0, -8, -8);
+    // As far from the right edge as the text is from the left one.
+    const int margin = form.RichEdit1->x();
+    const QRect inside = form.rect().adjusted(margin, 0, -margin, -margin);
     for (QWidget* part :
          {static_cast<QWidget*>(form.Panel1), static_cast<QWidget*>(form.RichEdit1),
           static_cast<QWidget*>(form.lbTitleGraph), static_cast<QWidget*>(form.btOk)})

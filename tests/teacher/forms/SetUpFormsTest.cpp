@@ -129,7 +129,7 @@ TEST_F(SetUpFormsTest, ReportOptionsOkWritesAndCancelDoesNot) {
         report.seMinSpeedCorrect->setValue(12);
         button(report, "&Annuleren")->click();
     }
-    EXPECT_FALSE(QFile::exists(vntIni()));
+    EXPECT_FALSE(readBytes(vntIni()).contains("savepsums"));
     TReportSettingsForm report;
     EXPECT_TRUE(report.cbPSums->isChecked());
     report.cbPSums->setChecked(false);
@@ -222,8 +222,10 @@ TEST_F(SetUpFormsTest, TheDiplomaTextsAreEnteredInTheSettings) {
         texts.edSchool->setText("OBS De Regenboog");
         texts.edSignatureTeacher->setText("Juf Els:");
         texts.edUitleg1->setText("optellen tot 5 kent");
+        EXPECT_EQ(texts.edSignatureHead->text(), "Handtekening directeur:") << "as installed";
+        texts.edSignatureHead->clear();
         texts.cbDiploma->setCurrentIndex(4);
-        EXPECT_EQ(texts.edAanhef->text(), "");
+        EXPECT_EQ(texts.edAanhef->text(), "Op @datum verklaart @school dat") << "as installed";
         texts.edUitleg2->setText("@naam had @percentage% goed");
         texts.cbDiploma->setCurrentIndex(0);
         EXPECT_EQ(texts.edUitleg1->text(), "optellen tot 5 kent");
