@@ -107,7 +107,10 @@ TMainFormVNTNETPupil::TMainFormVNTNETPupil(StartScreenModel& model,
     btToTeacherApp->setVisible(teacherAccess_.isAvailable());
     infoHome_ = InfoCell->pos();
 
-    model_.onPupilChanged = [this] { placeOptionalCells(); };
+    model_.onPupilChanged = [this] {
+        placeOptionalCells();
+        balloonForOtherChild();
+    };
     placeOptionalCells();
 
     if (DoHideDesktop)
@@ -234,6 +237,7 @@ void TMainFormVNTNETPupil::runMenuCell(OptionalCell cell) {
 // --- balloon -----------------------------------------------------------------------------
 
 void TMainFormVNTNETPupil::TalkBalloon(const QString& text) {
+    balloonPupilNo_ = model_.currentPupilNo();
     InfoCell->SetCellText(text);
     if (FlyingInfo) {
         InfoCell->show();
@@ -244,6 +248,17 @@ void TMainFormVNTNETPupil::TalkBalloon(const QString& text) {
         InfoCell->show();
     }
     InfoCell->raise();
+}
+
+// What the balloon says to one child is put away when another child is chosen; the start
+// hint, which is for every child, stays.
+void TMainFormVNTNETPupil::balloonForOtherChild() {
+    const int pupilNo = model_.currentPupilNo();
+    if (pupilNo == balloonPupilNo_)
+        return;
+    balloonPupilNo_ = pupilNo;
+    if (InfoCell->CellText() != kBalloonShownText)
+        HideInfoCell();
 }
 
 void TMainFormVNTNETPupil::HideInfoCell() {

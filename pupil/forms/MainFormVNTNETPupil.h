@@ -103,6 +103,7 @@ private:
     void buildPupilGrid();
     void buildPictures();
     void placeOptionalCells();
+    void balloonForOtherChild();
     void runMenuCellClick(OptionalCell cell);
     void runMenuCell(OptionalCell cell);
     void activationStep();
@@ -111,6 +112,7 @@ private:
     StartScreenModel& model_;
     const TeacherAccess& teacherAccess_;
     QPoint infoHome_;
+    int balloonPupilNo_ = 0; // the child the balloon last spoke to
     PracticeHandler practiceHandler_;
     MenuAction menuActions_[kOptionalCellCount];
     std::unique_ptr<Timer> activationTimer_;

@@ -156,8 +156,11 @@ bool PrintDiplomaOnSheetsForm(const DiplomaTexts& texts, QWidget* owner) {
     for (const auto& fill : fills)
         if (TWordBankCell* cell = sheet.Cell(QString::fromLatin1(fill.cell)))
             cell->SetCellText(fill.text);
-    sheet.SignatureTeacher->setText(texts.signatureTeacher);
-    sheet.SignatureHead->setText(texts.signatureHead);
+    // A signature left empty keeps the page's own caption above its line.
+    if (!texts.signatureTeacher.isEmpty())
+        sheet.SignatureTeacher->setText(texts.signatureTeacher);
+    if (!texts.signatureHead.isEmpty())
+        sheet.SignatureHead->setText(texts.signatureHead);
     sheet.PrintButtonClick();
     return sheet.Printed;
 }

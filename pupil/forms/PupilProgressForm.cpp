@@ -10,12 +10,14 @@
 #include "platform/print/PrintFonts.h"
 #include "pupil/forms/ChildFormParts.h"
 #include "pupil/forms/ErrorForm.h"
+#include "pupil/presentation/PupilTexts.h"
 
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QTextEdit>
 
 #include <functional>
@@ -26,13 +28,17 @@ namespace {
 
 constexpr int kClientWidth = 780;
 constexpr int kClientHeight = 500;
-constexpr int kChartLeft = 430;
-constexpr int kChartTop = 80;
+constexpr int kMargin = 12; // around the text and the chart alike
+constexpr int kTextWidth = 392;
 constexpr int kChartWidth = 340;
+constexpr int kChartLeft = kClientWidth - kMargin - kChartWidth;
+constexpr int kChartTop = 80;
 constexpr int kAxisX = 44; // the vertical axis in the paint box
 constexpr int kFirstMarkerX = 56;
 constexpr int kMarkerPitch = 28;
 constexpr int kMarkerSize = 20;
+constexpr int kOkWidth = 110;
+constexpr int kOkHeight = 40;
 
 constexpr CellSpec kCells[] = {
     {"wcTitle", ChildTitlePlace(kClientWidth), &kChildTitleBar, 0, "Hoe ver ben je al?"},
@@ -95,10 +101,10 @@ void TPupilProgressForm::build() {
 
     lbHow = new QLabel(kProgressHowLabel, this);
     lbHow->setFont(FormFont(16, true));
-    lbHow->setGeometry(12, 52, 400, 24);
+    lbHow->setGeometry(kMargin, 52, kTextWidth, 24);
     RichEdit1 = new QTextEdit(this);
     RichEdit1->setReadOnly(true);
-    RichEdit1->setGeometry(12, kChartTop, 400, kClientHeight - kChartTop - 12);
+    RichEdit1->setGeometry(kMargin, kChartTop, kTextWidth, kClientHeight - kChartTop - kMargin);
 
     lbTitleGraph = new QLabel(this);
     lbTitleGraph->setFont(FormFont(16, true));
@@ -151,6 +157,14 @@ void TPupilProgressForm::build() {
         marker->hide();
         markers << marker;
     }
+
+    // The child closes the window here, as in its other windows.
+    btOk = new QPushButton(kOkButtonText, this);
+    btOk->setFont(FormFont(14, true));
+    btOk->setDefault(true);
+    btOk->setGeometry(kClientWidth - kMargin - kOkWidth, kClientHeight - kMargin - kOkHeight,
+                      kOkWidth, kOkHeight);
+    connect(btOk, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TPupilProgressForm::setPupilNo(int pupilNo) {

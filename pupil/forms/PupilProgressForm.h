@@ -9,6 +9,7 @@
 
 class QFrame;
 class QLabel;
+class QPushButton;
 class QTextEdit;
 
 namespace vnt {
@@ -45,10 +46,11 @@ public:
     QLabel* lbTitleGraph = nullptr;
     QFrame* Panel1 = nullptr;
     QWidget* PaintBox1 = nullptr;
-    QList<QLabel*> axisLabels; // tags 1 .. 10
-    QList<QFrame*> axisBevels; // tags 1 .. 10
-    QFrame* Bevel11 = nullptr; // the vertical axis
-    QList<QLabel*> markers;    // Panel3 .. Panel12, tags 1 .. 10 (the current one -1)
+    QList<QLabel*> axisLabels;   // tags 1 .. 10
+    QList<QFrame*> axisBevels;   // tags 1 .. 10
+    QFrame* Bevel11 = nullptr;   // the vertical axis
+    QList<QLabel*> markers;      // Panel3 .. Panel12, tags 1 .. 10 (the current one -1)
+    QPushButton* btOk = nullptr; // closes the window
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -142,6 +142,7 @@ private:
         out_.AddText(QStringLiteral("Als je %1 keer of meer met Vennolt hebt gewerkt, kan ik je "
                                     "meer vertellen.")
                          .arg(kProgressTurns));
+        out_.AddText(QStringLiteral(" "));
         out_.AddText(QStringLiteral("Kijk dus later nog eens."));
     }
 
@@ -151,7 +152,7 @@ private:
 
     void progress() {
         if (!s_.mapName) {
-            out_.AddText(QStringLiteral("Ik kan je oefeningenmap niet vinden. "));
+            out_.AddLine(QStringLiteral("Ik kan je oefeningenmap niet vinden. "));
             return;
         }
         out_.AddText(QStringLiteral("Je hebt nu ") + QString::number(s_.turnCount) +
@@ -168,7 +169,8 @@ private:
             advance = QStringLiteral("ben je 1 oefening vooruit gegaan");
         else
             advance = QStringLiteral("ben je %1 niveaus vooruit gegaan").arg(n);
-        out_.AddText(QStringLiteral("De laatste ") + QString::number(kProgressTurns) +
+        // The progress ends its line: what follows starts on a line of its own.
+        out_.AddLine(QStringLiteral("De laatste ") + QString::number(kProgressTurns) +
                      QStringLiteral(" beurten ") + advance + QStringLiteral(". "));
     }
 

@@ -1,5 +1,6 @@
 #include "pupil/presentation/SelfPrintDiploma.h"
 
+#include "foundation/DiplomaTexts.h"
 #include "foundation/Kesu.h"
 #include "foundation/XStr.h"
 #include "foundation/automation/ModuleFacts.h"
@@ -14,10 +15,10 @@ namespace vnt::pupil {
 
 namespace {
 
-const QString kDiplomaSection = QStringLiteral("diploma");
+using namespace diplomas;
 
-QString iniText(const QString& vntIni, const char* section, const char* key) {
-    return ReadFromIni(vntIni, QString::fromUtf8(section), QString::fromUtf8(key), QString());
+QString iniText(const QString& vntIni, const char* section, const QString& key) {
+    return ReadFromIni(vntIni, QString::fromUtf8(section), key, QString());
 }
 
 } // namespace
@@ -81,19 +82,17 @@ DiplomaTexts FillDiplomaTexts(const QString& vntIni, const DiplomaRow& row,
                               const QDate& today) {
     DiplomaTexts texts;
     const QString date = QLocale::system().toString(today, QLocale::ShortFormat);
-    const QString school = ReadFromIni(vntIni, kDiplomaSection, QStringLiteral("school"), {});
+    const QString school = ReadFromIni(vntIni, kSchoolSection, kSchoolKey, {});
     texts.aanhef = ChangeInStr(
-        ChangeInStr(iniText(vntIni, row.section, "AanhefText"), QStringLiteral("@datum"), date),
+        ChangeInStr(iniText(vntIni, row.section, kAanhefKey), QStringLiteral("@datum"), date),
         QStringLiteral("@school"), school);
     texts.naam = firstName;
-    texts.uitleg1 = iniText(vntIni, row.section, "Uitleg1Text");
-    texts.uitleg2 = ChangeInStr(ChangeInStr(iniText(vntIni, row.section, "Uitleg2Text"),
-                                            QStringLiteral("@naam"), firstName),
-                                QStringLiteral("@percentage"), percentage);
-    texts.signatureTeacher =
-        ReadFromIni(vntIni, kDiplomaSection, QStringLiteral("handtekeningleerkracht"), {});
-    texts.signatureHead =
-        ReadFromIni(vntIni, kDiplomaSection, QStringLiteral("handtekeningdirecteur"), {});
+    texts.uitleg1 = iniText(vntIni, row.section, kUitleg1Key);
+    texts.uitleg2 = ChangeInStr(
+        ChangeInStr(iniText(vntIni, row.section, kUitleg2Key), QStringLiteral("@naam"), firstName),
+        QStringLiteral("@percentage"), percentage);
+    texts.signatureTeacher = ReadFromIni(vntIni, kSchoolSection, kSignatureTeacherKey, {});
+    texts.signatureHead = ReadFromIni(vntIni, kSchoolSection, kSignatureHeadKey, {});
     return texts;
 }
 

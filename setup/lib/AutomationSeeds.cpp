@@ -96,6 +96,13 @@ QList<StarterMap> automationRoutes() {
     return routes;
 }
 
+QString automationListKey(int screen) {
+    for (const AdditionModule& m : kAdditionModules)
+        if (m.page == screen)
+            return QString::fromLatin1(m.key);
+    return {};
+}
+
 int automationRouteScreen(const StarterMap& route) {
     for (const StarterExercise& exercise : route.exercises)
         if (exercise.screen != 0)

@@ -20,6 +20,10 @@ QList<SumListMap> automationSumLists();
 // 20", "Automatiseren tot 20 over het tiental" and "Automatiseren tafels".
 QList<StarterMap> automationRoutes();
 
+// The list of all sums of an addition module's screen ("tot20" for 40); empty for another
+// screen (the tables fill their status list from their seed file).
+QString automationListKey(int screen);
+
 // The screen whose module a route drills.
 int automationRouteScreen(const StarterMap& route);
 

@@ -13,6 +13,7 @@
 #include "platform/db/Table.h"
 #include "plugins/money/core/MoneySeeds.h"
 #include "setup/lib/AutomationSeeds.h"
+#include "setup/lib/DiplomaDefaults.h"
 #include "setup/lib/FolderSharing.h"
 #include "setup/lib/HomeworkFiles.h"
 #include "setup/lib/SeedContent.h"
@@ -276,7 +277,23 @@ InstallResult CreateInstallation(const InstallOptions& options, db::Session& ses
     result.programFolder = ProgramFolder(options);
     // An unknown group refuses before anything.
     const FolderSharing sharing(options.group, options.teachers);
+    // The location rule reads dbsrvr.ini beside the program folder, through it: the folder
+    // must be there to be passed through, as it is when the programs run.
+    const bool newFolder = !QFileInfo::exists(result.programFolder);
+    QDir().mkpath(result.programFolder);
     const DbLocation location = ReadDbLocation(result.programFolder, DbLocationVariant::Vntadmin());
+    // Beside a database server the demo's programs would find the school's own databases:
+    // a demo is made only where the data stays in local folders.
+    if (options.demo && location.remote) {
+        if (newFolder)
+            QDir().rmdir(result.programFolder);
+        throw DbError(DbError::Code::Other,
+                      QStringLiteral("Er is geen demo gemaakt: \"%1\" wijst naar een "
+                                     "databaseserver, en daar staan de gegevens van de school. "
+                                     "Maak de demo in een map zonder dbsrvr.ini.")
+                          .arg(QDir::cleanPath(result.programFolder +
+                                               QStringLiteral("/../dbsrvr/dbsrvr.ini"))));
+    }
     // The folders the programs write: the status lists, and the data folders when local.
     QStringList shared{result.programFolder + QStringLiteral("/lst")};
     QDir().mkpath(shared.first());
@@ -333,6 +350,11 @@ InstallResult CreateInstallation(const InstallOptions& options, db::Session& ses
         seeded.insert(content.at(i).name, maps.at(i));
     result.messages << WriteSeedFiles(result.programFolder);
     result.messages << WriteHomeworkIdentity(result.programFolder);
+    if (const QString texts = WriteDiplomaDefaults(result.programFolder); !texts.isEmpty())
+        result.messages << texts;
+    // vnt.ini: the teacher program's settings, read by every program; shared once written,
+    // as writing it may put a new file in its place.
+    sharing.shareTeacherFile(result.programFolder + QStringLiteral("/vnt.ini"));
     result.messages << QStringLiteral("%1 sommenlijsten en %2 oefenmappen aangemaakt.")
                            .arg(lists.size())
                            .arg(maps.size());

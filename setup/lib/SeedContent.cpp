@@ -316,10 +316,12 @@ QList<StarterMap> starterMaps() {
 namespace {
 
 // Exercises of a kind that no starter map has get a sum list when the kind works on one;
-// the splitting table reads tables, not sums.
+// the splitting table reads tables, not sums; an automation module drills all its sums.
 QString defaultListKey(int kind, int screen) {
     if (screen == 30)
         return QStringLiteral("splits10");
+    if (kind == kAutomation)
+        return automationListKey(screen);
     return kind == kSums || kind == kGames ? QStringLiteral("plus10") : QString();
 }
 

@@ -57,6 +57,7 @@ void TBrExerciseMapsForm::build() {
     GroupsGrid->setColumns({name});
     GroupsGrid->horizontalHeader()->setStretchLastSection(true);
     GroupsGrid->setMinimumWidth(260);
+    HomeAndEndWalkRows(GroupsGrid);
     connect(GroupsGrid, &QAbstractItemView::doubleClicked, this,
             &TBrExerciseMapsForm::EditButtonClick);
 

@@ -128,9 +128,16 @@ void TBrExercisesForm::build() {
         if (DBGrid2->isVisible())
             DBGrid2->setFocus();
     });
+    // The set-back target's name (up to 80 characters) on a line of its own under its
+    // label, wrapped where it is longer than the column.
     DBText4 = new db::DbText(this);
     DBText4->bind(&rows, fields::exer::TerugZettenNaarName);
-    DBText4->setMinimumWidth(200);
+    DBText4->setWordWrap(true);
+    DBText4->setMinimumWidth(0);
+    DBText4->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    QFont bold = DBText4->font();
+    bold.setBold(true);
+    DBText4->setFont(bold);
 
     btPickPage = CommandButton(QStringLiteral("Kies oefenscherm"), this);
     btPickList = CommandButton(QStringLiteral("Kies sommenlijst"), this);
@@ -149,17 +156,15 @@ void TBrExercisesForm::build() {
     details->addWidget(btPickPage, 2, 0, Qt::AlignLeft);
     details->addWidget(btPickList, 2, 1, Qt::AlignLeft);
     details->addWidget(DBCheckBox1, 3, 0, 1, 2);
-    auto* setBack = new QHBoxLayout;
-    setBack->addWidget(
-        new QLabel(QStringLiteral("Na 3 onvoldoende beurten terugzetten naar:"), this));
-    setBack->addWidget(DBText4, 1);
-    details->addLayout(setBack, 4, 0, 1, 2);
+    details->addWidget(
+        new QLabel(QStringLiteral("Na 3 onvoldoende beurten terugzetten naar:"), this), 4, 0, 1, 2);
+    details->addWidget(DBText4, 5, 0, 1, 2);
     auto* setBackButtons = new QHBoxLayout;
     setBackButtons->addWidget(btTerugZetten);
     setBackButtons->addWidget(btDelete);
     setBackButtons->addStretch();
-    details->addLayout(setBackButtons, 5, 0, 1, 2);
-    details->setRowStretch(6, 1);
+    details->addLayout(setBackButtons, 6, 0, 1, 2);
+    details->setRowStretch(7, 1);
     details->setColumnStretch(1, 1);
 
     NewButton = CommandButton(QStringLiteral("&Nieuw"), this);
@@ -192,6 +197,7 @@ void TBrExercisesForm::build() {
     connect(&rows, &db::Table::currentChanged, this, &TBrExercisesForm::dataChanged);
     connect(&rows, &db::Table::viewChanged, this, &TBrExercisesForm::dataChanged);
     connect(&rows, &db::Table::stateChanged, this, &TBrExercisesForm::dataChanged);
+    connect(&rows, &db::Table::fieldChanged, this, &TBrExercisesForm::dataChanged);
 }
 
 void TBrExercisesForm::setExerciseMapNo(int number) {
@@ -209,7 +215,7 @@ void TBrExercisesForm::dataChanged() {
     btPickList->setEnabled(exercise);
     DBCheckBox1->setEnabled(exercise);
     BitBtn1->setEnabled(exercise);
-    if (model_.hasRows())
+    if (model_.hasRows() || model_.Exercises().state() == db::Table::State::Insert)
         setWindowTitle(model_.CaptionText());
 }
 
@@ -217,8 +223,8 @@ void TBrExercisesForm::run(const std::function<void()>& change) {
     db::tryChange(change);
 }
 
-// Once screen and list are both chosen the row is posted, so that the picture and the
-// sums of the choice show at once; until then the row waits in its edit.
+// Once screen and list are both chosen the row is posted; until then the row waits in its
+// edit, showing what is chosen so far.
 void TBrExercisesForm::postWhenComplete() {
     db::Table& rows = model_.Exercises();
     if (rows.isEditing() && rows[fields::exer::ExercisePageNo].asInteger() != 0 &&

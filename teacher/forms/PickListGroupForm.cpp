@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace vnt::teacher {
 
@@ -91,7 +92,7 @@ TPickListGroupForm::TPickListGroupForm(db::Session& session, int pupilMapNo, QWi
     layout->addLayout(buttons);
     grPupils->clearSelection();
     updateCount();
-    resize(620, 420);
+    resize(720, 420);
 }
 
 QList<int> TPickListGroupForm::selectedPupils() const {
@@ -123,8 +124,13 @@ void TPickListGroupForm::pickExercise() {
 
 void TPickListGroupForm::chooseExercise(int exerciseMapNo, int exerciseNo) {
     model_.choose(exerciseMapNo, exerciseNo);
-    edWordListMap->setText(model_.mapText());
-    edWordList->setText(model_.exerciseText());
+    // A name longer than its field shows its beginning, and whole as the field's tip.
+    for (auto [edit, text] : {std::pair{edWordListMap, model_.mapText()},
+                              std::pair{edWordList, model_.exerciseText()}}) {
+        edit->setText(text);
+        edit->setCursorPosition(0);
+        edit->setToolTip(text);
+    }
 }
 
 void TPickListGroupForm::done(int result) {

@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 namespace vnt::teacher {
@@ -29,6 +30,10 @@ void TPickPageForm::build() {
     cbType = new QComboBox(this);
     for (const ExerciseTypeGroup& group : ExerciseTypeGroups())
         cbType->addItem(group.text);
+    // A type without a single screen is shown greyed and cannot be chosen.
+    if (auto* items = qobject_cast<QStandardItemModel*>(cbType->model()))
+        for (int item = 0; item < cbType->count(); ++item)
+            items->item(item)->setEnabled(model_.typeItemHasScreens(item));
     cbType->setMaxVisibleItems(5);
     cbType->setCurrentIndex(model_.typeItem());
     connect(cbType, &QComboBox::activated, this, [this](int item) { model_.selectTypeItem(item); });

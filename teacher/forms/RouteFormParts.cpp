@@ -7,7 +7,7 @@
 #include "teacher/forms/MainFormVNTNET.h"
 
 #include <QHeaderView>
-
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QToolButton>
@@ -38,6 +38,40 @@ bool SingleUserOf(QWidget* window) {
     return true;
 }
 
+namespace {
+
+class HomeAndEnd final : public QObject {
+public:
+    explicit HomeAndEnd(db::DbGrid* grid) : QObject(grid), grid_(grid) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != grid_ || event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // While a name is edited its editor has the keys: Home and End stay in the name.
+        if ((key->key() != Qt::Key_Home && key->key() != Qt::Key_End) ||
+            (key->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        const int rows = grid_->model()->rowCount();
+        if (rows == 0)
+            return true;
+        const int column = grid_->currentIndex().isValid() ? grid_->currentIndex().column() : 0;
+        grid_->setCurrentIndex(
+            grid_->model()->index(key->key() == Qt::Key_Home ? 0 : rows - 1, column));
+        return true;
+    }
+
+private:
+    db::DbGrid* grid_;
+};
+
+} // namespace
+
+void HomeAndEndWalkRows(db::DbGrid* grid) {
+    grid->installEventFilter(new HomeAndEnd(grid));
+}
+
 db::DbGrid* NamesGrid(db::Table& table, const QString& title, QWidget* parent) {
     auto* grid = new db::DbGrid(table, parent);
     db::TableModel::Column name;
@@ -46,6 +80,7 @@ db::DbGrid* NamesGrid(db::Table& table, const QString& title, QWidget* parent) {
     grid->setColumns({name});
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->setMinimumWidth(260);
+    HomeAndEndWalkRows(grid);
     return grid;
 }
 

@@ -30,6 +30,9 @@ bool SingleUserOf(QWidget* window);
 
 // The grid of a list of names (the Name field) under the title.
 db::DbGrid* NamesGrid(db::Table& table, const QString& title, QWidget* parent);
+// In a grid of names (one column, cells that can be edited) Home and End go to the first
+// and the last row, as the teacher expects of a list.
+void HomeAndEndWalkRows(db::DbGrid* grid);
 // The up and down buttons, stacked in the middle of a column.
 QVBoxLayout* MoveColumn(QToolButton* up, QToolButton* down);
 // Puts the cursor in the name cell of the grid's current row, ready for typing.

@@ -6,6 +6,7 @@
 #include "platform/core/Prompter.h"
 #include "platform/os/MailLibrary.h"
 #include "platform/os/Shell.h"
+#include "teacher/forms/DiplomaTextsForm.h"
 #include "teacher/forms/LinkLabel.h"
 #include "teacher/presentation/DashboardLinks.h"
 #include "teacher/presentation/SetUpModels.h"
@@ -118,6 +119,11 @@ TSetUpForm::TSetUpForm(QWidget* parent) : QDialog(parent) {
                             QStringLiteral("Het plaatje op de rekendiploma's kiezen"),
                             runModal<TPickDiplomaForm>, true);
     picture->setObjectName(QStringLiteral("HTMLabel1"));
+    auto* texts = section(kDiplomaTextsCaption, QStringLiteral("DiplomaTeksten"),
+                          QStringLiteral("De naam van de school, de handtekeningen en de teksten "
+                                         "op de diploma's"),
+                          runModal<TDiplomaTextsForm>, false);
+    texts->setObjectName(QStringLiteral("HTMLabel3"));
     auto* general = section(QStringLiteral("Algemeen"), QStringLiteral("OvrigeInstellingen"),
                             QStringLiteral("Verslagen, denktijd en toetsstand"),
                             runModal<TReportSettingsForm>, false);

@@ -11,7 +11,7 @@ class QSpinBox;
 namespace vnt::teacher {
 
 // "Instellingen Vennolt": the hub from which the teacher reaches the mail account, the
-// diploma picture and the report options.
+// diploma picture, the diploma texts and the report options.
 class TSetUpForm : public QDialog {
     Q_OBJECT
 public:

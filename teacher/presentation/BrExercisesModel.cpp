@@ -57,15 +57,42 @@ BrExercisesModel::BrExercisesModel(db::Database& product, SingleUserCheck single
         if (table[fields::exer::ExercisePageNo].asInteger() == 0)
             throw db::DbError(db::DbError::Code::Other, QStringLiteral("Kies een oefenscherm."));
     };
+    // The screen and the sums follow the row as it stands, a new row and a choice not yet
+    // posted included: each reads the one row it shows.
     pages_ = std::make_unique<db::Table>(product, tables::EXERPAGE);
-    pages_->setMasterSource(exercises_.get(), fields::exer::ExercisePageNo);
     lists_ = std::make_unique<db::Table>(product, tables::lists);
-    lists_->setMasterSource(exercises_.get(), fields::exer::WordListNo);
     db::openWith(*maps_, db::OpenOptions().byFields(fields::emaps::OrderNo));
     db::openWith(*exercises_, db::OpenOptions().byFields(FieldOrder(
                                   {fields::exer::ExerciseMapNo, fields::exer::OrderNo})));
-    db::openWith(*pages_, db::OpenOptions().forReading());
-    db::openWith(*lists_, db::OpenOptions().forReading());
+    db::openWith(*pages_, db::OpenOptions()
+                              .forReading()
+                              .byFields(fields::EXERPAGE::ExercisePageNo)
+                              .inRange({kNothingShown}, {kNothingShown}));
+    db::openWith(*lists_, db::OpenOptions()
+                              .forReading()
+                              .byFields(fields::lists::WordListNo)
+                              .inRange({kNothingShown}, {kNothingShown}));
+    follower_ = std::make_unique<QObject>();
+    for (auto signal :
+         {&db::Table::currentChanged, &db::Table::viewChanged, &db::Table::stateChanged})
+        QObject::connect(exercises_.get(), signal, follower_.get(), [this] { followRow(); });
+    QObject::connect(exercises_.get(), &db::Table::fieldChanged, follower_.get(),
+                     [this](const QString&) { followRow(); });
+    followRow();
+}
+
+void BrExercisesModel::followRow() {
+    const bool row = isExercise();
+    const auto show = [](db::Table& detail, int& shown, int number) {
+        if (number == shown)
+            return;
+        shown = number;
+        detail.setRange({number}, {number});
+    };
+    show(*pages_, pageShown_,
+         row ? (*exercises_)[fields::exer::ExercisePageNo].asInteger() : kNothingShown);
+    show(*lists_, listShown_,
+         row ? (*exercises_)[fields::exer::WordListNo].asInteger() : kNothingShown);
 }
 
 BrExercisesModel::~BrExercisesModel() = default;
@@ -86,7 +113,7 @@ QString BrExercisesModel::MapName() const {
 }
 
 QString BrExercisesModel::CaptionText() const {
-    if (hasRows())
+    if (hasRows() || exercises_->state() == db::Table::State::Insert)
         return MapName() + QStringLiteral(" - ") + (*exercises_)[fields::exer::Name].asString();
     return QStringLiteral("Oefeningenmap '") + MapName() + u'\'';
 }

@@ -6,6 +6,8 @@
 #include <memory>
 #include <utility>
 
+class QObject;
+
 namespace vnt::db {
 class Database;
 class Table;
@@ -31,7 +33,7 @@ public:
     // Walks the maps from the first to the one with this number (the end when absent).
     void setExerciseMapNo(int number);
     QString MapName() const;
-    // "map - exercise" while exercises exist, else the map's caption.
+    // "map - exercise" while exercises exist or one is being added, else the map's caption.
     QString CaptionText() const;
 
     // The maps whose exercises get no set-back target: number 35 and "keer op keer".
@@ -81,10 +83,17 @@ public:
     static const QString kLockedText;
 
 private:
+    // The screen and the sums of the current row, as its fields stand now.
+    void followRow();
     bool move(bool up);
     bool findByOrder(int orderNo);
 
     std::unique_ptr<db::Table> maps_, exercises_, pages_, lists_;
+    static constexpr int kNothingShown = -1; // no screen or list has this number
+    int pageShown_ = kNothingShown;
+    int listShown_ = kNothingShown;
+    // Receives the row's changes; declared last, so it goes before the tables do.
+    std::unique_ptr<QObject> follower_;
 };
 
 } // namespace vnt::teacher

@@ -29,9 +29,9 @@ GroupListRows::GroupListRows(db::Session& session, int pupilMapNo) {
         QString exercise, map;
         if (settings->findKey({pupils.valueAt(row, fields::pupils::PupilNo)})) {
             if (exercises->findKey({(*settings)[fields::psettings::ExerciseNo].asInteger()}))
-                exercise = (*exercises)[fields::exer::Name].asString().left(40);
+                exercise = (*exercises)[fields::exer::Name].asString();
             if (maps->findKey({(*settings)[fields::psettings::ExerciseMapNo].asInteger()}))
-                map = (*maps)[fields::emaps::Name].asString().left(40);
+                map = (*maps)[fields::emaps::Name].asString();
         }
         rows_ << (line << exercise << map);
     }

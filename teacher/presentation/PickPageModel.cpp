@@ -18,6 +18,20 @@ PickPageModel::PickPageModel(db::Session& session) {
     db::openWith(*pages_, ReadingBy().byIndex(QStringLiteral("ind_ExerciseType")));
     // The type combo box starts on its first item, which is not applied until chosen.
     typeItem_ = 0;
+    // Which items hold a screen: the types of all screens, and nothing else, are read.
+    itemsWithScreens_ = QList<bool>(ExerciseTypeGroups().size(), false);
+    auto types = db::openTable(
+        session, kProductAlias, tables::EXERPAGE,
+        db::OpenOptions().forReading().reading({QString(fields::EXERPAGE::ExerciseType)}));
+    for (types->first(); !types->eof(); types->next()) {
+        const int item = ExerciseTypeItemOf((*types)[fields::EXERPAGE::ExerciseType].asInteger());
+        if (item >= 0)
+            itemsWithScreens_[item] = true;
+    }
+}
+
+bool PickPageModel::typeItemHasScreens(int item) const {
+    return itemsWithScreens_.value(item, false);
 }
 
 PickPageModel::~PickPageModel() = default;

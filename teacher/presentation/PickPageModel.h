@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -34,6 +35,8 @@ public:
     int typeItem() const { return typeItem_; }
     // Shows only the screens of the item's range.
     void selectTypeItem(int item);
+    // Whether the item's range holds a screen: an item without any cannot be chosen.
+    bool typeItemHasScreens(int item) const;
 
     // OK: the chosen screen is remembered in the settings record.
     void acceptChoice();
@@ -42,6 +45,7 @@ private:
     void showRange(int low, int high);
     std::unique_ptr<db::Table> pages_;
     int typeItem_ = 0;
+    QList<bool> itemsWithScreens_; // per type item
 };
 
 } // namespace vnt::teacher

@@ -268,6 +268,9 @@ TEST(SetupSharing, TheTeachersWriteThePasswordAndTheExportsEveryAccountOnlyReads
         EXPECT_EQ(owner, gid);
         EXPECT_EQ(modeOf(program + "/export", &owner), c.exports);
         EXPECT_EQ(owner, gid);
+        // The teacher program's settings, the diploma texts among them: as options.ini.
+        EXPECT_EQ(modeOf(program + "/vnt.ini", &owner), c.options);
+        EXPECT_EQ(owner, gid);
         // Nobody but the administrator makes files beside options.ini.
         EXPECT_EQ(modeOf(tool) & 022, 0u);
     }

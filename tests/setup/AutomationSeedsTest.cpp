@@ -7,7 +7,9 @@
 #include "platform/db/Table.h"
 #include "platform/text/Win1252.h"
 #include "setup/lib/Installation.h"
+#include "setup/lib/SeedContent.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -122,4 +124,28 @@ TEST(AutomationSeeds, TheDemoSchoolHasAPupilOnEachModuleRoute) {
     EXPECT_TRUE(setup::automationDemoRoutes({"exc_45.so"}, nextName).isEmpty());
     EXPECT_EQ(setup::automationDemoRoutes({"exc_5.so", "exc_44.so"}, nextName).size(), 2);
     EXPECT_EQ(nextName, 2);
+}
+
+// Every seeded exercise has sums to practise: its list is seeded and holds sums, in the
+// starter maps, the automation routes and the demo's maps of every built kind (the route
+// and its free-choice twin). Only the tables may go without a list: they fill an empty
+// status list from their own seed file.
+TEST(AutomationSeeds, EverySeededExerciseHasSumsToPractise) {
+    QHash<QString, QStringList> lists;
+    for (const setup::SumListMap& map : setup::starterSumLists() + setup::automationSumLists())
+        for (const setup::SumList& list : map.lists)
+            lists.insert(list.key, list.lines);
+    QList<setup::StarterMap> maps = setup::starterMaps() + setup::automationRoutes();
+    for (const setup::DemoGroup& group : setup::demoGroups(setup::BuiltPluginFiles()))
+        maps << group.route << group.choice;
+    for (const setup::StarterMap& map : maps)
+        for (const setup::StarterExercise& exercise : map.exercises) {
+            if (exercise.screen == 0)
+                continue; // a heading
+            SCOPED_TRACE((map.name + ": " + exercise.name).toStdString());
+            if (exercise.screen == 5 && exercise.listKey.isEmpty())
+                continue;
+            ASSERT_TRUE(lists.contains(exercise.listKey)) << exercise.listKey.toStdString();
+            EXPECT_FALSE(lists.value(exercise.listKey).isEmpty());
+        }
 }

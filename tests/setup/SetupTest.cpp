@@ -1,3 +1,4 @@
+#include "foundation/Kesu.h"
 #include "foundation/ScreenPlugin.h"
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
@@ -386,3 +387,49 @@ TEST_F(SetupTest, OneDemoPupilMayUseEveryMenuCellAndHasTheTablesDiploma) {
 }
 
 } // namespace
+
+// A new installation prints diplomas with a text, a school and both signature captions:
+// vntsetup writes the diploma texts into vnt.ini, and a second run keeps what the school
+// entered meanwhile.
+TEST_F(SetupTest, TheDiplomaTextsHaveDutchDefaultsAndASchoolsOwnStay) {
+    const QString ini = MainDir() + "/vnt.ini";
+    EXPECT_EQ(ReadFromIni(ini, "diploma", "handtekeningleerkracht", {}),
+              "Handtekening leerkracht:");
+    EXPECT_EQ(ReadFromIni(ini, "diploma", "handtekeningdirecteur", {}), "Handtekening directeur:");
+    EXPECT_FALSE(ReadFromIni(ini, "diploma", "school", {}).isEmpty());
+    for (const char* section :
+         {"tot5text", "tot10text", "tot20text", "tot20over10text", "tafelstext", "tot100text"}) {
+        SCOPED_TRACE(section);
+        EXPECT_TRUE(ReadFromIni(ini, section, "AanhefText", {}).contains("@datum"));
+        EXPECT_TRUE(ReadFromIni(ini, section, "AanhefText", {}).contains("@school"));
+        EXPECT_FALSE(ReadFromIni(ini, section, "Uitleg1Text", {}).isEmpty());
+        EXPECT_TRUE(ReadFromIni(ini, section, "Uitleg2Text", {}).contains("@naam"));
+    }
+    EXPECT_TRUE(ReadFromIni(ini, "tafelstext", "Uitleg1Text", {}).contains("tafels"));
+
+    WriteToIni(ini, "diploma", "school", "De Regenboog");
+    WriteToIni(ini, "diploma", "handtekeningdirecteur", "");
+    options.overwrite = true;
+    Session session(QStringLiteral("again"));
+    setup::CreateInstallation(options, session);
+    EXPECT_EQ(ReadFromIni(ini, "diploma", "school", {}), "De Regenboog");
+    EXPECT_EQ(ReadFromIni(ini, "diploma", "handtekeningdirecteur", {}), "");
+}
+
+// Beside a database server (dbsrvr.ini in remote mode) a demo would land in the school's
+// own databases, where its programs look: vntsetup says so and makes nothing.
+TEST(DemoSchool, BesideADatabaseServerNoDemoIsMadeAndThatIsSaid) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("dbsrvr"));
+    WriteToIni(dir.filePath("dbsrvr/dbsrvr.ini"), "setup", "database", "remote");
+    const QString program = QStringLiteral(VNT_BINARY_DIR "/program/vntsetup");
+    QProcess run;
+    run.start(program, {"--demo", dir.path()});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    EXPECT_NE(run.exitCode(), 0);
+    const QString said = QString::fromUtf8(run.readAllStandardError());
+    EXPECT_TRUE(said.contains("Er is geen demo gemaakt")) << said.toStdString();
+    EXPECT_TRUE(said.contains("dbsrvr.ini")) << said.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("demovntnet3/data")));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("demovntnet3_cdbzaxo")));
+}

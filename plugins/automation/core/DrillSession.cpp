@@ -13,6 +13,9 @@ namespace vnt::automation {
 
 const QString DrillSession::ActionSetNewSum = QStringLiteral("SetNewSum");
 const QString DrillSession::ActionRetry = QStringLiteral("Retry");
+const QString DrillSession::NoSumsText =
+    QStringLiteral("Bij deze oefening staan geen sommen. Vertel het aan je juf of meester.\r\n"
+                   "Klik op de knop Stop.");
 
 namespace {
 const QString kPressStop = QStringLiteral("\r\nKlik op de knop Stop.");
@@ -51,6 +54,10 @@ DrillSession::DrillSession(DrillSettings settings, TStatusList& statusList, TPLi
 
 DrillSession::~DrillSession() = default;
 
+bool DrillSession::nothingToPractise() const {
+    return settings_.items.isEmpty() && statusList_.RecordCount() == 0;
+}
+
 bool DrillSession::resultsWritten() const {
     return saver_->isFinished();
 }
@@ -67,6 +74,11 @@ void DrillSession::start() {
     view_.setSumEnabled(false);
     sumEnabled_ = false;
     view_.setTimerBarVisible(timerBarVisible_);
+    if (nothingToPractise()) {
+        action_.clear();
+        talk(NoSumsText);
+        return;
+    }
     action_ = ActionSetNewSum;
     talk(settings_.testing ? settings_.module->testStartText : settings_.module->practiceStartText);
 }
@@ -299,6 +311,10 @@ void DrillSession::timeUp() {
 // --- the buttons -------------------------------------------------------------------------
 
 void DrillSession::helpClicked() {
+    if (nothingToPractise()) {
+        talk(NoSumsText);
+        return;
+    }
     if (settings_.testing)
         return;
     talk(allSumsDone() ? settings_.module->allDoneHelpText : settings_.module->helpText);
@@ -312,7 +328,7 @@ void DrillSession::timerButtonClicked() {
 }
 
 void DrillSession::stopClicked() {
-    if (resultsWritten()) {
+    if (resultsWritten() || nothingToPractise()) {
         view_.closeWindow();
         return;
     }
@@ -390,7 +406,9 @@ void DrillSession::evaluate(DrillOutcome& outcome) {
             } else if (status >= norm) {
                 enoughForNow(outcome, QStringLiteral("Je hebt de toets goed gemaakt, "));
             } else {
-                outcome.resultsOK = plannedPracticeOk();
+                // A test that asked nothing (a status list just filled from the module's
+                // own sums) plans the practice without counting as a failed turn.
+                outcome.resultsOK = itemCount() == 0 || plannedPracticeOk();
                 report_ << QStringLiteral("Ik heb sommen gepland uit deze automatiseringsmodule "
                                           "voor %1 om te automatiseren. ")
                                .arg(name);

@@ -124,8 +124,13 @@ public:
 
     // --- state --------------------------------------------------------------------------
     bool resultsWritten() const;
-    // The window may close only once the results were written (or could not be).
-    bool canClose() const { return resultsWritten(); }
+    // The window may close only once the results were written (or could not be), or
+    // when there was nothing to practise.
+    bool canClose() const { return resultsWritten() || nothingToPractise(); }
+    // A session without a single sum to ask and a status list without sums (an exercise
+    // without a sum list): it is told, and no results row is written, so the pupil is not
+    // held back for it.
+    bool nothingToPractise() const;
     // The outcome is waiting to be kept: a write failed and is tried again shortly.
     bool isSaving() const;
     bool isTesting() const { return settings_.testing; }
@@ -149,6 +154,7 @@ public:
 
     static const QString ActionSetNewSum;
     static const QString ActionRetry;
+    static const QString NoSumsText;
 
 private:
     bool allSumsDone() const { return cDone_ >= itemCount(); }

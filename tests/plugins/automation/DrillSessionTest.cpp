@@ -323,12 +323,46 @@ TEST_F(DrillSessionTest, StopBeforeAnythingIsDoneIsAlwaysAllowedAndRecorded) {
     EXPECT_TRUE(session->canClose());
 }
 
-TEST_F(DrillSessionTest, ATestWithoutItemsEndsAtTheFirstClick) {
+// An exercise without sums (no sum list, and a status list that holds none) has nothing to
+// test or practise: the child is told so and may stop, and no row is written, so such a
+// turn never counts as a failed one.
+TEST_F(DrillSessionTest, ASessionWithoutSumsIsToldAndWritesNoRow) {
+    for (const bool testing : {true, false}) {
+        SCOPED_TRACE(testing ? "test" : "practice");
+        store.written.reset();
+        view.closed = false;
+        begin(testing, {});
+        EXPECT_EQ(view.balloons.last(),
+                  "Bij deze oefening staan geen sommen. Vertel het aan je juf of meester.\r\n"
+                  "Klik op de knop Stop.");
+        EXPECT_TRUE(session->canClose());
+        type(" ");
+        session->balloonClicked();
+        session->helpClicked();
+        EXPECT_FALSE(store.written);
+        EXPECT_FALSE(view.closed);
+        session->stopClicked();
+        EXPECT_TRUE(view.closed);
+        EXPECT_EQ(store.writes, 0);
+        EXPECT_EQ(statusList.RecordCount(), 0);
+    }
+}
+
+// A test that asks nothing over a status list that already holds sums (the tables fill an
+// empty one from their own file) ends at the first click and plans the practice; it is not
+// a failed turn.
+TEST_F(DrillSessionTest, ATestWithoutItemsOverFilledStatusListIsNoFailedTurn) {
+    statusList.AddRecord();
+    statusList.SetValueByName("SumStr", "3 x 4 = [12]");
     begin(true, {});
+    EXPECT_EQ(view.balloons.last(), tot100().testStartText);
     type(" ");
     ASSERT_TRUE(store.written);
     EXPECT_EQ(store.written->itemCount, 0);
     EXPECT_EQ(store.written->percCorrect, 0);
+    EXPECT_TRUE(store.written->resultsOK);
+    EXPECT_FALSE(store.written->moveToNextExercise);
+    EXPECT_TRUE(store.written->saveStatusList);
     EXPECT_TRUE(session->canClose());
 }
 

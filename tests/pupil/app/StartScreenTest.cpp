@@ -245,6 +245,23 @@ TEST_F(StartScreenTest, BalloonIsShownAndHiddenInPlaceWhenFlyingInfoIsOff) {
     EXPECT_TRUE(form->InfoCell->isHidden());
 }
 
+// What the balloon told one child is not left standing for the next: choosing another
+// child puts it away; the start hint, meant for every child, stays.
+TEST_F(StartScreenTest, AnotherChildDoesNotReadThePreviousChildsBalloon) {
+    FlyingInfo = false;
+    openScreen().show();
+    choosePupilRow("Anna Bakker");
+    EXPECT_FALSE(form->InfoCell->isHidden());
+    choosePupilRow("Cees Jansen");
+    EXPECT_FALSE(form->InfoCell->isHidden()) << "the start hint stays";
+    EXPECT_EQ(form->InfoCell->CellText(), kBalloonShownText);
+    form->TalkBalloon("Goed gedaan, Cees!");
+    choosePupilRow("Cees Jansen"); // the same child: the balloon stays
+    EXPECT_FALSE(form->InfoCell->isHidden());
+    choosePupilRow("Daan Smit");
+    EXPECT_TRUE(form->InfoCell->isHidden());
+}
+
 TEST_F(StartScreenTest, PractiseRunsTheInstalledRunLoopOrTellsItIsNotThereYet) {
     openScreen();
     form->OKButtonClick();

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -92,6 +93,28 @@ TEST_F(ProgressFormTest, NoTurnsNoChart) {
     form.show();
     EXPECT_EQ(form.lbTitleGraph->text(), "Je hebt nog niet geoefend.");
     EXPECT_TRUE(shownMarkers(form).isEmpty());
+}
+
+// The window has a button that closes it, and everything on it stands inside the window
+// with a margin: the chart does not run into the right edge.
+TEST_F(ProgressFormTest, TheWindowClosesByItsButtonAndItsPartsStayInside) {
+    TPupilProgressForm form(school.session());
+    form.setPupilNo(7);
+    form.show();
+    ASSERT_NE(form.btOk, nullptr);
+    EXPECT_EQ(form.btOk->text(), "OK");
+    // As far from the right edge as the text is from the left one.
+    const int margin = form.RichEdit1->x();
+    const QRect inside = form.rect().adjusted(margin, 0, -margin, -margin);
+    for (QWidget* part :
+         {static_cast<QWidget*>(form.Panel1), static_cast<QWidget*>(form.RichEdit1),
+          static_cast<QWidget*>(form.lbTitleGraph), static_cast<QWidget*>(form.btOk)})
+        EXPECT_TRUE(inside.contains(part->geometry())) << part->metaObject()->className();
+    EXPECT_FALSE(form.btOk->geometry().intersects(form.Panel1->geometry()));
+    EXPECT_FALSE(form.btOk->geometry().intersects(form.RichEdit1->geometry()));
+    form.btOk->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), QDialog::Accepted);
 }
 
 TEST_F(ProgressFormTest, TheMenuCellOpensTheViewAndLogsTheLook) {

@@ -110,6 +110,16 @@ TEST(DiplomaOnTheSheetsForm, TheFilledPagePrintsAndACancelledDialogDoesNot) {
     for (const char* part :
          {"Regenboog", "Anna", "de tafels kent", "93 procent", "juf Els", "meester Jan"})
         EXPECT_TRUE(text.contains(part)) << part << " in " << text.toStdString();
+
+    // Where no signature is set the captions stay, with their lines to sign on.
+    texts.signatureTeacher.clear();
+    texts.signatureHead.clear();
+    const QString unsigned_ = dir.filePath("zonder.pdf");
+    dialog.setFileName(unsigned_);
+    EXPECT_TRUE(PrintDiplomaOnSheetsForm(texts, nullptr));
+    const QString captions = test::PdfText(unsigned_);
+    for (const char* part : {"Handtekening leerkracht:", "Handtekening directeur:"})
+        EXPECT_TRUE(captions.contains(part)) << part << " in " << captions.toStdString();
     SetMainDir({});
 }
 

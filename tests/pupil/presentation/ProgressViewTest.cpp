@@ -103,8 +103,9 @@ TEST(ProgressSentences, PassRateBandsForZeroToEightPassed) {
         const QString advance =
             passed <= 2 ? QString::fromUtf8(progress[passed])
                         : QStringLiteral("ben je %1 niveaus vooruit gegaan").arg(passed);
+        // The progress sentence ends its line.
         EXPECT_TRUE(text.contains(
-            "Je hebt nu 8 keer gewerkt met \"Tafels\". De laatste 8 beurten " + advance + ". "))
+            "Je hebt nu 8 keer gewerkt met \"Tafels\". De laatste 8 beurten " + advance + ". \n"))
             << text.toStdString();
     }
 }
@@ -116,7 +117,7 @@ TEST(ProgressSentences, FewTurnsLockedAndMissingMap) {
                             "niks over zeggen.");
     s.turnCount = 0;
     EXPECT_EQ(sentences(s), "Dag Anna, \nAls je 8 keer of meer met Vennolt hebt gewerkt, kan ik je "
-                            "meer vertellen.Kijk dus later nog eens.");
+                            "meer vertellen. Kijk dus later nog eens.");
     s = eightTurns(4);
     s.locked = true;
     EXPECT_EQ(sentences(s), "Dag Anna, \nAnna is op het ogenblik aan het oefenen.");
@@ -125,7 +126,7 @@ TEST(ProgressSentences, FewTurnsLockedAndMissingMap) {
     s.tag = 1;
     s.status = QStringLiteral("Toetsen");
     EXPECT_EQ(sentences(s), "Dag Anna, \nJe vindt de sommen soms moeilijk. Je bent klaar met deze "
-                            "sommen. Ik kan je oefeningenmap niet vinden. ");
+                            "sommen. Ik kan je oefeningenmap niet vinden. \n");
     s.mapName = QStringLiteral("Tafels");
     EXPECT_TRUE(sentences(s).contains(
         "\"Tafels\". We gaan nu sneller door de niveaus, want de laatste keren ging het erg "
@@ -139,7 +140,9 @@ TEST(ProgressSentences, TimeSetBackBrokenOffDiplomasAndHardSums) {
     s.lastTurns[0].itemCount = 100;
     s.lastTurns[0].bt = 21;
     s.lastTurns[1].bt = 50; // screen 33: not counted
-    EXPECT_TRUE(sentences(s).contains("Je komt soms tijd te kort voor moeilijke sommen, Anna. "));
+    // On a line of its own, after the progress.
+    EXPECT_TRUE(sentences(s).contains(
+        "vooruit gegaan. \nJe komt soms tijd te kort voor moeilijke sommen, Anna. "));
     s.lastTurns[0].bt = 20;
     EXPECT_FALSE(sentences(s).contains("tijd te kort"));
     s.deltaThinkingTime = 1;
@@ -152,15 +155,19 @@ TEST(ProgressSentences, TimeSetBackBrokenOffDiplomasAndHardSums) {
     s.teruggezet = 1;
     s.setBackFromName = QStringLiteral("Tafel van 7");
     s.currentExerciseName = QStringLiteral("Tafel van 3");
+    // After an empty line.
     EXPECT_TRUE(sentences(s).endsWith(
-        "\nJe vindt niveau \"Tafel van 7\" heel moeilijk. Daarom heb ik je even teruggezet naar "
+        "vooruit gegaan. \n\nJe vindt niveau \"Tafel van 7\" heel moeilijk. Daarom heb ik je even "
+        "teruggezet naar "
         "niveau \"Tafel van 3\". Als dat goed gaat dan probeer ik moeilijke niveau nog eens. "));
     s.setBackFromName.reset();
     EXPECT_FALSE(sentences(s).contains("teruggezet")) << "no empty name is told";
     for (int n : {2, 5}) {
         s.teruggezet = n;
         EXPECT_TRUE(sentences(s).endsWith(
-            QStringLiteral("\nIk heb je nu %1 keer naar een makkelijker niveau gezet. ").arg(n)));
+            QStringLiteral(
+                "vooruit gegaan. \n\nIk heb je nu %1 keer naar een makkelijker niveau gezet. ")
+                .arg(n)));
     }
     s.teruggezet = 6;
     EXPECT_FALSE(sentences(s).contains("makkelijker"));
@@ -168,8 +175,8 @@ TEST(ProgressSentences, TimeSetBackBrokenOffDiplomasAndHardSums) {
     s = eightTurns(8);
     s.lastTurns[2].afgebroken = 1;
     s.lastTurns[5].afgebroken = 1;
-    EXPECT_TRUE(sentences(s).endsWith(
-        "Bij de laatste 8 beurten, heb je 2 keer de beurt voor het einde gestopt. "));
+    EXPECT_TRUE(sentences(s).endsWith("vooruit gegaan. \nBij de laatste 8 beurten, heb je 2 keer "
+                                      "de beurt voor het einde gestopt. "));
 
     s = eightTurns(8);
     s.diplomas = {true, true, true, true, true, true};

@@ -1,5 +1,6 @@
 #include "pupil/presentation/SelfPrintDiploma.h"
 
+#include "foundation/DiplomaTexts.h"
 #include "foundation/Kesu.h"
 #include "tests/support/InstallationBuilder.h"
 
@@ -40,6 +41,10 @@ TEST(SelfPrintDiploma, TheSixDiplomasWithTheirSectionsAndLogLines) {
         EXPECT_STREQ(row->caption, t.caption);
         EXPECT_STREQ(row->section, t.section);
         EXPECT_EQ(DiplomaLogAction(*row), t.log);
+        // The teacher edits the same sections, listed with the same names.
+        const diplomas::DiplomaSection& edited = diplomas::DiplomaSections().at(t.tag - 1);
+        EXPECT_EQ(edited.section, t.section);
+        EXPECT_EQ(edited.caption, t.caption);
     }
     EXPECT_EQ(DiplomaRowOf(0), nullptr);
     EXPECT_EQ(DiplomaRowOf(7), nullptr);

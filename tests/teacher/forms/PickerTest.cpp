@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -317,6 +318,16 @@ TEST_P(PickerTest, ListAndScreenFormsShowTheirCaptions) {
     EXPECT_EQ(screens.windowTitle(), "Oefeningen");
     EXPECT_EQ(screens.cbType->count(), 8);
     EXPECT_EQ(screens.cbType->maxVisibleItems(), 5);
+    // Types without a screen (here all but the sorting, standard, clock and automation
+    // ones) cannot be chosen.
+    const auto* items = qobject_cast<const QStandardItemModel*>(screens.cbType->model());
+    ASSERT_NE(items, nullptr);
+    QStringList choosable;
+    for (int item = 0; item < screens.cbType->count(); ++item)
+        if (items->item(item)->isEnabled())
+            choosable << screens.cbType->itemText(item);
+    EXPECT_EQ(choosable, QStringList({"Sorteren en groeperen", "Standaard Oefenscherm", "Klok",
+                                      "Automatiseren"}));
     screens.setExerciseNo(12);
     EXPECT_EQ(screens.cbType->currentText(), "Klok");
     screens.show();

@@ -740,6 +740,13 @@ TEST_P(PupilSettingsTest, TheGroupPickerRefusesOkUntilPupilsAndAnExerciseAreChos
     picker.chooseExercise(2, 21);
     EXPECT_EQ(picker.edWordListMap->text(), "Aftrekken");
     EXPECT_EQ(picker.edWordList->text(), "2. Min 2");
+    // A long name shows its beginning, not its tail.
+    exercise(22, 2, 3,
+             "Min 3: aftrekken tot twintig over het tiental, sommen met een ontbrekend deel");
+    picker.chooseExercise(2, 22);
+    EXPECT_EQ(picker.edWordList->cursorPosition(), 0);
+    EXPECT_EQ(picker.edWordList->toolTip(), picker.edWordList->text());
+    picker.chooseExercise(2, 21);
     picker.btOK->click();
     EXPECT_EQ(prompts.messageTexts(), QStringList({"Kies een oefeningenmap en een oefening.",
                                                    "Kies één of meerdere leerlingen."}));
@@ -780,6 +787,10 @@ TEST_P(PupilSettingsTest, PerScreenValuesOutsideTheirRangeAreRefused) {
 
 TEST_P(PupilSettingsTest, TheGroupListPrintsToAPdf) {
     settings(1, {{"ExerciseMapNo", 2}, {"ExerciseNo", 21}});
+    // A long exercise name (names hold 80) is printed whole: the landscape page has room.
+    const QString longName = "Min 2: aftrekken tot twintig met het tiental, sommen onder elkaar";
+    exercise(22, 2, 3, longName.toUtf8().constData());
+    settings(2, {{"ExerciseMapNo", 2}, {"ExerciseNo", 22}});
     QTemporaryDir dir;
     const QString pdf = dir.filePath("groep.pdf");
     print::PdfFileDialog dialog(pdf);
@@ -793,6 +804,7 @@ TEST_P(PupilSettingsTest, TheGroupListPrintsToAPdf) {
           "Oefening", "Oefeningenmap", "Anna", "Bram", "Cas", "Min 2", "Aftrekken"})
         EXPECT_TRUE(text.contains(expected)) << expected << text.toStdString();
     EXPECT_FALSE(text.contains("Daan")) << "another group";
+    EXPECT_TRUE(QString(text).remove('\n').contains(longName)) << text.toStdString();
     // Landscape for the list only: the next printout is upright again.
     QFile printed(pdf);
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));

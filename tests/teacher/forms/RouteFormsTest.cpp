@@ -13,6 +13,7 @@
 #include "tests/platform/printwidgets/PdfProbe.h"
 #include "tests/teacher/support/RoutesFixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -97,6 +98,57 @@ TEST_P(RouteFormsTest, TheMapWindowPrintsTheOverviewAndExportsTheMap) {
     EXPECT_EQ(form.model().ExerciseMaps()["Name"].asString(), "Optellen");
     EXPECT_GT(form.model().ExerciseMapNo(), 3);
     EXPECT_EQ(form.model().Exercises().recordCount(), 3);
+}
+
+// The set-back target's name (up to 80 characters) is shown whole, inside the window.
+TEST_P(RouteFormsTest, TheSetBackNameIsShownWhole) {
+    const QString name =
+        "Plus tot 10: optellen zonder het tiental, eerst met de rekenrekjes en dan uit het";
+    {
+        db::Table rows(*database, "exer");
+        rows.open();
+        ASSERT_TRUE(rows.locate("ExerciseNo", {12}));
+        rows.edit();
+        rows["TerugZettenNaarName"].setString(name);
+        rows.post();
+    }
+    TBrExercisesForm form(*session, nullptr);
+    form.setExerciseMapNo(1);
+    form.model().Exercises().last();
+    form.show();
+    QApplication::processEvents();
+    ASSERT_EQ(form.DBText4->text(), name.left(80));
+    const QRect shown = form.DBText4->geometry();
+    EXPECT_LE(shown.right(), form.width());
+    const bool whole =
+        form.DBText4->wordWrap()
+            ? form.DBText4->heightForWidth(shown.width()) <= shown.height()
+            : form.DBText4->fontMetrics().horizontalAdvance(form.DBText4->text()) <= shown.width();
+    EXPECT_TRUE(whole) << shown.width() << "x" << shown.height();
+}
+
+// End and Home in the lists of names go to the last and the first row.
+TEST_P(RouteFormsTest, EndAndHomeGoToTheLastAndTheFirstName) {
+    map(5, 5, "Delen");
+    TBrExerciseMapsForm maps(*session, nullptr);
+    TBrWordListMapsForm listMaps(*session, nullptr);
+    listMap(2, 2, "Min");
+    listMaps.model().WordListMaps().refresh();
+    const struct {
+        db::DbGrid* grid;
+        db::Table& table;
+        const char* last;
+    } cases[] = {{maps.GroupsGrid, maps.model().ExerciseMaps(), "Delen"},
+                 {listMaps.GroupsGrid, listMaps.model().WordListMaps(), "Min"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.last);
+        c.table.first();
+        c.grid->setFocus();
+        QTest::keyClick(c.grid, Qt::Key_End);
+        EXPECT_EQ(c.table["Name"].asString(), c.last);
+        QTest::keyClick(c.grid, Qt::Key_Home);
+        EXPECT_EQ(c.table.recNo(), 1);
+    }
 }
 
 TEST_P(RouteFormsTest, TheExercisesWindowFollowsItsMapAndRenumbersOnClosing) {

@@ -1,8 +1,10 @@
 // The settings hub and its three dialogs, offscreen on a throw-away installation: their
 // fixed texts, what OK writes and that "&Annuleren" writes nothing.
+#include "foundation/Kesu.h"
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
 #include "platform/mail/MailSettings.h"
+#include "teacher/forms/DiplomaTextsForm.h"
 #include "teacher/forms/MainFormVNTNET.h"
 #include "teacher/forms/SetUpForm.h"
 #include "teacher/presentation/TeacherSession.h"
@@ -12,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -128,7 +131,7 @@ TEST_F(SetUpFormsTest, ReportOptionsOkWritesAndCancelDoesNot) {
         report.seMinSpeedCorrect->setValue(12);
         button(report, "&Annuleren")->click();
     }
-    EXPECT_FALSE(QFile::exists(vntIni()));
+    EXPECT_FALSE(readBytes(vntIni()).contains("savepsums"));
     TReportSettingsForm report;
     EXPECT_TRUE(report.cbPSums->isChecked());
     report.cbPSums->setChecked(false);
@@ -193,6 +196,60 @@ TEST_F(SetUpFormsTest, AMissingDiplomaPictureIsSaidAndNothingChanges) {
 }
 
 } // namespace
+
+// The school's name, the signatures and the texts of each diploma are entered in the
+// settings: the hub opens the dialog, it shows what vnt.ini holds, keeps what is typed
+// for one diploma while another is chosen, and OK writes every key the diplomas read.
+TEST_F(SetUpFormsTest, TheDiplomaTextsAreEnteredInTheSettings) {
+    TSetUpForm hub;
+    const QString hubTexts = labelTexts(hub).join('\n');
+    for (const char* text : {"Teksten op de rekendiploma's", "\"DiplomaTeksten\""})
+        EXPECT_TRUE(hubTexts.contains(text)) << text;
+
+    WriteToIni(vntIni(), "tot5text", "AanhefText", "Op @datum verklaart @school dat");
+    WriteToIni(vntIni(), "diploma", "school", "De Regenboog");
+    {
+        TDiplomaTextsForm texts;
+        EXPECT_EQ(texts.windowTitle(), "Teksten op de rekendiploma's");
+        const QStringList shown = labelTexts(texts);
+        for (const char* text :
+             {"Naam van de &school:", "Handtekening &leerkracht:", "Handtekening &directeur:",
+              "&Diploma:", "&Aanhef:", "Uitleg &1:", "Uitleg &2:", "OK", "&Annuleren"})
+            EXPECT_TRUE(shown.contains(text)) << text;
+        ASSERT_EQ(texts.cbDiploma->count(), 6);
+        EXPECT_EQ(texts.cbDiploma->itemText(0), "Optellen aftrekken tot 5");
+        EXPECT_EQ(texts.cbDiploma->itemText(4), "Tafels");
+        EXPECT_EQ(texts.edSchool->text(), "De Regenboog");
+        EXPECT_EQ(texts.edAanhef->text(), "Op @datum verklaart @school dat");
+        texts.edSchool->setText("OBS De Regenboog");
+        texts.edSignatureTeacher->setText("Juf Els:");
+        texts.edUitleg1->setText("optellen tot 5 kent");
+        EXPECT_EQ(texts.edSignatureHead->text(), "Handtekening directeur:") << "as installed";
+        texts.edSignatureHead->clear();
+        texts.cbDiploma->setCurrentIndex(4);
+        EXPECT_EQ(texts.edAanhef->text(), "Op @datum verklaart @school dat") << "as installed";
+        texts.edUitleg2->setText("@naam had @percentage% goed");
+        texts.cbDiploma->setCurrentIndex(0);
+        EXPECT_EQ(texts.edUitleg1->text(), "optellen tot 5 kent");
+        texts.cbDiploma->setCurrentIndex(4);
+        EXPECT_EQ(texts.edUitleg2->text(), "@naam had @percentage% goed");
+        button(texts, "OK")->click();
+        EXPECT_EQ(texts.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(ReadFromIni(vntIni(), "diploma", "school", {}), "OBS De Regenboog");
+    EXPECT_EQ(ReadFromIni(vntIni(), "diploma", "handtekeningleerkracht", {}), "Juf Els:");
+    EXPECT_EQ(ReadFromIni(vntIni(), "diploma", "handtekeningdirecteur", {}), "");
+    EXPECT_EQ(ReadFromIni(vntIni(), "tot5text", "Uitleg1Text", {}), "optellen tot 5 kent");
+    EXPECT_EQ(ReadFromIni(vntIni(), "tot5text", "AanhefText", {}),
+              "Op @datum verklaart @school dat");
+    EXPECT_EQ(ReadFromIni(vntIni(), "tafelstext", "Uitleg2Text", {}),
+              "@naam had @percentage% goed");
+
+    TDiplomaTextsForm cancelled;
+    cancelled.edSchool->setText("Anders");
+    button(cancelled, "&Annuleren")->click();
+    EXPECT_EQ(ReadFromIni(vntIni(), "diploma", "school", {}), "OBS De Regenboog");
+}
 
 namespace {
 

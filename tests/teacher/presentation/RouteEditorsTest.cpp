@@ -499,6 +499,41 @@ TEST_P(RouteEditorsTest, TheTestSheetHandOverHoldsUpToFiveSumsPerExerciseFromThe
     EXPECT_EQ(model->Exercises()["Name"].asString(), "B");
 }
 
+// "Nieuw" shows the new row as it is: no screen and no sums until they are chosen, each at
+// once when it is; the caption names the new exercise as it is typed.
+TEST_P(RouteEditorsTest, ANewExerciseShowsOnlyWhatIsChosenForItAndItsNameInTheCaption) {
+    screen(5, "Tafels");
+    list(102, 1, 3, "Tafel van 2", "2x2=[4]");
+    auto model = exercisesOf(1);
+    db::Table& rows = model->Exercises();
+    goTo(rows, "D");
+    ASSERT_FALSE(model->Exercisepages().isEmpty());
+    EXPECT_EQ(model->Exercisepages()["Name"].asString(), "Standaard");
+    EXPECT_EQ(model->Lists()["Lines"].asString(), "3+4=[7]");
+
+    model->NewExercise();
+    EXPECT_TRUE(model->Exercisepages().isEmpty());
+    EXPECT_TRUE(model->Lists().isEmpty());
+    EXPECT_EQ(model->CaptionText(), "Optellen - ");
+    rows["Name"].setString("E");
+    EXPECT_EQ(model->CaptionText(), "Optellen - E");
+    model->ApplyPage(5);
+    ASSERT_FALSE(model->Exercisepages().isEmpty());
+    EXPECT_EQ(model->Exercisepages()["Name"].asString(), "Tafels");
+    EXPECT_TRUE(model->Lists().isEmpty());
+    model->ApplyList(1, 102);
+    EXPECT_EQ(model->Lists()["Lines"].asString(), "2x2=[4]");
+
+    // Cancelled, the row that is current again shows its own.
+    rows.cancel();
+    EXPECT_EQ(rows["Name"].asString(), "D");
+    EXPECT_EQ(model->Exercisepages()["Name"].asString(), "Standaard");
+    EXPECT_EQ(model->Lists()["Lines"].asString(), "3+4=[7]");
+    goTo(rows, "Kop");
+    EXPECT_TRUE(model->Exercisepages().isEmpty());
+    EXPECT_TRUE(model->Lists().isEmpty());
+}
+
 VNT_ENGINE_SUITE(RouteEditorsTest);
 
 } // namespace
