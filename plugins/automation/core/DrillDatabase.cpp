@@ -6,17 +6,14 @@
 #include "foundation/lists/PList.h"
 #include "platform/core/Clock.h"
 #include "platform/db/Table.h"
+#include "platform/os/SharedFolderFile.h"
 #include "plugins/template/PersonalSumsChanges.h"
 #include "plugins/template/ResultsRow.h"
 #include "plugins/template/TurnEndSaver.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QtDebug>
-#include <filesystem>
 #include <optional>
 #include <stdexcept>
-#include <system_error>
 
 namespace vnt::automation {
 
@@ -71,7 +68,9 @@ DrillSettings DrillDatabase::load(int aExerciseNo, TStatusList& statusList, TPLi
     // Test or practice: a pupil meets the module (no status list yet) with a test,
     // practises while less than the norm of the sums seen is mastered, and is tested again
     // once it is. A status list that exists but holds no sums masters nothing: practice.
-    const bool listExists = QFileInfo::exists(statusListFile());
+    // Only a plain file is a status list: a link planted under its name is not read, and the
+    // turn's save replaces it.
+    const bool listExists = IsPlainFile(statusListFile());
     statusList.Load(statusListFile());
     settings.testing = !listExists || statusList.CheckStatusList() >= settings.percCorrect;
     if (settings.testing) {
@@ -167,7 +166,9 @@ QString DrillDatabase::write(const DrillOutcome& outcome, const TStatusList& sta
         return failure;
     }
     const QString listFile = statusListFile();
-    const QString staged = listFile + QStringLiteral(".new");
+    // A fresh file beside the list, made exclusively under a name no other account can
+    // take in advance; lst/ is written by every pupil's account.
+    StagedFile staged;
     const bool withList = outcome.saveStatusList;
     int resultNo = 0;
     SettingsFields before;
@@ -175,16 +176,13 @@ QString DrillDatabase::write(const DrillOutcome& outcome, const TStatusList& sta
         {
             {QStringLiteral("status list"),
              [&] {
-                 if (withList && !statusList.Save(staged)) {
-                     QFile::remove(staged);
+                 if (withList && !statusList.Stage(listFile, staged))
                      throw std::runtime_error(
-                         ("cannot write " + staged).toLocal8Bit().toStdString());
-                 }
+                         ("cannot write beside " + listFile + ": " + staged.errorString())
+                             .toLocal8Bit()
+                             .toStdString());
              },
-             [&] {
-                 if (withList)
-                     QFile::remove(staged);
-             }},
+             [&] { staged.discard(); }},
             {QStringLiteral("results row"),
              [&] {
                  plugin::ResultsRow row = context_.resultsRow(module_.page);
@@ -207,13 +205,11 @@ QString DrillDatabase::write(const DrillOutcome& outcome, const TStatusList& sta
              [&] {
                  if (!withList)
                      return;
-                 std::error_code error;
-                 std::filesystem::rename(QFile::encodeName(staged).toStdString(),
-                                         QFile::encodeName(listFile).toStdString(), error);
-                 if (error)
+                 if (!staged.commit())
                      throw std::runtime_error(
-                         ("cannot replace " + listFile + ": ").toLocal8Bit().toStdString() +
-                         error.message());
+                         ("cannot replace " + listFile + ": " + staged.errorString())
+                             .toLocal8Bit()
+                             .toStdString());
              }},
         },
         logPrefix);

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -57,6 +58,7 @@ protected:
         return data;
     }
     QString statusFile() const { return install->programFolder() + "/lst/sltot100501.lst"; }
+    QString lstFolder() const { return install->programFolder() + "/lst"; }
 
     QTemporaryDir dir;
     test::SeededRandomSource random{3};
@@ -224,9 +226,16 @@ TEST_F(DrillDatabaseTest, ATurnIsKeptWholeOrNotAtAll) {
         std::function<void()> release;
     } cases[] = {
         {"status list",
-         // A folder where the new list would be written, so it cannot be.
-         [&] { ASSERT_TRUE(QDir().mkpath(statusFile() + ".new")); },
-         [&] { ASSERT_TRUE(QDir().rmdir(statusFile() + ".new")); }},
+         // A file in the place of the lst folder, so no list can be written in it.
+         [&] {
+             ASSERT_TRUE(QDir().rename(lstFolder(), lstFolder() + ".kept"));
+             QFile blocker(lstFolder());
+             ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+         },
+         [&] {
+             ASSERT_TRUE(QFile::remove(lstFolder()));
+             ASSERT_TRUE(QDir().rename(lstFolder() + ".kept", lstFolder()));
+         }},
         {"results row",
          [&] {
              held = std::make_unique<db::Table>(other, kProductAlias, "results");
@@ -267,7 +276,9 @@ TEST_F(DrillDatabaseTest, ATurnIsKeptWholeOrNotAtAll) {
         TStatusList kept(2);
         kept.Load(statusFile());
         EXPECT_EQ(kept.Text(), before.Text());
-        EXPECT_FALSE(QFile::exists(statusFile() + ".new"));
+        EXPECT_EQ(QDir(lstFolder()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList({"sltot100501.lst"}))
+            << "nothing staged is left";
 
         // Once it is let go, the same outcome is kept whole.
         EXPECT_EQ(data->write(outcomeOf(false, true), statusList), "");
@@ -305,4 +316,34 @@ TEST_F(DrillDatabaseTest, AListSeparatorInATeachersSumLineBecomesABlank) {
     EXPECT_EQ(items, QStringList({"30 4 = [34]", "7 + 8 = [15]", "9 + 9 = [18]"}));
     EXPECT_EQ(statusList.RecordCount(), 3);
     EXPECT_TRUE(statusList.LocateSum("7 + 8 = [15]"));
+}
+
+// lst/ is written by every pupil's account: a name there may hold a link to another file.
+TEST_F(DrillDatabaseTest, ALinkPlantedInTheListFolderIsNeitherReadNorWrittenThrough) {
+    QTemporaryDir elsewhere;
+    const QString privateFile = elsewhere.filePath("prive.txt");
+    {
+        QFile file(privateFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("30 + 4 = [34]|9|geheim||1|\r\n");
+    }
+    ASSERT_TRUE(QDir().mkpath(lstFolder()));
+    // The list's own name and the name the list was once staged under.
+    ASSERT_TRUE(QFile::link(privateFile, statusFile()));
+    ASSERT_TRUE(QFile::link(privateFile, statusFile() + ".new"));
+
+    auto data = open(-1);
+    EXPECT_TRUE(settings.testing) << "a link is no status list: the pupil meets the module";
+    EXPECT_EQ(statusList.RecordCount(), 3) << "only the sums of the test, nothing of the link's";
+    EXPECT_FALSE(statusList.Text().contains("geheim"));
+    ASSERT_EQ(data->write(outcomeOf(true, true), statusList), "");
+
+    QFile file(privateFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "30 + 4 = [34]|9|geheim||1|\r\n");
+    EXPECT_FALSE(QFileInfo(statusFile()).isSymLink());
+    TStatusList saved(2);
+    saved.Load(statusFile());
+    EXPECT_EQ(saved.Text(), statusList.Text());
+    EXPECT_FALSE(saved.Text().contains("geheim"));
 }
