@@ -126,7 +126,8 @@ TEST_F(SetUpFormsTest, ReportOptionsOkWritesAndCancelDoesNot) {
         report.seMinSpeedCorrect->setValue(12);
         button(report, "&Annuleren")->click();
     }
-    EXPECT_FALSE(QFile::exists(vntIni()));
+    // Set-up makes vnt.ini empty, for the teachers to write; a cancel leaves it so.
+    EXPECT_EQ(readBytes(vntIni()), QByteArray());
     TReportSettingsForm report;
     EXPECT_TRUE(report.cbPSums->isChecked());
     report.cbPSums->setChecked(false);
