@@ -34,10 +34,18 @@ int main(int argc, char** argv) {
     const QCommandLineOption teachers(
         QStringLiteral("teachers"),
         QStringLiteral("De groep van de leerkrachten: alleen zij mogen het leerkrachtwachtwoord "
-                       "(options.ini) en de map export veranderen (standaard: de groep van "
-                       "--group)."),
+                       "(options.ini), de instellingen (vnt.ini) en de map export veranderen "
+                       "(standaard: de groep van --group). Een eigen groep van de "
+                       "leerkrachten leest en verandert ook het e-mailaccount (mail.ini)."),
         QStringLiteral("groep"));
+    const QCommandLineOption postOffice(
+        QStringLiteral("post-office"),
+        QStringLiteral("De gebruiker waaronder het leerlingprogramma van het postkantoor werkt: "
+                       "die mag het e-mailaccount (mail.ini) lezen, naast de groep van --teachers "
+                       "(standaard: alleen die groep en de beheerder)."),
+        QStringLiteral("gebruiker"));
     parser.addOption(demo);
+    parser.addOption(postOffice);
     parser.addOption(overwrite);
     parser.addOption(group);
     parser.addOption(teachers);
@@ -55,6 +63,7 @@ int main(int argc, char** argv) {
     options.overwrite = parser.isSet(overwrite);
     options.group = parser.value(group);
     options.teachers = parser.value(teachers);
+    options.postOffice = parser.value(postOffice);
 
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -2,6 +2,7 @@
 
 #include "foundation/XStr.h"
 #include "foundation/lists/ListError.h"
+#include "platform/os/SharedFolderFile.h"
 #include "platform/text/Win1252.h"
 
 #include <QCursor>
@@ -274,16 +275,19 @@ void TXStringList::SetText(const QString& text) {
 }
 
 bool TXStringList::LoadFromFile(const QString& path) {
-    bool ok = false;
-    const QStringList lines = readWin1252Lines(path, &ok);
-    if (!ok)
+    const std::optional<QByteArray> bytes = ReadPlainFile(path);
+    if (!bytes)
         return false;
-    QStringList::operator=(lines);
+    SetText(decodeWin1252(*bytes));
     return true;
 }
 
 bool TXStringList::SaveToFile(const QString& path) const {
-    return writeWin1252Lines(path, *this);
+    return ReplaceFile(path, encodeWin1252(Text()));
+}
+
+bool TXStringList::StageToFile(const QString& path, StagedFile& staged) const {
+    return staged.stage(path, encodeWin1252(Text()));
 }
 
 } // namespace vnt

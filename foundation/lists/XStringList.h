@@ -5,6 +5,8 @@
 
 namespace vnt {
 
+class StagedFile;
+
 // A small in-memory table kept as text: one record a line, every field followed by the
 // separator (also the last), the fields named by a schema such as "SumStr|CAangeboden|".
 // A record pointer walks the lines. The schema is not stored with the lines; the owner
@@ -75,9 +77,14 @@ public:
     // The text form: every line followed by CRLF. Setting it accepts CRLF, LF or CR.
     QString Text() const;
     void SetText(const QString& text);
-    // Windows-1252 with CRLF; false when the file cannot be read or written.
+    // Windows-1252 with CRLF; false when the file cannot be read or written. The lists live
+    // in folders every pupil's account writes (lst/), so a name is never followed: a link,
+    // or anything but a plain file, is not read, and saving replaces whatever stands under
+    // the name by a fresh file (see platform/os/SharedFolderFile.h).
     bool LoadFromFile(const QString& path);
     bool SaveToFile(const QString& path) const;
+    // Writes the list into a fresh file beside path, to be put in place by staged.commit().
+    bool StageToFile(const QString& path, StagedFile& staged) const;
 
     // The fields of one record line, and a record line made of fields.
     QStringList fieldsOf(const QString& line) const;

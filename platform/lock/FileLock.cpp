@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,6 +28,49 @@ mode_t lockFileMode(const QString& path) {
     if (folder.st_mode & S_IWOTH)
         mode |= 0006;
     return mode;
+}
+
+// Whether this account may put another file in the place of the lock file: it may write in
+// the folder, and a sticky folder (where only a file's owner may remove it) does not keep
+// the file its owner's.
+bool mayReplace(const QByteArray& folder, const struct stat& file) {
+    struct stat dir;
+    if (::stat(folder.constData(), &dir) != 0 ||
+        ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return false;
+    const uid_t me = ::geteuid();
+    return !(dir.st_mode & S_ISVTX) || me == 0 || file.st_uid == me || dir.st_uid == me;
+}
+
+// Puts a fresh lock file of the given mode in the place of the file found at path, which
+// this account cannot open. The two change places in one step, and only the file that was
+// found is removed: should another program have replaced it meanwhile, its file stays.
+bool replaceLockFile(const QByteArray& path, const struct stat& found, mode_t mode) {
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(path)).absolutePath());
+    QByteArray fresh = folder + "/." +
+                       QFile::encodeName(QFileInfo(QFile::decodeName(path)).fileName()) + ".XXXXXX";
+    const int fd = ::mkostemp(fresh.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    (void)::fchmod(fd, mode);
+    ::close(fd);
+    if (::renameat2(AT_FDCWD, fresh.constData(), AT_FDCWD, path.constData(), RENAME_EXCHANGE) ==
+        0) {
+        struct stat swapped;
+        const bool same = ::lstat(fresh.constData(), &swapped) == 0 &&
+                          swapped.st_dev == found.st_dev && swapped.st_ino == found.st_ino;
+        if (!same) // not the file found: it goes back
+            (void)::renameat2(AT_FDCWD, fresh.constData(), AT_FDCWD, path.constData(),
+                              RENAME_EXCHANGE);
+        ::unlink(fresh.constData());
+        return true;
+    }
+    // A file system that cannot exchange two names: the fresh file takes the place.
+    const bool replaced =
+        (errno == EINVAL || errno == ENOSYS) && ::rename(fresh.constData(), path.constData()) == 0;
+    if (!replaced)
+        ::unlink(fresh.constData());
+    return replaced;
 }
 
 struct flock rangeOf(std::int64_t start, short type) {
@@ -66,11 +110,32 @@ bool FileLock::open(const QString& path) {
     // this account open, and change the mode of, a file of the link's choosing.
     constexpr int kFlags = O_RDWR | O_CLOEXEC | O_NOFOLLOW;
     bool created = false;
+    bool replaced = false;
     for (int attempt = 0; attempt < 3 && fd_ < 0; ++attempt) {
         fd_ = ::open(native.constData(), kFlags | O_CREAT | O_EXCL, mode);
         created = fd_ >= 0;
         if (fd_ < 0 && errno == EEXIST)
             fd_ = ::open(native.constData(), kFlags);
+        if (fd_ < 0 && errno == EACCES && !replaced) {
+            // A lock file this account may not open, made by another account with a narrow
+            // mode (by mistake, or to shut the others out): when this account may replace
+            // it, a fresh one of the folder's sharing takes its place. Only holders that
+            // could open the old file held locks on it.
+            struct stat found;
+            if (::lstat(native.constData(), &found) != 0 || !S_ISREG(found.st_mode)) {
+                errno = EACCES;
+                break;
+            }
+            const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+            if (!mayReplace(folder, found)) {
+                error_ = QStringLiteral("deze gebruiker mag het slotbestand niet openen en niet "
+                                        "vervangen. Vraag de beheerder om het te verwijderen; "
+                                        "dan maakt het programma een nieuw.");
+                return false;
+            }
+            replaced = replaceLockFile(native, found, mode);
+            errno = replaced ? ENOENT : EACCES;
+        }
         if (fd_ < 0 && errno != ENOENT) // ENOENT: removed in between, so create it again
             break;
     }

@@ -85,7 +85,27 @@ int MailAccount::portNumber() const {
     return ok && value > 0 && value < 65536 ? value : 25;
 }
 
-MailAccount readMailSettings(const QString& path) {
+namespace {
+// The sentence for a mail.ini this account may not read, or empty when it may (or when there
+// is none).
+QString unreadableReason(const QString& path) {
+    if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), R_OK, AT_EACCESS) == 0 ||
+        errno == ENOENT)
+        return {};
+    if (errno == EACCES || errno == EPERM)
+        return QStringLiteral("deze gebruiker mag de e-mailinstellingen \"%1\" niet lezen")
+            .arg(path);
+    return QStringLiteral("de e-mailinstellingen \"%1\" kunnen niet gelezen worden (%2)")
+        .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+}
+} // namespace
+
+MailAccount readMailSettings(const QString& path, QString* error) {
+    const QString unreadable = unreadableReason(path);
+    if (error)
+        *error = unreadable;
+    if (!unreadable.isEmpty())
+        return {};
     const MemIniFile ini(path);
     const QString s = QString::fromLatin1(kMailSection);
     MailAccount account;
@@ -101,6 +121,8 @@ MailAccount readMailSettings(const QString& path) {
 }
 
 bool writeMailSettings(const QString& path, const MailAccount& account, QString* error) {
+    if (const QString unreadable = unreadableReason(path); !unreadable.isEmpty())
+        return fail(error, unreadable);
     MemIniFile ini(path);
     const QString s = QString::fromLatin1(kMailSection);
     ini.writeString(s, QString::fromLatin1(kMailHostKey), account.host.trimmed());
@@ -128,46 +150,78 @@ bool writeMailSettings(const QString& path, const MailAccount& account, QString*
         data += encodeWin1252(line) + "\r\n";
 
     const QFileInfo info(path);
-    const QByteArray folder = QFile::encodeName(info.absolutePath());
-    struct stat folderStat {};
-    if (::stat(folder.constData(), &folderStat) != 0)
-        return fail(error, QString::fromLocal8Bit(std::strerror(errno)));
-    const mode_t mode = (folderStat.st_mode & S_ISGID) ? 0660 : 0600;
+    const QByteArray native = QFile::encodeName(info.absoluteFilePath());
+    const auto systemReason = [&](int err) {
+        return err == EACCES || err == EPERM
+                   ? QStringLiteral("deze gebruiker mag \"%1\" niet beschrijven").arg(path)
+               : err == ELOOP ? QStringLiteral("\"%1\" is een koppeling").arg(path)
+                              : QString::fromLocal8Bit(std::strerror(err));
+    };
+    const auto writeAll = [&](int fd) {
+        qsizetype written = 0;
+        while (written < data.size()) {
+            const ssize_t n = ::pwrite(fd, data.constData() + written,
+                                       size_t(data.size() - written), off_t(written));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            written += n;
+        }
+        return true;
+    };
 
-    // A new file in the same folder, made with its final mode before a byte is written,
-    // then put in place of the old one.
-    QByteArray temp = QFile::encodeName(info.absoluteFilePath()) + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
+    // The file set-up gave to the accounts that send: written in place, so it keeps its
+    // owner and group, which the teachers, who may not make files in its folder, could not
+    // give a new one.
+    const int existing = ::open(native.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (existing >= 0) {
+        const auto abandon = [&](const QString& why) {
+            ::close(existing);
+            return fail(error, why);
+        };
+        struct stat st {};
+        if (::fstat(existing, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1)
+            return abandon(QStringLiteral("\"%1\" is geen gewoon bestand").arg(path));
+        // Never readable by the other accounts: a file that is must first lose that right.
+        if ((st.st_mode & 0007) != 0 && ::fchmod(existing, st.st_mode & 0770) != 0)
+            return abandon(QStringLiteral("\"%1\" is leesbaar voor iedereen en deze gebruiker "
+                                          "mag dat niet veranderen")
+                               .arg(path));
+        if (!writeAll(existing) || ::ftruncate(existing, off_t(data.size())) != 0 ||
+            ::fsync(existing) != 0)
+            return abandon(systemReason(errno));
+        if (::close(existing) != 0)
+            return fail(error, systemReason(errno));
+        return true;
+    }
+    if (errno != ENOENT)
+        return fail(error, systemReason(errno));
+
+    // A new file in the same folder, its owner's alone before a byte is written, then put
+    // in place.
+    QByteArray temp = native + ".XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
-        return fail(error, QString::fromLocal8Bit(std::strerror(errno)));
+        return fail(error, systemReason(errno));
     const auto abandon = [&](int err) {
         ::close(fd);
         ::unlink(temp.constData());
-        return fail(error, QString::fromLocal8Bit(std::strerror(err)));
+        return fail(error, systemReason(err));
     };
-    if (::fchmod(fd, mode) != 0)
+    if (::fchmod(fd, 0600) != 0)
         return abandon(errno);
-    qsizetype written = 0;
-    while (written < data.size()) {
-        const ssize_t n = ::write(fd, data.constData() + written, data.size() - written);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return abandon(errno);
-        }
-        written += n;
-    }
-    if (::fsync(fd) != 0)
+    if (!writeAll(fd) || ::fsync(fd) != 0)
         return abandon(errno);
     if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(temp.constData());
-        return fail(error, QString::fromLocal8Bit(std::strerror(err)));
+        return fail(error, systemReason(err));
     }
-    if (::rename(temp.constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
+    if (::rename(temp.constData(), native.constData()) != 0) {
         const int err = errno;
         ::unlink(temp.constData());
-        return fail(error, QString::fromLocal8Bit(std::strerror(err)));
+        return fail(error, systemReason(err));
     }
     return true;
 }

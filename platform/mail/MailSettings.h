@@ -41,14 +41,17 @@ inline constexpr const char* kMailPassWordKey = "PassWord";
 inline constexpr const char* kMailCAFileKey = "CAFile";
 inline constexpr const char* kMailImplicitTlsKey = "ImplicitTLS";
 
-// Reads mail.ini; a missing file gives the defaults.
-MailAccount readMailSettings(const QString& path);
+// Reads mail.ini; a missing file gives the defaults. A file this account may not read gives
+// the defaults too, and error (when given) the Dutch sentence that says so; it stays empty
+// otherwise.
+MailAccount readMailSettings(const QString& path, QString* error = nullptr);
 
 // Writes the account into mail.ini [SetUp], keeping whatever else the file holds. An empty
-// password or CA file, or no ImplicitTLS, removes its key. The file is replaced as a whole and is
-// readable by its owner only (0600), or also by the installation's group (0660) when its folder is
-// shared with a group (set-group-id folder); never by everyone. False with the reason when it
-// fails.
+// password or CA file, or no ImplicitTLS, removes its key. The file is readable only by the
+// accounts that send: set-up gives it to them (its owner and group), so a file that is there
+// is written in place and keeps its owner, group and their rights, losing any right of the
+// other accounts; a new file is its owner's alone (0600). Never a link. False with the
+// reason (Dutch) when it fails; a file this account may not read is not written.
 bool writeMailSettings(const QString& path, const MailAccount& account, QString* error = nullptr);
 
 } // namespace vnt

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,18 +28,42 @@ gid_t groupNamed(const QString& group) {
                           .arg(group));
     return found->gr_gid;
 }
+
+uid_t accountNamed(const QString& account) {
+    const QByteArray native = account.toLocal8Bit();
+    const struct passwd* found = ::getpwnam(native.constData());
+    if (!found)
+        throw DbError(DbError::Code::Other,
+                      QStringLiteral("De gebruiker \"%1\" bestaat niet op deze computer. Er is "
+                                     "niets veranderd.")
+                          .arg(account));
+    return found->pw_uid;
+}
+
+// Makes a file when it is missing, without following a link: its folder may be open to
+// others.
+void makeFile(const QString& file) {
+    const int fd = ::open(QFile::encodeName(file).constData(),
+                          O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        ::close(fd);
+}
 } // namespace
 
-FolderSharing::FolderSharing(const QString& group, const QString& teachers)
-    : name_(group), teachersName_(teachers.isEmpty() ? group : teachers) {
+FolderSharing::FolderSharing(const QString& group, const QString& teachers,
+                             const QString& postOffice)
+    : name_(group), teachersName_(teachers.isEmpty() ? group : teachers),
+      postOfficeName_(postOffice) {
     if (!group.isEmpty())
         group_ = groupNamed(group);
     if (!teachersName_.isEmpty())
         teachers_ = groupNamed(teachersName_);
+    if (!postOffice.isEmpty())
+        postOffice_ = accountNamed(postOffice);
 }
 
 void FolderSharing::change(const QString& path, gid_t group,
-                           const std::function<mode_t(mode_t)>& mode) const {
+                           const std::function<mode_t(mode_t)>& mode, uid_t owner) const {
     // Through a handle opened without following links: others may write these folders, and
     // setup often runs as the administrator, who must not be led to change another file.
     // The handle is a path handle (O_PATH): closing an ordinary descriptor of a database file
@@ -57,6 +82,9 @@ void FolderSharing::change(const QString& path, gid_t group,
     };
     if (!plain)
         fail(QStringLiteral("\"%1\" is geen gewone map of gewoon bestand.").arg(path));
+    if (owner != uid_t(-1) && ::fchownat(fd, "", owner, gid_t(-1), AT_EMPTY_PATH) != 0)
+        fail(QStringLiteral("\"%1\" kan niet aan de gebruiker \"%2\" gegeven worden.")
+                 .arg(path, postOfficeName_));
     if (group != gid_t(-1) && ::fchownat(fd, "", uid_t(-1), group, AT_EMPTY_PATH) != 0)
         fail(QStringLiteral("\"%1\" kan niet aan de groep \"%2\" gegeven worden.")
                  .arg(path, group == group_ ? name_ : teachersName_));
@@ -88,13 +116,22 @@ void FolderSharing::openPath(const QString& root, const QString& folder) const {
 }
 
 void FolderSharing::shareTeacherFile(const QString& file) const {
-    // Made without following a link: the folder may be open to others.
-    const int fd = ::open(QFile::encodeName(file).constData(),
-                          O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd >= 0)
-        ::close(fd);
+    makeFile(file);
     const mode_t mode = !forTeachers() ? 0644 : teachers_ == group_ ? 0660 : 0664;
     change(file, teachers_, [mode](mode_t) { return mode; });
+}
+
+void FolderSharing::shareMailFile(const QString& file) const {
+    makeFile(file);
+    const bool apart = teachersApart();
+    change(
+        file, apart ? teachers_ : ::getegid(), [apart](mode_t) { return apart ? 0660 : 0600; },
+        postOffice_);
+}
+
+void FolderSharing::shareLockFile(const QString& file) const {
+    makeFile(file);
+    change(file, group_, [this](mode_t) { return fileMode(); });
 }
 
 void FolderSharing::shareTeacherFolder(const QString& folder) const {

@@ -18,12 +18,21 @@ namespace vnt::setup {
 // the teachers' group (by default the group of the data): its members write them, every
 // account reads options.ini (the pupil program checks the password as the pupil), and no
 // other account may change either. Without any group the administrator alone changes
-// options.ini and every account writes export/, as it does the data.
+// options.ini and every account writes export/, as it does the data. The teacher program's
+// settings in the program folder's vnt.ini are the teachers' in the same way.
+//
+// The mail account (mail.ini beside options.ini) holds the school's mail password, so it is
+// readable only by the accounts that send: the teachers' own group, when one apart from the
+// group of the data is named, and the account the post office's pupil program runs as,
+// named at set-up, which owns the file. Nobody else reads it: not the members of the group
+// of the data, who are the pupils, and no other account.
 class FolderSharing {
 public:
-    // An empty name: every account; an empty teachers' group: the group. Throws DbError when
-    // a group does not exist.
-    explicit FolderSharing(const QString& group, const QString& teachers = QString());
+    // An empty name: every account; an empty teachers' group: the group; an empty post
+    // office: the administrator owns the mail account. Throws DbError when a group or the
+    // account does not exist.
+    explicit FolderSharing(const QString& group, const QString& teachers = QString(),
+                           const QString& postOffice = QString());
 
     bool forGroup() const { return group_ != gid_t(-1); }
     bool forTeachers() const { return teachers_ != gid_t(-1); }
@@ -45,18 +54,33 @@ public:
     // right to make files there. Nothing without a teachers' group.
     void keepTeacherGroup(const QString& folder) const;
 
+    // The mail account: owned by the post office's account (else left to the administrator),
+    // read and written by the teachers' own group (0660) when there is one apart from the
+    // group of the data, else by its owner alone (0600, the administrator's group). Made
+    // empty when missing.
+    void shareMailFile(const QString& file) const;
+    // Whether the teachers have a group of their own, apart from the group of the data.
+    bool teachersApart() const { return forTeachers() && teachers_ != group_; }
+
+    // Makes a table's lock file when it is missing and gives it the folder's sharing, so no
+    // account that happens to open a table first decides who may use it.
+    void shareLockFile(const QString& file) const;
+
     // Lets every account pass through (not list) the folders from root down to folder's
     // parent, so the members reach the folders they may write.
     void openPath(const QString& root, const QString& folder) const;
 
 private:
-    // Gives the path the group (none: -1) and the mode.
-    void change(const QString& path, gid_t group, const std::function<mode_t(mode_t)>& mode) const;
+    // Gives the path the owner and group (none: -1) and the mode.
+    void change(const QString& path, gid_t group, const std::function<mode_t(mode_t)>& mode,
+                uid_t owner = uid_t(-1)) const;
 
     QString name_;
     gid_t group_ = gid_t(-1);
     QString teachersName_;
     gid_t teachers_ = gid_t(-1);
+    QString postOfficeName_;
+    uid_t postOffice_ = uid_t(-1);
 };
 
 } // namespace vnt::setup

@@ -9,6 +9,7 @@
 #include "foundation/db/VntDb.h"
 #include "foundation/db/VntSchema.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FileLockManager.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
 #include "plugins/money/core/MoneySeeds.h"
@@ -248,21 +249,37 @@ DemoCount seedDemo(Database& product, Database& central, const QHash<QString, Li
 }
 
 // What the teacher side writes: the teacher password and switches in the central tool's
-// options.ini, and the maps it exports in the program folder's export/.
+// options.ini, the mail account beside it, the settings of the teacher program in the
+// program folder's vnt.ini, and the maps it exports in the program folder's export/. The
+// teachers write the files in place: nobody gains the right to make files in their folders.
 void shareTeacherPlaces(const FolderSharing& sharing, const QString& root,
                         const QString& programFolder) {
     const QString options =
         QDir::cleanPath(CentralToolFile(programFolder, QStringLiteral("options.ini")));
     const QString toolFolder = QFileInfo(options).path();
-    if (!QDir().mkpath(toolFolder))
-        throw DbError(DbError::Code::Connection,
-                      QStringLiteral("De map \"%1\" kan niet gemaakt worden.").arg(toolFolder));
+    for (const QString& folder : {toolFolder, programFolder})
+        if (!QDir().mkpath(folder))
+            throw DbError(DbError::Code::Connection,
+                          QStringLiteral("De map \"%1\" kan niet gemaakt worden.").arg(folder));
     sharing.openPath(root, options);
     sharing.keepTeacherGroup(toolFolder);
     sharing.shareTeacherFile(options);
+    sharing.shareMailFile(
+        QDir::cleanPath(CentralToolFile(programFolder, QStringLiteral("mail.ini"))));
+    const QString settings = programFolder + QStringLiteral("/vnt.ini");
+    sharing.openPath(root, settings);
+    sharing.keepTeacherGroup(programFolder);
+    sharing.shareTeacherFile(settings);
     const QString exports = programFolder + QStringLiteral("/export");
     sharing.openPath(root, exports);
     sharing.shareTeacherFolder(exports);
+}
+
+// Every table's lock file, made before any program opens a table.
+void shareLockFiles(const FolderSharing& sharing, Database& database,
+                    const QList<TableDef>& tables) {
+    for (const TableDef& def : tables)
+        sharing.shareLockFile(db::FileLockManager::lockFilePath(database, def.name));
 }
 
 } // namespace
@@ -276,7 +293,7 @@ InstallResult CreateInstallation(const InstallOptions& options, db::Session& ses
     InstallResult result;
     result.programFolder = ProgramFolder(options);
     // An unknown group refuses before anything.
-    const FolderSharing sharing(options.group, options.teachers);
+    const FolderSharing sharing(options.group, options.teachers, options.postOffice);
     // The location rule reads dbsrvr.ini beside the program folder, through it: the folder
     // must be there to be passed through, as it is when the programs run.
     const bool newFolder = !QFileInfo::exists(result.programFolder);
@@ -324,6 +341,10 @@ InstallResult CreateInstallation(const InstallOptions& options, db::Session& ses
         sharing.shareFolder(folder);
     }
     shareTeacherPlaces(sharing, options.root, result.programFolder);
+    if (!location.remote) {
+        shareLockFiles(sharing, product, ProductTables());
+        shareLockFiles(sharing, central, CentralTables());
+    }
     createTables(product, ProductTables(), options.overwrite, result.messages);
     createTables(central, CentralTables(), options.overwrite, result.messages);
     startCounter(product);
@@ -373,14 +394,27 @@ InstallResult CreateInstallation(const InstallOptions& options, db::Session& ses
     for (const QString& folder : shared)
         sharing.shareFiles(folder);
     result.messages << (sharing.forTeachers()
-                            ? QStringLiteral("Het leerkrachtwachtwoord (options.ini) en de map "
-                                             "export kunnen alleen de leden van de groep \"%1\" "
-                                             "veranderen.")
+                            ? QStringLiteral("Het leerkrachtwachtwoord (options.ini), de "
+                                             "instellingen (vnt.ini) en de map export kunnen "
+                                             "alleen de leden van de groep \"%1\" veranderen.")
                                   .arg(options.teachers.isEmpty() ? options.group
                                                                   : options.teachers)
-                            : QStringLiteral("Het leerkrachtwachtwoord (options.ini) kan alleen "
-                                             "de beheerder veranderen; met --teachers GROEP ook "
-                                             "de leden van die groep."));
+                            : QStringLiteral("Het leerkrachtwachtwoord (options.ini) en de "
+                                             "instellingen (vnt.ini) kan alleen de beheerder "
+                                             "veranderen; met --teachers GROEP ook de leden van "
+                                             "die groep."));
+    const QString mailReaders =
+        sharing.teachersApart()
+            ? QStringLiteral("de leden van de groep \"%1\"").arg(options.teachers)
+            : QStringLiteral("de beheerder");
+    result.messages << (options.postOffice.isEmpty()
+                            ? QStringLiteral("Het e-mailaccount (mail.ini) kunnen alleen %1 "
+                                             "lezen; met --post-office GEBRUIKER ook de gebruiker "
+                                             "waaronder het postkantoor werkt.")
+                                  .arg(mailReaders)
+                            : QStringLiteral("Het e-mailaccount (mail.ini) kunnen alleen %1 en "
+                                             "de gebruiker \"%2\" (het postkantoor) lezen.")
+                                  .arg(mailReaders, options.postOffice));
     result.messages << (sharing.forGroup()
                             ? QStringLiteral("Alleen de leden van de groep \"%1\" kunnen met "
                                              "Vennolt werken.")

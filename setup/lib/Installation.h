@@ -17,9 +17,12 @@ struct InstallOptions {
     bool overwrite = false; // replace tables that exist (their data is lost)
     // The group whose members may use the data; empty: every account (see FolderSharing).
     QString group;
-    // The group of the teachers' accounts, which may change options.ini and export/; empty:
-    // the group above (see FolderSharing).
+    // The group of the teachers' accounts, which may change options.ini, vnt.ini and
+    // export/; empty: the group above (see FolderSharing).
     QString teachers;
+    // The account the post office's pupil program runs as, which reads the mail account;
+    // empty: only the teachers' own group and the administrator read it.
+    QString postOffice;
     // The plug-in files the demo pupils may practise with: those of this build.
     QStringList plugins = BuiltPluginFiles();
 };

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <stdexcept>
 #include <thread>
@@ -202,6 +203,12 @@ TSetMailForm::TSetMailForm(QWidget* parent) : QDialog(parent) {
         edPassWord->setText(QString::fromLatin1(kKeptPasswordMask));
     connect(edPassWord, &QLineEdit::textEdited, this, [this] { passwordEdited_ = true; });
     setFixedSize(sizeHint().expandedTo(QSize(440, 0)));
+    if (!state.readError.isEmpty()) {
+        // Said once the dialog stands, so the teacher knows why its fields are empty.
+        const QString text =
+            QStringLiteral("Ik kan de e-mailinstellingen niet lezen. (%1)").arg(state.readError);
+        QTimer::singleShot(0, this, [text] { error(text); });
+    }
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
+#include "platform/os/SharedFolderFile.h"
 #include "platform/text/Win1252.h"
 
 #include <QDir>
@@ -243,12 +244,17 @@ bool ExportExerciseMap(db::Database& product, int exerciseMapNo, const QString& 
         return false;
     const QString folder = QDir(mainDir).filePath(QStringLiteral("export"));
     const QString path = ExchangeFilePath(mainDir, mapName);
-    if (QFileInfo::exists(path) &&
+    if ((QFileInfo::exists(path) || QFileInfo(path).isSymLink()) &&
         messageDlg(QStringLiteral("Het bestand %1 bestaat al in de map %2. Wilt u het vervangen?")
                        .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(folder)),
                    MessageKind::Confirmation, Button::Yes | Button::No) != Button::Yes)
         return false;
-    if (!QDir().mkpath(folder) || !writeWin1252Lines(path, exported.lines)) {
+    // export/ may be written by other accounts: a link planted under the file's name is
+    // replaced by the file, never written through.
+    QByteArray bytes;
+    for (const QString& line : exported.lines)
+        bytes += encodeWin1252(line) + "\r\n";
+    if (!QDir().mkpath(folder) || !ReplaceFile(path, bytes)) {
         messageDlg(QStringLiteral("Ik kan het exportbestand %1 niet schrijven.")
                        .arg(QDir::toNativeSeparators(path)),
                    MessageKind::Error, Button::Ok);

@@ -49,15 +49,17 @@ QString InitialDiplomaPicture(const QString& mainDir, const QString& current) {
 QString ApplyDiplomaPicture(const QString& vntIniPath, const QString& fileName) {
     if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
         return QStringLiteral("Ik kan het plaatje \"%1\" niet vinden.").arg(fileName);
+    if (!WriteToIni(vntIniPath, QStringLiteral("options"), QStringLiteral("DiplomaPicture"),
+                    fileName))
+        return QStringLiteral("Ik kan %1 niet bewaren.").arg(vntIniPath);
     DiplomaPicture = fileName;
-    WriteToIni(vntIniPath, QStringLiteral("options"), QStringLiteral("DiplomaPicture"), fileName);
     return {};
 }
 
 MailFormState LoadMailForm(const QString& mailIniPath, const QString& vntIniPath,
                            const QString& computerName) {
     MailFormState state;
-    state.account = readMailSettings(mailIniPath);
+    state.account = readMailSettings(mailIniPath, &state.readError);
     state.useAsPostOffice =
         MemIniFile(vntIniPath).readInteger(kPostOfficeSection, computerName, 0) != 0;
     return state;

@@ -26,7 +26,8 @@ bool SaveReportSettings(const QString& vntIniPath, const ReportSettingsValues& v
 // diploma.bmp of the program folder, else none).
 QString InitialDiplomaPicture(const QString& mainDir, const QString& current);
 // OK of the dialog: an existing file becomes the picture (memory and vnt.ini); otherwise
-// the text of the information box, and nothing changes. Empty when it was taken.
+// the text of the information box, and nothing changes: a missing file, or a vnt.ini this
+// account may not write. Empty when it was taken.
 QString ApplyDiplomaPicture(const QString& vntIniPath, const QString& fileName);
 
 // The mail account dialog. The password is never put into the edit: when one is stored
@@ -37,6 +38,8 @@ inline constexpr const char* kKeptPasswordMask = "********";
 struct MailFormState {
     MailAccount account;
     bool useAsPostOffice = false;
+    // Why mail.ini could not be read (this account may not); empty when it could.
+    QString readError;
 };
 
 // mail.ini and this computer's vnt.ini [UseAsPostOffice] key, where the pupil program reads it.

@@ -1,20 +1,29 @@
 // What the accounts of one computer may do with an installation's data folders.
 #include "foundation/Kesu.h"
 #include "foundation/db/DbLocation.h"
+#include "foundation/db/VntSchema.h"
+#include "foundation/lists/XStringList.h"
 #include "foundation/password/TeacherPassword.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
+#include "platform/lock/FileLock.h"
+#include "platform/mail/MailSettings.h"
+#include "platform/os/SharedFolderFile.h"
 #include "setup/lib/FolderSharing.h"
 #include "setup/lib/Installation.h"
 #include "teacher/presentation/ExchangeFile.h"
+#include "teacher/presentation/SetUpModels.h"
 #include "tests/support/OtherAccount.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tools/cdb/core/CdbOptions.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <iostream>
 
 #include <fcntl.h>
 #include <grp.h>
@@ -129,6 +138,10 @@ TEST(SetupSharing, DataFoldersAndFilesServeTheAccountsThatRunTheProgramsWhatever
         ::umask(old);
         const QString program = setup::ProgramFolder(options);
         const gid_t gid = c.group.isEmpty() ? ::getegid() : ::getgrnam(qPrintable(c.group))->gr_gid;
+        // Every table's lock file is made by set-up, so no account that comes first decides.
+        for (const db::TableDef& def : ProductTables())
+            EXPECT_TRUE(QFileInfo::exists(program + "/data/" + def.name.toLower() + ".lck"))
+                << def.name.toStdString();
         for (const QString& folder :
              {program + "/data", root.filePath("demovntnet3_cdbzaxo/data"), program + "/lst"}) {
             SCOPED_TRACE(folder.toStdString());
@@ -170,6 +183,18 @@ TEST(SetupSharing, AnUnknownGroupIsRefusedBeforeAnythingIsMade) {
     } catch (const DbError& e) {
         EXPECT_EQ(e.message(), QStringLiteral("De groep \"geen-groep-van-vennolt\" bestaat niet "
                                               "op deze computer. Er is niets veranderd."));
+    }
+    EXPECT_TRUE(QDir(root.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+
+    options.group.clear();
+    options.postOffice = QStringLiteral("geen-gebruiker-van-vennolt");
+    try {
+        setup::CreateInstallation(options, session);
+        FAIL() << "an installation for a post office account that does not exist";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("De gebruiker \"geen-gebruiker-van-vennolt\" "
+                                              "bestaat niet op deze computer. Er is niets "
+                                              "veranderd."));
     }
     EXPECT_TRUE(QDir(root.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
@@ -266,13 +291,17 @@ TEST(SetupSharing, TheTeachersWriteThePasswordAndTheExportsEveryAccountOnlyReads
         gid_t owner = 0;
         EXPECT_EQ(modeOf(tool + "/options.ini", &owner), c.options);
         EXPECT_EQ(owner, gid);
-        EXPECT_EQ(modeOf(program + "/export", &owner), c.exports);
-        EXPECT_EQ(owner, gid);
-        // The teacher program's settings, the diploma texts among them: as options.ini.
         EXPECT_EQ(modeOf(program + "/vnt.ini", &owner), c.options);
         EXPECT_EQ(owner, gid);
-        // Nobody but the administrator makes files beside options.ini.
+        EXPECT_EQ(modeOf(program + "/export", &owner), c.exports);
+        EXPECT_EQ(owner, gid);
+        // Nobody but the administrator makes files beside options.ini and vnt.ini.
         EXPECT_EQ(modeOf(tool) & 022, 0u);
+        EXPECT_EQ(modeOf(program) & 022, 0u);
+        // The mail account: the teachers' own group, else the administrator alone.
+        const bool apart = !c.teachers.isEmpty();
+        EXPECT_EQ(modeOf(tool + "/mail.ini", &owner), apart ? 0660u : 0600u);
+        EXPECT_EQ(owner, apart ? gid : ::getegid());
     }
 }
 
@@ -361,4 +390,259 @@ TEST(SetupSharing, ATeacherAccountSavesThePasswordAndExportsAPupilAccountCannot)
                   },
                   {pupils, teachers}, test::kSecondOtherUid),
               "saved");
+}
+
+namespace {
+
+// The accounts of a school on an installation made by set-up: a teacher, a pupil, and the
+// pupil account of the post office computer, each with the groups the installation's mode
+// gives it.
+struct SchoolMode {
+    const char* what;
+    QString group, teachers;
+};
+
+constexpr uid_t kTeacherUid = test::kSecondOtherUid;
+constexpr uid_t kPupilUid = 65532;
+constexpr uid_t kPostOfficeUid = test::kOtherUid; // "nobody", named at set-up
+
+// A folder of one account's own with a private file in it.
+QString privateFileOf(const QTemporaryDir& root, const char* name, uid_t owner) {
+    const QString folder = root.filePath(QString::fromLatin1(name));
+    QDir().mkpath(folder);
+    const QString file = folder + "/prive.txt";
+    QFile out(file);
+    if (out.open(QIODevice::WriteOnly))
+        out.write("geheim van " + QByteArray(name));
+    out.close();
+    for (const QString& path : {folder, file})
+        (void)::chown(QFile::encodeName(path).constData(), owner, test::kOtherGid);
+    ::chmod(QFile::encodeName(folder).constData(), 0700);
+    ::chmod(QFile::encodeName(file).constData(), 0600);
+    return file;
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// The registry of the account the body runs as, in a folder of its own.
+void ownRegistry() {
+    QByteArray folder = QByteArrayLiteral("/tmp/vnt-registry-XXXXXX");
+    if (::mkdtemp(folder.data()))
+        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, QString::fromLocal8Bit(folder));
+}
+
+// Everything the teacher program's settings dialogs save, as the account runs them.
+std::string saveSettings(const QString& program, const QString& mailIni) {
+    ownRegistry();
+    const QString vntIni = program + "/vnt.ini";
+    std::string out;
+    out += teacher::SaveReportSettings(vntIni, {true, true, true, 3}) ? "options saved"
+                                                                      : "options refused";
+    const QString picture = program + "/diploma.bmp";
+    const QString diploma = teacher::ApplyDiplomaPicture(vntIni, picture);
+    out +=
+        diploma.isEmpty() ? ", picture saved" : ", picture refused (" + diploma.toStdString() + ")";
+    teacher::MailFormState state;
+    state.account.host = QStringLiteral("smtp.school.test");
+    state.account.userName = QStringLiteral("juf@school.test");
+    state.account.password = QStringLiteral("school-wachtwoord");
+    state.useAsPostOffice = true;
+    QString why;
+    try {
+        out += teacher::SaveMailForm(mailIni, vntIni, QStringLiteral("lokaal-3"), state, &why)
+                   ? ", mail saved"
+                   : ", mail refused (" + why.toStdString() + ")";
+    } catch (const std::exception& e) {
+        out += std::string(", mail refused (") + e.what() + ")";
+    }
+    return out;
+}
+
+std::string readMail(const QString& mailIni) {
+    QString why;
+    const MailAccount account = readMailSettings(mailIni, &why);
+    return why.isEmpty() ? "mail read: " + account.host.toStdString()
+                         : "mail unreadable (" + why.toStdString() + ")";
+}
+
+// Puts a link to target under name; "planted" or "refused".
+std::string plant(const QString& name, const QString& target) {
+    QFile::remove(name);
+    return QFile::link(target, name) ? "planted" : "refused";
+}
+
+} // namespace
+
+// Each mode of set-up, acted out by a teacher, a pupil and the post office's pupil account:
+// who saves the teacher program's settings, who reads the mail account, and what a pupil's
+// planted links and lock file do to the others.
+TEST(SetupSharing, ASchoolsAccountsOnEachModeOfSetUp) {
+    if (!test::canActAsOtherAccount() || teachersGroup().isEmpty())
+        GTEST_SKIP() << "needs root and a second group to act as a teacher and a pupil";
+    const QString users = otherGroup();
+    const SchoolMode modes[] = {
+        {"vntsetup", {}, {}},
+        {"vntsetup --group", users, {}},
+        {"vntsetup --group --teachers", users, teachersGroup()},
+    };
+    for (const SchoolMode& mode : modes) {
+        SCOPED_TRACE(mode.what);
+        QTemporaryDir root;
+        ASSERT_EQ(::chmod(QFile::encodeName(root.path()).constData(), 0755), 0);
+        setup::InstallOptions options;
+        options.root = root.path();
+        options.group = mode.group;
+        options.teachers = mode.teachers;
+        options.postOffice = QStringLiteral("nobody");
+        {
+            Session session(QStringLiteral("setup"));
+            setup::CreateInstallation(options, session);
+        }
+        const QString program = setup::ProgramFolder(options);
+        const QString mailIni = root.filePath("cdbzaxo/mail.ini");
+        QFile(program + "/diploma.bmp").open(QIODevice::WriteOnly);
+        // The administrator sets the mail account up first.
+        MailAccount account;
+        account.host = QStringLiteral("smtp.beheer.test");
+        account.password = QStringLiteral("school-wachtwoord");
+        ASSERT_TRUE(writeMailSettings(mailIni, account));
+
+        std::vector<gid_t> pupilGroups, teacherGroups;
+        if (!mode.group.isEmpty()) {
+            pupilGroups.push_back(gidOf(mode.group));
+            teacherGroups.push_back(gidOf(mode.group));
+        }
+        if (!mode.teachers.isEmpty())
+            teacherGroups.push_back(gidOf(mode.teachers));
+        const bool group = !mode.group.isEmpty();
+        const bool teachersApart = !mode.teachers.isEmpty();
+
+        // The teacher program's settings and the mail account.
+        const std::string teacher = test::asOtherAccount(
+            [&] {
+                const std::string saved = saveSettings(program, mailIni);
+                return saved + "; " + readMail(mailIni);
+            },
+            teacherGroups, kTeacherUid);
+        const std::string pupil = test::asOtherAccount(
+            [&] {
+                const std::string saved = saveSettings(program, mailIni);
+                return saved + "; " + readMail(mailIni);
+            },
+            pupilGroups, kPupilUid);
+        const std::string postOffice =
+            test::asOtherAccount([&] { return readMail(mailIni); }, pupilGroups, kPostOfficeUid);
+        const std::string vntIniRefused = "options refused, picture refused (Ik kan " +
+                                          program.toStdString() + "/vnt.ini niet bewaren.)";
+        const std::string mailRefused =
+            ", mail refused (deze gebruiker mag de e-mailinstellingen \"" + mailIni.toStdString() +
+            "\" niet lezen); mail unreadable (deze gebruiker mag de e-mailinstellingen \"" +
+            mailIni.toStdString() + "\" niet lezen)";
+        const std::string saved = "options saved, picture saved";
+        EXPECT_EQ(teacher, teachersApart ? saved + ", mail saved; mail read: smtp.school.test"
+                                         : (group ? saved : vntIniRefused) + mailRefused);
+        EXPECT_EQ(pupil, (group && !teachersApart ? saved : vntIniRefused) + mailRefused);
+        EXPECT_EQ(postOffice,
+                  teachersApart ? "mail read: smtp.school.test" : "mail read: smtp.beheer.test");
+        std::cout << "[" << mode.what << "]\n  teacher: " << teacher << "\n  pupil: " << pupil
+                  << "\n  post office: " << postOffice << "\n";
+
+        // A pupil plants a link to the teacher's own file where the teacher exports a map.
+        const QString teacherFile = privateFileOf(root, "leerkracht", kTeacherUid);
+        int mapNo = 0;
+        QString exportFile;
+        {
+            Session reading(QStringLiteral("admin"));
+            ApplyDbLocation(reading, ReadDbLocation(program, DbLocationVariant::Vntadmin()));
+            Table maps(reading, kProductAlias, QStringLiteral("emaps"));
+            maps.setReadOnly(true);
+            maps.open();
+            mapNo = maps[QStringLiteral("ExerciseMapNo")].asInteger();
+            exportFile =
+                teacher::ExchangeFilePath(program, maps[QStringLiteral("Name")].asString());
+        }
+        const std::string planted = test::asOtherAccount(
+            [&] { return plant(exportFile, teacherFile); }, pupilGroups, kPupilUid);
+        EXPECT_EQ(planted, teachersApart ? "refused" : "planted");
+        const std::string exported = test::asOtherAccount(
+            [&]() -> std::string {
+                test::ScriptedPrompter prompter;
+                for (Button answer : {Button::Yes, Button::Yes, Button::Ok})
+                    prompter.answerMessage(answer);
+                Session session(QStringLiteral("teacher"));
+                ApplyDbLocation(session, ReadDbLocation(program, DbLocationVariant::Vntadmin()));
+                return teacher::ExportExerciseMap(session.database(kProductAlias), mapNo, program)
+                           ? "exported"
+                           : "not exported";
+            },
+            teacherGroups, kTeacherUid);
+        EXPECT_EQ(exported, "exported");
+        EXPECT_EQ(bytesOf(teacherFile), "geheim van leerkracht");
+        EXPECT_FALSE(QFileInfo(exportFile).isSymLink());
+        std::cout << "  export/: pupil's link " << planted << ", teacher " << exported
+                  << ", teacher's own file " << bytesOf(teacherFile).toStdString() << "\n";
+
+        // A pupil plants links in lst/ to the private file of the post office's pupil: under
+        // that pupil's status list and under the name it was once staged under.
+        const QString victimFile = privateFileOf(root, "postkantoor", kPostOfficeUid);
+        const QString list = program + "/lst/sltot1007.lst";
+        const std::string lstPlanted = test::asOtherAccount(
+            [&] { return plant(list, victimFile) + ", " + plant(list + ".new", victimFile); },
+            pupilGroups, kPupilUid);
+        EXPECT_EQ(lstPlanted, "planted, planted");
+        const std::string drill = test::asOtherAccount(
+            [&]() -> std::string {
+                TXStringList status(QStringLiteral("SumStr|CCorrectInTime|UitkomstStr|IsPlanned|"
+                                                   "CAangeboden|"));
+                std::string out = status.LoadFromFile(list) ? "read the link" : "nothing read";
+                status.SetText(QStringLiteral("3 + 4 = [7]|1|7||1|\r\n"));
+                StagedFile staged;
+                out += status.StageToFile(list, staged) && staged.commit() ? ", list saved"
+                                                                           : ", list not saved";
+                return out;
+            },
+            pupilGroups, kPostOfficeUid);
+        EXPECT_EQ(drill, "nothing read, list saved");
+        EXPECT_EQ(bytesOf(victimFile), "geheim van postkantoor");
+        EXPECT_EQ(bytesOf(list), "3 + 4 = [7]|1|7||1|\r\n");
+        const std::string peek = test::asOtherAccount([&] { return bytesOf(list).toStdString(); },
+                                                      pupilGroups, kPupilUid);
+        EXPECT_EQ(peek, "3 + 4 = [7]|1|7||1|\r\n");
+        std::cout << "  lst/: pupil's links " << lstPlanted << ", post office's drill " << drill
+                  << ", its private file " << bytesOf(victimFile).toStdString() << "\n";
+
+        // A pupil puts a lock file of its own, open to it alone, in the place of a table's.
+        const QString lock = program + "/data/psettings.lck";
+        const std::string shutOut = test::asOtherAccount(
+            [&]() -> std::string {
+                const QString own = program + "/data/eigen.lck";
+                const int fd =
+                    ::open(QFile::encodeName(own).constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+                if (fd < 0)
+                    return "no file made";
+                ::close(fd);
+                return ::rename(QFile::encodeName(own).constData(),
+                                QFile::encodeName(lock).constData()) == 0
+                           ? "lock file replaced"
+                           : "not replaced";
+            },
+            pupilGroups, kPupilUid);
+        EXPECT_EQ(shutOut, "lock file replaced");
+        const std::string opened = test::asOtherAccount(
+            [&]() -> std::string {
+                FileLock table;
+                if (!table.open(lock))
+                    return "refused: " + table.errorString().toStdString();
+                return table.tryLockTable(FileLock::Mode::Shared) ? "opened" : "not locked";
+            },
+            teacherGroups, kTeacherUid);
+        EXPECT_EQ(opened, "opened");
+        EXPECT_EQ(modeOf(lock), group ? 0660u : 0666u);
+        std::cout << "  data/: pupil's " << shutOut << ", teacher's program " << opened
+                  << " the table, lock file now " << std::oct << modeOf(lock) << std::dec << "\n";
+    }
 }

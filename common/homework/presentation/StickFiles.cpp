@@ -1,14 +1,13 @@
 #include "common/homework/presentation/StickFiles.h"
 
-#include "foundation/XDos.h"
 #include "platform/ini/MemIniFile.h"
+#include "platform/os/SharedFolderFile.h"
 #include "platform/text/Win1252.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace vnt::homework {
 
@@ -87,17 +86,20 @@ void MakeStickFolder(const QString& mount) {
 
 void WriteStickFile(const QString& mount, const QString& name, const QByteArray& bytes) {
     requireWritableName(mount, name);
-    QSaveFile file(StickFile(mount, name));
-    // The stick's file system may not allow renaming over a file; then no direct write
-    // either, so a pulled stick never leaves half a file under the real name.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    // A fresh file renamed onto the name: a pulled stick never leaves half a file under the
+    // real name, and a link put there after the check above is replaced, not written through.
+    if (!ReplaceFile(StickFile(mount, name), bytes))
         throw StickError(kCannotWriteText);
 }
 
 void CopyToStick(const QString& source, const QString& mount, const QString& name) {
     requireWritableName(mount, name);
-    if (!CopyFileTo(source, StickFile(mount, name)))
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        throw StickError(kCannotWriteText);
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError ||
+        !ReplaceFile(StickFile(mount, name), bytes, nullptr, QFileInfo(source).lastModified()))
         throw StickError(kCannotWriteText);
 }
 

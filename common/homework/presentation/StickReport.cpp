@@ -9,6 +9,14 @@ namespace vnt::homework {
 namespace {
 // Room for the 10,000 lines of a busy stick; a larger file is read up to here.
 constexpr qint64 kMaxResultBytes = 4 * 1024 * 1024;
+// The bounds the teacher program sets on a pupil's settings.
+constexpr std::int32_t kMaxSetting = 999;
+
+// The number as text when it lies within [low, high]; empty otherwise.
+QString saneNumber(std::int32_t value, std::int32_t low, std::int32_t high,
+                   const QString& unit = {}) {
+    return value >= low && value <= high ? QString::number(value) + unit : QString();
+}
 } // namespace
 
 StickReportDecision DecideStickReport(const QString& mount) {
@@ -39,6 +47,8 @@ QString ProgressSentence(const THuiswerkRec& rec) {
         return rec.FirstName + QStringLiteral(" heeft nog geen oefening afgemaakt");
     if (rec.AllDone == 1)
         return rec.FirstName + QStringLiteral(" is klaar met alle oefeningen");
+    if (rec.DoneCount < 0 || rec.DoneCount > kMaxSetting)
+        return {};
     return rec.FirstName + QStringLiteral(" heeft %1 oefeningen gemaakt").arg(rec.DoneCount);
 }
 
@@ -48,11 +58,11 @@ HuiswerkVerslagLabels ReportLabels(const THuiswerkRec& rec, const QDateTime& wri
     labels.datum = written.toString(QStringLiteral("d-M-yyyy H:mm:ss"));
     labels.vooruitgang = ProgressSentence(rec);
     labels.mapNaam = rec.ExerciseMapName;
-    labels.aantalOef = QString::number(rec.ListCount);
-    labels.aantalSom = QString::number(rec.MaxItems);
-    labels.maxDenktijd = QString::number(rec.DenkTijd) + QStringLiteral(" sec");
-    labels.herkansing = QString::number(rec.SkipWordCount);
-    labels.norm7 = QString::number(rec.PercCorrect) + QStringLiteral("%");
+    labels.aantalOef = saneNumber(rec.ListCount, 0, kMaxStickLists);
+    labels.aantalSom = saneNumber(rec.MaxItems, 0, kMaxSetting);
+    labels.maxDenktijd = saneNumber(rec.DenkTijd, 0, kMaxSetting, QStringLiteral(" sec"));
+    labels.herkansing = saneNumber(rec.SkipWordCount, 0, kMaxSetting);
+    labels.norm7 = saneNumber(rec.PercCorrect, 0, 100, QStringLiteral("%"));
     return labels;
 }
 
@@ -75,7 +85,7 @@ std::optional<QStringList> ReadResultLines(const QString& mount) {
             flush();
         } else if (c == QLatin1Char('\n')) {
             flush();
-        } else {
+        } else if (line.size() < kMaxResultLineLength) {
             line += c.unicode() < 0x20 || c.unicode() == 0x7F ? QChar(QLatin1Char(' ')) : c;
         }
     }

@@ -84,7 +84,11 @@ int send(const char* subject, const char* body, const char* recipient, const cha
          const char* mailIniPath) {
     if (!subject || !body || !recipient || !mailIniPath)
         return failWith(QStringLiteral("onvolledige opdracht"));
-    const vnt::MailAccount account = vnt::readMailSettings(QString::fromUtf8(mailIniPath));
+    QString unreadable;
+    const vnt::MailAccount account =
+        vnt::readMailSettings(QString::fromUtf8(mailIniPath), &unreadable);
+    if (!unreadable.isEmpty())
+        return failWith(unreadable);
     if (account.host.isEmpty())
         return failWith(QStringLiteral("geen mailserver ingesteld"));
     if (!vnt::isPlainHostName(account.host))

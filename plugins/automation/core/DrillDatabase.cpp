@@ -8,6 +8,7 @@
 #include "platform/core/Clock.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/Table.h"
+#include "platform/os/SharedFolderFile.h"
 #include "plugins/template/PersonalSumsChanges.h"
 #include "plugins/template/ResultsRow.h"
 #include "plugins/template/TurnEndSaver.h"
@@ -19,7 +20,6 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
-#include <system_error>
 
 namespace vnt::automation {
 
@@ -75,7 +75,9 @@ DrillSettings DrillDatabase::load(int aExerciseNo, TStatusList& statusList, TPLi
     // practises while less than the norm of the sums seen is mastered, and is tested again
     // once it is. A status list that exists but holds no sums masters nothing: practice.
     settleStagedStatusLists();
-    const bool listExists = QFileInfo::exists(statusListFile());
+    // Only a plain file is a status list: a link planted under its name is not read, and the
+    // turn's save replaces it.
+    const bool listExists = IsPlainFile(statusListFile());
     statusList.Load(statusListFile());
     settings.testing = !listExists || statusList.CheckStatusList() >= settings.percCorrect;
     if (settings.testing) {

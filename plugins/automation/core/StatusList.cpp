@@ -54,7 +54,7 @@ TStatusList::TStatusList(int sumCorrectNorm)
 
 void TStatusList::Load(const QString& fileName) {
     clear();
-    if (!QFileInfo::exists(fileName) || !LoadFromFile(fileName))
+    if (!LoadFromFile(fileName))
         clear();
     First();
 }
@@ -64,6 +64,13 @@ bool TStatusList::Save(const QString& fileName) const {
     if (!QDir().mkpath(folder))
         return false;
     return SaveToFile(fileName);
+}
+
+bool TStatusList::Stage(const QString& fileName, StagedFile& staged) const {
+    const QString folder = QFileInfo(fileName).absolutePath();
+    if (!QDir().mkpath(folder))
+        return false;
+    return StageToFile(fileName, staged);
 }
 
 int TStatusList::CountOf(int record, const QString& field) const {

@@ -3,6 +3,7 @@
 #include "engine/core/Colors.h"
 #include "foundation/automation/ModuleFacts.h"
 #include "foundation/lists/XStringList.h"
+#include "platform/os/SharedFolderFile.h"
 
 #include <QHash>
 #include <QString>
@@ -35,6 +36,8 @@ public:
     void Load(const QString& fileName);
     // Saves the whole list, making the lst folder when it is missing; false on failure.
     bool Save(const QString& fileName) const;
+    // The same into a fresh file beside fileName, put in place by staged.commit().
+    bool Stage(const QString& fileName, StagedFile& staged) const;
 
     bool IsMastered(int record) const;
     int MasteredCount() const;

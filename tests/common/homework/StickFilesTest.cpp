@@ -144,6 +144,19 @@ TEST_F(StickFilesTest, ResultLinesAreCutToTenThousandAndShowNoControlCharacters)
     EXPECT_EQ(ReadResultLines(mount())->size(), 1);
 }
 
+TEST_F(StickFilesTest, AHugeResultLineIsCutAndTheLinesAfterItStay) {
+    put("results.txt", QByteArray(8 * 1024 * 1024, 'x'));
+    const QStringList one = *ReadResultLines(mount());
+    ASSERT_EQ(one.size(), 1);
+    EXPECT_EQ(one.first(), QString(kMaxResultLineLength, QLatin1Char('x')));
+    put("results.txt", "{h}Optellen\r\n{w}" + QByteArray(100000, '7') + "\r\n{i}3 + 4 = 7\r\n");
+    const QStringList lines = *ReadResultLines(mount());
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines.at(1).size(), kMaxResultLineLength);
+    EXPECT_TRUE(lines.at(1).startsWith("{w}777"));
+    EXPECT_EQ(lines.at(2), "{i}3 + 4 = 7");
+}
+
 TEST(StickReportTest, LabelsAndProgressSentence) {
     THuiswerkRec rec;
     rec.FirstName = "Anna";
@@ -180,6 +193,38 @@ TEST(StickReportTest, LabelsAndProgressSentence) {
     EXPECT_EQ(labels.mapNaam, "Tot 20");
     EXPECT_EQ(labels.aantalSom, "25");
     EXPECT_EQ(kStickNotAvailableText, "De usb-stick is niet beschikbaar.");
+
+    // The home program may leave anything in the record: a number no program could have
+    // written is not shown.
+    THuiswerkRec odd = rec;
+    odd.DoneCount = -3;
+    odd.AllDone = 0;
+    odd.PercCorrect = 250;
+    odd.DenkTijd = -1;
+    odd.SkipWordCount = 2147483647;
+    odd.ListCount = 11;
+    odd.MaxItems = -40;
+    EXPECT_EQ(ProgressSentence(odd), "");
+    odd.DoneCount = 1000;
+    EXPECT_EQ(ProgressSentence(odd), "");
+    const HuiswerkVerslagLabels shown = ReportLabels(odd, QDateTime(QDate(2026, 12, 17), QTime()));
+    EXPECT_EQ(shown.vooruitgang, "");
+    EXPECT_EQ(shown.norm7, "");
+    EXPECT_EQ(shown.maxDenktijd, "");
+    EXPECT_EQ(shown.herkansing, "");
+    EXPECT_EQ(shown.aantalOef, "");
+    EXPECT_EQ(shown.aantalSom, "");
+    EXPECT_EQ(shown.naam, "Anna");
+    // The edges that are sane.
+    odd.DoneCount = 999;
+    odd.PercCorrect = 100;
+    odd.DenkTijd = 0;
+    odd.ListCount = 10;
+    EXPECT_EQ(ProgressSentence(odd), "Anna heeft 999 oefeningen gemaakt");
+    const HuiswerkVerslagLabels edges = ReportLabels(odd, QDateTime());
+    EXPECT_EQ(edges.norm7, "100%");
+    EXPECT_EQ(edges.maxDenktijd, "0 sec");
+    EXPECT_EQ(edges.aantalOef, "10");
     EXPECT_EQ(kNotPractisedText, "Er is nog niet geoefend met deze huiswerk usb-stick");
 }
 

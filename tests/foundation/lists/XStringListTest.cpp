@@ -1,6 +1,8 @@
 #include "foundation/lists/XStringList.h"
 #include "foundation/lists/ListError.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -277,4 +279,29 @@ TEST(XStringList, FilesAreWindows1252WithCrLf) {
 
     TXStringList missing("SumStr|");
     EXPECT_FALSE(missing.LoadFromFile(dir.filePath("nope.lst")));
+}
+
+TEST(XStringList, AFileNameHoldingALinkIsNeitherReadNorWrittenThrough) {
+    QTemporaryDir dir, elsewhere;
+    const QString target = elsewhere.filePath("prive.txt");
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("geheim|\r\n");
+    }
+    const QString path = dir.filePath("sltot1007.lst");
+    ASSERT_TRUE(QFile::link(target, path));
+    TXStringList list("SumStr|");
+    EXPECT_FALSE(list.LoadFromFile(path));
+    EXPECT_EQ(list.RecordCount(), 0);
+    list.AddRecord();
+    list.SetValueByName("SumStr", "3 + 4 = [7]");
+    ASSERT_TRUE(list.SaveToFile(path));
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "geheim|\r\n");
+    TXStringList read("SumStr|");
+    ASSERT_TRUE(read.LoadFromFile(path));
+    EXPECT_EQ(read.Text(), "3 + 4 = [7]|\r\n");
 }

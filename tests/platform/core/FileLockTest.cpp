@@ -2,8 +2,11 @@
 
 #include "tests/support/OtherAccount.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -185,4 +188,50 @@ TEST(FileLock, OnlyARegularFileServesAsLockFile) {
     FileLock lock;
     EXPECT_FALSE(lock.open(dir.filePath("gp.lck")));
     EXPECT_EQ(lock.errorString(), QStringLiteral("het slotbestand is geen gewoon bestand"));
+}
+
+// A lock file one account made open to itself alone shuts out every other: one that may
+// replace it does, one that may not is told why.
+TEST(FileLock, ALockFileOnlyItsMakerMayOpenIsReplacedWhereTheOpenerMayReplaceIt) {
+    if (!test::canActAsOtherAccount())
+        GTEST_SKIP() << "switching to another account needs root";
+    struct Case {
+        mode_t folder;
+        const char* opener;
+    } cases[] = {
+        {0777, "opened 666, shared"},
+        {01777,
+         "refused: deze gebruiker mag het slotbestand niet openen en niet vervangen. Vraag de "
+         "beheerder om het te verwijderen; dan maakt het programma een nieuw."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        QTemporaryDir dir;
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), c.folder), 0);
+        const QString path = dir.filePath("psettings.lck");
+        const std::string made = test::asOtherAccount([path]() -> std::string {
+            const int fd =
+                ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_EXCL, 0600);
+            return fd >= 0 && ::close(fd) == 0 ? "made" : "not made";
+        });
+        ASSERT_EQ(made, "made");
+        ASSERT_EQ(modeOf(path), 0600u);
+        const std::string opener = test::asOtherAccount(
+            [path]() -> std::string {
+                FileLock theirs;
+                if (!theirs.open(path))
+                    return "refused: " + theirs.errorString().toStdString();
+                struct stat st;
+                ::stat(QFile::encodeName(path).constData(), &st);
+                char mode[8];
+                std::snprintf(mode, sizeof mode, "%o", unsigned(st.st_mode & 0777));
+                return "opened " + std::string(mode) +
+                       (theirs.tryLockTable(Mode::Shared) ? ", shared" : ", not shared");
+            },
+            {}, test::kSecondOtherUid);
+        EXPECT_EQ(opener, c.opener);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"psettings.lck"})
+            << "nothing left beside it";
+    }
 }

@@ -1,11 +1,14 @@
 #include "SmtpTestServer.h"
 #include "platform/mail/MailSettings.h"
 #include "platform/os/MailLibrary.h"
+#include "tests/support/OtherAccount.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace vnt;
 
@@ -123,6 +126,26 @@ TEST_F(MailIt, FailuresAreReportedWithTheirReasonAndNeverThePassword) {
         EXPECT_EQ(reason, c.reason) << c.what;
         EXPECT_FALSE(reason.contains("Ge heim")) << c.what << reason.toStdString();
         EXPECT_LT(clock.elapsed(), 15000) << c.what;
+    }
+    EXPECT_TRUE(server_.received().isEmpty());
+}
+
+// The post office runs as a pupil's account: a mail account it may not read is the reason
+// it gives, not a server that is missing.
+TEST_F(MailIt, AnAccountThatMayNotReadTheMailSettingsSaysSo) {
+    const QString ini = mailIni();
+    const auto attempt = [&]() -> std::string {
+        QString reason;
+        const int result = send(ini, "ouder@thuis.test", &reason);
+        return std::to_string(result) + " " + reason.toStdString();
+    };
+    const std::string expected =
+        "1 deze gebruiker mag de e-mailinstellingen \"" + ini.toStdString() + "\" niet lezen";
+    if (test::canActAsOtherAccount()) {
+        EXPECT_EQ(test::asOtherAccount(attempt), expected);
+    } else {
+        ASSERT_EQ(::chmod(QFile::encodeName(ini).constData(), 0), 0);
+        EXPECT_EQ(attempt(), expected);
     }
     EXPECT_TRUE(server_.received().isEmpty());
 }

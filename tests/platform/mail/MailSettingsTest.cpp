@@ -1,4 +1,5 @@
 #include "platform/mail/MailSettings.h"
+#include "tests/support/OtherAccount.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,17 +133,93 @@ TEST(MailSettings, FileIsNeverReadableByEveryone) {
     MailAccount account;
     account.password = "x";
     ASSERT_TRUE(writeMailSettings(path, account));
-    EXPECT_EQ(modeOf(path), 0600u);
+    EXPECT_EQ(modeOf(path), 0660u) << "the other accounts lose their rights";
 
-    // A folder shared with the installation's group gives the group read and write.
+    // A folder shared with the installation's group, whose members are the pupils: a new
+    // file is still its owner's alone. Set-up gives the file to the accounts that send.
     ASSERT_TRUE(QDir(dir.path()).mkdir("shared"));
     const QString shared = dir.filePath("shared");
     ::chmod(QFile::encodeName(shared).constData(), 02770);
     ASSERT_TRUE(writeMailSettings(shared + "/mail.ini", account));
-    EXPECT_EQ(modeOf(shared + "/mail.ini"), 0660u);
+    EXPECT_EQ(modeOf(shared + "/mail.ini"), 0600u);
     EXPECT_EQ(QDir(shared).entryList(QDir::Files), QStringList{"mail.ini"}) << "no temp left";
 
     QString error;
     EXPECT_FALSE(writeMailSettings(dir.filePath("missing/mail.ini"), account, &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// Set-up gives the file to the accounts that send; their saves keep it theirs.
+TEST(MailSettings, AFileThatIsThereIsWrittenInPlaceAndKeepsItsOwnerGroupAndRights) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("mail.ini");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[SetUp]\r\nHost=oud.school.nl\r\nUserName=juf@school.nl\r\nPort=25\r\n"
+                "Verificatie=1\r\nPassWord=een-lang-oud-wachtwoord-dat-verdwijnt\r\n");
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+    MailAccount account;
+    account.host = "smtp.school.nl";
+    account.userName = "juf@school.nl";
+    ASSERT_TRUE(writeMailSettings(path, account));
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the same file";
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(readBytes(path),
+              "[SetUp]\r\nHost=smtp.school.nl\r\nUserName=juf@school.nl\r\nPort=25\r\n"
+              "Verificatie=0\r\n\r\n");
+
+    // A link in the place of the file is never written through.
+    QFile::remove(path);
+    const QString target = dir.filePath("elders.txt");
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("blijft");
+    }
+    ASSERT_TRUE(QFile::link(target, path));
+    QString error;
+    EXPECT_FALSE(writeMailSettings(path, account, &error));
+    EXPECT_EQ(error, "\"" + path + "\" is een koppeling");
+    EXPECT_EQ(readBytes(target), "blijft");
+}
+
+TEST(MailSettings, AFileThisAccountMayNotReadIsToldAndNotWritten) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("mail.ini");
+    MailAccount account;
+    account.host = "smtp.school.nl";
+    account.password = "geheim";
+    ASSERT_TRUE(writeMailSettings(path, account));
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const auto attempt = [path]() -> std::string {
+        QString readError, writeError;
+        const MailAccount read = readMailSettings(path, &readError);
+        MailAccount other;
+        other.host = "smtp.leerling.nl";
+        const bool written = writeMailSettings(path, other, &writeError);
+        return readError.toStdString() + " / " + writeError.toStdString() + " / " +
+               (written ? "written" : "not written") + " / " + read.host.toStdString();
+    };
+    const std::string expected = "deze gebruiker mag de e-mailinstellingen \"" +
+                                 path.toStdString() + "\" niet lezen / deze gebruiker mag de " +
+                                 "e-mailinstellingen \"" + path.toStdString() +
+                                 "\" niet lezen / not written / ";
+    if (test::canActAsOtherAccount()) {
+        EXPECT_EQ(test::asOtherAccount(attempt), expected);
+    } else {
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0), 0);
+        EXPECT_EQ(attempt(), expected);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    EXPECT_EQ(readMailSettings(path).host, "smtp.school.nl");
+    QString none = "x";
+    readMailSettings(dir.filePath("none.ini"), &none);
+    EXPECT_EQ(none, "") << "a missing file is no failure";
 }

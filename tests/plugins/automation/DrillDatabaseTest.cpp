@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -58,6 +59,7 @@ protected:
     }
     QString lst() const { return install->programFolder() + "/lst"; }
     QString statusFile() const { return lst() + "/sltot100501.lst"; }
+    QString lstFolder() const { return lst(); }
 
     QTemporaryDir dir;
     test::SeededRandomSource random{3};
@@ -275,7 +277,7 @@ TEST_F(DrillDatabaseTest, ATurnIsKeptWholeOrNotAtAll) {
         TStatusList kept(2);
         kept.Load(statusFile());
         EXPECT_EQ(kept.Text(), before.Text());
-        EXPECT_EQ(QDir(lst()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+        EXPECT_EQ(QDir(lst()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList{"sltot100501.lst"})
             << "nothing staged stays";
 
@@ -355,4 +357,34 @@ TEST_F(DrillDatabaseTest, AListSeparatorInATeachersSumLineBecomesABlank) {
     EXPECT_EQ(items, QStringList({"30 4 = [34]", "7 + 8 = [15]", "9 + 9 = [18]"}));
     EXPECT_EQ(statusList.RecordCount(), 3);
     EXPECT_TRUE(statusList.LocateSum("7 + 8 = [15]"));
+}
+
+// lst/ is written by every pupil's account: a name there may hold a link to another file.
+TEST_F(DrillDatabaseTest, ALinkPlantedInTheListFolderIsNeitherReadNorWrittenThrough) {
+    QTemporaryDir elsewhere;
+    const QString privateFile = elsewhere.filePath("prive.txt");
+    {
+        QFile file(privateFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("30 + 4 = [34]|9|geheim||1|\r\n");
+    }
+    ASSERT_TRUE(QDir().mkpath(lstFolder()));
+    // The list's own name and the name the list was once staged under.
+    ASSERT_TRUE(QFile::link(privateFile, statusFile()));
+    ASSERT_TRUE(QFile::link(privateFile, statusFile() + ".new"));
+
+    auto data = open(-1);
+    EXPECT_TRUE(settings.testing) << "a link is no status list: the pupil meets the module";
+    EXPECT_EQ(statusList.RecordCount(), 3) << "only the sums of the test, nothing of the link's";
+    EXPECT_FALSE(statusList.Text().contains("geheim"));
+    ASSERT_EQ(data->write(outcomeOf(true, true), statusList), "");
+
+    QFile file(privateFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "30 + 4 = [34]|9|geheim||1|\r\n");
+    EXPECT_FALSE(QFileInfo(statusFile()).isSymLink());
+    TStatusList saved(2);
+    saved.Load(statusFile());
+    EXPECT_EQ(saved.Text(), statusList.Text());
+    EXPECT_FALSE(saved.Text().contains("geheim"));
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
@@ -96,6 +97,22 @@ TEST_P(ExchangeFileTest, AnExistingFileIsReplacedOnlyAfterTheTeacherSaysSo) {
     prompts.answerMessage(Button::Yes);
     prompts.answerMessage(Button::Yes);
     EXPECT_TRUE(ExportExerciseMap(*database, 1, mainDir.path()));
+    EXPECT_TRUE(fileBytes(exportPath()).startsWith("Begin|"));
+}
+
+// export/ may be written by other accounts: one may plant a link under the name of a map's
+// file, aimed at a file of the teacher's own.
+TEST_P(ExchangeFileTest, ALinkUnderTheFileNameIsReplacedNotWrittenThrough) {
+    QTemporaryDir home;
+    const QString own = home.filePath("brief.txt");
+    writeBytes(own, "van de leerkracht\r\n");
+    QDir(mainDir.path()).mkpath("export");
+    ASSERT_TRUE(QFile::link(own, exportPath()));
+    prompts.answerMessage(Button::Yes);
+    prompts.answerMessage(Button::Yes); // "vervangen"
+    ASSERT_TRUE(ExportExerciseMap(*database, 1, mainDir.path()));
+    EXPECT_EQ(fileBytes(own), QByteArray("van de leerkracht\r\n"));
+    EXPECT_FALSE(QFileInfo(exportPath()).isSymLink());
     EXPECT_TRUE(fileBytes(exportPath()).startsWith("Begin|"));
 }
 

@@ -85,6 +85,11 @@ TEST_F(SetUpModels, DiplomaPictureIsTakenOnlyWhenTheFileExists) {
     EXPECT_EQ(DiplomaPicture, "oud.bmp");
     EXPECT_FALSE(QFile::exists(vntIni()));
 
+    // A vnt.ini that cannot be written is said, and the choice is not taken.
+    const QString unwritable = dir_.filePath("weg/vnt.ini");
+    EXPECT_EQ(ApplyDiplomaPicture(unwritable, own), "Ik kan " + unwritable + " niet bewaren.");
+    EXPECT_EQ(DiplomaPicture, "oud.bmp");
+
     EXPECT_EQ(ApplyDiplomaPicture(vntIni(), own), "");
     EXPECT_EQ(DiplomaPicture, own);
     EXPECT_EQ(readBytes(vntIni()).toStdString(),
