@@ -1,14 +1,13 @@
 #include "pupil/presentation/SelfPrintDiploma.h"
 
 #include "foundation/Kesu.h"
+#include "foundation/XDos.h"
 #include "foundation/XStr.h"
 #include "foundation/automation/ModuleFacts.h"
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/FieldNames.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/Table.h"
-
-#include <QLocale>
 
 namespace vnt::pupil {
 
@@ -80,7 +79,7 @@ DiplomaTexts FillDiplomaTexts(const QString& vntIni, const DiplomaRow& row,
                               const QString& firstName, const QString& percentage,
                               const QDate& today) {
     DiplomaTexts texts;
-    const QString date = QLocale::system().toString(today, QLocale::ShortFormat);
+    const QString date = ShortDateStr(today);
     const QString school = ReadFromIni(vntIni, kDiplomaSection, QStringLiteral("school"), {});
     texts.aanhef = ChangeInStr(
         ChangeInStr(iniText(vntIni, row.section, "AanhefText"), QStringLiteral("@datum"), date),
@@ -94,6 +93,7 @@ DiplomaTexts FillDiplomaTexts(const QString& vntIni, const DiplomaRow& row,
         ReadFromIni(vntIni, kDiplomaSection, QStringLiteral("handtekeningleerkracht"), {});
     texts.signatureHead =
         ReadFromIni(vntIni, kDiplomaSection, QStringLiteral("handtekeningdirecteur"), {});
+    texts.printName = firstName + QStringLiteral(" - ") + QString::fromUtf8(row.caption);
     return texts;
 }
 

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -188,6 +189,28 @@ TEST_F(SetUpFormsTest, AMissingDiplomaPictureIsSaidAndNothingChanges) {
     EXPECT_EQ(prompts.messageTexts(),
               QStringList{"Ik kan het plaatje \"" + install.root() + "/weg.bmp\" niet vinden."});
     EXPECT_EQ(DiplomaPicture, "oud.bmp");
+}
+
+} // namespace
+
+namespace {
+
+// The preview shows the picture as the diploma prints it: in a place of the diploma's own
+// shape (one wide, two high), so the portrait picture it asks for keeps its shape.
+TEST_F(SetUpFormsTest, TheDiplomaPreviewKeepsThePortraitPictureInShape) {
+    QImage portrait(100, 200, QImage::Format_RGB32);
+    portrait.fill(Qt::blue);
+    const QString file = install.root() + "/staand.bmp";
+    ASSERT_TRUE(portrait.save(file));
+    TPickDiplomaForm diploma;
+    diploma.edFileName->setText(file);
+    const QPixmap shown = diploma.cellPicture->pixmap();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_NEAR(double(shown.height()) / shown.width(), 2.0, 0.05)
+        << shown.width() << " x " << shown.height();
+    EXPECT_NEAR(double(diploma.cellPicture->contentsRect().height()) /
+                    diploma.cellPicture->contentsRect().width(),
+                2.0, 0.05);
 }
 
 } // namespace
