@@ -84,6 +84,12 @@ void MakeStick(TMainFormVNTNETPupil& form, const MenuFormHooks& hooks) {
         if (!chosen)
             return;
         CFG.LastDrive = drive;
+        // Another pupil's homework or results from home go only when the child says so.
+        std::optional<homework::WorkOnStick> work = homework::WorkThatWouldGo(drive, pupilNo);
+        if (work && messageDlg(homework::OverwriteQuestion(*work, firstName,
+                                                           homework::StickAudience::Child),
+                               MessageKind::Confirmation, Button::Yes | Button::No) != Button::Yes)
+            return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         homework::TWritingHuiswerkdiskForm progress(&form);
         progress.show();
@@ -146,6 +152,7 @@ void PrintWorksheet(TMainFormVNTNETPupil& form, const MenuFormHooks& hooks) {
 bool PrintDiplomaOnSheetsForm(const DiplomaTexts& texts, QWidget* owner) {
     sheets::TBrSheetsForm sheet(owner);
     sheet.SetPage(sheets::pgDiploma);
+    sheet.PrintName = texts.printName;
     const struct {
         const char* cell;
         const QString& text;

@@ -2,14 +2,13 @@
 
 #include "foundation/DiplomaTexts.h"
 #include "foundation/Kesu.h"
+#include "foundation/XDos.h"
 #include "foundation/XStr.h"
 #include "foundation/automation/ModuleFacts.h"
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/FieldNames.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/Table.h"
-
-#include <QLocale>
 
 namespace vnt::pupil {
 
@@ -81,7 +80,7 @@ DiplomaTexts FillDiplomaTexts(const QString& vntIni, const DiplomaRow& row,
                               const QString& firstName, const QString& percentage,
                               const QDate& today) {
     DiplomaTexts texts;
-    const QString date = QLocale::system().toString(today, QLocale::ShortFormat);
+    const QString date = ShortDateStr(today);
     const QString school = ReadFromIni(vntIni, kSchoolSection, kSchoolKey, {});
     texts.aanhef = ChangeInStr(
         ChangeInStr(iniText(vntIni, row.section, kAanhefKey), QStringLiteral("@datum"), date),
@@ -93,6 +92,7 @@ DiplomaTexts FillDiplomaTexts(const QString& vntIni, const DiplomaRow& row,
         QStringLiteral("@percentage"), percentage);
     texts.signatureTeacher = ReadFromIni(vntIni, kSchoolSection, kSignatureTeacherKey, {});
     texts.signatureHead = ReadFromIni(vntIni, kSchoolSection, kSignatureHeadKey, {});
+    texts.printName = firstName + QStringLiteral(" - ") + QString::fromUtf8(row.caption);
     return texts;
 }
 

@@ -50,9 +50,13 @@ struct DiplomaTexts {
     QString uitleg2;
     QString signatureTeacher;
     QString signatureHead;
+    // Whose diploma of what: the first name and the diploma's caption, named in the file a
+    // printout to PDF proposes.
+    QString printName;
 };
-// The diploma of a row from vnt.ini (a missing section or key reads empty), with "@datum",
-// "@school", "@naam" and "@percentage" replaced wherever they stand, case-sensitively.
+// The diploma of a row from vnt.ini (a missing section or key reads empty), with "@datum"
+// (today as every printout writes a date), "@school", "@naam" and "@percentage" replaced
+// wherever they stand, case-sensitively.
 DiplomaTexts FillDiplomaTexts(const QString& vntIni, const DiplomaRow& row,
                               const QString& firstName, const QString& percentage,
                               const QDate& today);

@@ -169,7 +169,10 @@ QStringList clockLines(int page) {
                          .arg(clock::TimeToPhrase(time), dayPartWords(time), time);
             break;
         default:
-            lines << QStringLiteral("[%1]").arg(time);
+            // The page shows no question: the words before the time are its part of the
+            // day, the answer a test sheet gives.
+            lines << QStringLiteral("%1 [%2]").arg(clock::DayPartName(clock::DayPartOfTime(time)),
+                                                   time);
         }
     }
     return lines;

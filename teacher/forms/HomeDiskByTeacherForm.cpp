@@ -22,16 +22,10 @@ namespace vnt::teacher {
 
 namespace {
 
-// Restores the cursor and the form however the writing ends.
+// Restores the cursor however the writing ends.
 struct BusyWhileWriting {
-    explicit BusyWhileWriting(QWidget* form) : form_(form) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~BusyWhileWriting() {
-        QApplication::restoreOverrideCursor();
-        form_->show();
-    }
-    QWidget* form_;
+    BusyWhileWriting() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyWhileWriting() { QApplication::restoreOverrideCursor(); }
 };
 
 } // namespace
@@ -130,12 +124,11 @@ void THomeDiskByTeacherForm::btMakeDiskClick() {
         messageDlg(*refusal, MessageKind::Information, Button::Ok);
         return;
     }
-    hide();
+    // The form stays on screen under the drive question and the progress window: it runs
+    // modally, and hiding a modal window ends its run while this click is still busy.
     QString drive = QStringLiteral("a");
-    if (!askDrive(drive)) {
-        show();
+    if (!askDrive(drive))
         return;
-    }
     CFG.LastDrive = drive;
     MakeHomeworkDisk(drive);
 }
@@ -143,14 +136,24 @@ void THomeDiskByTeacherForm::btMakeDiskClick() {
 void THomeDiskByTeacherForm::MakeHomeworkDisk(const QString& mount) {
     const int pupilNo = choice_.pupilNo();
     // A stick of another product is left as it is, without a word.
-    if (!homework::MayWriteStick(homework::ReadStickIdentity(mount))) {
-        show();
+    if (!homework::MayWriteStick(homework::ReadStickIdentity(mount)))
         return;
-    }
+    // Another pupil's homework or results from home go only when the teacher says so.
+    std::optional<homework::WorkOnStick> work;
+    QString firstName;
+    db::reportingDbErrors([&] {
+        work = homework::WorkThatWouldGo(mount, pupilNo);
+        if (work)
+            firstName = homework::ReadStickPupil(session_, pupilNo).rec.FirstName;
+    });
+    if (work &&
+        messageDlg(homework::OverwriteQuestion(*work, firstName, homework::StickAudience::Teacher),
+                   MessageKind::Confirmation, Button::Yes | Button::No) != Button::Yes)
+        return;
     HomeDiskOutcome outcome;
     {
-        BusyWhileWriting busy(this);
-        homework::TWritingHuiswerkdiskForm progress(parentWidget());
+        BusyWhileWriting busy;
+        homework::TWritingHuiswerkdiskForm progress(this);
         progress.show();
         progress.ShowProgress(10);
         outcome.kind = HomeDiskOutcome::Kind::Foreign;

@@ -247,7 +247,7 @@ void TMainFormVNTNET::runAction(DashboardAction action) {
     }
     case A::HomeDiskByTeacher:
         db::reportingDbErrors([this] {
-            THomeDiskByTeacherForm disk(db::defaultSession(), this);
+            THomeDiskByTeacherForm disk(session_.session(), this);
             disk.exec();
         });
         return;

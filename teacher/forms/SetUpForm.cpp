@@ -279,7 +279,8 @@ TPickDiplomaForm::TPickDiplomaForm(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(titleCell(QStringLiteral("Plaatje op de rekendiploma's"), this));
     cellPicture = new QLabel(this);
-    cellPicture->setFixedSize(300, 150);
+    // The diploma's picture place is one wide and two high: so is its preview.
+    cellPicture->setFixedSize(90, 180);
     cellPicture->setFrameShape(QFrame::Box);
     cellPicture->setAlignment(Qt::AlignCenter);
     layout->addWidget(cellPicture, 0, Qt::AlignHCenter);
@@ -315,8 +316,10 @@ void TPickDiplomaForm::showPicture(const QString& fileName) {
     if (!QFileInfo(fileName).isFile())
         return;
     const QPixmap picture(fileName);
-    cellPicture->setPixmap(
-        picture.scaled(cellPicture->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // Stretched into the place as the diploma stretches it: a picture of the shape asked
+    // for keeps its shape, another shows what the diploma will make of it.
+    cellPicture->setPixmap(picture.scaled(cellPicture->contentsRect().size(), Qt::IgnoreAspectRatio,
+                                          Qt::SmoothTransformation));
 }
 
 void TPickDiplomaForm::okClicked() {

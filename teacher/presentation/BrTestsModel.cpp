@@ -16,6 +16,11 @@ namespace vnt::teacher {
 
 namespace {
 
+bool HasAnswerSlot(const QString& line) {
+    const qsizetype open = line.indexOf(QLatin1Char('['));
+    return open >= 0 && line.indexOf(QLatin1Char(']'), open) > open;
+}
+
 bool IsClockScreen(int screen) {
     return screen >= 13 && screen <= 17;
 }
@@ -47,7 +52,9 @@ TestGrid ClockGrid(int screen, const QString& item) {
                     : screen == 17               ? kDayPartQuestion
                                                  : withoutAnswer;
     grid.sheetRows << QString();
-    grid.answerRows << withoutAnswer;
+    // Under a clock that shows its time the child writes that time: it is the answer.
+    // Elsewhere the item's words are (the time asked, the part of the day).
+    grid.answerRows << (screen == 13 || screen == 15 ? grid.time : withoutAnswer);
     return grid;
 }
 
@@ -119,7 +126,9 @@ QList<sheets::TestBlock> ReadTestBlocks(db::Session& session, int exerciseMapNo,
             continue;
         QStringList lines =
             sheets::CleanedSumLines((*list)[fields::lists::Lines].asMemo(), handOver);
-        if (lines.isEmpty())
+        // A list without a single answer slot (the money pages' own lists) has nothing to
+        // answer on paper: it gives no block.
+        if (std::none_of(lines.cbegin(), lines.cend(), HasAnswerSlot))
             continue;
         MixList(lines);
         while (lines.size() > sheets::kTestBlockItems)

@@ -55,8 +55,9 @@ QString TestSheetTitle(const QString& header);
 // --- the hand-over the exercises form writes -----------------------------------------------
 
 // The exercises of a map from an exercise on (at most 16, headings counted): for each whose
-// cleaned sum list is not empty, a block of five of its sums, shuffled. Reads the map's rows
-// from the exercise's order number on only.
+// cleaned sum list holds an item with an answer slot, a block of five of its lines,
+// shuffled (a money page's own list, with nothing to answer on paper, gives none). Reads
+// the map's rows from the exercise's order number on only.
 QList<sheets::TestBlock> ReadTestBlocks(db::Session& session, int exerciseMapNo, int orderNo,
                                         const sheets::SheetHandOver& handOver);
 

@@ -21,6 +21,9 @@ HomeDiskOutcome WriteHomeDisk(db::Session& session, int pupilNo, const QString& 
     // The teacher reads a refusal as any other reason the stick is not ready.
     if (outcome.kind == HomeDiskOutcome::Kind::Refused)
         outcome.kind = HomeDiskOutcome::Kind::Failed;
+    // Only the teacher hears of the home program, in one plain sentence.
+    if (outcome.kind == HomeDiskOutcome::Kind::Ready && outcome.homeProgramMissing)
+        outcome.message += QLatin1Char(' ') + homework::kHomeProgramNotInstalledText;
     return outcome;
 }
 

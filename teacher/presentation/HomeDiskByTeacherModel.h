@@ -18,7 +18,8 @@ std::optional<QString> HomeDiskRefusal(const homework::StickPupil& pupil);
 using HomeDiskOutcome = homework::StickOutcome;
 
 // Writes the stick of the pupil on the drive mounted at mount, unless it belongs to another
-// product. Database errors are left to the caller.
+// product. The closing message says so when the home program is not installed. Database
+// errors are left to the caller.
 HomeDiskOutcome WriteHomeDisk(db::Session& session, int pupilNo, const QString& mount,
                               const QString& mainDir, homework::StickProgress& progress,
                               RandomSource& random);

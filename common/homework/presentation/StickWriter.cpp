@@ -19,12 +19,6 @@ bool sameDate(const QString& a, const QString& b) {
     return da.isValid() && db.isValid() && qAbs(da.msecsTo(db)) <= kDateToleranceMs;
 }
 
-QString missingInProgramFolderText(const QString& what, const QString& name) {
-    return QStringLiteral("%1 (%2) staat niet bij de programma's op deze computer en staat dus "
-                          "niet op de usb-stick.")
-        .arg(what, name);
-}
-
 void step(StickProgress& progress, int position) {
     if (position >= 0)
         progress.showProgress(position);
@@ -36,8 +30,7 @@ void copyHomeProgram(const QString& mount, const QString& mainDir, StickProgress
     const QString onStick = StickFile(mount, kHomeProgramName);
     step(progress, position);
     if (!QFileInfo(source).isFile()) {
-        result.notes << missingInProgramFolderText(QStringLiteral("Het oefenprogramma"),
-                                                   kHomeProgramName);
+        result.homeProgramMissing = true;
         return;
     }
     if (!StickFileExists(mount, kHomeProgramName) || !sameDate(source, onStick)) {
@@ -65,6 +58,10 @@ StickWriteResult MakeHomeworkDisk(const QString& mount, const QString& mainDir, 
                                   const StickProgressSteps& steps) {
     StickWriteResult result;
     step(progress, steps.start);
+    // The record holds at most 50 characters of a name; the lists name the map as the
+    // record does, and their checksums follow what is written.
+    rec.FirstName = rec.FirstName.left(kHuiswerkNameMax);
+    rec.ExerciseMapName = rec.ExerciseMapName.left(kHuiswerkNameMax);
     rec.ListChecksums.fill(0);
     rec.ListCount = 0;
     rec.AllDone = 0;
@@ -113,8 +110,7 @@ StickWriteResult MakeHomeworkDisk(const QString& mount, const QString& mainDir, 
         if (QFileInfo(help).isFile())
             CopyToStick(help, mount, kHomeHelpName);
         else
-            result.notes << missingInProgramFolderText(QStringLiteral("Het helpbestand"),
-                                                       kHomeHelpName);
+            result.homeProgramMissing = true;
     }
     step(progress, steps.end);
     return result;
@@ -133,8 +129,6 @@ QString StickReadyText(const StickWriteResult& result) {
                                "usb-stick. ")
                     .arg(result.skipped);
     text += QStringLiteral("Er staan nu %1 oefeningen op de usb-stick.").arg(result.written);
-    for (const QString& note : result.notes)
-        text += QLatin1Char(' ') + note;
     return text;
 }
 

@@ -24,8 +24,9 @@ public:
 struct StickWriteResult {
     int written = 0; // list files on the stick
     int skipped = 0; // exercises the home program cannot play
-    // Plain sentences: a home program or help file the program folder does not have.
-    QStringList notes;
+    // The program folder lacks the home program or its help file: the home program is not
+    // installed on this computer, so the stick has not all of it.
+    bool homeProgramMissing = false;
 };
 
 // Where the progress window stands at each step of the writer; a step of -1 shows nothing.
@@ -48,6 +49,7 @@ StickProgressSteps PupilStickSteps();
 // Writes the stick of one pupil on the drive mounted at mount: the old lists and results
 // removed, up to ten list files from the route, the home program when a list was written,
 // pupil.dat (rec with its checksums and list count), the identity file and the help file.
+// The names in rec are cut to what pupil.dat holds, and the lists name the map as it does.
 // Files of the program folder mainDir are copied; the identity is written as
 // OwnIdentityFile() when the program folder has none. Raises StickError when anything the
 // stick needs could not be written; every file is then its old self or the new one.
@@ -60,8 +62,14 @@ StickWriteResult MakeHomeworkDisk(const QString& mount, const QString& mainDir, 
 bool MayWriteStick(const QString& identity);
 
 // The closing message: "De huiswerk usb-stick is klaar. ", the skipped sentence when rows
-// were skipped, the count on the stick, then the notes.
+// were skipped and the count on the stick. Nothing of the home program's files: a child
+// is told nothing about them.
 QString StickReadyText(const StickWriteResult& result);
+// What the teacher is told, once, after the closing message when the home program is
+// missing.
+inline const QString kHomeProgramNotInstalledText =
+    QStringLiteral("Let op: het oefenprogramma voor thuis is niet op deze computer "
+                   "geïnstalleerd en staat dus niet op de usb-stick.");
 // The message of a failed write.
 QString StickFailedText(const QString& reason);
 

@@ -33,6 +33,15 @@ namespace vnt::sheets {
 namespace {
 
 constexpr QSize kPanelSize{420, 594};
+constexpr QSize kFormSize{760, 668};
+constexpr int kNarrowFormWidth = 350;
+constexpr QRect kNoteBookPlace{8, 8, 458, 652};
+constexpr QRect kTipPlace{476, 228, 272, 54};
+constexpr QRect kPrintPlace{476, 30, 130, 30};
+constexpr QRect kClosePlace{618, 30, 130, 30};
+constexpr QRect kImagePlace{6, 6, 420, 540};
+constexpr QRect kMoneyNotePlace{6, 552, 420, 60};
+constexpr QRect kNoSheetPlace{12, 12, 410, 60};
 constexpr int kHeaderTop = 6;
 constexpr int kFooterTop = 578;
 constexpr int kSumFontPixels = 9;
@@ -145,7 +154,7 @@ TBrSheetsForm::TBrSheetsForm(QWidget* owner, const QString& sheetFile)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     RegisterCellPrinting();
     setWindowTitle(QStringLiteral("Oefenbladen"));
-    setFixedSize(760, 668);
+    setFixedSize(kFormSize);
     buildSideControls();
     buildPages();
     // The diploma's picture: the one the settings name, else the program folder's own.
@@ -170,10 +179,8 @@ void TBrSheetsForm::buildSideControls() {
         b->setAutoDefault(false);
         return b;
     };
-    PrintButton = button(QStringLiteral("Af&drukken"), QStringLiteral("PrintButton"),
-                         QRect(476, 30, 130, 30));
-    CloseButton =
-        button(QStringLiteral("Afsluiten"), QStringLiteral("CloseButton"), QRect(618, 30, 130, 30));
+    PrintButton = button(QStringLiteral("Af&drukken"), QStringLiteral("PrintButton"), kPrintPlace);
+    CloseButton = button(QStringLiteral("Afsluiten"), QStringLiteral("CloseButton"), kClosePlace);
     cbPrintUitkomsten = new QCheckBox(QStringLiteral("&Uitkomsten afdrukken"), this);
     cbPrintUitkomsten->setObjectName(QStringLiteral("cbPrintUitkomsten"));
     cbPrintUitkomsten->setGeometry(476, 72, 270, 22);
@@ -191,7 +198,7 @@ void TBrSheetsForm::buildSideControls() {
                           QRect(614, 162, 134, 28));
     SpeedButton4 = button(QStringLiteral("Verwijder plaatje"), QStringLiteral("SpeedButton4"),
                           QRect(476, 194, 272, 28));
-    lbTip = MakeLabel(this, QStringLiteral("lbTip"), QRect(476, 228, 272, 54), kPictureTip, font);
+    lbTip = MakeLabel(this, QStringLiteral("lbTip"), kTipPlace, kPictureTip, font);
     lbTip->setWordWrap(true);
     lbTip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lbPlaatjes = new QListWidget(this);
@@ -226,7 +233,7 @@ void TBrSheetsForm::buildSideControls() {
 void TBrSheetsForm::buildPages() {
     NoteBookSheets = new QTabWidget(this);
     NoteBookSheets->setObjectName(QStringLiteral("NoteBookSheets"));
-    NoteBookSheets->setGeometry(8, 8, 458, 652);
+    NoteBookSheets->setGeometry(kNoteBookPlace);
     NoteBookSheets->setUsesScrollButtons(true);
     NoteBookSheets->setFont(FormFont(11));
     const char* captions[kSheetPageCount] = {"Oefenblad 5 x 4",
@@ -251,14 +258,13 @@ void TBrSheetsForm::buildPages() {
     buildClockPage(pgDigitalClocks, 4, 51, {62, 37}, "dklokline", "cellHeader6", "cellFooter6");
 
     QWidget* money = NoteBookSheets->widget(pgMoney);
-    Image1 = MakeLabel(money, QStringLiteral("Image1"), QRect(6, 6, 420, 540), {}, FormFont(12));
+    Image1 = MakeLabel(money, QStringLiteral("Image1"), kImagePlace, {}, FormFont(12));
     Image1->setAlignment(Qt::AlignCenter);
-    MoneyNote =
-        MakeLabel(money, QStringLiteral("MoneyNote"), QRect(6, 552, 420, 60), {}, FormFont(12));
+    MoneyNote = MakeLabel(money, QStringLiteral("MoneyNote"), kMoneyNotePlace, {}, FormFont(12));
     MoneyNote->setWordWrap(true);
-    Label7 = MakeLabel(
-        NoteBookSheets->widget(pgNoSheet), QStringLiteral("Label7"), QRect(12, 12, 410, 60),
-        QStringLiteral("Voor deze oefening is geen oefenblad beschikbaar."), FormFont(13));
+    Label7 = MakeLabel(NoteBookSheets->widget(pgNoSheet), QStringLiteral("Label7"), kNoSheetPlace,
+                       QStringLiteral("Voor deze oefening is geen oefenblad beschikbaar."),
+                       FormFont(13));
     Label7->setWordWrap(true);
     buildDiplomaPage();
     connect(NoteBookSheets, &QTabWidget::currentChanged, this,
@@ -429,7 +435,41 @@ int TBrSheetsForm::Page() const {
     return NoteBookSheets->currentIndex();
 }
 
+void TBrSheetsForm::applyWidth(bool narrow) {
+    if (narrow == narrow_)
+        return;
+    narrow_ = narrow;
+    // The controls that only the sum and clock sheets use stay beside the wide form.
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{cbPrintUitkomsten, cbMinderRijtjes, btEdText, SpeedButton2,
+                                         SpeedButton3, SpeedButton4, lbPlaatjes})
+        control->setVisible(!narrow);
+    if (narrow) {
+        setFixedSize(kNarrowFormWidth, kFormSize.height());
+        const int inner = kNarrowFormWidth - 16;
+        NoteBookSheets->setGeometry(8, 8, inner, 540);
+        lbTip->setGeometry(8, 554, inner, 54);
+        PrintButton->setGeometry(8, 622, 160, 30);
+        CloseButton->setGeometry(kNarrowFormWidth - 8 - 160, 622, 160, 30);
+        // The money picture and its note within the narrow page (below its tabs).
+        Image1->setGeometry(6, 6, inner - 24, 400);
+        MoneyNote->setGeometry(6, 412, inner - 24, 74);
+        Label7->setGeometry(12, 12, inner - 36, 80);
+    } else {
+        setFixedSize(kFormSize);
+        NoteBookSheets->setGeometry(kNoteBookPlace);
+        lbTip->setGeometry(kTipPlace);
+        PrintButton->setGeometry(kPrintPlace);
+        CloseButton->setGeometry(kClosePlace);
+        Image1->setGeometry(kImagePlace);
+        MoneyNote->setGeometry(kMoneyNotePlace);
+        Label7->setGeometry(kNoSheetPlace);
+    }
+}
+
 void TBrSheetsForm::pageChanged(int page) {
+    if (shown_)
+        applyWidth(page == pgMoney || page == pgNoSheet);
     const bool sums = page == pgSums5x4 || page == pgSums5x2;
     cbPrintUitkomsten->setEnabled(sums);
     cbMinderRijtjes->setEnabled(sums);
@@ -448,8 +488,7 @@ void TBrSheetsForm::showEvent(QShowEvent* event) {
     const SheetChoice choice = SheetChoiceFor(ScreenNo);
     SetPage(choice.page);
     lbTip->setText(choice.tip);
-    if (choice.narrowForm)
-        setFixedWidth(std::max(350, NoteBookSheets->geometry().right() + 8));
+    applyWidth(choice.narrowForm);
     fillPage(choice.mode);
 }
 
@@ -707,7 +746,8 @@ bool TBrSheetsForm::printPanels(int page) {
     if (!sheet)
         return false;
     QFrame* answers = cbPrintUitkomsten->isChecked() ? Panel(page + 100) : nullptr;
-    const QString title = NoteBookSheets->tabText(page);
+    const QString forWhom = PrintName.isEmpty() ? FooterName : PrintName;
+    const QString title = SheetDocumentTitle(NoteBookSheets->tabText(page), forWhom);
     return print::RunPrintJob(title, [&](print::PrintCanvas& target) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         struct Restore {
@@ -720,7 +760,8 @@ bool TBrSheetsForm::printPanels(int page) {
             return;
         // The answer sheet is a document of its own: a second file beside a PDF.
         std::unique_ptr<print::PrintCanvas> second = print::printDialog().chooseFollowing(
-            NoteBookSheets->tabText(page + pgAnswers5x4), kAnswersFileSuffix);
+            SheetDocumentTitle(NoteBookSheets->tabText(page + pgAnswers5x4), forWhom),
+            kAnswersFileSuffix);
         if (!second)
             throw print::PrintError(
                 QStringLiteral("Het uitkomstenblad kon niet naar dezelfde printer."));

@@ -32,6 +32,9 @@ public:
     ~TBrSheetsForm() override;
 
     QString FooterName;
+    // Whom the printout is for, named in the file a printout to PDF proposes; FooterName
+    // when empty (a diploma has no footer and names the child and the diploma here).
+    QString PrintName;
     // True once a sheet was printed to the end (or the money document was opened).
     bool Printed = false;
 
@@ -104,6 +107,9 @@ private:
     void fillClocks(SheetMode mode);
     void fillPage(SheetMode mode);
     void pageChanged(int page);
+    // The money and no-sheet pages are 350 wide with their buttons below the page; every
+    // other page is wide, with the controls beside it.
+    void applyWidth(bool narrow);
     void selectPicture(TWordBankCell* picture);
     QLabel* clockLine(int page, int k) const;
     void wireRowCell(TWordBankCell* cell);
@@ -112,6 +118,7 @@ private:
     QString sheetFile_;
     bool rowEditing_ = true;
     bool shown_ = false;
+    bool narrow_ = false;
 };
 
 } // namespace vnt::sheets

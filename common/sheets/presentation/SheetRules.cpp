@@ -75,6 +75,18 @@ QString BlankedItem(const QString& line, int maxBlanks) {
     return ReplaceMarkedText(line.trimmed(), QString(blanks, QLatin1Char(' ')));
 }
 
+QString CellTextOfRows(const QStringList& rows) {
+    // A zero-width space is no blank: the cell's trimming stops at it, so a first row that
+    // is empty or starts with blanks keeps its place, and an empty last row stays a row.
+    static const QChar guard(0x200B);
+    QString text = rows.join(QLatin1Char('\n'));
+    if (rows.size() > 1 && rows.last().trimmed().isEmpty())
+        text += guard;
+    if (!text.isEmpty() && text.front().isSpace())
+        text.prepend(guard);
+    return text;
+}
+
 QList<SumCellTexts> FillSumCells(QStringList lines, int cellCount) {
     QList<SumCellTexts> cells;
     if (lines.isEmpty())
@@ -91,7 +103,7 @@ QList<SumCellTexts> FillSumCells(QStringList lines, int cellCount) {
                 at = 0;
             }
         }
-        cells.append({sheet.join(QLatin1Char('\n')), answers.join(QLatin1Char('\n'))});
+        cells.append({CellTextOfRows(sheet), CellTextOfRows(answers)});
     }
     return cells;
 }
@@ -134,6 +146,11 @@ SheetFooters FooterTexts(const QString& footerName) {
     const QString prefix = footerName.isEmpty() ? QString() : footerName + QStringLiteral(" - ");
     return {prefix + QStringLiteral("Vennolt 3"),
             prefix + QStringLiteral("Vennolt 3 uitkomstenblad ")};
+}
+
+QString SheetDocumentTitle(const QString& pageCaption, const QString& forWhom) {
+    const QString who = forWhom.trimmed();
+    return who.isEmpty() ? pageCaption : pageCaption + QStringLiteral(" - ") + who;
 }
 
 QString WorksheetHeader(const QString& mapName, int level, const QString& exerciseName,

@@ -81,6 +81,10 @@ struct SumCellTexts {
     QString answers;
 };
 inline constexpr int kSumsPerCell = 5;
+// The text of a cell of rows, one a line. A cell trims the text it is given, so a first row
+// that is empty (an item without an answer) or starts with blanks, and an empty last row,
+// are guarded: every row stays beside the row of the same number in the cell next to it.
+QString CellTextOfRows(const QStringList& rows);
 // Fills cellCount cells from the lines in file order; when the lines run out they are
 // shuffled and read again, each round in a new order, so every cell is full. No lines: no
 // cells.
@@ -119,6 +123,10 @@ struct SheetFooters {
 };
 SheetFooters FooterTexts(const QString& footerName);
 inline const QString kDesignFooter = QStringLiteral("Werkblad Vennolt 3");
+
+// The title of a printout of a page, which names the file a printout to PDF proposes:
+// the page's caption, and whom it is for when known ("Oefenblad 5 x 4 - Anna de Vries").
+QString SheetDocumentTitle(const QString& pageCaption, const QString& forWhom);
 
 // The header of a worksheet of an exercise: the teacher's sheet for a pupil marks itself
 // with "!" after "oefeningenmap".

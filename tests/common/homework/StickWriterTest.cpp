@@ -2,6 +2,7 @@
 // steps with their progress, the files, the closing message and the failures.
 #include "common/homework/presentation/StickWriter.h"
 #include "common/homework/presentation/StickFiles.h"
+#include "common/homework/presentation/StickOfPupil.h"
 #include "platform/core/Random.h"
 #include "tests/common/homework/StickTestRoute.h"
 
@@ -104,7 +105,7 @@ TEST_F(StickWriterTest, AWholeStickWithItsStepsInOrder) {
     const StickWriteResult result =
         MakeHomeworkDisk(stick.path(), programs.path(), rec(), route, progress, random);
     EXPECT_EQ(result.written, 10);
-    EXPECT_TRUE(result.notes.isEmpty());
+    EXPECT_FALSE(result.homeProgramMissing);
     EXPECT_EQ(files(),
               QStringList({"0.txt", "1.txt", "2.txt", "3.txt", "4.txt", "5.txt", "6.txt", "7.txt",
                            "8.txt", "9.txt", "hvnt.exe", "hvnt.hlp", "info.ini", "pupil.dat"}));
@@ -136,20 +137,45 @@ TEST_F(StickWriterTest, AWholeStickWithItsStepsInOrder) {
     EXPECT_FALSE(progress.steps.contains("Ik kopieer het oefenprogramma"));
 }
 
-TEST_F(StickWriterTest, WhatTheProgramFolderLacksIsOnePlainSentence) {
+TEST_F(StickWriterTest, ALongMapNameIsCutToFiftyInTheListsAsInPupilDat) {
+    THuiswerkRec long_ = rec();
+    long_.ExerciseMapName = QString("Optellen en aftrekken tot twintig, met het tiental erbij");
+    ASSERT_GT(long_.ExerciseMapName.size(), 50);
+    const QString cut = long_.ExerciseMapName.left(50);
+    ListRoute route({{0, 4, 1, 1}});
+    MakeHomeworkDisk(stick.path(), programs.path(), long_, route, progress, random);
+    QFile list(folder() + "/0.txt");
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    const QByteArray bytes = list.readAll();
+    EXPECT_TRUE(bytes.endsWith("Oefening nummer 1 uit de map " + cut.toLatin1() + "\r\n"))
+        << bytes.toStdString();
+    int sum = 0;
+    for (char c : bytes)
+        if (c != '\r' && c != '\n')
+            sum += static_cast<unsigned char>(c);
+    const THuiswerkRec back = readBack();
+    EXPECT_EQ(back.ExerciseMapName, cut);
+    EXPECT_EQ(back.ListChecksums[0], sum % 256);
+}
+
+TEST_F(StickWriterTest, AMissingHomeProgramIsNotedAndNotNamedInTheClosingMessage) {
     ListRoute route({{0, 4, 1, 1}});
     const StickWriteResult result =
         MakeHomeworkDisk(stick.path(), programs.path(), rec(), route, progress, random);
-    EXPECT_EQ(result.notes,
-              QStringList({"Het oefenprogramma (hvnt.exe) staat niet bij de programma's op deze "
-                           "computer en staat dus niet op de usb-stick.",
-                           "Het helpbestand (hvnt.hlp) staat niet bij de programma's op deze "
-                           "computer en staat dus niet op de usb-stick."}));
+    EXPECT_TRUE(result.homeProgramMissing);
     EXPECT_EQ(files(), QStringList({"0.txt", "info.ini", "pupil.dat"}));
     EXPECT_EQ(ReadStickIdentity(stick.path()), "vennolt"); // written without a program copy
-    EXPECT_TRUE(StickReadyText(result).startsWith(
-        "De huiswerk usb-stick is klaar. Er staan nu 1 oefeningen op de usb-stick. Het "
-        "oefenprogramma"));
+    EXPECT_EQ(StickReadyText(result),
+              "De huiswerk usb-stick is klaar. Er staan nu 1 oefeningen op de usb-stick.");
+    // Only its help file missing: the home program is not installed whole either.
+    program("hvnt.exe", "programma");
+    ListRoute again({{0, 4, 1, 1}});
+    EXPECT_TRUE(MakeHomeworkDisk(stick.path(), programs.path(), rec(), again, progress, random)
+                    .homeProgramMissing);
+    program("hvnt.hlp", "hulp");
+    ListRoute whole({{0, 4, 1, 1}});
+    EXPECT_FALSE(MakeHomeworkDisk(stick.path(), programs.path(), rec(), whole, progress, random)
+                     .homeProgramMissing);
 }
 
 TEST_F(StickWriterTest, AStickThatCannotBeWrittenIsToldAndNothingIsCalledReady) {
@@ -189,6 +215,46 @@ TEST(StickWriterRules, OnlyAStickOfThisSystemOrWithoutIdentityIsWritten) {
     EXPECT_TRUE(MayWriteStick("vennolt"));
     EXPECT_FALSE(MayWriteStick("Vennolt"));
     EXPECT_FALSE(MayWriteStick("scintor"));
+}
+
+} // namespace
+
+namespace {
+
+// What a stick holds that a new stick would remove, and the question that names it.
+TEST_F(StickWriterTest, WorkThatWouldGoAndTheQuestionThatNamesIt) {
+    const auto put = [this](const QString& name, const QByteArray& bytes) {
+        QDir(stick.path()).mkpath("vennolt");
+        QFile file(folder() + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    EXPECT_FALSE(WorkThatWouldGo(stick.path(), 3)); // an empty stick
+    put("pupil.dat", "geen leerling");
+    put("results.txt", " \r\n");
+    EXPECT_FALSE(WorkThatWouldGo(stick.path(), 3)); // no record, no results
+    THuiswerkRec own = rec();
+    WritePupilDat(stick.path(), own);
+    EXPECT_FALSE(WorkThatWouldGo(stick.path(), 3)); // the pupil's own stick
+    put("results.txt", "{h}Optellen\r\n");
+    std::optional<WorkOnStick> work = WorkThatWouldGo(stick.path(), 3);
+    ASSERT_TRUE(work);
+    EXPECT_FALSE(work->otherPupil);
+    EXPECT_TRUE(work->results);
+    EXPECT_EQ(OverwriteQuestion(*work, "Anna", StickAudience::Teacher),
+              "Op deze usb-stick staat wat Anna thuis heeft gemaakt. Als ik de usb-stick nu voor "
+              "Anna klaarmaak, is dat weg. Wilt u doorgaan?");
+    work = WorkThatWouldGo(stick.path(), 4);
+    ASSERT_TRUE(work);
+    EXPECT_TRUE(work->otherPupil);
+    EXPECT_EQ(work->stickFirstName, "Anna");
+    RemoveStickFile(stick.path(), kResultsName);
+    EXPECT_EQ(OverwriteQuestion(*WorkThatWouldGo(stick.path(), 4), "Bram", StickAudience::Teacher),
+              "Op deze usb-stick staat het huiswerk van Anna. Als ik de usb-stick nu voor Bram "
+              "klaarmaak, is dat weg. Wilt u doorgaan?");
+    // A stick of another product is never asked about: it is never written.
+    put("info.ini", "[info]\r\nname=scintor\r\n");
+    EXPECT_FALSE(WorkThatWouldGo(stick.path(), 4));
 }
 
 } // namespace

@@ -13,11 +13,13 @@
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/SeededRandomSource.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -82,6 +84,9 @@ TEST_F(SheetsForm, SumSheetIsFilledAndPrintsSheetThenAnswersBesideIt) {
     form.Cell("cellHeader1")->SetCellText(QStringLiteral("Eigen kop"));
     form.PrintButtonClick();
     EXPECT_EQ(dialog.timesAsked(), 1);
+    // The file a PDF printout proposes names the pupil, so one sheet never takes the place
+    // of another pupil's.
+    EXPECT_EQ(dialog.lastTitle(), QStringLiteral("Uitkomsten oefenblad 5 x 4 - Anna de Vries"));
     EXPECT_TRUE(form.Printed);
     const QString sheet = test::PdfText(pdf);
     const QString answers = test::PdfText(dir_.filePath("blad-uitkomsten.pdf"));
@@ -92,6 +97,46 @@ TEST_F(SheetsForm, SumSheetIsFilledAndPrintsSheetThenAnswersBesideIt) {
     EXPECT_TRUE(answers.contains("uitkomstenblad"));
     EXPECT_FALSE(QString(answers).remove(' ').contains("3+4"));
     EXPECT_EQ(test::PdfPageCount(pdf), 1);
+
+    // Without the answers, the sheet alone: its file names the pupil too.
+    form.cbPrintUitkomsten->setChecked(false);
+    print::PdfFileDialog alone(dir_.filePath("alleen.pdf"));
+    form.PrintButtonClick();
+    EXPECT_EQ(alone.lastTitle(), QStringLiteral("Oefenblad 5 x 4 - Anna de Vries"));
+}
+
+// A cell trims the text it is given; an empty answer, or an item that starts with its
+// answer, in the first row of a cell must not move the other rows up or left.
+TEST_F(SheetsForm, AnswerRowsStayBesideTheirSumsWhateverStandsFirst) {
+    const struct {
+        QString first;
+        QString sheetRow;
+        QString answerRow;
+    } cases[] = {
+        {"d = []", "d =", ""},
+        {"[3] + 4 = 7", "    + 4 = 7", "3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first.toStdString());
+        TBrSheetsForm form(nullptr, write(3, 1, {c.first, "1 + 1 = [2]", "5 + 1 = [6]"}));
+        form.show();
+        for (int n = 1; n <= 20; ++n) {
+            const QStringList sheet =
+                cellText(form, QStringLiteral("s%1").arg(n)).remove(QChar(0x200B)).split('\n');
+            const QStringList answers =
+                cellText(form, QStringLiteral("u%1").arg(n)).remove(QChar(0x200B)).split('\n');
+            ASSERT_EQ(answers.size(), 5) << n;
+            ASSERT_EQ(sheet.size(), 5) << n;
+            for (int row = 0; row < 5; ++row) {
+                const QString sum = sheet[row].trimmed();
+                const QString answer = sum.startsWith("1 + 1")   ? "2"
+                                       : sum.startsWith("5 + 1") ? "6"
+                                                                 : c.answerRow;
+                EXPECT_EQ(answers[row], answer) << n << " " << row;
+            }
+        }
+        EXPECT_TRUE(cellText(form, "s1").remove(QChar(0x200B)).startsWith(c.sheetRow));
+    }
 }
 
 TEST_F(SheetsForm, FewerRowsFillTheFiveByTwoSheet) {
@@ -168,6 +213,26 @@ TEST_F(SheetsForm, NoFileOpensTheDiplomaAndOtherScreensTheirPages) {
     missing.show();
     EXPECT_EQ(missing.Page(), pgDiploma);
     EXPECT_EQ(cellText(missing, "cellFooter1"), QStringLiteral("Werkblad Vennolt 3"));
+}
+
+// The money and no-sheet pages are narrow, with "Af&drukken" and "Afsluiten" in sight.
+TEST_F(SheetsForm, NarrowPagesKeepTheirButtonsInReach) {
+    for (int screen : {18, 20}) {
+        SCOPED_TRACE(screen);
+        TBrSheetsForm form(nullptr, write(screen, 2, {}));
+        form.show();
+        QApplication::processEvents();
+        EXPECT_EQ(form.width(), 350);
+        for (QWidget* button :
+             {static_cast<QWidget*>(form.PrintButton), static_cast<QWidget*>(form.CloseButton)}) {
+            EXPECT_TRUE(button->isVisible());
+            EXPECT_TRUE(form.rect().contains(button->geometry())) << button->geometry().x();
+        }
+        EXPECT_TRUE(form.rect().contains(form.NoteBookSheets->geometry()));
+        EXPECT_TRUE(form.rect().contains(form.lbTip->geometry()));
+        EXPECT_TRUE(form.NoteBookSheets->currentWidget()->rect().contains(
+            (screen == 20 ? form.MoneyNote : form.Label7)->geometry()));
+    }
 }
 
 TEST_F(SheetsForm, MoneyPageSaysAMissingDocumentAndPrintsNothing) {
@@ -247,10 +312,12 @@ TEST_F(SheetsForm, DiplomaPrintsWithoutShowingTheForm) {
     form.Cell("NaamText")->SetCellText(QStringLiteral("Anna de Vries"));
     form.Cell("Uitleg1Text")->SetCellText(QStringLiteral("Je kent de tafels van 1 tot 5."));
     EXPECT_FALSE(form.Cell("WordBankCell5")->Picture().isNull());
+    form.PrintName = QStringLiteral("Anna - Tafels");
     const QString pdf = dir_.filePath("diploma.pdf");
     print::PdfFileDialog dialog(pdf);
     form.PrintButtonClick();
     EXPECT_TRUE(form.Printed);
+    EXPECT_EQ(dialog.lastTitle(), QStringLiteral("Diploma - Anna - Tafels"));
     const QString text = test::PdfText(pdf);
     EXPECT_TRUE(text.contains("Gefeliciteerd!")) << text.toStdString();
     EXPECT_TRUE(text.contains("Anna de Vries"));

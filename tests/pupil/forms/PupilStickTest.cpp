@@ -1,6 +1,7 @@
 // "Maak je usb-stick klaar." on a small school, with folders standing in for sticks: the
 // refusals, a foreign stick left as it is, a written stick told and logged, and a failed one
 // told and not logged.
+#include "common/homework/presentation/HuiswerkRec.h"
 #include "engine/cell/WordBankCell.h"
 #include "foundation/Misc.h"
 #include "foundation/db/DbLocation.h"
@@ -117,10 +118,65 @@ TEST_F(PupilStickTest, AStickWithoutIdentityIsWrittenToldAndLogged) {
     click();
     EXPECT_TRUE(QFile::exists(stick + "/vennolt/pupil.dat"));
     EXPECT_TRUE(QFile::exists(stick + "/vennolt/0.txt"));
-    ASSERT_EQ(prompts.messageTexts().size(), 1);
-    EXPECT_TRUE(prompts.messageTexts().first().startsWith(
-        "De huiswerk usb-stick is klaar. Er staan nu 1 oefeningen op de usb-stick."));
+    // Not a word to the child about the home program's files this computer lacks.
+    EXPECT_EQ(prompts.messageTexts(),
+              QStringList({"De huiswerk usb-stick is klaar. Er staan nu 1 oefeningen op de "
+                           "usb-stick."}));
     EXPECT_EQ(logActions(), QStringList({"huiswerk usb-stick gemaakt op STICK:"}));
+}
+
+// A stick with another pupil's homework, or with results from home, is written over only
+// when the child says yes; no leaves every file as it was.
+TEST_F(PupilStickTest, AnotherPupilsHomeworkOrResultsAreOnlyWrittenOverOnYes) {
+    const struct {
+        int pupilNo;
+        QByteArray results;
+        QString question;
+    } cases[] = {
+        {8, "",
+         "Op deze usb-stick staat het huiswerk van Bram. Als ik jouw huiswerk erop zet, is dat "
+         "weg. Wil je dat?"},
+        {8, "{h}Optellen\r\n",
+         "Op deze usb-stick staat het huiswerk van Bram, met wat Bram thuis heeft gemaakt. Als "
+         "ik jouw huiswerk erop zet, is dat weg. Wil je dat?"},
+        {7, "{h}Tafel van 2\r\n",
+         "Op deze usb-stick staat wat je thuis hebt gemaakt. Als ik nieuw huiswerk erop zet, is "
+         "dat weg. Wil je dat?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question.toStdString());
+        QDir(stick + "/vennolt").removeRecursively();
+        ASSERT_TRUE(QDir(stick).mkdir("vennolt"));
+        homework::THuiswerkRec other;
+        other.FirstName = c.pupilNo == 7 ? "Anna" : "Bram";
+        other.PupilNo = c.pupilNo;
+        other.DoneCount = 2;
+        homework::WritePupilDat(stick, other);
+        if (!c.results.isEmpty()) {
+            QFile results(stick + "/vennolt/results.txt");
+            ASSERT_TRUE(results.open(QIODevice::WriteOnly));
+            results.write(c.results);
+        }
+        const QStringList before = stickFiles();
+        prompts.clear();
+        prompts.answerMessage(Button::No);
+        click();
+        EXPECT_EQ(prompts.messageTexts(), QStringList({c.question}));
+        EXPECT_EQ(stickFiles(), before);
+        prompts.clear();
+        prompts.answerMessage(Button::Yes);
+        click();
+        ASSERT_EQ(prompts.messageTexts().size(), 2);
+        EXPECT_TRUE(prompts.messageTexts()[1].startsWith("De huiswerk usb-stick is klaar."));
+        homework::THuiswerkRec now;
+        homework::ReadPupilDat(stick, now);
+        EXPECT_EQ(now.PupilNo, 7);
+        EXPECT_FALSE(QFile::exists(stick + "/vennolt/results.txt"));
+    }
+    // The child's own stick without results is written again without a question.
+    prompts.clear();
+    click();
+    EXPECT_EQ(prompts.messageTexts().size(), 1);
 }
 
 TEST_F(PupilStickTest, AStickThatCannotBeWrittenIsToldAndNotLogged) {

@@ -60,9 +60,11 @@ TEST(SelfPrintDiploma, EveryPlaceholderIsReplacedCaseSensitively) {
     WriteToIni(ini, "diploma", "handtekeningleerkracht", "juf Els");
     WriteToIni(ini, "diploma", "handtekeningdirecteur", "meester Jan");
     const QDate today(2026, 12, 18);
-    const QString date = QLocale::system().toString(today, QLocale::ShortFormat);
     const DiplomaTexts texts = FillDiplomaTexts(ini, *DiplomaRowOf(5), "Anna", "95", today);
-    EXPECT_EQ(texts.aanhef, "Op " + date + " verklaart De Regenboog, De Regenboog!, @Datum");
+    // The date as on every printout, whatever the computer's language.
+    EXPECT_EQ(texts.aanhef, "Op 18-12-2026 verklaart De Regenboog, De Regenboog!, @Datum");
+    // A PDF of the diploma is named after the child and the diploma.
+    EXPECT_EQ(texts.printName, "Anna - Tafels");
     EXPECT_EQ(texts.naam, "Anna");
     EXPECT_EQ(texts.uitleg1, "de tafels van @naam") << "only the second explanation has names";
     EXPECT_EQ(texts.uitleg2, "Anna had 95% goed; Anna @NAAM");

@@ -1,8 +1,12 @@
 // The dashboard: what each link does, the command lines of the other programs, the
 // activation refusals and the restore of the window.
 #include "common/report/presentation/PostOfficeLog.h"
+#include "common/homework/forms/InsertDisk2Form.h"
+#include "common/homework/presentation/HuiswerkRec.h"
 #include "foundation/Misc.h"
+#include "platform/os/RemovableDrives.h"
 #include "platform/presence/Presence.h"
+#include "teacher/forms/HomeDiskByTeacherForm.h"
 #include "teacher/forms/LinkLabel.h"
 #include "teacher/forms/MainFormVNTNET.h"
 #include "teacher/presentation/DashboardLinks.h"
@@ -14,7 +18,11 @@
 #include "tests/teacher/support/TeacherInstallation.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -153,6 +161,90 @@ TEST_F(DashboardTest, BothWorksheetAnchorsOpenTheirFormAndTheDashboardStays) {
     form->anchorClicked(DashboardControl::htmSheet, "WerkbladBijNiveauNaarkeuze");
     EXPECT_EQ(opened, QStringList({"SheetByTeacherForm", "SheetByTeacherOnLevelForm"}));
     EXPECT_TRUE(prompts.messageTexts().isEmpty()) << prompts.messageTexts().join('|').toStdString();
+    EXPECT_TRUE(form->isVisible());
+}
+
+// The stick writer runs modally over the dashboard: a whole write through its real windows
+// leaves it on screen, and once it is closed the dashboard takes clicks again.
+TEST_F(DashboardTest, AfterWritingAStickTheWriterAndThenTheDashboardStillReact) {
+    install.school()
+        .group(10, "Groep 5", 1)
+        .pupil(1, "Anna", {.group = 10})
+        .map(5, "Tot 20")
+        .exercise(50, 5, 1, 1, "Optellen", 4, 500)
+        .sumList(500, {"1 + 1 = [2]"})
+        .settings(1, {{"ExerciseMapNo", 5}, {"ExerciseNo", 50}});
+    CFG.LastPupilMap = 10;
+    CFG.LastPupil = 1;
+    QTemporaryDir sticks;
+    ASSERT_TRUE(QDir(sticks.path()).mkdir("STICK"));
+    const QString stick = sticks.filePath("STICK");
+    FolderDrives drives({stick});
+    setRemovableDrives(&drives);
+
+    QStringList seen;
+    // The drive dialog: OK on the only stick.
+    const auto answerDrive = [&seen] {
+        QTimer::singleShot(0, [&seen] {
+            auto* drive =
+                qobject_cast<homework::TInsertDisk2Form*>(QApplication::activeModalWidget());
+            seen << (drive ? QStringLiteral("drive dialog") : QStringLiteral("no drive dialog"));
+            if (drive)
+                drive->btOK->click();
+        });
+    };
+    // The writer: "Huiswerk"; once the stick is written and the click is over, the writer
+    // is still there, running, until "Afsluiten".
+    bool writerStillRunning = false;
+    QTimer::singleShot(0, [&] {
+        auto* writer = qobject_cast<THomeDiskByTeacherForm*>(QApplication::activeModalWidget());
+        seen << (writer ? QStringLiteral("writer") : QStringLiteral("no writer"));
+        if (!writer)
+            return;
+        answerDrive();
+        writer->btMakeDisk->click();
+        QTimer::singleShot(200, [&writerStillRunning] {
+            auto* after = qobject_cast<THomeDiskByTeacherForm*>(QApplication::activeModalWidget());
+            writerStillRunning = after && after->isVisible();
+            if (after)
+                after->btClose->click();
+        });
+    });
+    // Whatever happens, nothing waits for ever.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&seen] {
+        seen << QStringLiteral("stuck");
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(window))
+                dialog->done(QDialog::Rejected);
+    });
+    watchdog.start(20000);
+    form->anchorClicked(DashboardControl::htmDisk, "MaakEenHuiswerkDiskette");
+    watchdog.stop();
+    setRemovableDrives(nullptr);
+    EXPECT_EQ(seen, QStringList({"writer", "drive dialog"}))
+        << prompts.messageTexts().join('|').toStdString();
+    EXPECT_TRUE(writerStillRunning);
+    EXPECT_EQ(prompts.messageTexts().size(), 1);
+    EXPECT_TRUE(prompts.messageTexts().value(0).startsWith("De huiswerk usb-stick is klaar."));
+    homework::THuiswerkRec rec;
+    homework::ReadPupilDat(stick, rec);
+    EXPECT_EQ(rec.FirstName, "Anna");
+
+    // A real click on the dashboard (through the window system, where a modal window
+    // would swallow it) starts the pupil program, which is not installed here: it says so.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    prompts.clear();
+    QWidget* startPupil = nullptr;
+    for (LinkLabel* label : form->linkLabels)
+        if (label->text().contains("Het leerlingprogramma starten"))
+            startPupil = label;
+    ASSERT_NE(startPupil, nullptr);
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
+                      startPupil->mapTo(form.get(), startPupil->rect().center()));
+    EXPECT_EQ(prompts.messageTexts(),
+              QStringList({"De leerlingmodule is niet geïnstalleerd op deze computer."}));
     EXPECT_TRUE(form->isVisible());
 }
 

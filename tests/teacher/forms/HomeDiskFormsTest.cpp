@@ -60,6 +60,7 @@ TEST_F(HomeDiskFormsTest, TheWriterMakesTheStickOfTheChosenPupilAndRemembersHer)
     CFG.LastPupil = 1;
     {
         THomeDiskByTeacherForm form(school.session());
+        form.show();
         EXPECT_EQ(form.windowTitle(), "Maken huiswerkdiskette");
         EXPECT_EQ(form.choice().pupilNo(), 1);
         EXPECT_TRUE(form.btMakeDisk->isEnabled());
@@ -79,16 +80,14 @@ TEST_F(HomeDiskFormsTest, TheWriterMakesTheStickOfTheChosenPupilAndRemembersHer)
                                "die niet als huiswerk op de huiswerk usb-stick. kunnen worden "
                                "gezet. Oefeningen met bijvoorbeeld de klok of geld kunnen niet "
                                "op de huiswerk usb-stick. Er staan nu 2 oefeningen op de "
-                               "usb-stick. Het oefenprogramma (hvnt.exe) staat niet bij de "
-                               "programma's op deze computer en staat dus niet op de usb-stick. "
-                               "Het helpbestand (hvnt.hlp) staat niet bij de programma's op deze "
-                               "computer en staat dus niet op de usb-stick."}));
+                               "usb-stick. Let op: het oefenprogramma voor thuis is niet op deze "
+                               "computer geïnstalleerd en staat dus niet op de usb-stick."}));
         homework::THuiswerkRec rec;
         homework::ReadPupilDat(stick, rec);
         EXPECT_EQ(rec.FirstName, "Anna");
         EXPECT_EQ(rec.PercCorrect, 80);
         EXPECT_EQ(rec.ListCount, 2);
-        EXPECT_TRUE(form.isVisible()); // shown again after the stick
+        EXPECT_TRUE(form.isVisible()); // on screen all the while
 
         // Bram has finished the map; the other group is remembered on closing.
         prompts.clear();
@@ -126,6 +125,59 @@ TEST_F(HomeDiskFormsTest, AStickOfAnotherProductIsLeftAloneAndCancelWritesNothin
     form.btMakeDiskClick();
     EXPECT_TRUE(prompts.messageTexts().isEmpty());
     EXPECT_EQ(QDir(stick + "/vennolt").entryList(QDir::Files), QStringList({"info.ini"}));
+}
+
+// Bram's stick, with what he made at home, is written over for Anna only on Yes.
+TEST_F(HomeDiskFormsTest, AnotherPupilsHomeworkIsOnlyWrittenOverOnYes) {
+    QDir(stick).mkdir("vennolt");
+    homework::THuiswerkRec bram;
+    bram.FirstName = "Bram";
+    bram.PupilNo = 2;
+    homework::WritePupilDat(stick, bram);
+    QFile results(stick + "/vennolt/results.txt");
+    ASSERT_TRUE(results.open(QIODevice::WriteOnly));
+    results.write("{h}Optellen\r\n{w}1 + 1 = 3\r\n");
+    results.close();
+    const auto contents = [this] {
+        QStringList files;
+        for (const QString& name : QDir(stick + "/vennolt").entryList(QDir::Files)) {
+            QFile file(stick + "/vennolt/" + name);
+            file.open(QIODevice::ReadOnly);
+            files << name + "=" + QString::fromLatin1(file.readAll().toHex());
+        }
+        return files;
+    };
+    const QStringList before = contents();
+    CFG.LastPupilMap = 10;
+    CFG.LastPupil = 1;
+    THomeDiskByTeacherForm form(school.session());
+    form.askDrive = [&](QString& drive) {
+        drive = stick;
+        return true;
+    };
+    prompts.answerMessage(Button::No);
+    form.btMakeDiskClick();
+    EXPECT_EQ(prompts.messageTexts(),
+              QStringList({"Op deze usb-stick staat het huiswerk van Bram, met wat Bram thuis "
+                           "heeft gemaakt. Als ik de usb-stick nu voor Anna klaarmaak, is dat "
+                           "weg. Wilt u doorgaan?"}));
+    EXPECT_EQ(prompts.messages().value(0).kind, MessageKind::Confirmation);
+    EXPECT_EQ(contents(), before);
+
+    prompts.clear();
+    prompts.answerMessage(Button::Yes);
+    form.btMakeDiskClick();
+    ASSERT_EQ(prompts.messageTexts().size(), 2);
+    EXPECT_TRUE(prompts.messageTexts()[1].startsWith("De huiswerk usb-stick is klaar."));
+    homework::THuiswerkRec now;
+    homework::ReadPupilDat(stick, now);
+    EXPECT_EQ(now.FirstName, "Anna");
+    EXPECT_FALSE(QFile::exists(stick + "/vennolt/results.txt"));
+
+    // Her own stick, without results, is made again without a question.
+    prompts.clear();
+    form.btMakeDiskClick();
+    EXPECT_EQ(prompts.messageTexts().size(), 1);
 }
 
 TEST_F(HomeDiskFormsTest, TheReportOfAStickBroughtBack) {

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -286,6 +287,25 @@ TEST_F(SetUpFormsTest, MailTestAsksAgainForAnEmptyAddressAndSaysItIsBusyWhileItW
     ASSERT_EQ(prompts.messageTexts().size(), 1);
     EXPECT_EQ(prompts.messageTexts().first(),
               "Fout bij het verzenden van de e-mail. (mailserver weigert het bericht (554))");
+
+namespace {
+
+// The preview shows the picture as the diploma prints it: in a place of the diploma's own
+// shape (one wide, two high), so the portrait picture it asks for keeps its shape.
+TEST_F(SetUpFormsTest, TheDiplomaPreviewKeepsThePortraitPictureInShape) {
+    QImage portrait(100, 200, QImage::Format_RGB32);
+    portrait.fill(Qt::blue);
+    const QString file = install.root() + "/staand.bmp";
+    ASSERT_TRUE(portrait.save(file));
+    TPickDiplomaForm diploma;
+    diploma.edFileName->setText(file);
+    const QPixmap shown = diploma.cellPicture->pixmap();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_NEAR(double(shown.height()) / shown.width(), 2.0, 0.05)
+        << shown.width() << " x " << shown.height();
+    EXPECT_NEAR(double(diploma.cellPicture->contentsRect().height()) /
+                    diploma.cellPicture->contentsRect().width(),
+                2.0, 0.05);
 }
 
 } // namespace

@@ -299,7 +299,8 @@ TEST_F(TestSheetFormTest, LaysOutTheChosenCountAndTheClocksOfABlock) {
     EXPECT_FALSE(form.Picture(2)->isHidden());
     EXPECT_TRUE(form.Picture(3)->isHidden());
     EXPECT_EQ(form.ClockLine(1)->text(), QStringLiteral("__________________"));
-    EXPECT_EQ(cell(form, 201, 0), QStringLiteral("kwart over drie"));
+    // Under a clock that shows its time, the answer is that time.
+    EXPECT_EQ(cell(form, 201, 0), QStringLiteral("3:15"));
     EXPECT_EQ(cell(form, 103, 0), QStringLiteral("3."));
     EXPECT_EQ(cell(form, 203, 1), QStringLiteral("6"));
     form.cbPrintNummerOefening->click();
@@ -329,7 +330,7 @@ TEST_F(TestSheetFormTest, PrintsAfterThePreviewTheSheetThenItsAnswers) {
     EXPECT_TRUE(sheet.contains("Groep 5, juf Anna"));
     EXPECT_TRUE(sheet.contains("werkblad bij \"Vennolt\""));
     EXPECT_TRUE(answers.contains("Uitkomstenblad Toets plussommen")) << answers.toStdString();
-    EXPECT_TRUE(answers.contains("kwart over drie"));
+    EXPECT_TRUE(answers.contains("3:15"));
     EXPECT_TRUE(prompts.messageTexts().isEmpty());
 }
 

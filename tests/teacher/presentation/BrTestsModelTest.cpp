@@ -80,7 +80,8 @@ TEST(BrTestsModel, ClockBlockTakesAGridAndAPictureForEachItem) {
         EXPECT_EQ(grid.sheetRows, QStringList{g == 0 ? QStringLiteral("4.") : QString()});
     }
     EXPECT_EQ(layout.grids[0].time, QStringLiteral("3:15"));
-    EXPECT_EQ(layout.grids[0].answerRows, QStringList{QStringLiteral("kwart over drie")});
+    // The child writes the time the clock shows: that time is the answer.
+    EXPECT_EQ(layout.grids[0].answerRows, QStringList{QStringLiteral("3:15")});
     EXPECT_FALSE(layout.grids[5].clockItem); // the next block starts at the sixth grid
     EXPECT_EQ(layout.grids[5].sheetRows.first(), QStringLiteral("5."));
 }
