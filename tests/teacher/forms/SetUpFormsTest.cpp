@@ -287,6 +287,9 @@ TEST_F(SetUpFormsTest, MailTestAsksAgainForAnEmptyAddressAndSaysItIsBusyWhileItW
     ASSERT_EQ(prompts.messageTexts().size(), 1);
     EXPECT_EQ(prompts.messageTexts().first(),
               "Fout bij het verzenden van de e-mail. (mailserver weigert het bericht (554))");
+}
+
+} // namespace
 
 namespace {
 
