@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -157,11 +158,14 @@ void BareAppendResult(benchmark::State& state) {
     for (auto _ : state) {
         for (const QVariant& v : QVariantList{
                  pupil, 7, 120, 4, QStringLiteral("3. Optellen tot 10"),
-                 QStringLiteral("2024-03-01"), QStringLiteral("00:04:10.000"), 20, 17, 85, 1,
+                 QStringLiteral("2024-03-01"), QStringLiteral("00:04:10.000"), 20, 17, 85, true,
                  QStringLiteral("Oefenen"), QStringLiteral("{h}Oefenen\r\n3+4=7\r\n{w}5+2=8")})
             q.addBindValue(v);
-        q.exec();
-        q.next();
+        // A bare figure counts only for rows that were really written.
+        if (!q.exec() || !q.next()) {
+            state.SkipWithError(qPrintable(q.lastError().text()));
+            break;
+        }
         benchmark::DoNotOptimize(q.value(1).toInt());
         q.finish();
     }
