@@ -200,6 +200,12 @@ public:
         QSqlQuery(*db_).exec(QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_stat_statements"));
         QSqlQuery probe(*db_);
         statements_ = probe.exec(QStringLiteral("SELECT 1 FROM pg_stat_statements LIMIT 1"));
+        // This program's own connections are not counted among the programs'.
+        for (const QString& alias : {kProductAlias, bench::kDrillCentralAlias}) {
+            QSqlQuery pid(session_.database(alias).connection());
+            if (pid.exec(QStringLiteral("SELECT pg_backend_pid()")) && pid.next())
+                ownPids_ << pid.value(0).toString();
+        }
     }
     ~ServerCounts() { session_.closeAll(); }
 
@@ -235,9 +241,11 @@ public:
     int openNow() {
         QSqlQuery query(*db_);
         query.prepare(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE (datname = ? OR "
-                                     "datname = ?) AND pid <> pg_backend_pid()"));
+                                     "datname = ?) AND pid <> ? AND pid <> ?"));
         query.addBindValue(names_.value(0));
         query.addBindValue(names_.value(1));
+        query.addBindValue(ownPids_.value(0, QStringLiteral("0")).toInt());
+        query.addBindValue(ownPids_.value(1, QStringLiteral("0")).toInt());
         return query.exec() && query.next() ? query.value(0).toInt() : 0;
     }
 
@@ -245,6 +253,7 @@ private:
     db::Session session_;
     QSqlDatabase* db_ = nullptr;
     QStringList names_;
+    QStringList ownPids_;
     bool statements_ = false;
 };
 
@@ -317,6 +326,8 @@ QString loadAverage() {
 int measure(const QString& root, int programs, int turns, int thinkMs) {
     useInstallation(root);
     const QList<Pupil> pupils = pupilsOfTheirOwn(programs);
+    // The probe's connections are not the programs'.
+    db::closeKeptConnections();
     ServerCounts server;
     const Run alone = runTogether(root, {pupils.first()}, turns, thinkMs, server);
     const QString loadAlone = loadAverage();

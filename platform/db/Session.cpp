@@ -72,7 +72,9 @@ struct ClientLibrary {
         if (!db.driver())
             return nullptr;
         const QVariant handle = db.driver()->handle();
-        if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
+        // The driver names the client library's connection by its struct.
+        if (!handle.isValid() || (qstrcmp(handle.typeName(), "PGconn*") != 0 &&
+                                  qstrcmp(handle.typeName(), "pg_conn*") != 0))
             return nullptr;
         return *static_cast<void* const*>(handle.constData());
     }
