@@ -96,6 +96,9 @@ LinkState linkState(const QSqlDatabase& db) {
         case 2:
         case 3:
             return LinkState::InTransaction;
+        case 1:
+            // A result still being read: the statement below makes the driver finish it.
+            break;
         default:
             return LinkState::Broken;
         }
