@@ -148,12 +148,18 @@ void LayerAppendResult(benchmark::State& state) {
 
 void BareAppendResult(benchmark::State& state) {
     QSqlQuery q(fixture->product->connection());
+    // The result's number as each engine gives it: the server's own counter, the next above
+    // the highest locally (as the layer numbers it there).
     q.prepare(QStringLiteral(
-        "INSERT INTO results (\"ResultNo\", \"PupilNo\", \"ExerciseMapNo\", \"ExerciseNo\", "
-        "\"ExercisePageNo\", \"ExerciseName\", \"Date\", \"WorkedTime\", \"ItemCount\", "
-        "\"CorrectCount\", \"PercCorrect\", \"ResultsOK\", \"Status\", \"Report\") VALUES "
-        "((SELECT coalesce(max(\"ResultNo\"), 0) + 1 FROM results), ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-        "?, ?, ?, ?) RETURNING \"_rowid\", \"ResultNo\""));
+                  "INSERT INTO results (%1\"PupilNo\", \"ExerciseMapNo\", \"ExerciseNo\", "
+                  "\"ExercisePageNo\", \"ExerciseName\", \"Date\", \"WorkedTime\", "
+                  "\"ItemCount\", \"CorrectCount\", \"PercCorrect\", \"ResultsOK\", \"Status\", "
+                  "\"Report\") VALUES (%2?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING "
+                  "\"_rowid\", \"ResultNo\"")
+                  .arg(onServer ? QString() : QStringLiteral("\"ResultNo\", "),
+                       onServer ? QString()
+                                : QStringLiteral("(SELECT coalesce(max(\"ResultNo\"), 0) + 1 "
+                                                 "FROM results), ")));
     const int pupil = fixture->nextPupil();
     for (auto _ : state) {
         for (const QVariant& v : QVariantList{
