@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -147,21 +148,30 @@ void LayerAppendResult(benchmark::State& state) {
 
 void BareAppendResult(benchmark::State& state) {
     QSqlQuery q(fixture->product->connection());
+    // The result's number as each engine gives it: the server's own counter, the next above
+    // the highest locally (as the layer numbers it there).
     q.prepare(QStringLiteral(
-        "INSERT INTO results (\"ResultNo\", \"PupilNo\", \"ExerciseMapNo\", \"ExerciseNo\", "
-        "\"ExercisePageNo\", \"ExerciseName\", \"Date\", \"WorkedTime\", \"ItemCount\", "
-        "\"CorrectCount\", \"PercCorrect\", \"ResultsOK\", \"Status\", \"Report\") VALUES "
-        "((SELECT coalesce(max(\"ResultNo\"), 0) + 1 FROM results), ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-        "?, ?, ?, ?) RETURNING \"_rowid\", \"ResultNo\""));
+                  "INSERT INTO results (%1\"PupilNo\", \"ExerciseMapNo\", \"ExerciseNo\", "
+                  "\"ExercisePageNo\", \"ExerciseName\", \"Date\", \"WorkedTime\", "
+                  "\"ItemCount\", \"CorrectCount\", \"PercCorrect\", \"ResultsOK\", \"Status\", "
+                  "\"Report\") VALUES (%2?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING "
+                  "\"_rowid\", \"ResultNo\"")
+                  .arg(onServer ? QString() : QStringLiteral("\"ResultNo\", "),
+                       onServer ? QString()
+                                : QStringLiteral("(SELECT coalesce(max(\"ResultNo\"), 0) + 1 "
+                                                 "FROM results), ")));
     const int pupil = fixture->nextPupil();
     for (auto _ : state) {
         for (const QVariant& v : QVariantList{
                  pupil, 7, 120, 4, QStringLiteral("3. Optellen tot 10"),
-                 QStringLiteral("2024-03-01"), QStringLiteral("00:04:10.000"), 20, 17, 85, 1,
+                 QStringLiteral("2024-03-01"), QStringLiteral("00:04:10.000"), 20, 17, 85, true,
                  QStringLiteral("Oefenen"), QStringLiteral("{h}Oefenen\r\n3+4=7\r\n{w}5+2=8")})
             q.addBindValue(v);
-        q.exec();
-        q.next();
+        // A bare figure counts only for rows that were really written.
+        if (!q.exec() || !q.next()) {
+            state.SkipWithError(qPrintable(q.lastError().text()));
+            break;
+        }
         benchmark::DoNotOptimize(q.value(1).toInt());
         q.finish();
     }

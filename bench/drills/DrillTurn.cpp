@@ -28,7 +28,9 @@ automation::DrillOutcome PracticeTurn(int turn) {
     return outcome;
 }
 
-DrillCall::DrillCall(int pupilNo, int exerciseNo) : session(QStringLiteral("TurnEnd")) {
+// Named as the plug-in names its session, so that on a server it shares the program's
+// connections as a plug-in in the pupil program does.
+DrillCall::DrillCall(int pupilNo, int exerciseNo) : session(QStringLiteral("Default")) {
     plugin::BeginPluginCall(session, kDrillCentralAlias);
     data = std::make_unique<automation::DrillDatabase>(
         session, *automation::findAutomationModule(45), MainDir(), kDrillCentralAlias);

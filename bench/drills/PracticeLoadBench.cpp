@@ -14,9 +14,11 @@
 //               its first sum chosen;
 //   turn end  - the results row, the settings record and the status list kept.
 // A pause (200 ms by default, not timed) stands for the sums between the two and for the
-// time between turns. The parent prints the median and p95 of all first sums and all turn
-// ends beside the same figures of one program alone, and the first turns apart (all calls
-// made at the same instant). Every turn appends a row to its pupil's results.
+// time between turns. The parent prints the median and p95 of the first sums and turn ends
+// beside the same figures of one program alone: the programs' first turns (all calls made at
+// the same instant) apart from the turns after them; on a server also the connections made,
+// the statements run (with pg_stat_statements loaded) and the most connections open at a
+// time. Every turn appends a row to its pupil's results.
 #include "bench/drills/DrillTurn.h"
 #include "bench/school/Timings.h"
 #include "foundation/Misc.h"
@@ -33,6 +35,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QSet>
@@ -40,7 +43,9 @@
 #include <QSqlQuery>
 #include <QTextStream>
 #include <QThread>
+#include <algorithm>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 using namespace vnt;
@@ -105,8 +110,7 @@ int practise(int groupNo, int pupilNo, int turns, int thinkMs, qint64 startAt) {
         clock.start();
         {
             // The run loop gives the plug-in a session of its own for every call, for the
-            // planned exercise. (The plug-in names it "Default" in its own library; here it
-            // needs a name apart from the start screen's.)
+            // planned exercise, named "Default" as the plug-in names it.
             bench::DrillCall call(pupilNo, -1);
             NoView view;
             automation::DrillSession drill(call.settings, call.statusList, call.personalSums, view,
@@ -177,13 +181,95 @@ QList<Pupil> pupilsOfTheirOwn(int wanted) {
 }
 
 struct Times {
-    QList<double> firstSums, turnEnds;
-    QList<double> firstOfEach; // each program's first turn
+    // Each program's first turn, all started at one instant, apart from the turns after it.
+    QList<double> firstTurnSums, firstTurnEnds;
+    QList<double> firstSums, turnEnds; // the turns after each program's first
+};
+
+// What the server did for the programs' databases: connections made and statements run
+// (these when pg_stat_statements is loaded), and the most connections open at one time.
+class ServerCounts {
+public:
+    ServerCounts() : session_(QStringLiteral("Counts")) {
+        plugin::BeginPluginCall(session_, bench::kDrillCentralAlias);
+        if (!session_.isRemote())
+            return;
+        for (const QString& alias : {kProductAlias, bench::kDrillCentralAlias})
+            names_ << session_.database(alias).remoteName();
+        db_ = &session_.database(kProductAlias).connection();
+        QSqlQuery(*db_).exec(QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_stat_statements"));
+        QSqlQuery probe(*db_);
+        statements_ = probe.exec(QStringLiteral("SELECT 1 FROM pg_stat_statements LIMIT 1"));
+        // This program's own connections are not counted among the programs'.
+        for (const QString& alias : {kProductAlias, bench::kDrillCentralAlias}) {
+            QSqlQuery pid(session_.database(alias).connection());
+            if (pid.exec(QStringLiteral("SELECT pg_backend_pid()")) && pid.next())
+                ownPids_ << pid.value(0).toString();
+        }
+    }
+    ~ServerCounts() { session_.closeAll(); }
+
+    bool onServer() const { return db_ != nullptr; }
+    bool countsStatements() const { return statements_; }
+
+    struct Snapshot {
+        qint64 connections = 0, statements = 0;
+    };
+    Snapshot now() {
+        Snapshot snapshot;
+        QSqlQuery query(*db_);
+        query.prepare(QStringLiteral("SELECT coalesce(sum(sessions), 0) FROM pg_stat_database "
+                                     "WHERE datname = ? OR datname = ?"));
+        query.addBindValue(names_.value(0));
+        query.addBindValue(names_.value(1));
+        if (query.exec() && query.next())
+            snapshot.connections = query.value(0).toLongLong();
+        if (statements_) {
+            // The counting connection's own statements are left out.
+            query.prepare(QStringLiteral(
+                "SELECT coalesce(sum(s.calls), 0) FROM pg_stat_statements s JOIN pg_database d "
+                "ON d.oid = s.dbid WHERE (d.datname = ? OR d.datname = ?) AND s.query NOT "
+                "LIKE '%pg_stat_%'"));
+            query.addBindValue(names_.value(0));
+            query.addBindValue(names_.value(1));
+            if (query.exec() && query.next())
+                snapshot.statements = query.value(0).toLongLong();
+        }
+        return snapshot;
+    }
+    // The connections open now on the programs' databases, this one's left out.
+    int openNow() {
+        QSqlQuery query(*db_);
+        query.prepare(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE (datname = ? OR "
+                                     "datname = ?) AND pid <> ? AND pid <> ?"));
+        query.addBindValue(names_.value(0));
+        query.addBindValue(names_.value(1));
+        query.addBindValue(ownPids_.value(0, QStringLiteral("0")).toInt());
+        query.addBindValue(ownPids_.value(1, QStringLiteral("0")).toInt());
+        return query.exec() && query.next() ? query.value(0).toInt() : 0;
+    }
+
+private:
+    db::Session session_;
+    QSqlDatabase* db_ = nullptr;
+    QStringList names_;
+    QStringList ownPids_;
+    bool statements_ = false;
+};
+
+struct Run {
+    Times times;
+    ServerCounts::Snapshot used; // over the whole run
+    int mostOpen = 0;
 };
 
 // Starts a copy of this program per pupil, all practising from the same instant.
-Times runTogether(const QString& root, const QList<Pupil>& pupils, int turns, int thinkMs) {
+Run runTogether(const QString& root, const QList<Pupil>& pupils, int turns, int thinkMs,
+                ServerCounts& server) {
     const qint64 startAt = QDateTime::currentMSecsSinceEpoch() + 1500 + 40 * pupils.size();
+    Run run;
+    const ServerCounts::Snapshot before =
+        server.onServer() ? server.now() : ServerCounts::Snapshot{};
     std::vector<std::unique_ptr<QProcess>> started;
     for (const Pupil& pupil : pupils) {
         auto process = std::make_unique<QProcess>();
@@ -194,28 +280,34 @@ Times runTogether(const QString& root, const QList<Pupil>& pupils, int turns, in
                         QString::number(thinkMs), QString::number(startAt)});
         started.push_back(std::move(process));
     }
-    Times times;
+    Times& times = run.times;
     for (const auto& process : started) {
-        process->waitForFinished(-1);
+        while (!process->waitForFinished(server.onServer() ? 25 : -1))
+            run.mostOpen = std::max(run.mostOpen, server.openNow());
         if (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0)
             qFatal("a program failed (exit %d): %s", process->exitCode(),
                    qPrintable(process->arguments().join(QLatin1Char(' '))));
         for (const QString& line :
              QString::fromLocal8Bit(process->readAllStandardOutput()).split('\n')) {
-            QList<double>* into = line.startsWith(QLatin1String("first ")) ? &times.firstSums
-                                  : line.startsWith(QLatin1String("end ")) ? &times.turnEnds
-                                                                           : nullptr;
-            if (!into)
+            const bool first = line.startsWith(QLatin1String("first "));
+            if (!first && !line.startsWith(QLatin1String("end ")))
                 continue;
             const QStringList values =
                 line.section(QLatin1Char(' '), 1).split(',', Qt::SkipEmptyParts);
-            for (const QString& value : values)
-                *into << value.toDouble();
-            if (into == &times.firstSums && !values.isEmpty())
-                times.firstOfEach << values.first().toDouble();
+            for (int i = 0; i < values.size(); ++i) {
+                const double value = values[i].toDouble();
+                if (i == 0)
+                    (first ? times.firstTurnSums : times.firstTurnEnds) << value;
+                else
+                    (first ? times.firstSums : times.turnEnds) << value;
+            }
         }
     }
-    return times;
+    if (server.onServer()) {
+        const ServerCounts::Snapshot after = server.now();
+        run.used = {after.connections - before.connections, after.statements - before.statements};
+    }
+    return run;
 }
 
 QString figures(const QList<double>& times) {
@@ -224,30 +316,76 @@ QString figures(const QList<double>& times) {
         .arg(bench::P95(times), 6, 'f', 1);
 }
 
+QString loadAverage() {
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
 int measure(const QString& root, int programs, int turns, int thinkMs) {
     useInstallation(root);
     const QList<Pupil> pupils = pupilsOfTheirOwn(programs);
-    const Times alone = runTogether(root, {pupils.first()}, turns, thinkMs);
-    const Times together = runTogether(root, pupils, turns, thinkMs);
-    out() << QStringLiteral("first sum, 1 program alone      (%1 turns): %2\n")
-                 .arg(alone.firstSums.size(), 4)
-                 .arg(figures(alone.firstSums));
-    out() << QStringLiteral("first sum, %1 programs at once (%2 turns): %3   goal: p95 under "
-                            "150 ms\n")
-                 .arg(programs, 2)
-                 .arg(together.firstSums.size(), 4)
-                 .arg(figures(together.firstSums));
-    out() << QStringLiteral("turn end,  1 program alone      (%1 turns): %2\n")
-                 .arg(alone.turnEnds.size(), 4)
-                 .arg(figures(alone.turnEnds));
-    out() << QStringLiteral("turn end,  %1 programs at once (%2 turns): %3   goal: p95 under "
-                            "40 ms\n")
-                 .arg(programs, 2)
-                 .arg(together.turnEnds.size(), 4)
-                 .arg(figures(together.turnEnds));
-    out() << QStringLiteral("first sum of the first turns, all %1 started at one instant: %2\n")
-                 .arg(programs)
-                 .arg(figures(together.firstOfEach));
+    // The probe's connections are not the programs'.
+    db::closeKeptConnections();
+    ServerCounts server;
+    const Run alone = runTogether(root, {pupils.first()}, turns, thinkMs, server);
+    const QString loadAlone = loadAverage();
+    const Run together = runTogether(root, pupils, turns, thinkMs, server);
+    const QString loadTogether = loadAverage();
+    // The goals: between turns of 3 s, first sum p95 under 150 ms and turn end p95 under
+    // 40 ms; of 200 ms, first sum p95 under 300 ms; a class starting at once, median first
+    // sum under 400 ms.
+    const QString sumGoal = thinkMs >= 3000  ? QStringLiteral("   goal: p95 under 150 ms")
+                            : thinkMs <= 200 ? QStringLiteral("   goal: p95 under 300 ms")
+                                             : QString();
+    const QString endGoal =
+        thinkMs >= 3000 ? QStringLiteral("   goal: p95 under 40 ms") : QString();
+    const auto line = [&](const QString& what, const QList<double>& times, const QString& goal) {
+        out() << QStringLiteral("%1 (%2): %3%4\n")
+                     .arg(what, -46)
+                     .arg(times.size(), 4)
+                     .arg(figures(times), goal);
+    };
+    out() << QStringLiteral("%1 ms between turns; the turns after each program's first\n")
+                 .arg(thinkMs);
+    line(QStringLiteral("first sum, 1 program alone"), alone.times.firstSums, {});
+    line(QStringLiteral("first sum, %1 programs at once").arg(programs), together.times.firstSums,
+         sumGoal);
+    line(QStringLiteral("turn end,  1 program alone"), alone.times.turnEnds, {});
+    line(QStringLiteral("turn end,  %1 programs at once").arg(programs), together.times.turnEnds,
+         endGoal);
+    out() << QStringLiteral("the first turns, all started at one instant\n");
+    line(QStringLiteral("first sum, 1 program alone"), alone.times.firstTurnSums, {});
+    line(QStringLiteral("first sum, %1 programs at once").arg(programs),
+         together.times.firstTurnSums, QStringLiteral("   goal: median under 400 ms"));
+    line(QStringLiteral("turn end,  1 program alone"), alone.times.firstTurnEnds, {});
+    line(QStringLiteral("turn end,  %1 programs at once").arg(programs),
+         together.times.firstTurnEnds, {});
+    out() << QStringLiteral("load average: %1 after the program alone, %2 after all at once\n")
+                 .arg(loadAlone, loadTogether);
+    if (server.onServer()) {
+        const auto perTurn = [](qint64 count, int turnsRun) {
+            return QString::number(double(count) / std::max(1, turnsRun), 'f', 1);
+        };
+        for (const auto& [what, run, count] :
+             {std::tuple{QStringLiteral("1 program alone"), &alone, 1},
+              std::tuple{QStringLiteral("%1 programs at once").arg(programs), &together,
+                         programs}}) {
+            const int turnsRun = count * turns;
+            out() << QStringLiteral("server, %1: %2 connections made, %3 per turn; %4 statements, "
+                                    "%5 per turn; at most %6 connections open at a time\n")
+                         .arg(what)
+                         .arg(run->used.connections)
+                         .arg(perTurn(run->used.connections, turnsRun))
+                         .arg(server.countsStatements() ? QString::number(run->used.statements)
+                                                        : QStringLiteral("?"))
+                         .arg(server.countsStatements()
+                                  ? perTurn(run->used.statements, turnsRun)
+                                  : QStringLiteral("? (load pg_stat_statements to count)"))
+                         .arg(run->mostOpen);
+        }
+    }
     return 0;
 }
 

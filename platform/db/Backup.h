@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/db/Export.h"
+
 #include <QDateTime>
 #include <QString>
 
+VNT_DB_API_BEGIN
 namespace vnt::db {
 
 class Database;
@@ -18,3 +21,4 @@ QString backupDatabase(Database& database, const QString& folder, const QDateTim
                        int keep = 3);
 
 } // namespace vnt::db
+VNT_DB_API_END

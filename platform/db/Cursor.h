@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Export.h"
+
 #include "platform/db/Table.h"
 
 #include <QList>
@@ -9,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+VNT_DB_API_BEGIN
 namespace vnt::db {
 
 class Session;
@@ -88,3 +91,4 @@ template <typename T> QList<T> readRecords(Table& table, const std::function<T(T
 }
 
 } // namespace vnt::db
+VNT_DB_API_END

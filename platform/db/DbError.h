@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/db/Export.h"
+
 #include <QString>
 #include <stdexcept>
 
 class QSqlError;
 
+VNT_DB_API_BEGIN
 namespace vnt::db {
 
 // The one error type of the dataset layer. Callers branch on the code; the text is a
@@ -61,3 +64,4 @@ QString ServerUnreachableText(const QString& host, int port);
 DbError StatementError(const QSqlError& error, const StatementPlace& place);
 
 } // namespace vnt::db
+VNT_DB_API_END

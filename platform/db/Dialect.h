@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Export.h"
+
 #include "platform/db/Schema.h"
 
 #include <QSqlDatabase>
@@ -8,6 +10,7 @@
 #include <QVariant>
 #include <memory>
 
+VNT_DB_API_BEGIN
 namespace vnt::db {
 
 // What differs between the two database engines: column types, quoting, ordering and
@@ -69,3 +72,4 @@ std::unique_ptr<Dialect> makeSqliteDialect();
 std::unique_ptr<Dialect> makePostgresDialect();
 
 } // namespace vnt::db
+VNT_DB_API_END

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/db/Export.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
+VNT_DB_API_BEGIN
 namespace vnt::db {
 
 class Dialect;
@@ -29,3 +32,4 @@ struct FieldLayout {
 FieldLayout makeFieldLayout(const TableDef& def, const Dialect& dialect);
 
 } // namespace vnt::db
+VNT_DB_API_END

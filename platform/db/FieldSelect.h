@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Export.h"
+
 #include "platform/db/Table.h"
 
 #include <QList>
@@ -8,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 
+VNT_DB_API_BEGIN
 namespace vnt::db {
 
 // A few fields of the rows of one table that equal given key values, read in one bound
@@ -65,3 +68,4 @@ QList<Row> selectFields(Database& database, const FieldSelect& select);
 int countRows(Database& database, const FieldSelect& select);
 
 } // namespace vnt::db
+VNT_DB_API_END

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/db/Export.h"
+
 #include "platform/db/LockManager.h"
 
 #include <memory>
 
+VNT_DB_API_BEGIN
 namespace vnt::db {
 
 // Local databases: each open cursor holds its own open file description of
@@ -32,3 +35,4 @@ private:
 };
 
 } // namespace vnt::db
+VNT_DB_API_END

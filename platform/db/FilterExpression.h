@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/db/Export.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
 
+VNT_DB_API_BEGIN
 namespace vnt::db {
 
 // One comparison of a filter: field, operator (=, <>, <, >, <=, >=) and a literal value
@@ -20,3 +23,4 @@ struct FilterCondition {
 QList<FilterCondition> parseFilter(const QString& text);
 
 } // namespace vnt::db
+VNT_DB_API_END

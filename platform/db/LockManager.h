@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/db/Export.h"
+
 #include "platform/db/DbError.h"
 
 #include <QString>
 #include <cstdint>
 #include <memory>
 
+VNT_DB_API_BEGIN
 namespace vnt::db {
 
 class Database;
@@ -54,3 +57,4 @@ public:
 };
 
 } // namespace vnt::db
+VNT_DB_API_END

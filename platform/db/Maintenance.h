@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/db/Export.h"
+
 #include "platform/db/FilterExpression.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+VNT_DB_API_BEGIN
 namespace vnt::db {
 
 class Database;
@@ -68,3 +71,4 @@ int keepLastRows(Database& database, const QString& table, const QString& condit
                  const QStringList& orderFields, int keep);
 
 } // namespace vnt::db
+VNT_DB_API_END

@@ -65,9 +65,10 @@ public:
                 receiver = entry.idle;
             }
         }
-        // The call waits on a receiver that goes with the connection's entry, at the latest
-        // when this code is unloaded with its plug-in, and takes the waiting call along:
-        // it never runs code that is no longer there.
+        // The call waits on a receiver that goes with the connection's entry: when the
+        // connection closes, when the session that kept the hold ends (the entry names its
+        // database) and at the latest when this library is unloaded. It never runs for a
+        // database that is gone.
         if (receiver)
             QTimer::singleShot(0, receiver, [connection] { instance().releaseAtIdle(connection); });
     }
@@ -99,6 +100,25 @@ public:
         entry.thread = QThread::currentThread();
         for (qint64 key : keys)
             entry.keys.insert(key);
+    }
+
+    // The session of the database ended: an entry that names its database goes (its holds
+    // were let go just before, or the connection closes).
+    void forgetDatabase(const Database& database) {
+        QObject* idle = nullptr;
+        {
+            QMutexLocker lock(&mutex_);
+            const auto it = entries_.find(database.connectionId());
+            if (it == entries_.end() || it->database != &database)
+                return;
+            if (!it->keys.isEmpty()) {
+                // Still kept: another session's database on the connection lets them go.
+                return;
+            }
+            idle = it->idle;
+            entries_.erase(it);
+        }
+        drop(idle);
     }
 
     // The server let go of every hold of a closed connection.
@@ -233,7 +253,8 @@ void releaseKeptElsewhere(Database& database, qint64 key) {
 } // namespace
 
 // What the cursors of one connection hold, so that they conflict with each other: the
-// server grants a second lock to the connection that already has it.
+// server grants a second lock to the connection that already has it. Connections belong
+// to a thread, and so does the registry of their holds.
 struct PgAdvisoryLockManager::Registry {
     struct TableHolds {
         int shared = 0;
@@ -242,6 +263,13 @@ struct PgAdvisoryLockManager::Registry {
     };
     // (connection, table key)
     QHash<QPair<quint64, qint64>, TableHolds> tables;
+    // The cursors' holds now taken, to end them with their session.
+    QSet<PgTableLock*> live;
+
+    static const std::shared_ptr<Registry>& ofThisThread() {
+        static thread_local const std::shared_ptr<Registry> registry = std::make_shared<Registry>();
+        return registry;
+    }
 };
 
 namespace {
@@ -283,13 +311,34 @@ public:
             holds.exclusive = true;
         else
             ++holds.shared;
+        registry_->live.insert(this);
     }
 
     ~PgTableLock() override {
+        registry_->live.remove(this);
         try {
             release();
         } catch (...) {
         }
+    }
+
+    bool heldFor(const Database& database) const {
+        return &database_ == &database && connection_ == database.connectionId();
+    }
+
+    // The session ends before its cursor: the hold ends now, and the cursor holds nothing
+    // more (as when its connection closed). False when the server could not be told.
+    bool endWithSession() {
+        registry_->live.remove(this);
+        bool done = true;
+        ending_ = true;
+        try {
+            release();
+        } catch (...) {
+            done = false;
+        }
+        connection_ = 0;
+        return done;
     }
 
     void lockRow(std::int64_t rowKey) override {
@@ -384,7 +433,7 @@ private:
             return;
         if (mode_ == OpenMode::Exclusive)
             call(QStringLiteral("pg_advisory_unlock(?)"), {tableKey_});
-        else if (LingeringLocks::mayKeep())
+        else if (!ending_ && LingeringLocks::mayKeep())
             LingeringLocks::instance().keep(database_, tableKey_);
         else
             call(QStringLiteral("pg_advisory_unlock_shared(?)"), {tableKey_});
@@ -397,11 +446,12 @@ private:
     qint64 tableKey_;
     qint32 rowClass_;
     quint64 connection_ = 0;
+    bool ending_ = false;
 };
 
 } // namespace
 
-PgAdvisoryLockManager::PgAdvisoryLockManager() : registry_(std::make_shared<Registry>()) {
+PgAdvisoryLockManager::PgAdvisoryLockManager() {
     // Made before any session that could keep a hold, so it outlives them all.
     LingeringLocks::instance();
 }
@@ -418,7 +468,7 @@ qint32 PgAdvisoryLockManager::rowClassKey(const QString& database, const QString
 
 std::unique_ptr<TableLock> PgAdvisoryLockManager::openTable(Database& database,
                                                             const QString& table, OpenMode mode) {
-    return std::make_unique<PgTableLock>(database, table, mode, registry_);
+    return std::make_unique<PgTableLock>(database, table, mode, Registry::ofThisThread());
 }
 
 int PgAdvisoryLockManager::drawNumbers(Database& database, const QString& table,
@@ -426,7 +476,7 @@ int PgAdvisoryLockManager::drawNumbers(Database& database, const QString& table,
     database.connection();
     const qint64 key = tableKey(database.remoteName(), table);
     // A cursor of this program on the same connection is not refused by the server.
-    if (!registry_->tables.contains({database.connectionId(), key})) {
+    if (!Registry::ofThisThread()->tables.contains({database.connectionId(), key})) {
         releaseKeptElsewhere(database, key);
         if (const std::optional<int> first = database.drawNumbersIf(
                 table, field, count, QStringLiteral("pg_try_advisory_xact_lock(?)"), {key}))
@@ -438,6 +488,22 @@ int PgAdvisoryLockManager::drawNumbers(Database& database, const QString& table,
 
 void PgAdvisoryLockManager::connectionClosed(quint64 connectionId) {
     LingeringLocks::instance().forget(connectionId);
+}
+
+bool PgAdvisoryLockManager::sessionEnds(Database& database) noexcept {
+    bool done = true;
+    const std::shared_ptr<Registry>& registry = Registry::ofThisThread();
+    const QSet<PgTableLock*> live = registry->live;
+    for (PgTableLock* lock : live)
+        if (registry->live.contains(lock) && lock->heldFor(database))
+            done = lock->endWithSession() && done;
+    try {
+        LingeringLocks::instance().releaseKept(database);
+    } catch (...) {
+        done = false;
+    }
+    LingeringLocks::instance().forgetDatabase(database);
+    return done;
 }
 
 } // namespace vnt::db

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/db/Export.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
+VNT_DB_API_BEGIN
 namespace vnt::db {
 
 // The field types of the tables. Dates, times and date-times are values of the day, of
@@ -68,3 +71,4 @@ inline FieldDef typedField(const QString& name, FieldType type) {
 }
 
 } // namespace vnt::db
+VNT_DB_API_END

@@ -5,12 +5,19 @@
 #include "platform/db/PgLockManager.h"
 
 #include <QAtomicInteger>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QThread>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <dlfcn.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace vnt::db {
@@ -29,13 +36,96 @@ const Dialect& postgresDialect() {
 
 QString nextSessionPrefix(const QString& name) {
     static QAtomicInteger<int> counter;
-    // Every plug-in links its own copy of this layer but shares the host's list of Qt
-    // connections, so the counter's address tells the copies apart: two modules that
-    // both name their session "Default" never take each other's connections.
-    return QStringLiteral("vnt-%1-%2-%3")
-        .arg(name)
-        .arg(reinterpret_cast<quintptr>(&counter), 0, 16)
-        .arg(counter.fetchAndAddRelaxed(1) + 1);
+    return QStringLiteral("vnt-%1-%2").arg(name).arg(counter.fetchAndAddRelaxed(1) + 1);
+}
+
+quint64 nextConnectionId() {
+    static QAtomicInteger<quint64> connections;
+    return connections.fetchAndAddRelaxed(1) + 1;
+}
+
+// The client library's own view of a server connection, read without a round trip. The
+// library is the one Qt's driver loaded; where it cannot be found, the server is asked.
+struct ClientLibrary {
+    int (*status)(const void*) = nullptr;            // 0: the connection is good
+    int (*transactionStatus)(const void*) = nullptr; // 0: idle, 2: in a block, 3: failed block
+    int (*socket)(const void*) = nullptr;
+
+    static const ClientLibrary* get() {
+        static const ClientLibrary* found = []() -> const ClientLibrary* {
+            void* lib = dlopen("libpq.so.5", RTLD_NOW | RTLD_NOLOAD);
+            if (!lib)
+                return nullptr;
+            static ClientLibrary api;
+            api.status = reinterpret_cast<int (*)(const void*)>(dlsym(lib, "PQstatus"));
+            api.transactionStatus =
+                reinterpret_cast<int (*)(const void*)>(dlsym(lib, "PQtransactionStatus"));
+            api.socket = reinterpret_cast<int (*)(const void*)>(dlsym(lib, "PQsocket"));
+            if (!api.status || !api.transactionStatus || !api.socket)
+                return nullptr;
+            return &api;
+        }();
+        return found;
+    }
+
+    static const void* handleOf(const QSqlDatabase& db) {
+        if (!db.driver())
+            return nullptr;
+        const QVariant handle = db.driver()->handle();
+        // The driver names the client library's connection by its struct.
+        if (!handle.isValid() || (qstrcmp(handle.typeName(), "PGconn*") != 0 &&
+                                  qstrcmp(handle.typeName(), "pg_conn*") != 0))
+            return nullptr;
+        return *static_cast<void* const*>(handle.constData());
+    }
+};
+
+enum class LinkState { Idle, InTransaction, Broken };
+
+// Whether a statement or transaction is still open on the connection. The server is asked
+// only without the client library: the first statement of a transaction starts it, so
+// only inside a block begun earlier do the two times differ.
+LinkState linkState(const QSqlDatabase& db) {
+    const ClientLibrary* api = ClientLibrary::get();
+    if (const void* conn = api ? ClientLibrary::handleOf(db) : nullptr) {
+        if (api->status(conn) != 0)
+            return LinkState::Broken;
+        switch (api->transactionStatus(conn)) {
+        case 0:
+            return LinkState::Idle;
+        case 2:
+        case 3:
+            return LinkState::InTransaction;
+        case 1:
+            // A result still being read: the statement below makes the driver finish it.
+            break;
+        default:
+            return LinkState::Broken;
+        }
+    }
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT transaction_timestamp() = statement_timestamp()")) ||
+        !query.next())
+        return LinkState::Broken;
+    return query.value(0).toBool() ? LinkState::Idle : LinkState::InTransaction;
+}
+
+// Whether a connection that waited unused is still there. The server says it ended one (a
+// restart, an administrator) by writing on it, so a connection with nothing to read and
+// no open transaction is taken without a round trip; any other is asked.
+bool stillThere(const QSqlDatabase& db) {
+    if (!db.isOpen())
+        return false;
+    const ClientLibrary* api = ClientLibrary::get();
+    if (const void* conn = api ? ClientLibrary::handleOf(db) : nullptr) {
+        if (api->status(conn) != 0)
+            return false;
+        pollfd fd{api->socket(conn), POLLIN, 0};
+        if (fd.fd >= 0 && ::poll(&fd, 1, 0) == 0 && api->transactionStatus(conn) == 0)
+            return true;
+    }
+    QSqlQuery ping(db);
+    return ping.exec(QStringLiteral("SELECT 1"));
 }
 
 // Why the server could not be used, from the client library's text (English, or the
@@ -89,6 +179,155 @@ void checkFolderWritable(const QString& folder, const QString& file) {
 
 } // namespace
 
+struct Database::Catalogue {
+    QHash<QString, std::shared_ptr<const TableDef>> definitions;
+    QHash<const TableDef*, std::shared_ptr<const FieldLayout>> layouts;
+    // Raised when a table's columns change: statements prepared before are not reused.
+    quint64 generation = 1;
+
+    void forget() {
+        definitions.clear();
+        layouts.clear();
+        ++generation;
+    }
+};
+
+// A server connection of this process, for one database, account, session name and thread.
+struct Database::ServerLink {
+    QString key;
+    QThread* thread = nullptr;
+    QString qtName; // its name in Qt's list of connections, new for every open
+    QSqlDatabase db;
+    quint64 id = 0; // 0 while closed
+    std::vector<Database*> users;
+    std::shared_ptr<Catalogue> catalogue = std::make_shared<Catalogue>();
+    // The kept statements of the last session that let go of it, for the next one.
+    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> spare;
+    quint64 spareGeneration = 0;
+
+    void open(const RemoteSettings& server, const QString& database, const Dialect& dialect) {
+        static QAtomicInteger<quint64> opened;
+        qtName = QStringLiteral("vnt-server-%1").arg(opened.fetchAndAddRelaxed(1) + 1);
+        QSqlDatabase connection = QSqlDatabase::addDatabase(dialect.driverName(), qtName);
+        connection.setHostName(server.host);
+        connection.setPort(server.port);
+        connection.setUserName(server.user);
+        // Without a password the client library looks in the user's password file.
+        connection.setPassword(server.password);
+        connection.setDatabaseName(database);
+        connection.setConnectOptions(QStringLiteral("connect_timeout=10"));
+        if (!connection.open()) {
+            const QString detail = connection.lastError().text();
+            connection = QSqlDatabase();
+            QSqlDatabase::removeDatabase(qtName);
+            throw serverRefusal(server, database, detail);
+        }
+        dialect.configure(connection);
+        db = connection;
+        id = nextConnectionId();
+    }
+
+    // Ends the connection on the server: whatever it held there goes with it. The sessions
+    // still on it drop their statements and open it again at their next use.
+    void close() {
+        if (!id)
+            return;
+        PgAdvisoryLockManager::connectionClosed(id);
+        id = 0;
+        spare.clear();
+        for (Database* user : users)
+            user->dropStatements();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(qtName);
+    }
+};
+
+namespace {
+
+// The server connections this process keeps, by database, account, session name and thread.
+class ServerLinks {
+public:
+    using Link = Database::ServerLink;
+
+    static ServerLinks& instance() {
+        static ServerLinks links;
+        return links;
+    }
+
+    std::shared_ptr<Link> linkFor(const QString& key) {
+        QMutexLocker lock(&mutex_);
+        std::shared_ptr<Link>& link = links_[key];
+        if (!link) {
+            link = std::make_shared<Link>();
+            link->key = key;
+            link->thread = QThread::currentThread();
+        }
+        return link;
+    }
+
+    // A connection no session uses stays open for the next only on the application's own
+    // thread, whose end closes it while Qt's drivers are still there.
+    static bool mayKeep(const Link& link) {
+        QCoreApplication* app = QCoreApplication::instance();
+        return app && link.thread == app->thread() && link.thread == QThread::currentThread();
+    }
+
+    void kept() {
+        QMutexLocker lock(&mutex_);
+        if (!closeAtExitRegistered_) {
+            closeAtExitRegistered_ = true;
+            qAddPostRoutine(closeKeptConnections);
+        }
+    }
+
+    void remove(const std::shared_ptr<Link>& link) {
+        QMutexLocker lock(&mutex_);
+        const auto it = links_.find(link->key);
+        if (it != links_.end() && *it == link)
+            links_.erase(it);
+    }
+
+    void closeIdle() {
+        std::vector<std::shared_ptr<Link>> idle;
+        {
+            QMutexLocker lock(&mutex_);
+            closeAtExitRegistered_ = false;
+            for (auto it = links_.begin(); it != links_.end();) {
+                if ((*it)->users.empty() && (*it)->thread == QThread::currentThread()) {
+                    idle.push_back(*it);
+                    it = links_.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        }
+        for (const auto& link : idle)
+            link->close();
+    }
+
+    int openCount() {
+        QMutexLocker lock(&mutex_);
+        return int(std::count_if(links_.cbegin(), links_.cend(),
+                                 [](const std::shared_ptr<Link>& link) { return link->id != 0; }));
+    }
+
+private:
+    QMutex mutex_;
+    QHash<QString, std::shared_ptr<Link>> links_;
+    bool closeAtExitRegistered_ = false;
+};
+
+} // namespace
+
+void closeKeptConnections() {
+    ServerLinks::instance().closeIdle();
+}
+
+int openServerConnections() {
+    return ServerLinks::instance().openCount();
+}
+
 Database::Database(Session& session, const QString& alias)
     : session_(session), alias_(alias),
       connectionName_(session.connectionPrefix() + QLatin1Char('/') + alias) {
@@ -117,19 +356,74 @@ QString Database::location() const {
 }
 
 bool Database::isConnected() const {
+    if (server_)
+        return server_->id != 0 && server_->id == connectionId_ && server_->db.isOpen();
     return db_.isValid() && db_.isOpen();
 }
 
-void Database::close() {
-    if (connectionId_)
-        PgAdvisoryLockManager::connectionClosed(connectionId_);
+void Database::dropStatements() {
     statements_.clear();
-    definitions_.clear();
-    layouts_.clear();
+}
+
+void Database::close() {
+    detachServer();
     if (db_.isValid()) {
+        PgAdvisoryLockManager::connectionClosed(connectionId_);
+        statements_.clear();
         db_.close();
         db_ = QSqlDatabase();
         QSqlDatabase::removeDatabase(connectionName_);
+    }
+    statements_.clear();
+    catalogue_.reset();
+    connectionId_ = 0;
+}
+
+// The session lets go of its server connection: its locks end now, as they would with a
+// connection of its own, and a transaction it left open is not handed on. What it read
+// of the tables and the statements it prepared stay with the connection for the next.
+void Database::detachServer() {
+    if (!server_)
+        return;
+    ServerLink& link = *server_;
+    bool clean = true;
+    if (isConnected()) {
+        clean = PgAdvisoryLockManager::sessionEnds(*this);
+        switch (linkState(link.db)) {
+        case LinkState::Idle:
+            break;
+        case LinkState::InTransaction:
+            // Closing would end the locks of the other sessions on it as well; they are
+            // left their connection, without the transaction.
+            if (link.users.size() > 1 && clean)
+                clean = link.db.rollback() && linkState(link.db) == LinkState::Idle;
+            else
+                clean = false;
+            break;
+        case LinkState::Broken:
+            clean = false;
+            break;
+        }
+        if (clean && link.spare.empty() && catalogue_ &&
+            statementsGeneration_ == link.catalogue->generation) {
+            link.spare = std::move(statements_);
+            link.spareGeneration = statementsGeneration_;
+        }
+    }
+    statements_.clear();
+    std::erase(link.users, this);
+    const std::shared_ptr<ServerLink> left = std::move(server_);
+    catalogue_.reset();
+    connectionId_ = 0;
+    if (!clean)
+        left->close();
+    if (left->users.empty()) {
+        if (left->id && ServerLinks::mayKeep(*left)) {
+            ServerLinks::instance().kept();
+        } else {
+            left->close();
+            ServerLinks::instance().remove(left);
+        }
     }
 }
 
@@ -138,47 +432,87 @@ const Dialect& Database::dialect() const {
 }
 
 QSqlDatabase& Database::connection() {
+    if (session_.isRemote()) {
+        if (server_ && server_->id == connectionId_ && connectionId_ && server_->db.isOpen())
+            return server_->db;
+        return attachServer();
+    }
     if (db_.isValid() && db_.isOpen())
         return db_;
-    close();
-    if (!session_.isRemote() && (folder_.isEmpty() || !QFileInfo(folder_).isDir()))
-        throw DbError(DbError::Code::Connection,
-                      QStringLiteral("De databasemap \"%1\" bestaat niet.").arg(folder_));
-    if (!session_.isRemote())
-        checkFolderWritable(folder_, fileName());
-    if (session_.isRemote() && session_.remoteSettings().host.trimmed().isEmpty())
+    return openLocal();
+}
+
+// The session takes the process's connection to the database (opened when there is none),
+// once it is seen to be still there: one the server ended meanwhile is replaced without a
+// word to the user.
+QSqlDatabase& Database::attachServer() {
+    if (db_.isValid())
+        close();
+    const RemoteSettings& remote = session_.remoteSettings();
+    if (remote.host.trimmed().isEmpty())
         throw DbError(DbError::Code::Connection,
                       QStringLiteral("Het adres van de databaseserver is niet ingesteld "
                                      "(\"Server Address\" in dbsrvr.ini)."));
+    const bool arriving = !server_;
+    if (arriving) {
+        const QString key = QStringLiteral("%1\n%2\n%3\n%4\n%5\n%6\n%7")
+                                .arg(reinterpret_cast<quintptr>(QThread::currentThread()))
+                                .arg(session_.name(), remote.host)
+                                .arg(remote.port)
+                                .arg(remote.user, remote.password, remoteName_);
+        server_ = ServerLinks::instance().linkFor(key);
+        server_->users.push_back(this);
+    }
+    ServerLink& link = *server_;
+    if (link.id && (arriving || !link.db.isOpen()) && !stillThere(link.db))
+        link.close();
+    if (!link.id) {
+        try {
+            link.open(remote, remoteName_, dialect());
+        } catch (...) {
+            detachServer();
+            throw;
+        }
+    }
+    if (connectionId_ != link.id) {
+        statements_.clear();
+        connectionId_ = link.id;
+    }
+    catalogue_ = link.catalogue;
+    if (statements_.empty() && !link.spare.empty() &&
+        link.spareGeneration == catalogue_->generation) {
+        statements_ = std::move(link.spare);
+        statementsGeneration_ = link.spareGeneration;
+    }
+    link.spare.clear();
+    if (statements_.empty())
+        statementsGeneration_ = catalogue_->generation;
+    return link.db;
+}
+
+QSqlDatabase& Database::openLocal() {
+    close();
+    if (folder_.isEmpty() || !QFileInfo(folder_).isDir())
+        throw DbError(DbError::Code::Connection,
+                      QStringLiteral("De databasemap \"%1\" bestaat niet.").arg(folder_));
+    checkFolderWritable(folder_, fileName());
     const Dialect& d = dialect();
     QSqlDatabase db = QSqlDatabase::addDatabase(d.driverName(), connectionName_);
-    if (session_.isRemote()) {
-        const RemoteSettings& remote = session_.remoteSettings();
-        db.setHostName(remote.host);
-        db.setPort(remote.port);
-        db.setUserName(remote.user);
-        // Without a password the client library looks in the user's password file.
-        db.setPassword(remote.password);
-        db.setDatabaseName(remoteName_);
-        db.setConnectOptions(QStringLiteral("connect_timeout=10"));
-    } else {
-        db.setDatabaseName(QDir(folder_).filePath(fileName()));
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
-    }
+    db.setDatabaseName(QDir(folder_).filePath(fileName()));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!db.open()) {
         const QString detail = db.lastError().text();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(connectionName_);
-        if (session_.isRemote())
-            throw serverRefusal(session_.remoteSettings(), remoteName_, detail);
         throw DbError(DbError::Code::Connection,
                       QStringLiteral("Kan de database \"%1\" niet openen.").arg(location()),
                       detail);
     }
     d.configure(db);
     db_ = db;
-    static QAtomicInteger<quint64> connections;
-    connectionId_ = connections.fetchAndAddRelaxed(1) + 1;
+    connectionId_ = nextConnectionId();
+    catalogue_ = std::make_shared<Catalogue>();
+    statementsGeneration_ = catalogue_->generation;
     return db_;
 }
 
@@ -278,21 +612,23 @@ QStringList Database::tableNames() {
 bool Database::tableExists(const QString& table) {
     TableDef def;
     const QString name = plainTableName(table);
-    if (definitions_.contains(name))
+    QSqlDatabase& db = connection();
+    if (catalogue_->definitions.contains(name))
         return true;
-    return dialect().readTable(connection(), name, def);
+    return dialect().readTable(db, name, def);
 }
 
 std::shared_ptr<const TableDef> Database::tableDef(const QString& table) {
     const QString name = plainTableName(table);
-    if (auto found = definitions_.value(name))
+    QSqlDatabase& db = connection();
+    if (auto found = catalogue_->definitions.value(name))
         return found;
     auto def = std::make_shared<TableDef>();
-    if (!dialect().readTable(connection(), name, *def))
+    if (!dialect().readTable(db, name, *def))
         throw DbError(DbError::Code::TableMissing,
                       QStringLiteral("De tabel \"%1\" bestaat niet in de database \"%2\".")
                           .arg(table, location()));
-    definitions_.insert(name, def);
+    catalogue_->definitions.insert(name, def);
     return def;
 }
 
@@ -321,20 +657,23 @@ void Database::addField(const QString& table, const FieldDef& field) {
 }
 
 std::shared_ptr<const FieldLayout> Database::fieldLayout(const TableDef& def) {
-    if (auto found = layouts_.value(&def))
-        return found;
+    if (catalogue_)
+        if (auto found = catalogue_->layouts.value(&def))
+            return found;
     auto layout = std::make_shared<const FieldLayout>(makeFieldLayout(def, dialect()));
     // Only a definition this database keeps may be remembered by its address.
-    if (definitions_.value(plainTableName(def.name)).get() == &def)
-        layouts_.insert(&def, layout);
+    if (catalogue_ && catalogue_->definitions.value(plainTableName(def.name)).get() == &def)
+        catalogue_->layouts.insert(&def, layout);
     return layout;
 }
 
 void Database::forgetDefinitions() {
-    definitions_.clear();
-    layouts_.clear();
-    // Statements prepared against the old columns must not be reused.
+    connection();
+    // For every session on the connection; statements prepared against the old columns
+    // must not be reused.
+    catalogue_->forget();
     statements_.clear();
+    statementsGeneration_ = catalogue_->generation;
 }
 
 QSqlError Database::beginWriteTransaction() {
@@ -346,10 +685,15 @@ QSqlError Database::beginWriteTransaction() {
 }
 
 QSqlQuery& Database::statement(const QString& sql) {
+    QSqlDatabase& db = connection();
+    if (statementsGeneration_ != catalogue_->generation) {
+        statements_.clear();
+        statementsGeneration_ = catalogue_->generation;
+    }
     auto it = statements_.find(sql);
     if (it != statements_.end())
         return *it->second;
-    auto query = std::make_unique<QSqlQuery>(connection());
+    auto query = std::make_unique<QSqlQuery>(db);
     query->setForwardOnly(true);
     if (!query->prepare(sql))
         fail(*query, {});
@@ -510,11 +854,6 @@ LockManager& Session::lockManager() const {
 void Session::closeAll() {
     for (const auto& db : databases_)
         db->close();
-}
-
-Session& defaultSession() {
-    static Session session;
-    return session;
 }
 
 } // namespace vnt::db

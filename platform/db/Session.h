@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Export.h"
+
 #include "platform/db/Dialect.h"
 #include "platform/db/FieldList.h"
 #include "platform/db/LockManager.h"
@@ -15,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+VNT_DB_API_BEGIN
 namespace vnt::db {
 
 class Session;
@@ -127,8 +130,15 @@ public:
     // "Exer.DAT", "exer" and "/x/data/EXER.dat" all name the table "exer".
     static QString plainTableName(const QString& nameOrPath);
 
+    struct Catalogue;
+    struct ServerLink;
+
 private:
     void forgetDefinitions();
+    QSqlDatabase& openLocal();
+    QSqlDatabase& attachServer();
+    void detachServer();
+    void dropStatements();
     std::optional<int> raiseCounter(const QString& table, const QString& field, int count,
                                     const QString& guard, const QVariantList& guardValues);
 
@@ -137,17 +147,27 @@ private:
     QString folder_;
     QString remoteName_;
     QString connectionName_;
-    QSqlDatabase db_;
+    QSqlDatabase db_; // a local database's own connection
+    // A server database's connection: the one this process keeps for the database, the
+    // account and the session's name, shared by the sessions of that name (the program's
+    // and its plug-ins') on this thread.
+    std::shared_ptr<ServerLink> server_;
     quint64 connectionId_ = 0;
-    QHash<QString, std::shared_ptr<const TableDef>> definitions_;
-    QHash<const TableDef*, std::shared_ptr<const FieldLayout>> layouts_;
+    // The table definitions and field layouts read on the connection; a kept server
+    // connection keeps them for the next session.
+    std::shared_ptr<Catalogue> catalogue_;
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>> statements_;
+    quint64 statementsGeneration_ = 0;
     std::unordered_map<QString, qint64> rowsRead_;
     std::unordered_map<QString, qint64> valuesRead_;
 };
 
 // The engine session of one module (a program, or a plug-in inside the pupil program):
-// its databases with their own connections, local or on a server.
+// its databases, local (a connection of their own) or on a server. On a server, the
+// sessions of one name on one thread share the process's connection to a database (the
+// pupil program and the plug-ins it calls, all "Default", hold one per database), and
+// the connection outlives them for the next; a session of another name is another
+// holder of locks, as another program is. A session's locks end with it either way.
 class Session {
 public:
     explicit Session(const QString& name = QStringLiteral("Default"));
@@ -156,7 +176,7 @@ public:
     Session& operator=(const Session&) = delete;
 
     QString name() const { return name_; }
-    // Unique per session object, so two sessions never share a connection.
+    // Unique per session object; names its local connections.
     QString connectionPrefix() const { return prefix_; }
 
     void setLocal();
@@ -189,7 +209,21 @@ private:
     std::shared_ptr<LockManager> serverLocks_;
 };
 
-// The default session of this module; a plug-in has its own copy.
+// Closes the server connections no session uses any more. They close by themselves when
+// the application object goes; a program that must end them sooner (before a server's
+// database is dropped) calls this.
+void closeKeptConnections();
+
+// How many server connections this process holds open now, in use or kept.
+int openServerConnections();
+
+} // namespace vnt::db
+VNT_DB_API_END
+
+namespace vnt::db {
+
+// The default session of this module: the program's, or a plug-in's own (it is linked into
+// each module, not shared through the layer's library).
 Session& defaultSession();
 
 } // namespace vnt::db

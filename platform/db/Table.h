@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Export.h"
+
 #include "platform/db/FieldList.h"
 #include "platform/db/LockManager.h"
 #include "platform/db/Schema.h"
@@ -20,6 +22,7 @@
 
 class QSqlQuery;
 
+VNT_DB_API_BEGIN
 namespace vnt::db {
 
 class Database;
@@ -383,3 +386,4 @@ private:
 };
 
 } // namespace vnt::db
+VNT_DB_API_END

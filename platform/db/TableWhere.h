@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Export.h"
+
 #include "platform/db/Table.h"
 
 #include <QList>
@@ -7,6 +9,7 @@
 #include <QVariant>
 #include <functional>
 
+VNT_DB_API_BEGIN
 namespace vnt::db {
 
 // The conditions of the view, as bound SQL and as a client-side test.
@@ -21,3 +24,4 @@ struct Table::Where {
 };
 
 } // namespace vnt::db
+VNT_DB_API_END

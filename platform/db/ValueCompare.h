@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Export.h"
+
 #include "platform/db/Schema.h"
 
 #include <QString>
@@ -7,6 +9,7 @@
 
 // How the table cursor compares field values: in the order of a view, and as SQL does in
 // a condition.
+VNT_DB_API_BEGIN
 namespace vnt::db {
 
 // An invalid or null value: the field is NULL.
@@ -21,3 +24,4 @@ bool comparesTrue(FieldType type, const QVariant& field, const QString& op, cons
                   bool ignoreCase);
 
 } // namespace vnt::db
+VNT_DB_API_END

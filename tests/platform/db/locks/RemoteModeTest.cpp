@@ -169,6 +169,9 @@ TEST_F(RemoteModeTest, APasswordLeftEmptyComesFromThePasswordFile) {
         db.setRemoteName(name);
         const DbError e = firstUse(db);
         EXPECT_EQ(e.message().isEmpty(), withFile) << e.what();
+        // The next round must log in anew, not take the connection this one left kept.
+        session.closeAll();
+        closeKeptConnections();
     }
     if (saved.isNull())
         qunsetenv("PGPASSFILE");
