@@ -45,6 +45,12 @@ public:
     // right to make files there. Nothing without a teachers' group.
     void keepTeacherGroup(const QString& folder) const;
 
+    // The folder of the database assistant's copies, which hold every pupil's results: made
+    // when missing, written by the accounts that may run the assistant (the teachers'
+    // group: 2770) and read by no other; without a group every account runs it (0777), and
+    // each copy is its maker's alone.
+    void shareBackupFolder(const QString& folder) const;
+
     // Lets every account pass through (not list) the folders from root down to folder's
     // parent, so the members reach the folders they may write.
     void openPath(const QString& root, const QString& folder) const;
