@@ -69,6 +69,8 @@ protected:
         teachers = groupId({"staff", "adm", "audio", "video", "plugdev"}, pupils);
         if (pupils == gid_t(-1) || teachers == gid_t(-1))
             GTEST_SKIP() << "needs two groups for the pupils and the teachers";
+        // The accounts pass through the test's own folder to the installation.
+        ::chmod(QFile::encodeName(place->root()).constData(), 0711);
         setup::InstallOptions options;
         options.root = place->root() + "/school";
         options.group = groupName(pupils);

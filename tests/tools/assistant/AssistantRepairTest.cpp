@@ -180,8 +180,9 @@ TEST_P(AssistantRepair, ADamagedPageOfResultsLosesOnlyItsRowsAndSaysSo) {
     const DatabaseRows expected = withPersonalSumsEmptied(before);
     // Every other table whole; of the results the rows of one page are gone, no more.
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-        if (it.key() != "results")
+        if (it.key() != "results") {
             EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
+        }
     }
     const QStringList was = expected.value("results");
     const QStringList now = after.value("results");
