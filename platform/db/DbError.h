@@ -26,7 +26,8 @@ public:
         BadFilter = 10256,
         NoCurrentRecord = 10244,
         TableExists = 11011,
-        DiskFull = 2, // the disk that holds the database has no room left
+        NoDatabase = 11009, // a database opened only to read that is not there
+        DiskFull = 2,       // the disk that holds the database has no room left
         Other = 1,
     };
 

@@ -344,6 +344,13 @@ void Database::setFolder(const QString& folder) {
     folder_ = folder;
 }
 
+void Database::setReadOnly(bool readOnly) {
+    if (readOnly == readOnly_)
+        return;
+    close();
+    readOnly_ = readOnly;
+}
+
 void Database::setRemoteName(const QString& name) {
     if (name == remoteName_)
         return;
@@ -493,13 +500,19 @@ QSqlDatabase& Database::attachServer() {
 QSqlDatabase& Database::openLocal() {
     close();
     if (folder_.isEmpty() || !QFileInfo(folder_).isDir())
-        throw DbError(DbError::Code::Connection,
+        throw DbError(readOnly_ ? DbError::Code::NoDatabase : DbError::Code::Connection,
                       QStringLiteral("De databasemap \"%1\" bestaat niet.").arg(folder_));
+    if (readOnly_ && !QFileInfo(QDir(folder_).filePath(fileName())).isFile())
+        throw DbError(DbError::Code::NoDatabase,
+                      QStringLiteral("In de databasemap \"%1\" staat geen database.").arg(folder_));
     checkFolderWritable(folder_, fileName());
     const Dialect& d = dialect();
     QSqlDatabase db = QSqlDatabase::addDatabase(d.driverName(), connectionName_);
     db.setDatabaseName(QDir(folder_).filePath(fileName()));
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
+    if (readOnly_)
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    db.setConnectOptions(options);
     if (!db.open()) {
         const QString detail = db.lastError().text();
         db = QSqlDatabase();

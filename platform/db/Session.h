@@ -54,6 +54,12 @@ public:
     // Where the tables are, for messages: the folder or the remote name.
     QString location() const;
 
+    // Opens the database only to read: a local file is opened read-only and never made, so
+    // a database that is not there is DbError(NoDatabase) instead of a new empty file.
+    // A change closes the connection; the next use opens it the new way.
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const { return readOnly_; }
+
     // Makes the place of the database when it is missing: the folder, or the database on
     // the server under its remote name (spaces and all). Throws DbError(Connection).
     void createIfMissing();
@@ -146,6 +152,7 @@ private:
     QString alias_;
     QString folder_;
     QString remoteName_;
+    bool readOnly_ = false;
     QString connectionName_;
     QSqlDatabase db_; // a local database's own connection
     // A server database's connection: the one this process keeps for the database, the

@@ -141,6 +141,13 @@ void FolderSharing::shareTeacherFolder(const QString& folder) const {
     change(folder, teachers_, [this](mode_t) { return forTeachers() ? 02775 : 0777; });
 }
 
+void FolderSharing::shareBackupFolder(const QString& folder) const {
+    if (!QDir().mkpath(folder))
+        throw DbError(DbError::Code::Other,
+                      QStringLiteral("De map \"%1\" kan niet gemaakt worden.").arg(folder));
+    change(folder, teachers_, [this](mode_t) { return forTeachers() ? 02770 : 0777; });
+}
+
 void FolderSharing::keepTeacherGroup(const QString& folder) const {
     if (!forTeachers())
         return;

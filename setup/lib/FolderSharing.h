@@ -65,6 +65,11 @@ public:
     // Makes a table's lock file when it is missing and gives it the folder's sharing, so no
     // account that happens to open a table first decides who may use it.
     void shareLockFile(const QString& file) const;
+    // The folder of the database assistant's copies, which hold every pupil's results: made
+    // when missing, written by the accounts that may run the assistant (the teachers'
+    // group: 2770) and read by no other; without a group every account runs it (0777), and
+    // each copy is its maker's alone.
+    void shareBackupFolder(const QString& folder) const;
 
     // Lets every account pass through (not list) the folders from root down to folder's
     // parent, so the members reach the folders they may write.

@@ -345,6 +345,10 @@ InstallResult CreateInstallation(const InstallOptions& options, db::Session& ses
         shareLockFiles(sharing, product, ProductTables());
         shareLockFiles(sharing, central, CentralTables());
     }
+    // The database assistant's copies, also of a database on a server.
+    const QString backups = result.programFolder + QStringLiteral("/backup");
+    sharing.openPath(options.root, backups);
+    sharing.shareBackupFolder(backups);
     createTables(product, ProductTables(), options.overwrite, result.messages);
     createTables(central, CentralTables(), options.overwrite, result.messages);
     startCounter(product);

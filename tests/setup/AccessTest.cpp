@@ -262,13 +262,14 @@ TEST(SetupSharing, TheTeachersWriteThePasswordAndTheExportsEveryAccountOnlyReads
         const char* what;
         QString group, teachers;
         mode_t options, exports;
-        QString owner; // the group both get; empty: the administrator's own
+        QString owner;  // the group both get; empty: the administrator's own
+        mode_t backups; // the assistant's copies: written by the teachers, read by no other
     };
     const QString users = otherGroup();
     const Case cases[] = {
-        {"every account", {}, {}, 0644, 0777, {}},
-        {"a group", users, {}, 0660, 02775, users},
-        {"a group and its teachers", users, teachersGroup(), 0664, 02775, teachersGroup()},
+        {"every account", {}, {}, 0644, 0777, {}, 0777},
+        {"a group", users, {}, 0660, 02775, users, 02770},
+        {"a group and its teachers", users, teachersGroup(), 0664, 02775, teachersGroup(), 02770},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -294,6 +295,8 @@ TEST(SetupSharing, TheTeachersWriteThePasswordAndTheExportsEveryAccountOnlyReads
         EXPECT_EQ(modeOf(program + "/vnt.ini", &owner), c.options);
         EXPECT_EQ(owner, gid);
         EXPECT_EQ(modeOf(program + "/export", &owner), c.exports);
+        EXPECT_EQ(owner, gid);
+        EXPECT_EQ(modeOf(program + "/backup", &owner), c.backups);
         EXPECT_EQ(owner, gid);
         // Nobody but the administrator makes files beside options.ini and vnt.ini.
         EXPECT_EQ(modeOf(tool) & 022, 0u);

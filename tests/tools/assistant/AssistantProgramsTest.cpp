@@ -43,13 +43,18 @@ TEST_P(AssistantPrograms, TheWindowShowsItsTextsWholeAndRunsOnStart) {
     EXPECT_EQ(form.cbResizeResults->text(), "");
     EXPECT_EQ(form.lbKeepBefore->text(), "De laatste");
     EXPECT_EQ(form.lbKeepAfter->text(), "beurten van iedere leerling bewaren. ");
+    // Start empties the personal sums whether or not results are trimmed: said beforehand.
+    EXPECT_EQ(form.lbPersonalSums->text(),
+              "Let op: Start maakt de lijst \"Moeilijke sommen\" van iedere leerling leeg.");
+    EXPECT_TRUE(form.lbPersonalSums->isVisible());
     EXPECT_EQ(form.btStart->text(), "Start");
     EXPECT_EQ(form.btStop->text(), "Afsluiten");
     EXPECT_TRUE(form.btStart->isDefault());
     EXPECT_EQ(form.edMaxResults->text(), "40");
     EXPECT_TRUE(form.cbResizeResults->isChecked());
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             form.lbHeading, form.lbKeepBefore, form.lbKeepAfter, form.btStart, form.btStop}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{form.lbHeading, form.lbKeepBefore, form.lbKeepAfter,
+                                         form.lbPersonalSums, form.btStart, form.btStop}) {
         SCOPED_TRACE(w->metaObject()->className());
         EXPECT_GE(w->width(), w->sizeHint().width()) << "no text is cut";
     }

@@ -170,7 +170,8 @@ TEST_P(AssistantRun, AFailedCopyStopsTheRunWithItsReasonAndNothingChanges) {
     ASSERT_EQ(assistant->open(), QString());
     const DatabaseRows before = productRows();
     RunOptions o = options(40);
-    // A file where the folder of the copies should be.
+    // A file where the folder of the copies should be (the installation made the folder).
+    ASSERT_TRUE(QDir(o.backupFolder).removeRecursively());
     QFile blocker(o.backupFolder);
     QDir().mkpath(QFileInfo(o.backupFolder).absolutePath());
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));

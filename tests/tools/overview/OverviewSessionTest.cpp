@@ -218,6 +218,26 @@ TEST_P(OverviewSessionTest, AnUnreadableProductDoesNotStopTheOthers) {
     EXPECT_TRUE(anna.contains("algemene indruk"));
 }
 
+// Reading never makes a database: a product installed without one is said to have no data,
+// and its folder stays as it was.
+TEST_P(OverviewSessionTest, AProductWithoutADatabaseHasNoDataAndNoFileIsMade) {
+    if (GetParam() == test::DbEngine::Postgres)
+        GTEST_SKIP() << "a server database is never made by a connection";
+    db::Database& kyw = session->database(dralvenik::kAlias);
+    const QString folder = kyw.folder();
+    kyw.close();
+    for (const QString& name : QDir(folder).entryList({"tables.sqlite*"}, QDir::Files))
+        ASSERT_TRUE(QFile::remove(QDir(folder).filePath(name)));
+    OverviewSession overview(*session, mainDir);
+    const QString anna = report(overview);
+    EXPECT_TRUE(anna.contains("Dralvenik\nEr zijn nog geen gegevens van Dralvenik.\n"))
+        << anna.toStdString();
+    EXPECT_TRUE(anna.contains("algemene indruk"));
+    EXPECT_TRUE(anna.contains("Scintor\nAnna heeft nu 9 keer"));
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath("tables.sqlite")));
+    EXPECT_TRUE(QDir(folder).entryList({"tables.sqlite*"}, QDir::Files).isEmpty());
+}
+
 TEST_P(OverviewSessionTest, TheSyllableExceptionsComeFromTheCentralTable) {
     add(kCentralAlias, "syllable", {{"Word", "ijsje"}, {"InSyllables", "ijs-je"}});
     OverviewSession overview(*session, mainDir);

@@ -5,6 +5,8 @@
 #include "tools/assistant/presentation/AssistantSession.h"
 #include "tools/assistant/presentation/AssistantTexts.h"
 #include "tools/assistant/presentation/BackgroundRun.h"
+#include "tools/assistant/presentation/MaintenanceRun.h"
+#include "tools/assistant/presentation/Salvage.h"
 #include "tools/assistant/presentation/WorkingStatus.h"
 
 #include <QApplication>
@@ -85,6 +87,8 @@ void TForm1::build() {
     lbKeepAfter = new QLabel(kKeepAfter, this);
     connect(cbResizeResults, &QCheckBox::toggled, this, &TForm1::showTrimming);
 
+    lbPersonalSums = new QLabel(kPersonalSumsEmptied, this);
+
     lbStatus = new QLabel(this);
     lbStatus->setMinimumWidth(memo->width());
     ProgressGauge = new QProgressBar(this);
@@ -112,6 +116,7 @@ void TForm1::build() {
     column->addWidget(lbHeading);
     column->addWidget(memo);
     column->addLayout(keepRow);
+    column->addWidget(lbPersonalSums);
     column->addSpacing(8);
     column->addWidget(lbStatus);
     column->addLayout(buttons);
@@ -143,9 +148,24 @@ bool TForm1::start() {
         messageDlg(refusal, MessageKind::Error, Button::Ok);
         return false;
     }
-    return runWork([&options](db::Session& runSession, ProgressSink& sink) {
-        MaintenanceRun(runSession, options, sink).run();
+    SalvageOutcome salvage;
+    const bool done = runWork([&options, &salvage](db::Session& runSession, ProgressSink& sink) {
+        MaintenanceRun run(runSession, options, sink);
+        try {
+            run.run();
+        } catch (...) {
+            salvage = run.salvage();
+            throw;
+        }
+        salvage = run.salvage();
     });
+    // A damaged database is said plainly, also when the run stopped after it.
+    if (salvage.happened())
+        messageDlg(SalvageText(salvage),
+                   salvage.rebuilt && !salvage.lostRows() ? MessageKind::Information
+                                                          : MessageKind::Warning,
+                   Button::Ok);
+    return done;
 }
 
 bool TForm1::runWork(const RunWork& work) {

@@ -49,6 +49,7 @@ public:
     QLabel* lbKeepBefore = nullptr;
     QSpinBox* edMaxResults = nullptr; // the number with its up-down arrows
     QLabel* lbKeepAfter = nullptr;
+    QLabel* lbPersonalSums = nullptr; // that Start empties every pupil's personal sums
     QLabel* lbStatus = nullptr;
     QProgressBar* ProgressGauge = nullptr;
     QPushButton* btStart = nullptr;

@@ -9,7 +9,11 @@
 #include "platform/db/Table.h"
 #include "tools/assistant/presentation/AssistantTexts.h"
 
+#include "platform/db/LockManager.h"
+#include "tools/assistant/presentation/Salvage.h"
+
 #include <QDebug>
+#include <QDir>
 
 namespace vnt::assistant {
 
@@ -35,7 +39,22 @@ QString AssistantSession::open() {
         ApplyDbLocation(session_, location_);
         gp_ = std::make_unique<db::Table>(session_, kProductAlias, QString(tables::gp));
         gp_->setExclusive(true);
-        gp_->open();
+        try {
+            gp_->open();
+        } catch (const db::DbError& error) {
+            // A file the engine cannot read its tables from is what the run repairs: gp is
+            // then held by its lock alone, which keeps every other program out just the same.
+            db::Database& product = session_.database(kProductAlias);
+            if (session_.isRemote() || error.code() == db::DbError::Code::TableInUse ||
+                !SqliteFileDamaged(QDir(product.folder()).filePath(db::Database::fileName())))
+                throw;
+            gpLock_ = session_.lockManager().openTable(product, QString(tables::gp),
+                                                       db::OpenMode::Exclusive);
+        }
+        // gp's hold is its lock file's; a run may have to put a rebuilt file in the place
+        // of a damaged one, and no connection of this program may stay on the old file.
+        if (!session_.isRemote())
+            session_.database(kProductAlias).close();
         WholeNumber(settings_.keepText);
     } catch (...) {
         return StartUpMessage(std::current_exception());
@@ -65,10 +84,7 @@ void AssistantSession::bindRunSession(db::Session& runSession) const {
 }
 
 QString AssistantSession::backupFolder() const {
-    const db::Database* product = session_.findDatabase(kProductAlias);
-    if (session_.isRemote() || !product)
-        return mainDir_ + QStringLiteral("/backup");
-    return product->folder() + QStringLiteral("/backup");
+    return mainDir_ + QStringLiteral("/backup");
 }
 
 void AssistantSession::close() {
@@ -77,6 +93,7 @@ void AssistantSession::close() {
     closed_ = true;
     if (gp_)
         gp_->close();
+    gpLock_.reset();
     if (!WriteAssistantSettings(iniFile(mainDir_), settings_))
         qWarning().noquote() << "the settings could not be written to" << iniFile(mainDir_);
 }

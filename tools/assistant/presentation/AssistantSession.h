@@ -12,6 +12,7 @@
 namespace vnt::db {
 class Session;
 class Table;
+class TableLock;
 } // namespace vnt::db
 
 namespace vnt::assistant {
@@ -37,8 +38,8 @@ public:
     // count is no number, or it would delete every result) and changes nothing then.
     RunOptions prepareRun(const AssistantSettings& shown, const QDateTime& now,
                           QString& refusal) const;
-    // Where the copies of the product database go: backup/ of its data folder, or of the
-    // program folder when the database is on a server.
+    // Where the copies of the product database go: backup/ of the program folder, which
+    // the installation gives to the accounts that may run the assistant.
     QString backupFolder() const;
 
     db::Session& session() { return session_; }
@@ -56,6 +57,7 @@ private:
     AssistantSettings settings_;
     DbLocation location_;
     std::unique_ptr<db::Table> gp_;
+    std::unique_ptr<db::TableLock> gpLock_; // gp held by its lock alone, in a damaged file
     bool open_ = false;
     bool closed_ = false;
 };

@@ -20,11 +20,20 @@ inline const QString kIntroLines[] = {
 };
 inline const QString kKeepBefore = QStringLiteral("De laatste");
 inline const QString kKeepAfter = QStringLiteral("beurten van iedere leerling bewaren. ");
+// Start always empties every pupil's personal sums, trimming or not; the window says so
+// before anything is pressed.
+inline const QString kPersonalSumsEmptied =
+    QStringLiteral("Let op: Start maakt de lijst \"Moeilijke sommen\" van iedere leerling leeg.");
 inline const QString kStartButton = QStringLiteral("Start");
 inline const QString kCloseButton = QStringLiteral("Afsluiten");
 
 // Status texts of a run; a table name follows the two per-table texts in double quotes.
 inline const QString kBackingUp = QStringLiteral("Ik maak een reservekopie van de database");
+// A database file the engine cannot read whole is kept as it is, then rebuilt.
+inline const QString kCopyingDamagedFiles =
+    QStringLiteral("De database is beschadigd: ik bewaar de bestanden zoals ze zijn");
+inline const QString kRebuildingDatabase =
+    QStringLiteral("Ik herstel de database: ik zet alles wat nog leesbaar is in een nieuw bestand");
 inline const QString kOptimisingTables = QStringLiteral("Ik optimaliseer de tabellen");
 inline const QString kRepairingTable = QStringLiteral("Ik optimaliseer de tabel ");
 // The spelling is the one the school has always seen.

@@ -11,7 +11,11 @@
 #include "tools/assistant/presentation/AssistantTexts.h"
 #include "tools/assistant/presentation/ProgressSink.h"
 
+#include <QDir>
+#include <QSqlError>
+
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace vnt::assistant {
 
@@ -19,6 +23,20 @@ namespace {
 QString quoted(const QString& name) {
     return QLatin1Char('"') + name + QLatin1Char('"');
 }
+
+// While it lives, the files this program makes are its account's alone: a copy holds every
+// pupil's results, and the folder of the copies decides who else may replace it (the
+// engine and pg_dump make their files after the process's mask).
+class PrivateFiles {
+public:
+    PrivateFiles() : previous_(::umask(077)) {}
+    ~PrivateFiles() { ::umask(previous_); }
+    PrivateFiles(const PrivateFiles&) = delete;
+    PrivateFiles& operator=(const PrivateFiles&) = delete;
+
+private:
+    mode_t previous_;
+};
 } // namespace
 
 MaintenanceRun::MaintenanceRun(db::Session& session, const RunOptions& options, ProgressSink& sink)
@@ -38,8 +56,48 @@ void MaintenanceRun::run() {
 QString MaintenanceRun::backUp() {
     sink_.status(kBackingUp);
     sink_.pump();
-    return db::backupDatabase(session_.database(kProductAlias), options_.backupFolder,
-                              options_.startedAt);
+    const PrivateFiles privately;
+    db::Database& product = session_.database(kProductAlias);
+    try {
+        return db::backupDatabase(product, options_.backupFolder, options_.startedAt);
+    } catch (const db::DbError&) {
+        // Only a damaged local file is worth keeping as it is; any other failure (no room,
+        // no folder, a server) stops the run before anything changes.
+        if (session_.isRemote() || !SqliteFileDamaged(productFile()))
+            throw;
+    }
+    sink_.status(kCopyingDamagedFiles);
+    sink_.pump();
+    salvage_.originalCopy = CopyFilesAsTheyAre(productFile(), options_.backupFolder,
+                                               product.alias(), options_.startedAt);
+    damaged_ = true;
+    return salvage_.originalCopy;
+}
+
+QString MaintenanceRun::productFile() {
+    return QDir(session_.database(kProductAlias).folder()).filePath(db::Database::fileName());
+}
+
+void MaintenanceRun::rebuildDamagedFile() {
+    if (!salvage_.originalCopy.isEmpty() && salvage_.rebuilt)
+        return;
+    db::Database& product = session_.database(kProductAlias);
+    if (salvage_.originalCopy.isEmpty()) {
+        sink_.status(kCopyingDamagedFiles);
+        sink_.pump();
+        const PrivateFiles privately;
+        salvage_.originalCopy = CopyFilesAsTheyAre(productFile(), options_.backupFolder,
+                                                   product.alias(), options_.startedAt);
+    }
+    sink_.status(kRebuildingDatabase);
+    sink_.pump();
+    // No connection of this program may stay on the old file (its log would be put back
+    // on the new one); the next statement opens the rebuilt file.
+    product.close();
+    salvage_.tables = RebuildSqliteFile(productFile());
+    salvage_.rebuilt = true;
+    damaged_ = false;
+    db::boundLockWaits(product, options_.lockWaitMs);
 }
 
 QStringList MaintenanceRun::tablesToOptimise() {
@@ -50,6 +108,8 @@ QStringList MaintenanceRun::tablesToOptimise() {
 }
 
 void MaintenanceRun::repairAndOptimise() {
+    if (damaged_)
+        rebuildDamagedFile();
     db::Database& product = session_.database(kProductAlias);
     sink_.status(kOptimisingTables);
     const QStringList tables = tablesToOptimise();
@@ -59,7 +119,22 @@ void MaintenanceRun::repairAndOptimise() {
         const QString table = stored.toLower();
         sink_.status(kRepairingTable + quoted(table));
         // The indexes are made afresh next, so the pages and rows are what must be sound.
-        const QStringList problems = db::checkTable(product, table, db::CheckDepth::Pages);
+        const auto check = [&] {
+            try {
+                return db::checkTable(product, table, db::CheckDepth::Pages);
+            } catch (const db::DbError& error) {
+                if (session_.isRemote() || error.code() == db::DbError::Code::TableInUse)
+                    throw;
+                return QStringList{error.detail().isEmpty() ? error.message() : error.detail()};
+            }
+        };
+        QStringList problems = check();
+        if (!problems.isEmpty() && !session_.isRemote() && !salvage_.rebuilt &&
+            SqliteFileDamaged(productFile())) {
+            rebuildDamagedFile();
+            sink_.status(kRepairingTable + quoted(table));
+            problems = check();
+        }
         if (!problems.isEmpty())
             throw db::DbError(db::DbError::Code::Other, kDamagedTable.arg(table),
                               problems.join(QLatin1Char('\n')));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/assistant/presentation/Salvage.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -25,6 +27,10 @@ struct RunOptions {
 //   a copy of the product database, then every table but gp checked, re-indexed and
 //   optimised, then every pupil's personal sums emptied and, when trimming, each pupil
 //   of the central database trimmed to its newest results, then the tables once more.
+// A local database file the engine cannot copy, or whose check finds it damaged, is
+// first copied as it is beside the other copies, then rebuilt: every row still readable
+// carried into a sound file with its indexes made afresh (see Salvage.h); salvage() says
+// what was saved. A server database the engine cannot copy stops the run.
 // A DbError stops the run where it is: what was done stays done, the status keeps its
 // last text, and the caller tells the error.
 class MaintenanceRun {
@@ -41,10 +47,19 @@ public:
     // The product tables the run repairs and optimises: every table the engine lists but gp.
     QStringList tablesToOptimise();
 
+    // What was done with a damaged database file; nothing happened when it was sound.
+    const SalvageOutcome& salvage() const { return salvage_; }
+
 private:
+    QString productFile();
+    // Copies the damaged file as it is (once) and rebuilds it.
+    void rebuildDamagedFile();
+
     db::Session& session_;
     RunOptions options_;
     ProgressSink& sink_;
+    bool damaged_ = false; // the engine could not copy the file: it is damaged
+    SalvageOutcome salvage_;
 };
 
 } // namespace vnt::assistant

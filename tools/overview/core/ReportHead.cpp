@@ -38,6 +38,15 @@ void WriteUnreadableSection(const QString& product, TMakeRTF& out) {
     RichAppendLine(out, QString());
 }
 
+void WriteNoDataSection(const QString& product, TMakeRTF& out) {
+    RichSetFont(out, QStringLiteral("Arial"), 12, kRichDefault);
+    RichAppendStyledLine(out, product, fsBold);
+    RichSetFont(out, QStringLiteral("Arial"), 10, kRichDefault);
+    RichAppendLine(out,
+                   QStringLiteral("Er zijn nog geen gegevens van ") + product + QLatin1Char('.'));
+    RichAppendLine(out, QString());
+}
+
 void WriteTextsSection(const TextsSnapshot& snapshot, TMakeRTF& out) {
     RichSetFont(out, QStringLiteral("Arial"), 12, kRichDefault);
     RichAppendStyledLine(out, QStringLiteral("Morvane"), fsBold);

@@ -112,6 +112,8 @@ void WriteDralvenikSection(const DralvenikSnapshot& snapshot, TMakeRTF& out);
 
 // A product whose database, table or field cannot be read: its heading and one line.
 void WriteUnreadableSection(const QString& product, TMakeRTF& out);
+// A product installed beside the overview that has no database yet: its heading and one line.
+void WriteNoDataSection(const QString& product, TMakeRTF& out);
 
 // --- Morvane ---------------------------------------------------------------------------
 

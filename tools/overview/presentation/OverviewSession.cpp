@@ -24,9 +24,12 @@ template <typename Write> void writeGuarded(const QString& product, TMakeRTF& ou
     TMakeRTF section;
     try {
         write(section);
-    } catch (const db::DbError&) {
+    } catch (const db::DbError& error) {
         section.Clear();
-        WriteUnreadableSection(product, section);
+        if (error.code() == db::DbError::Code::NoDatabase)
+            WriteNoDataSection(product, section);
+        else
+            WriteUnreadableSection(product, section);
     }
     out.Append(section);
 }
@@ -52,6 +55,9 @@ void WriteLastPupil(const LastPupil& last) {
 
 OverviewSession::OverviewSession(db::Session& session, const QString& mainDir, FileExists exists)
     : session_(session), mainDir_(mainDir), exists_(std::move(exists)) {
+    // The overview only reads: a database that is not there stays not there.
+    for (const QString& alias : {kCentralAlias, kProductAlias, scintor::kAlias, dralvenik::kAlias})
+        session_.database(alias).setReadOnly(true);
     setUpSyllables();
 }
 
