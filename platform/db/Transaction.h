@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/db/Export.h"
+
 #include <QtGlobal>
+
+VNT_DB_API_BEGIN
 
 namespace vnt::db {
 
@@ -31,3 +35,5 @@ private:
 };
 
 } // namespace vnt::db
+
+VNT_DB_API_END
