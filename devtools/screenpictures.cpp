@@ -132,6 +132,10 @@ int main(int argc, char** argv) {
     for (const QString& file : plugins + QStringList{QStringLiteral("vnt_pluginhost")})
         QFile::copy((file == QLatin1String("vnt_pluginhost") ? self : target) + u'/' + file,
                     folder + u'/' + file);
+    // The plug-ins find the libraries they share (the dataset layer) beside themselves.
+    for (const QFileInfo& library :
+         QDir(target).entryInfoList({QStringLiteral("lib*.so*")}, QDir::Files))
+        QFile::copy(library.absoluteFilePath(), folder + u'/' + library.fileName());
 
     QDir().mkpath(target + QStringLiteral("/schermen"));
     db::Session session(QStringLiteral("screens"));
