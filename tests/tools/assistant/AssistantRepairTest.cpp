@@ -123,9 +123,9 @@ protected:
         return run.salvage();
     }
 
-    // The rebuilt file is sound, and the damaged one is kept byte for byte beside the copies.
+    // The remade file is sound, and the damaged one is kept byte for byte beside the copies.
     void expectSoundAndKept(const SalvageOutcome& outcome) {
-        EXPECT_TRUE(outcome.rebuilt);
+        EXPECT_TRUE(outcome.remade);
         EXPECT_EQ(outcome.originalCopy,
                   assistant->backupFolder() + "/beschadigd-vennolt-20261218-091500.sqlite");
         EXPECT_EQ(contentsOf(outcome.originalCopy), damaged);
@@ -138,7 +138,7 @@ protected:
         });
         EXPECT_EQ(sink.statuses.value(0), kBackingUp);
         EXPECT_EQ(sink.statuses.value(1), kCopyingDamagedFiles);
-        EXPECT_EQ(sink.statuses.value(2), kRebuildingDatabase);
+        EXPECT_EQ(sink.statuses.value(2), kRemakingDatabase);
         EXPECT_EQ(sink.statuses.last(), kReady);
     }
 
@@ -226,12 +226,12 @@ TEST_P(AssistantRepair, AFileCutShortKeepsWhatLiesBeforeTheCut) {
     EXPECT_TRUE(SalvageText(outcome).contains("Niet gered:"));
 }
 
-TEST_P(AssistantRepair, ASoundDatabaseIsNeitherCopiedAsItIsNorRebuilt) {
+TEST_P(AssistantRepair, ASoundDatabaseIsNeitherCopiedAsItIsNorRemade) {
     const SalvageOutcome outcome = runWithoutTrimming();
     EXPECT_FALSE(outcome.happened());
     EXPECT_EQ(QDir(assistant->backupFolder()).entryList({"beschadigd-*"}, QDir::Files),
               QStringList());
-    EXPECT_FALSE(sink.statuses.contains(kRebuildingDatabase));
+    EXPECT_FALSE(sink.statuses.contains(kRemakingDatabase));
 }
 
 // The damage lies in a file, which only the embedded engine has.

@@ -162,8 +162,8 @@ bool TForm1::start() {
     // A damaged database is said plainly, also when the run stopped after it.
     if (salvage.happened())
         messageDlg(SalvageText(salvage),
-                   salvage.rebuilt && !salvage.lostRows() ? MessageKind::Information
-                                                          : MessageKind::Warning,
+                   salvage.remade && !salvage.lostRows() ? MessageKind::Information
+                                                         : MessageKind::Warning,
                    Button::Ok);
     return done;
 }

@@ -51,7 +51,7 @@ QString AssistantSession::open() {
             gpLock_ = session_.lockManager().openTable(product, QString(tables::gp),
                                                        db::OpenMode::Exclusive);
         }
-        // gp's hold is its lock file's; a run may have to put a rebuilt file in the place
+        // gp's hold is its lock file's; a run may have to put a remade file in the place
         // of a damaged one, and no connection of this program may stay on the old file.
         if (!session_.isRemote())
             session_.database(kProductAlias).close();

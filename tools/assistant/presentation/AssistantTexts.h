@@ -29,10 +29,10 @@ inline const QString kCloseButton = QStringLiteral("Afsluiten");
 
 // Status texts of a run; a table name follows the two per-table texts in double quotes.
 inline const QString kBackingUp = QStringLiteral("Ik maak een reservekopie van de database");
-// A database file the engine cannot read whole is kept as it is, then rebuilt.
+// A database file the engine cannot read whole is kept as it is, then remade.
 inline const QString kCopyingDamagedFiles =
     QStringLiteral("De database is beschadigd: ik bewaar de bestanden zoals ze zijn");
-inline const QString kRebuildingDatabase =
+inline const QString kRemakingDatabase =
     QStringLiteral("Ik herstel de database: ik zet alles wat nog leesbaar is in een nieuw bestand");
 inline const QString kOptimisingTables = QStringLiteral("Ik optimaliseer de tabellen");
 inline const QString kRepairingTable = QStringLiteral("Ik optimaliseer de tabel ");

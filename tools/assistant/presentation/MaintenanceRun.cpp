@@ -78,8 +78,8 @@ QString MaintenanceRun::productFile() {
     return QDir(session_.database(kProductAlias).folder()).filePath(db::Database::fileName());
 }
 
-void MaintenanceRun::rebuildDamagedFile() {
-    if (!salvage_.originalCopy.isEmpty() && salvage_.rebuilt)
+void MaintenanceRun::remakeDamagedFile() {
+    if (!salvage_.originalCopy.isEmpty() && salvage_.remade)
         return;
     db::Database& product = session_.database(kProductAlias);
     if (salvage_.originalCopy.isEmpty()) {
@@ -89,13 +89,13 @@ void MaintenanceRun::rebuildDamagedFile() {
         salvage_.originalCopy = CopyFilesAsTheyAre(productFile(), options_.backupFolder,
                                                    product.alias(), options_.startedAt);
     }
-    sink_.status(kRebuildingDatabase);
+    sink_.status(kRemakingDatabase);
     sink_.pump();
     // No connection of this program may stay on the old file (its log would be put back
-    // on the new one); the next statement opens the rebuilt file.
+    // on the new one); the next statement opens the remade file.
     product.close();
-    salvage_.tables = RebuildSqliteFile(productFile());
-    salvage_.rebuilt = true;
+    salvage_.tables = RemakeSqliteFile(productFile());
+    salvage_.remade = true;
     damaged_ = false;
     db::boundLockWaits(product, options_.lockWaitMs);
 }
@@ -109,7 +109,7 @@ QStringList MaintenanceRun::tablesToOptimise() {
 
 void MaintenanceRun::repairAndOptimise() {
     if (damaged_)
-        rebuildDamagedFile();
+        remakeDamagedFile();
     db::Database& product = session_.database(kProductAlias);
     sink_.status(kOptimisingTables);
     const QStringList tables = tablesToOptimise();
@@ -129,9 +129,9 @@ void MaintenanceRun::repairAndOptimise() {
             }
         };
         QStringList problems = check();
-        if (!problems.isEmpty() && !session_.isRemote() && !salvage_.rebuilt &&
+        if (!problems.isEmpty() && !session_.isRemote() && !salvage_.remade &&
             SqliteFileDamaged(productFile())) {
-            rebuildDamagedFile();
+            remakeDamagedFile();
             sink_.status(kRepairingTable + quoted(table));
             problems = check();
         }

@@ -28,7 +28,7 @@ struct RunOptions {
 //   optimised, then every pupil's personal sums emptied and, when trimming, each pupil
 //   of the central database trimmed to its newest results, then the tables once more.
 // A local database file the engine cannot copy, or whose check finds it damaged, is
-// first copied as it is beside the other copies, then rebuilt: every row still readable
+// first copied as it is beside the other copies, then remade: every row still readable
 // carried into a sound file with its indexes made afresh (see Salvage.h); salvage() says
 // what was saved. A server database the engine cannot copy stops the run.
 // A DbError stops the run where it is: what was done stays done, the status keeps its
@@ -52,8 +52,8 @@ public:
 
 private:
     QString productFile();
-    // Copies the damaged file as it is (once) and rebuilds it.
-    void rebuildDamagedFile();
+    // Copies the damaged file as it is (once) and remakes it.
+    void remakeDamagedFile();
 
     db::Session& session_;
     RunOptions options_;

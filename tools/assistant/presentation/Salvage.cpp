@@ -322,7 +322,7 @@ bool SqliteFileDamaged(const QString& databaseFile) {
     return damaged || saysDamaged(query.lastError());
 }
 
-QList<SalvagedTable> RebuildSqliteFile(const QString& databaseFile) {
+QList<SalvagedTable> RemakeSqliteFile(const QString& databaseFile) {
     const QString sound = databaseFile + QStringLiteral(".herstel");
     const auto removeSound = [&] {
         for (const char* tail : {"", "-journal", "-wal", "-shm"})
@@ -356,19 +356,19 @@ QList<SalvagedTable> RebuildSqliteFile(const QString& databaseFile) {
                 throw cannotRead(query.lastError().text());
         }
         try {
-            const RawConnection rebuilt(sound, QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+            const RawConnection remade(sound, QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
             const auto must = [&](const QString& sql) {
                 QString error;
-                if (!rebuilt.exec(sql, &error))
+                if (!remade.exec(sql, &error))
                     throw DbError(DbError::Code::Other,
                                   QStringLiteral("De herstelde database kan niet geschreven "
                                                  "worden."),
                                   error);
             };
-            if (!rebuilt.isOpen())
+            if (!remade.isOpen())
                 throw DbError(DbError::Code::Other,
                               QStringLiteral("De herstelde database kan niet geschreven worden."),
-                              rebuilt.error());
+                              remade.error());
             // Written in one go and synced once at the end.
             must(QStringLiteral("PRAGMA journal_mode = OFF"));
             must(QStringLiteral("PRAGMA synchronous = OFF"));
@@ -382,7 +382,7 @@ QList<SalvagedTable> RebuildSqliteFile(const QString& databaseFile) {
             must(QStringLiteral("BEGIN"));
             for (const SchemaEntry& e : schema)
                 if (e.type == QLatin1String("table") && !ownOfEngine(e))
-                    tables.append(copyRows(damaged, rebuilt, e.name));
+                    tables.append(copyRows(damaged, remade, e.name));
             must(QStringLiteral("COMMIT"));
             // The indexes afresh from the rows carried over, then what hangs on the tables.
             for (const QString& type :
@@ -428,7 +428,7 @@ QString SalvageText(const SalvageOutcome& outcome) {
     lines << QStringLiteral("De database was beschadigd. De bestanden zoals ze waren, staan in "
                             "\"%1\".")
                  .arg(outcome.originalCopy);
-    if (!outcome.rebuilt) {
+    if (!outcome.remade) {
         lines << QStringLiteral("De database kon niet hersteld worden.");
         return lines.join(QLatin1Char('\n'));
     }

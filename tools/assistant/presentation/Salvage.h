@@ -16,7 +16,7 @@ struct SalvagedTable {
 // What the run did with a product database the engine could not copy or found damaged.
 struct SalvageOutcome {
     QString originalCopy; // the files as they were, beside the other copies
-    bool rebuilt = false; // a sound file took the damaged one's place
+    bool remade = false;  // a sound file took the damaged one's place
     QList<SalvagedTable> tables;
 
     bool happened() const { return !originalCopy.isEmpty(); }
@@ -41,7 +41,7 @@ bool SqliteFileDamaged(const QString& databaseFile);
 // file's place, with its mode and group, and the damaged file's log goes with it. Every
 // connection of this process to the file must be closed first. Throws DbError when not
 // even the list of tables can be read; the file then stays as it was.
-QList<SalvagedTable> RebuildSqliteFile(const QString& databaseFile);
+QList<SalvagedTable> RemakeSqliteFile(const QString& databaseFile);
 
 // In plain Dutch for the school: where the files as they were are kept, what was repaired
 // and what could not be saved.
