@@ -8,6 +8,7 @@
 // With --server the database is made on that PostgreSQL server (replaced when there); the
 // password is the one libpq finds (PGPASSWORD or ~/.pgpass).
 #include "bench/school/BenchArguments.h"
+#include "foundation/db/FieldNames.h"
 #include "foundation/db/VntDb.h"
 #include "foundation/db/VntSchema.h"
 #include "platform/db/Session.h"
@@ -138,7 +139,7 @@ void fillResult(Table& t, int pupil) {
 // A plug-in's results table: the pupil's rows in the order of the newest result.
 void LayerAppendResult(benchmark::State& state) {
     Table t(*fixture->product, QStringLiteral("results"));
-    t.setIndexName(QStringLiteral("ByPupilNo_ResultNo"));
+    t.setIndexName(indexes::results::ByPupilNo_ResultNo);
     const int pupil = fixture->nextPupil();
     t.setRange({pupil}, {pupil});
     t.open();
@@ -263,7 +264,7 @@ void LayerLocateSettings(benchmark::State& state) {
 void LayerOpenAndLocateSettings(benchmark::State& state) {
     for (auto _ : state) {
         Table t(*fixture->product, QStringLiteral("psettings"));
-        t.setIndexName(QStringLiteral("ByPupilNo"));
+        t.setIndexName(indexes::psettings::ByPupilNo);
         t.open();
         t.findKey({fixture->nextPupil()});
         benchmark::DoNotOptimize(t[QStringLiteral("Ex4MaxItems")].asInteger());
@@ -276,7 +277,7 @@ void LayerOpenSettingsRange(benchmark::State& state) {
     for (auto _ : state) {
         const int pupil = fixture->nextPupil();
         Table t(*fixture->product, QStringLiteral("psettings"));
-        t.setIndexName(QStringLiteral("ByPupilNo"));
+        t.setIndexName(indexes::psettings::ByPupilNo);
         t.setRange({pupil}, {pupil});
         t.open();
         benchmark::DoNotOptimize(t[QStringLiteral("Ex4MaxItems")].asInteger());

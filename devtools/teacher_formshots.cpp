@@ -11,6 +11,7 @@
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
+#include "foundation/db/FieldNames.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
 #include "teacher/forms/AboutForm.h"
@@ -51,7 +52,7 @@ void save(QWidget& form, const QString& file) {
 void saveResultsForms(const QString& out) {
     db::Session& session = db::defaultSession();
     db::Table groups(session, kCentralAlias, QStringLiteral("pmaps"));
-    groups.setIndexName(QStringLiteral("ByOrderNo"));
+    groups.setIndexName(indexes::pmaps::ByOrderNo);
     groups.open();
     CFG.LastPupilMap = groups.isEmpty() ? 0 : groups[QStringLiteral("PupilMapNo")].asInteger();
     ThHistogramForm histogram(session);

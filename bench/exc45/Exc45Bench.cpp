@@ -75,13 +75,13 @@ void setListLines(const QString& programFolder, int exerciseNo, const QStringLis
     auto exercise = db::openTable(session, kProductAlias, tables::exer,
                                   db::OpenOptions()
                                       .forReading()
-                                      .byIndex(QStringLiteral("ind_ExerciseNo"))
+                                      .byIndex(indexes::exer::ind_ExerciseNo)
                                       .inRange({exerciseNo}, {exerciseNo}));
     exercise->first();
     const int listNo = exercise->fieldByName(fields::exer::WordListNo).asInteger();
     auto list = db::openTable(
         session, kProductAlias, tables::lists,
-        db::OpenOptions().byIndex(QStringLiteral("ind_WordListNo")).inRange({listNo}, {listNo}));
+        db::OpenOptions().byIndex(indexes::lists::ind_WordListNo).inRange({listNo}, {listNo}));
     list->first();
     list->edit();
     list->fieldByName(fields::lists::Lines).setMemo(lines.join(QStringLiteral("\r\n")));

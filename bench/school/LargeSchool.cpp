@@ -2,6 +2,7 @@
 
 #include "foundation/Kesu.h"
 #include "foundation/db/DbLocation.h"
+#include "foundation/db/FieldNames.h"
 #include "foundation/db/VntDb.h"
 #include "foundation/lists/PList.h"
 #include "platform/db/DbError.h"
@@ -90,7 +91,7 @@ struct RouteExercise {
 QList<RouteExercise> drillRoute(db::Session& session, int* mapNo) {
     db::Table exercises(session, kProductAlias, QStringLiteral("exer"));
     exercises.setReadOnly(true);
-    exercises.setIndexName(QStringLiteral("ind_ExerciseMap_OrderNo"));
+    exercises.setIndexName(indexes::exer::ind_ExerciseMap_OrderNo);
     exercises.open();
     if (!exercises.locate(QStringLiteral("ExercisePageNo"), {kDrillScreen}))
         throw db::DbError(db::DbError::Code::Other,

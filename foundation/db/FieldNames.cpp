@@ -24,6 +24,15 @@ QList<NamedField> NamedFields() {
     return named;
 }
 
+QList<NamedField> NamedIndexes() {
+    QList<NamedField> named;
+#define VNT_ADD_INDEX(table, name, stored)                                                         \
+    named.append({QStringLiteral(#table), QStringLiteral(stored)});
+    VNT_INDEX_NAMES(VNT_ADD_INDEX)
+#undef VNT_ADD_INDEX
+    return named;
+}
+
 QString FieldOrder(std::initializer_list<QLatin1StringView> fields) {
     QStringList names;
     for (QLatin1StringView field : fields)

@@ -92,6 +92,35 @@
     X(log, VNT_LOG_FIELDS)                                                                         \
     X(syllable, VNT_SYLLABLE_FIELDS)
 
+// The indexes of the schema, each with its table: X(table, constant, stored name). The
+// constants live in indexes::<table>; a stored name that is no identifier is spelt out.
+#define VNT_INDEX_NAMES(X)                                                                         \
+    X(psettings, ByPupilNo, "ByPupilNo")                                                           \
+    X(emaps, ind_ExerciseMapNo, "ind_ExerciseMapNo")                                               \
+    X(emaps, ind_OrderNo, "ind_OrderNo")                                                           \
+    X(emaps, ind_Name, "ind_Name")                                                                 \
+    X(exer, ind_ExerciseNo, "ind_ExerciseNo")                                                      \
+    X(exer, ind_ExerciseMap_OrderNo, "ind_ExerciseMap_OrderNo")                                    \
+    X(exer, ind_MapNo_ExerciseNo, "ind_MapNo_ExerciseNo")                                          \
+    X(exer, ByPage, "ByPage")                                                                      \
+    X(EXERPAGE, ind_ExerciseType, "ind_ExerciseType")                                              \
+    X(EXERPAGE, ind_ExercisePageNo, "ind_ExercisePageNo")                                          \
+    X(lmaps, ind_OrderNo, "ind_OrderNo")                                                           \
+    X(lists, ind_WordListNo, "ind_WordListNo")                                                     \
+    X(lists, ind_MapNo_OrderNo, "ind_MapNo_OrderNo")                                               \
+    X(results, ByPupilNoAndExerciseMapNo, "ByPupilNo&ExerciseMapNo")                               \
+    X(results, ByPupilNo, "ByPupilNo")                                                             \
+    X(results, ByPupilNo_ResultNo, "ByPupilNo_ResultNo")                                           \
+    X(images, ind_Name, "ind_Name")                                                                \
+    X(pmaps, ByOrderNo, "ByOrderNo")                                                               \
+    X(pmaps, ind_PupilMapNo, "ind_PupilMapNo")                                                     \
+    X(pupils, ind_PupilNo, "ind_PupilNo")                                                          \
+    X(pupils, ind_PupilMapNo, "ind_PupilMapNo")                                                    \
+    X(pupils, ind_FirstName, "ind_FirstName")                                                      \
+    X(pupils, ind_Group, "ind_Group")                                                              \
+    X(log, ind_PupilNo, "ind_PupilNo")                                                             \
+    X(syllable, ind_Word, "ind_Word")
+
 #define VNT_NAME_CONSTANT(name) inline constexpr QLatin1StringView name{#name};
 
 namespace vnt {
@@ -107,7 +136,22 @@ namespace fields {
     }
 VNT_FIELD_LISTS(VNT_FIELD_NAMESPACE)
 #undef VNT_FIELD_NAMESPACE
+
+namespace pupils {
+// Not stored: the pupil's whole name, which AddFullNameField (VntDb.h) calculates on a
+// pupils table opened with it.
+inline constexpr QLatin1StringView FullName{"FullName"};
+} // namespace pupils
 } // namespace fields
+
+namespace indexes {
+#define VNT_INDEX_CONSTANT(table, name, stored)                                                    \
+    namespace table {                                                                              \
+    inline constexpr QLatin1StringView name{stored};                                               \
+    }
+VNT_INDEX_NAMES(VNT_INDEX_CONSTANT)
+#undef VNT_INDEX_CONSTANT
+} // namespace indexes
 
 // One named field: the table it belongs to and its name, as the constants spell them.
 struct NamedField {
@@ -121,6 +165,9 @@ QString FieldOrder(std::initializer_list<QLatin1StringView> fields);
 // Every table-name constant and every field-name constant above.
 QStringList NamedTables();
 QList<NamedField> NamedFields();
+
+// Every index constant above: its table and its stored name (in `field`).
+QList<NamedField> NamedIndexes();
 
 } // namespace vnt
 

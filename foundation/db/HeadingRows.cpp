@@ -1,5 +1,6 @@
 #include "foundation/db/HeadingRows.h"
 
+#include "foundation/db/FieldNames.h"
 #include "platform/db/Table.h"
 
 #include <QString>
@@ -26,7 +27,7 @@ bool StepPastHeading(db::Table& table) {
     const int current = table.recNo() - 1;
     QList<int> tags;
     for (int row = 0; row < table.recordCount(); ++row)
-        tags << table.valueAt(row, QStringLiteral("Tag")).toInt();
+        tags << table.valueAt(row, fields::exer::Tag).toInt(); // the word lists' Tag alike
     const int choice = FirstChoiceFrom(tags, current);
     if (choice < 0)
         return false;

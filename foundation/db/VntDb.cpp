@@ -2,6 +2,7 @@
 
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
+#include "foundation/db/FieldNames.h"
 #include "foundation/db/VntSchema.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Prompter.h"
@@ -24,8 +25,8 @@ void CheckPSettingsFields() {
 void CheckPSettingsFields(db::Database& product) {
     const QString table = QStringLiteral("psettings");
     const auto def = product.tableDef(table);
-    const bool hasAllen = def->field(QStringLiteral("AllenDenktijd")) != nullptr;
-    const bool hasUseAllen = def->field(QStringLiteral("UseAllenDenktijd")) != nullptr;
+    const bool hasAllen = def->field(fields::psettings::AllenDenktijd) != nullptr;
+    const bool hasUseAllen = def->field(fields::psettings::UseAllenDenktijd) != nullptr;
     if (hasAllen && hasUseAllen)
         return;
     // A change of structure needs the table to itself.
@@ -108,10 +109,10 @@ void AddLogRecord(db::Database& central, int PupilNo, const QString& Action) {
     log.open();
     log.append();
     const QTime now = currentClock().now().time();
-    log[QStringLiteral("PupilNo")].setInteger(PupilNo);
-    log[QStringLiteral("Datum")].setTime(QTime(now.hour(), now.minute(), now.second()));
-    log[QStringLiteral("Action")].setString(Action);
-    log[QStringLiteral("AppName")].setString(QStringLiteral("Vennolt"));
+    log[fields::log::PupilNo].setInteger(PupilNo);
+    log[fields::log::Datum].setTime(QTime(now.hour(), now.minute(), now.second()));
+    log[fields::log::Action].setString(Action);
+    log[fields::log::AppName].setString(QStringLiteral("Vennolt"));
     log.post();
     log.close();
 }
@@ -124,11 +125,11 @@ QString FullName(const QString& firstName, const QString& inBetween, const QStri
 
 void AddFullNameField(Table& pupils) {
     constexpr int kSize = 60;
-    pupils.addCalculatedField(QStringLiteral("FullName"), db::FieldType::String, kSize,
+    pupils.addCalculatedField(fields::pupils::FullName, db::FieldType::String, kSize,
                               [](const Table& t) {
-                                  return FullName(t[QStringLiteral("FirstName")].asString(),
-                                                  t[QStringLiteral("InBetween")].asString(),
-                                                  t[QStringLiteral("LastName")].asString())
+                                  return FullName(t[fields::pupils::FirstName].asString(),
+                                                  t[fields::pupils::InBetween].asString(),
+                                                  t[fields::pupils::LastName].asString())
                                       .left(kSize);
                               });
 }

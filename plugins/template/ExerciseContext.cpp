@@ -31,7 +31,7 @@ bool ExerciseContext::openPupil(int pupilNo) {
     pupils_ = db::openTable(session_, centralAlias_, tables::pupils,
                             db::OpenOptions()
                                 .forReading()
-                                .byIndex(QStringLiteral("ind_PupilNo"))
+                                .byIndex(indexes::pupils::ind_PupilNo)
                                 .inRange({pupilNo}, {pupilNo}));
     pupils_->first();
     if (pupils_->isEmpty())
@@ -44,7 +44,7 @@ void ExerciseContext::openExercise(int aExerciseNo) {
     aExerciseNo_ = aExerciseNo;
     auto psettings = db::openTable(
         session_, kProductAlias, tables::psettings,
-        db::OpenOptions().byIndex(QStringLiteral("ByPupilNo")).inRange({pupilNo_}, {pupilNo_}));
+        db::OpenOptions().byIndex(indexes::psettings::ByPupilNo).inRange({pupilNo_}, {pupilNo_}));
     psettings->first();
     if (psettings->isEmpty())
         throw db::DbError(
@@ -55,10 +55,9 @@ void ExerciseContext::openExercise(int aExerciseNo) {
     startExerciseNo_ = (*psettings_)[fields::psettings::ExerciseNo].asInteger();
     exercises_ =
         db::openTable(session_, kProductAlias, tables::exer,
-                      db::OpenOptions().forReading().byIndex(QStringLiteral("ind_ExerciseNo")));
-    lists_ =
-        db::openTable(session_, kProductAlias, tables::lists,
-                      db::OpenOptions().forReading().byIndex(QStringLiteral("ind_WordListNo")));
+                      db::OpenOptions().forReading().byIndex(indexes::exer::ind_ExerciseNo));
+    lists_ = db::openTable(session_, kProductAlias, tables::lists,
+                           db::OpenOptions().forReading().byIndex(indexes::lists::ind_WordListNo));
     locateExercise();
     markStart();
 }
@@ -152,7 +151,8 @@ int ExerciseContext::thinkingTime(int page, const QString& fallbackField) {
 std::optional<ExerciseContext::NextExercise> ExerciseContext::nextExercise() {
     if (!exercise_.found || !exercises_)
         return std::nullopt;
-    exercises_->setIndexFieldNames(QStringLiteral("ExerciseMapNo;OrderNo"));
+    exercises_->setIndexFieldNames(
+        FieldOrder({fields::exer::ExerciseMapNo, fields::exer::OrderNo}));
     if (!exercises_->locate(fields::exer::ExerciseNo, {exercise_.exerciseNo}))
         return std::nullopt;
     exercises_->next();

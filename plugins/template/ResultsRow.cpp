@@ -24,7 +24,7 @@ int AppendResultsRow(db::Session& session, const ResultsRow& row) {
     // whole for one new row.
     db::Table results(session, kProductAlias, tables::results);
     db::openWith(results, db::OpenOptions()
-                              .byIndex(QStringLiteral("ByPupilNo_ResultNo"))
+                              .byIndex(indexes::results::ByPupilNo_ResultNo)
                               .inRange({row.pupilNo}, {row.pupilNo}));
     results.append();
     WriteResultsRow(results, row);
@@ -36,10 +36,10 @@ int AppendResultsRow(db::Session& session, const ResultsRow& row) {
 
 bool RemoveResultsRow(db::Session& session, int pupilNo, int resultNo) {
     db::Table results(session, kProductAlias, tables::results);
-    results.setIndexName(QStringLiteral("ByPupilNo_ResultNo"));
+    results.setIndexName(indexes::results::ByPupilNo_ResultNo);
     results.setRange({pupilNo}, {pupilNo});
     results.open();
-    if (!results.locate(QStringLiteral("ResultNo"), {resultNo}))
+    if (!results.locate(fields::results::ResultNo, {resultNo}))
         return false;
     results.deleteRecord();
     return true;

@@ -4,6 +4,7 @@
 #include "engine/cell/WordBankCell.h"
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"
+#include "foundation/db/FieldNames.h"
 #include "platform/core/Prompter.h"
 #include "platform/db/DbErrorReport.h"
 #include "platform/dbwidgets/DbGrid.h"
@@ -184,7 +185,7 @@ void TMainFormVNTNETPupil::buildPupilGrid() {
     DBGrid1 = new db::DbGrid(model_.tbPupils(), this);
     DBGrid1->setGeometry(10, 55, 268, 394);
     db::TableModel::Column fullName;
-    fullName.field = QStringLiteral("FullName");
+    fullName.field = fields::pupils::FullName;
     DBGrid1->setColumns({fullName});
     DBGrid1->makePickList();
     DBGrid1->setFont(FormFont(16));

@@ -121,7 +121,7 @@ QList<PupilEntry> StartScreenModel::pupils() {
     // The walk holds the settings record still, so no pupil change is announced.
     return db::readRecords<PupilEntry>(*tbPupils_, [](db::Table& pupils) {
         return PupilEntry{pupils[fields::pupils::PupilNo].asInteger(),
-                          pupils[QStringLiteral("FullName")].asString()};
+                          pupils[fields::pupils::FullName].asString()};
     });
 }
 

@@ -171,7 +171,7 @@ QList<ResultRow> TableRunRepository::newestResults(int count) {
 void TableRunRepository::setTerugGezet(int resultNo, const QString& value) {
     db::Table results(model_.tbResults().database(), tables::results);
     db::openWith(results, db::OpenOptions()
-                              .byIndex(QStringLiteral("ByPupilNo_ResultNo"))
+                              .byIndex(indexes::results::ByPupilNo_ResultNo)
                               .inRange({currentPupilNo(), resultNo}, {currentPupilNo(), resultNo}));
     if (results.isEmpty())
         return;

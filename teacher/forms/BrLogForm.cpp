@@ -71,7 +71,7 @@ void TBrLogForm::updateButtons() {
 void TBrLogForm::btDeleteClick() {
     db::reportingDbErrors([this] {
         log_->deleteAllAfterConfirmation(
-            choice_.tbPupils()[QStringLiteral("FullName")].asString().trimmed());
+            choice_.tbPupils()[fields::pupils::FullName].asString().trimmed());
     });
     updateButtons();
 }

@@ -117,7 +117,7 @@ void TBrPersonalSumsForm::PrintButtonClick() {
         db::Table& settings = choice_.tbPupilSettings();
         if (settings.isEmpty())
             return;
-        const QString name = choice_.tbPupils()[QStringLiteral("FullName")].asString().trimmed();
+        const QString name = choice_.tbPupils()[fields::pupils::FullName].asString().trimmed();
         const PersonalSumsView view = BuildPersonalSumsView(
             settings[fields::psettings::PersonalSums].asMemo(), currentClock().now().date());
         print::PrintLines(PersonalSumsPrintLines(name, view), PersonalSumsPrintTitle(name));
@@ -135,7 +135,7 @@ void TBrPersonalSumsForm::DeleteButtonClick() {
         }
         if (settings[fields::psettings::PersonalSums].asMemo().isEmpty())
             return;
-        const QString name = choice_.tbPupils()[QStringLiteral("FullName")].asString().trimmed();
+        const QString name = choice_.tbPupils()[fields::pupils::FullName].asString().trimmed();
         if (messageDlg(ClearPersonalSumsQuestion(name), MessageKind::Confirmation,
                        Button::Yes | Button::No) != Button::Yes)
             return;

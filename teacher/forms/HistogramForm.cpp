@@ -144,7 +144,7 @@ ThHistogramForm::ThHistogramForm(db::Session& session, QWidget* parent)
     };
 
     groups_ = db::openTable(session, kCentralAlias, tables::pmaps,
-                            db::OpenOptions().forReading().byIndex(QStringLiteral("ByOrderNo")));
+                            db::OpenOptions().forReading().byIndex(indexes::pmaps::ByOrderNo));
 
     DBGrid1 = new db::DbGrid(*groups_, this);
     db::TableModel::Column name;

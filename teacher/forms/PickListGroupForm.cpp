@@ -30,7 +30,7 @@ TPickListGroupForm::TPickListGroupForm(db::Session& session, int pupilMapNo, QWi
     : QDialog(parent), session_(session), model_(session, pupilMapNo) {
     setWindowTitle(QStringLiteral("Leerlingen"));
     grPupils = new db::DbGrid(model_.Pupils(), this);
-    grPupils->setColumns({Col(QStringLiteral("FullName"), QStringLiteral("Leerlingen"))});
+    grPupils->setColumns({Col(fields::pupils::FullName, QStringLiteral("Leerlingen"))});
     grPupils->setReadOnly(true);
     grPupils->setRowSelect(true);
     grPupils->setSelectionMode(QAbstractItemView::ExtendedSelection);

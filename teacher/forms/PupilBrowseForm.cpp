@@ -41,7 +41,7 @@ TPupilBrowseForm::TPupilBrowseForm(db::Session& session, const QString& caption,
     setWindowTitle(caption);
     GroupGrid = pickGrid(choice_.tbGroups(), fields::pmaps::Name, QStringLiteral("Groep"), this);
     PupilGrid =
-        pickGrid(choice_.tbPupils(), QStringLiteral("FullName"), QStringLiteral("Leerling"), this);
+        pickGrid(choice_.tbPupils(), fields::pupils::FullName, QStringLiteral("Leerling"), this);
     GroupGrid->setFixedWidth(170);
     PupilGrid->setFixedWidth(220);
 }

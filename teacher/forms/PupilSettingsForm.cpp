@@ -110,7 +110,7 @@ void TBrPupilsForm::build() {
     DBGrid2->horizontalHeader()->setStretchLastSection(true);
     DBGrid1 = new db::DbGrid(model_.Pupils(), this);
     db::TableModel::Column name;
-    name.field = QStringLiteral("FullName");
+    name.field = fields::pupils::FullName;
     name.title = QStringLiteral("Leerlingen");
     DBGrid1->setColumns({name});
     DBGrid1->makePickList();

@@ -2,6 +2,7 @@
 
 #include "common/sheets/forms/BrSheetsForm.h"
 #include "foundation/Misc.h"
+#include "foundation/db/FieldNames.h"
 #include "platform/core/Prompter.h"
 #include "platform/db/DbErrorReport.h"
 #include "platform/db/Table.h"
@@ -90,7 +91,7 @@ void TSheetByTeacherForm::btSheetClick() {
         pupilNo = choice_.pupilNo();
         if (pupilNo == 0)
             return;
-        fullName = choice_.tbPupils()[QStringLiteral("FullName")].asString();
+        fullName = choice_.tbPupils()[fields::pupils::FullName].asString();
         plan = PupilWorksheetPlan(session_, pupilNo, handOver);
     });
     if (read && pupilNo != 0)

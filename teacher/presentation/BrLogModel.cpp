@@ -14,7 +14,7 @@ BrLogModel::BrLogModel(db::Table& pupils) {
     log_->setFilterCallback(
         [](db::Table& entry) { return IsOwnEntry(entry[fields::log::AppName].asString()); });
     log_->setFiltered(true);
-    db::openWith(*log_, db::OpenOptions().byIndex(QStringLiteral("ind_PupilNo")));
+    db::openWith(*log_, db::OpenOptions().byIndex(indexes::log::ind_PupilNo));
 }
 
 BrLogModel::~BrLogModel() = default;

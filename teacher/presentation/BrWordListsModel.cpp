@@ -26,7 +26,7 @@ BrWordListsModel::BrWordListsModel(db::Database& product, SingleUserCheck single
     numberNewRows(*lists_, {fields::lists::OrderNo, fields::lists::WordListNo});
     refuseLockedEdits(*lists_, kLockedText);
     db::openWith(*maps_, db::OpenOptions().byFields(fields::lmaps::OrderNo));
-    db::openWith(*lists_, db::OpenOptions().byIndex(QStringLiteral("ind_MapNo_OrderNo")));
+    db::openWith(*lists_, db::OpenOptions().byIndex(indexes::lists::ind_MapNo_OrderNo));
 }
 
 BrWordListsModel::~BrWordListsModel() = default;

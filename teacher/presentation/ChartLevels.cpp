@@ -34,14 +34,14 @@ public:
         MapExercises map;
         maps_.close();
         db::openWith(maps_, db::OpenOptions()
-                                .byIndex(QStringLiteral("ind_ExerciseMapNo"))
+                                .byIndex(indexes::emaps::ind_ExerciseMapNo)
                                 .inRange({mapNo}, {mapNo})
                                 .reading({fields::emaps::Name}));
         if (!maps_.isEmpty())
             map.name = maps_[fields::emaps::Name].asString();
         exercises_.close();
         db::openWith(exercises_, db::OpenOptions()
-                                     .byIndex(QStringLiteral("ind_MapNo_ExerciseNo"))
+                                     .byIndex(indexes::exer::ind_MapNo_ExerciseNo)
                                      .inRange({mapNo}, {mapNo})
                                      .reading({fields::exer::Page, fields::exer::Tag}));
         for (int row = 0; row < exercises_.recordCount(); ++row) {
@@ -104,7 +104,7 @@ QList<HistogramBar> ReadGroupLevels(db::Session& session, int pupilMapNo) {
     db::Table pupils(session, kCentralAlias, tables::pupils);
     db::openWith(
         pupils,
-        db::OpenOptions().byIndex(QStringLiteral("ind_Group")).inRange({pupilMapNo}, {pupilMapNo}));
+        db::OpenOptions().byIndex(indexes::pupils::ind_Group).inRange({pupilMapNo}, {pupilMapNo}));
     QVariantList pupilNos;
     for (int row = 0; row < pupils.recordCount(); ++row)
         pupilNos << pupils.valueAt(row, fields::pupils::PupilNo);

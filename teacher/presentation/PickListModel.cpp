@@ -17,7 +17,7 @@ PickListModel::PickListModel(db::Session& session) {
     maps_ = std::make_unique<db::Table>(session, kProductAlias, tables::lmaps);
     lists_ = std::make_unique<db::Table>(session, kProductAlias, tables::lists);
     lists_->setMasterSource(maps_.get(), fields::lmaps::WordListMapNo);
-    db::openWith(*maps_, ReadingBy().byIndex(QStringLiteral("ind_OrderNo")));
+    db::openWith(*maps_, ReadingBy().byIndex(indexes::lmaps::ind_OrderNo));
     db::openWith(*lists_,
                  ReadingBy(FieldOrder({fields::lists::WordListMapNo, fields::lists::OrderNo})));
 }

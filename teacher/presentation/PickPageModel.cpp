@@ -15,7 +15,7 @@ namespace vnt::teacher {
 
 PickPageModel::PickPageModel(db::Session& session) {
     pages_ = std::make_unique<db::Table>(session, kProductAlias, tables::EXERPAGE);
-    db::openWith(*pages_, ReadingBy().byIndex(QStringLiteral("ind_ExerciseType")));
+    db::openWith(*pages_, ReadingBy().byIndex(indexes::EXERPAGE::ind_ExerciseType));
     // The type combo box starts on its first item, which is not applied until chosen.
     typeItem_ = 0;
     // Which items hold a screen: the types of all screens, and nothing else, are read.

@@ -39,8 +39,8 @@ PupilBrowseModel::PupilBrowseModel(db::Session& session)
     settings_ = std::make_unique<db::Table>(session, kProductAlias, tables::psettings);
     settings_->setMasterSource(pupils_.get(), fields::pupils::PupilNo);
 
-    const db::OpenOptions bySettingsKey = db::OpenOptions().byIndex(QStringLiteral("ByPupilNo"));
-    db::openWith(*groups_, db::OpenOptions().forReading().byIndex(QStringLiteral("ByOrderNo")));
+    const db::OpenOptions bySettingsKey = db::OpenOptions().byIndex(indexes::psettings::ByPupilNo);
+    db::openWith(*groups_, db::OpenOptions().forReading().byIndex(indexes::pmaps::ByOrderNo));
     db::openWith(*pupils_, db::OpenOptions().forReading().byFields(
                                FieldOrder({fields::pupils::PupilMapNo, fields::pupils::FirstName,
                                            fields::pupils::PupilNo})));

@@ -55,7 +55,7 @@ PupilSettingsModel::PupilSettingsModel(db::Session& session) : session_(session)
 
     exerciseMaps_ =
         db::openTable(session, kProductAlias, tables::emaps,
-                      db::OpenOptions().forReading().byIndex(QStringLiteral("ind_ExerciseMapNo")));
+                      db::OpenOptions().forReading().byIndex(indexes::emaps::ind_ExerciseMapNo));
     exercises_ = db::openTable(session, kProductAlias, tables::exer,
                                db::OpenOptions().forReading().byFields(fields::exer::ExerciseNo));
 }

@@ -57,14 +57,14 @@ ResultsModel::ResultsModel(db::Session& session, int pupilNo, const QString& fir
         db::Table settings(session, kProductAlias, tables::psettings);
         db::openWith(
             settings,
-            db::OpenOptions().byIndex(QStringLiteral("ByPupilNo")).inRange({pupilNo}, {pupilNo}));
+            db::OpenOptions().byIndex(indexes::psettings::ByPupilNo).inRange({pupilNo}, {pupilNo}));
         if (!settings.isEmpty())
             exerciseMapNo_ = settings[fields::psettings::ExerciseMapNo].asInteger();
     }
     results_ = std::make_unique<db::Table>(session, kProductAlias, tables::results);
     addDisplayFields();
     db::openWith(*results_, db::OpenOptions()
-                                .byIndex(QStringLiteral("ByPupilNo&ExerciseMapNo"))
+                                .byIndex(indexes::results::ByPupilNoAndExerciseMapNo)
                                 .inRange({pupilNo, exerciseMapNo_}, {pupilNo, exerciseMapNo_})
                                 .reading(shownFields()));
 }

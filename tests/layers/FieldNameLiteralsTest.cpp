@@ -1,8 +1,10 @@
-// The logic folders name fields through the constants of foundation/db/FieldNames.h, so a
-// misspelt field fails to compile. This test reads every presentation/ and plug-in core/
-// folder and reports a quoted field name where a field is reached: as the argument of a
-// field read, write, search, order or link, or as a subscript of a table. A quoted text
-// elsewhere (a heading, a message) may equal a field name.
+// The logic folders name fields and indexes through the constants of
+// foundation/db/FieldNames.h, so a misspelt name fails to compile. This test reads every
+// logic folder and reports a quoted field name where a field is reached: as the argument of
+// a field read, write, search, order or link, or as a subscript of a table; and a quoted
+// index name where an index is chosen. A quoted text elsewhere (a heading, a message) may
+// equal a field name. The schema, which defines the names, spells each of them once.
+#include "foundation/db/FieldNames.h"
 #include "foundation/db/VntSchema.h"
 #include "platform/db/Schema.h"
 
@@ -18,10 +20,15 @@
 
 namespace {
 
-// The folders whose files are read, relative to the root: the programs' and the plug-ins'
-// logic (tests build their data as they like).
+// The folders whose files are read, relative to the root: every logic folder (the dataset
+// layer, the shared routines, the script engine, the plug-in frame, the plug-ins' and the
+// programs' logic); tests build their data as they like.
 const QRegularExpression
-    kScanned(QStringLiteral("^(?!tests/)([^/]+/)*presentation/|^plugins/.+/core/"));
+    kScanned(QStringLiteral("^(?!tests/)([^/]+/)*presentation/|^plugins/.+/core/|^platform/db/|"
+                            "^foundation/|^engine/core/|^plugins/template/"));
+
+// The one file that spells the names: the schema.
+const QString kSchemaFile = QStringLiteral("foundation/db/VntSchema.cpp");
 
 // The calls whose quoted argument is a field name (or a "Field1;Field2" list).
 const QSet<QString> kFieldCalls = {
@@ -41,6 +48,12 @@ const QSet<QString> kFieldCalls = {
     QStringLiteral("index"),
 };
 
+// The calls whose quoted argument is an index name.
+const QSet<QString> kIndexCalls = {
+    QStringLiteral("byIndex"),
+    QStringLiteral("setIndexName"),
+};
+
 // Calls that only wrap a text; the call that matters is the one around them.
 const QSet<QString> kTextWrappers = {
     QStringLiteral("QStringLiteral"),    QStringLiteral("QLatin1String"),
@@ -53,6 +66,15 @@ QSet<QString> schemaFieldNames() {
     for (const vnt::db::TableDef& table : vnt::ProductTables() + vnt::CentralTables())
         for (const vnt::db::FieldDef& field : table.fields)
             names.insert(field.name.toLower());
+    names.insert(QString(vnt::fields::pupils::FullName).toLower()); // calculated, not stored
+    return names;
+}
+
+QSet<QString> schemaIndexNames() {
+    QSet<QString> names;
+    for (const vnt::db::TableDef& table : vnt::ProductTables() + vnt::CentralTables())
+        for (const vnt::db::IndexDef& index : table.indexes)
+            names.insert(index.name.toLower());
     return names;
 }
 
@@ -134,13 +156,25 @@ QString enclosingUse(const QString& code, qsizetype at) {
     return {};
 }
 
-// Each quoted field name used as a field in one file, as "file:line "text"".
+// Each quoted field name used as a field and each quoted index name used as an index in
+// one file, as "file:line "text"".
 QStringList literalFieldNames(const QString& relative, const QString& text,
-                              const QSet<QString>& fieldNames) {
-    static const QRegularExpression literal(QStringLiteral("\"([A-Za-z_][\\w;]*)\""));
+                              const QSet<QString>& fieldNames, const QSet<QString>& indexNames) {
+    static const QRegularExpression literal(QStringLiteral("\"([A-Za-z_][\\w;&]*)\""));
     QStringList found;
     const QString code = withoutComments(text);
+    const auto report = [&](const QRegularExpressionMatch& m) {
+        found << QStringLiteral("%1:%2 %3")
+                     .arg(relative)
+                     .arg(code.left(m.capturedStart()).count(u'\n') + 1)
+                     .arg(m.captured(0));
+    };
     for (const QRegularExpressionMatch& m : literal.globalMatch(code)) {
+        if (indexNames.contains(m.captured(1).toLower()) &&
+            kIndexCalls.contains(enclosingUse(code, m.capturedStart()))) {
+            report(m);
+            continue;
+        }
         const QStringList parts = m.captured(1).split(u';');
         const bool allFields = std::all_of(parts.cbegin(), parts.cend(), [&](const QString& p) {
             return fieldNames.contains(p.toLower());
@@ -149,27 +183,27 @@ QStringList literalFieldNames(const QString& relative, const QString& text,
             continue;
         const QString use = enclosingUse(code, m.capturedStart());
         if (use == QLatin1String("[") || kFieldCalls.contains(use))
-            found << QStringLiteral("%1:%2 %3")
-                         .arg(relative)
-                         .arg(code.left(m.capturedStart()).count(u'\n') + 1)
-                         .arg(m.captured(0));
+            report(m);
     }
     return found;
 }
 
 QStringList literalFieldNamesUnder(const QString& root) {
     const QSet<QString> fieldNames = schemaFieldNames();
+    const QSet<QString> indexNames = schemaIndexNames();
     QStringList found;
     QDirIterator it(root, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();
         const QString relative = QDir(root).relativeFilePath(file);
-        if (relative.startsWith(QLatin1String("build")) || !kScanned.match(relative).hasMatch())
+        if (relative.startsWith(QLatin1String("build")) || !kScanned.match(relative).hasMatch() ||
+            relative == kSchemaFile)
             continue;
         QFile source(file);
         if (source.open(QIODevice::ReadOnly))
-            found << literalFieldNames(relative, QString::fromUtf8(source.readAll()), fieldNames);
+            found << literalFieldNames(relative, QString::fromUtf8(source.readAll()), fieldNames,
+                                       indexNames);
     }
     found.sort();
     return found;
@@ -203,8 +237,22 @@ TEST(FieldNameLiterals, APlantedFieldNameIsFoundAndTextsAreNot) {
     plant(tree, QStringLiteral("plugins/family/core/Game.cpp"),
           "/* a \"PupilNo\" */ int n = (*t)[QLatin1String(\"Tag\")].asInteger();\n");
     plant(tree, QStringLiteral("teacher/forms/Form.cpp"), "t.fieldByName(\"PupilNo\");\n");
+    plant(tree, QStringLiteral("foundation/db/Planted.cpp"),
+          "t.setIndexName(QStringLiteral(\"ByPupilNo_ResultNo\"));\n"       // 1
+          "open(db::OpenOptions().byIndex(\"ByPupilNo&ExerciseMapNo\"));\n" // 2
+          "pupils.addCalculatedField(QStringLiteral(\"FullName\"), kind);\n"
+          "const QString s = t[QStringLiteral(\"FullName\")].asString();\n" // 4
+          "box->setText(QStringLiteral(\"ByOrderNo\"));\n");
+    plant(tree, QStringLiteral("plugins/template/Frame.cpp"),
+          "t.locate(QStringLiteral(\"ResultNo\"), {n});\n");
+    plant(tree, QStringLiteral("foundation/db/VntSchema.cpp"),
+          "t[\"PupilNo\"]; index(\"ByPupilNo\", {QStringLiteral(\"PupilNo\")});\n");
     EXPECT_EQ(literalFieldNamesUnder(tree.path()),
-              QStringList({"plugins/family/core/Game.cpp:1 \"Tag\"",
+              QStringList({"foundation/db/Planted.cpp:1 \"ByPupilNo_ResultNo\"",
+                           "foundation/db/Planted.cpp:2 \"ByPupilNo&ExerciseMapNo\"",
+                           "foundation/db/Planted.cpp:4 \"FullName\"",
+                           "plugins/family/core/Game.cpp:1 \"Tag\"",
+                           "plugins/template/Frame.cpp:1 \"ResultNo\"",
                            "teacher/presentation/Planted.cpp:1 \"PupilNo\"",
                            "teacher/presentation/Planted.cpp:2 \"exercisemapno\"",
                            "teacher/presentation/Planted.cpp:3 \"ExerciseMapNo;OrderNo\"",

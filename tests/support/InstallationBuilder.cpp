@@ -4,6 +4,7 @@
 #include "foundation/Kesu.h"
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
+#include "foundation/db/FieldNames.h"
 #include "platform/db/Table.h"
 #include "platform/presence/Presence.h"
 #include "setup/lib/Installation.h"
@@ -209,7 +210,7 @@ QVariantMap InstallationBuilder::settingsOf(int pupilNo) {
 
 QList<QVariantMap> InstallationBuilder::resultsOf(int pupilNo) {
     db::Table results(*session_, kProductAlias, "results");
-    results.setIndexName(QStringLiteral("ByPupilNo_ResultNo"));
+    results.setIndexName(indexes::results::ByPupilNo_ResultNo);
     results.open();
     QList<QVariantMap> rows;
     for (results.first(); !results.eof(); results.next())

@@ -29,7 +29,7 @@ QStringList TakePostOfficeFailures(db::Session& session) {
     namespace f = fields::log;
     auto log = db::openTable(
         session, kCentralAlias, tables::log,
-        db::OpenOptions().byIndex(QStringLiteral("ind_PupilNo")).inRange({kNoPupil}, {kNoPupil}));
+        db::OpenOptions().byIndex(indexes::log::ind_PupilNo).inRange({kNoPupil}, {kNoPupil}));
     QStringList lines;
     log->first();
     while (!log->eof()) {

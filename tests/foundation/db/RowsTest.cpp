@@ -39,6 +39,38 @@ TEST(FieldNamesTest, EveryConstantNamesATableAndFieldOfTheSchema) {
         EXPECT_TRUE(NamedTables().contains(def.name)) << def.name.toStdString();
 }
 
+// The named indexes whose table or index the schema does not have, spelt exactly.
+QStringList indexesMissingFromSchema(const QList<NamedField>& named) {
+    QStringList missing;
+    for (const NamedField& n : named) {
+        const TableDef* table = FindVntTable(n.table);
+        const bool found = table && table->name == n.table &&
+                           std::any_of(table->indexes.cbegin(), table->indexes.cend(),
+                                       [&](const IndexDef& i) { return i.name == n.field; });
+        if (!found)
+            missing << n.table + QLatin1Char('.') + n.field;
+    }
+    return missing;
+}
+
+TEST(FieldNamesTest, EveryIndexOfTheSchemaHasItsConstant) {
+    const QList<NamedField> named = NamedIndexes();
+    EXPECT_EQ(indexesMissingFromSchema(named), QStringList());
+    QStringList withoutConstant;
+    for (const TableDef& def : ProductTables() + CentralTables())
+        for (const IndexDef& index : def.indexes)
+            if (std::none_of(named.cbegin(), named.cend(), [&](const NamedField& n) {
+                    return n.table == def.name && n.field == index.name;
+                }))
+                withoutConstant << def.name + QLatin1Char('.') + index.name;
+    EXPECT_EQ(withoutConstant, QStringList());
+    EXPECT_EQ(QString(indexes::results::ByPupilNoAndExerciseMapNo), "ByPupilNo&ExerciseMapNo");
+    EXPECT_EQ(indexesMissingFromSchema({{QStringLiteral("results"), QStringLiteral("ByPupilNo")},
+                                        {QStringLiteral("results"), QStringLiteral("ByPupilno")},
+                                        {QStringLiteral("pupils"), QStringLiteral("ByPupilNo")}}),
+              QStringList({"results.ByPupilno", "pupils.ByPupilNo"}));
+}
+
 TEST(FieldNamesTest, ANameTheSchemaDoesNotHaveIsReported) {
     const QList<NamedField> planted = {
         {QStringLiteral("psettings"), QStringLiteral("ExerciseNo")},  // real
