@@ -16,6 +16,13 @@ namespace vnt::lists {
 // game's run; what is missing when that cannot be done (the tables stay closed then).
 Missing OpenListRun(plugin::ExerciseContext& context, int aPupilNo, int aExerciseNo);
 
+// The letters a list game's sum lines are read with besides the scanner's own: the signs,
+// brackets and braces, the blank, "_" for a blank inside an answer and "f" for the euro.
+// A game names its own only when its lines need other letters: "~" in the fill-in and
+// column games, no braces in which-sum and right-or-wrong, digits and "#" in the clock and
+// money games.
+inline const QString ListLetters = QStringLiteral("%()f,><x:+-= _{}[]?*/,");
+
 // How a screen reads its run.
 struct ListScreen {
     int screen = 0;        // the plug-in's number: its settings fields "Ex<screen>..."

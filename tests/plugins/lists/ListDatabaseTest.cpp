@@ -42,8 +42,16 @@ public:
 private:
     QtMessageHandler previous_ = nullptr;
 };
-const ListScreen kFillIn{4, "~%()f,><x:+-= _[]?*/,", false, -1, true};
-const ListScreen kColumn{3, "~()f,><x:+-= _[]?*/,%", true, 10, false};
+const ListScreen kFillIn{.screen = 4,
+                         .letterSymbols = "~%()f,><x:+-= _[]?*/,",
+                         .euroForF = false,
+                         .maxItemsCap = -1,
+                         .timed = true};
+const ListScreen kColumn{.screen = 3,
+                         .letterSymbols = "~()f,><x:+-= _[]?*/,%",
+                         .euroForF = true,
+                         .maxItemsCap = 10,
+                         .timed = false};
 
 class ListDatabaseTest : public ::testing::Test {
 protected:
@@ -164,7 +172,11 @@ TEST_F(ListDatabaseTest, ThinkingTimeFromTheScreenOrForAll) {
 
 TEST_F(ListDatabaseTest, AScreenWithoutAThinkingTimeFieldHasNoTimeLimit) {
     // The exercise's screen 3 has no field Ex3DenkTijd; the name is checked before use.
-    const ListScreen timedColumn{3, kColumn.letterSymbols, true, 10, true};
+    const ListScreen timedColumn{.screen = 3,
+                                 .letterSymbols = kColumn.letterSymbols,
+                                 .euroForF = true,
+                                 .maxItemsCap = 10,
+                                 .timed = true};
     const ListSettings s = load(timedColumn, 8003);
     EXPECT_TRUE(s.missing.isEmpty());
     EXPECT_EQ(s.denkTijd, 0);

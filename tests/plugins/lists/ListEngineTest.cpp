@@ -23,7 +23,11 @@ using vnt::test::DbEngine;
 namespace {
 
 constexpr int kPupil = 31;
-const ListScreen kFillIn{4, "~%()f,><x:+-= _[]?*/,", false, -1, true};
+const ListScreen kFillIn{.screen = 4,
+                         .letterSymbols = "~%()f,><x:+-= _[]?*/,",
+                         .euroForF = false,
+                         .maxItemsCap = -1,
+                         .timed = true};
 
 void dropServerDatabase(const QString& name) {
     const QString connection = QStringLiteral("list-engine-test-drop");

@@ -20,7 +20,11 @@ using vnt::test::DbEngine;
 namespace {
 
 constexpr int kPupil = 611;
-const ListScreen kFillIn{4, "~%()f,><x:+-= _[]?*/,", false, -1, true};
+const ListScreen kFillIn{.screen = 4,
+                         .letterSymbols = "~%()f,><x:+-= _[]?*/,",
+                         .euroForF = false,
+                         .maxItemsCap = -1,
+                         .timed = true};
 
 // The stored text of a list holding these sums, each answered wrongly once today.
 QString ListOf(const QStringList& sums) {

@@ -5,8 +5,11 @@
 namespace vnt::lists {
 
 namespace {
-const ListScreen kColumn{3, QStringLiteral("~()f,><x:+-= _[]?*/,%"), true, ColumnSession::kMaxCells,
-                         false};
+const ListScreen kColumn{.screen = 3,
+                         .letterSymbols = QStringLiteral("~()f,><x:+-= _[]?*/,%"),
+                         .euroForF = true,
+                         .maxItemsCap = ColumnSession::kMaxCells,
+                         .timed = false};
 } // namespace
 
 void RunColumnPlugin(int aPupilNo, int aExerciseNo, const ListFormShown& shown) {

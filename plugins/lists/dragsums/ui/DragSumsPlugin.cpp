@@ -5,9 +5,8 @@
 namespace vnt::lists {
 
 namespace {
-const QString kLetters = QStringLiteral("%()f,><x:+-= _{}[]?*/,");
-const ListScreen kDrag{kDragSumsScreen, kLetters};
-const ListScreen kDragGreen{kDragSumsGreenScreen, kLetters};
+const ListScreen kDrag{.screen = kDragSumsScreen, .letterSymbols = ListLetters};
+const ListScreen kDragGreen{.screen = kDragSumsGreenScreen, .letterSymbols = ListLetters};
 void countSums(ListDatabase&, ListSettings& settings) {
     CountDragSums(settings);
 }

@@ -5,7 +5,11 @@
 namespace vnt::lists {
 
 namespace {
-const ListScreen kFillIn{4, QStringLiteral("~%()f,><x:+-= _[]?*/,"), false, -1, true};
+const ListScreen kFillIn{.screen = 4,
+                         .letterSymbols = QStringLiteral("~%()f,><x:+-= _[]?*/,"),
+                         .euroForF = false,
+                         .maxItemsCap = -1,
+                         .timed = true};
 } // namespace
 
 void RunFillInPlugin(int aPupilNo, int aExerciseNo, const ListFormShown& shown) {

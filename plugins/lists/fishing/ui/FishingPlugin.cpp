@@ -5,7 +5,7 @@
 namespace vnt::lists {
 
 namespace {
-const ListScreen kFishing{kFishingScreen, QStringLiteral("%()f,><x:+-= _{}[]?*/,")};
+const ListScreen kFishing{.screen = kFishingScreen, .letterSymbols = ListLetters};
 } // namespace
 
 void RunFishingPlugin(int aPupilNo, int aExerciseNo, const ListFormShown& shown) {

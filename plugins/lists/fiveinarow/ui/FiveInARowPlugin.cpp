@@ -6,10 +6,8 @@ namespace vnt::lists {
 
 namespace {
 // The board is filled in the list's order; the numbers are shuffled by the game.
-const ListScreen kFiveInARow{.screen = 55,
-                             .letterSymbols = QStringLiteral(" %()f,><x:+-=_{}[]?*/,"),
-                             .readsMaxItems = false,
-                             .keepsListOrder = true};
+const ListScreen kFiveInARow{
+    .screen = 55, .letterSymbols = ListLetters, .readsMaxItems = false, .keepsListOrder = true};
 } // namespace
 
 void RunFiveInARowPlugin(int aPupilNo, int aExerciseNo, const ListFormShown& shown) {

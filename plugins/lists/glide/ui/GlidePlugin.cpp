@@ -6,9 +6,8 @@
 namespace vnt::lists {
 
 namespace {
-const QString kLetters = QStringLiteral("%()f,><x:+-= _{}[]?*/,");
-const ListScreen kLaser{kLaserScreen, kLetters};
-const ListScreen kShark{kSharkScreen, kLetters};
+const ListScreen kLaser{.screen = kLaserScreen, .letterSymbols = ListLetters};
+const ListScreen kShark{.screen = kSharkScreen, .letterSymbols = ListLetters};
 } // namespace
 
 void RunLaserPlugin(int aPupilNo, int aExerciseNo, const ListFormShown& shown) {

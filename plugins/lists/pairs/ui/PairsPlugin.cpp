@@ -7,10 +7,8 @@ namespace vnt::lists {
 namespace {
 // The first line holds the target, so the list keeps its order; the game shuffles the
 // cards itself.
-const ListScreen kPairs{.screen = 54,
-                        .letterSymbols = QStringLiteral("%()f,><x:+-= _{}[]?*/,"),
-                        .readsMaxItems = false,
-                        .keepsListOrder = true};
+const ListScreen kPairs{
+    .screen = 54, .letterSymbols = ListLetters, .readsMaxItems = false, .keepsListOrder = true};
 } // namespace
 
 void RunPairsPlugin(int aPupilNo, int aExerciseNo, const ListFormShown& shown) {

@@ -6,7 +6,11 @@
 namespace vnt::lists {
 
 void RunRightWrongPlugin(int aPupilNo, int aExerciseNo, const ListFormShown& shown) {
-    const ListScreen screen{52, RightWrongLetters, false, -1, true};
+    const ListScreen screen{.screen = 52,
+                            .letterSymbols = RightWrongLetters,
+                            .euroForF = false,
+                            .maxItemsCap = -1,
+                            .timed = true};
     RunListPlugin<TExercise52Form, RightWrongSession>(screen, aPupilNo, aExerciseNo, shown);
 }
 

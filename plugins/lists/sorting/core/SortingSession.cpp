@@ -10,8 +10,6 @@
 
 namespace vnt::lists {
 
-const QString SortingLetters = QStringLiteral("%()f,><x:+-= _{}[]?*/,");
-
 const QString SortingSession::HelpText =
     QStringLiteral("Bij welke uitkomst horen deze sommen? Sleep de som naar de goede uitkomst. ");
 
@@ -25,7 +23,7 @@ bool IsContainerLine(const QString& line) {
 ListSettings AsListed(ListSettings settings, ListDatabase& data) {
     if (!settings.missing.isEmpty())
         return settings;
-    settings.items = SumItems(data.context().listWords(ListLetterSymbols(SortingLetters)));
+    settings.items = SumItems(data.context().listWords(ListLetterSymbols(ListLetters)));
     const QString field =
         settings.testing ? QString(fields::psettings::ToetsDenktijd) : ThinkingTimeField(1);
     db::Table& record = data.context().settings();

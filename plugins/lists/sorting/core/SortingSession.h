@@ -21,9 +21,6 @@ public:
     virtual void sendCardBack(int card) {}
 };
 
-// The scanner's letters of a sorting list besides its own.
-extern const QString SortingLetters;
-
 // The two containers and the cards of a sorting list.
 struct SortingList {
     QString container1;

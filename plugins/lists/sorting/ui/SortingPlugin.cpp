@@ -6,7 +6,7 @@ namespace vnt::lists {
 
 void RunSortingPlugin(int aPupilNo, int aExerciseNo, const ListFormShown& shown) {
     // The cap of sixteen cards is the game's: the container lines are no cards.
-    const ListScreen screen{1, SortingLetters, false, -1, false};
+    const ListScreen screen{.screen = 1, .letterSymbols = ListLetters};
     RunListPlugin<TExercise1Form, SortingSession>(screen, aPupilNo, aExerciseNo, shown);
 }
 

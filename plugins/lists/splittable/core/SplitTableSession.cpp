@@ -36,7 +36,7 @@ int MaxMistakes(ListDatabase& data) {
 } // namespace
 
 QString SplitTableLetters() {
-    return QStringLiteral("%()f,><x:+-= _{}[]?*/,");
+    return ListLetters;
 }
 
 std::optional<SplitLine> ParseSplitLine(const QString& line) {

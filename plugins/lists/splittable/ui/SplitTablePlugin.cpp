@@ -5,7 +5,7 @@
 namespace vnt::lists {
 
 void RunSplitTablePlugin(int aPupilNo, int aExerciseNo, const ListFormShown& shown) {
-    const ListScreen screen{30, SplitTableLetters(), false, -1, false};
+    const ListScreen screen{.screen = 30, .letterSymbols = SplitTableLetters()};
     RunListPlugin<TExercise30Form, SplitTableSession>(screen, aPupilNo, aExerciseNo, shown);
 }
 

@@ -5,7 +5,7 @@
 namespace vnt::lists {
 
 namespace {
-const ListScreen kStacks{31, QStringLiteral("%()f,><x:+-= _{}[]?*/,"), false, -1, false};
+const ListScreen kStacks{.screen = 31, .letterSymbols = ListLetters};
 } // namespace
 
 void RunStacksPlugin(int aPupilNo, int aExerciseNo, const ListFormShown& shown) {

@@ -5,7 +5,11 @@
 namespace vnt::lists {
 
 void RunWhichSumPlugin(int aPupilNo, int aExerciseNo, const ListFormShown& shown) {
-    const ListScreen screen{53, QStringLiteral("%()f,><x:+-= _[]?*/,"), false, -1, true};
+    const ListScreen screen{.screen = 53,
+                            .letterSymbols = QStringLiteral("%()f,><x:+-= _[]?*/,"),
+                            .euroForF = false,
+                            .maxItemsCap = -1,
+                            .timed = true};
     RunListPlugin<TExercise53Form, WhichSumSession>(screen, aPupilNo, aExerciseNo, shown);
 }
 
