@@ -116,6 +116,8 @@ function(vnt_add_plugin_module name)
     LIBRARY_OUTPUT_DIRECTORY ${VNT_PLUGIN_DIR}
     C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  # The entry file names its module (for the log) by this, so the name is written once.
+  target_compile_definitions(${name} PRIVATE VNT_PLUGIN_NAME="${name}")
   # Nothing of the static libraries is exported, and a missing symbol fails the link
   # rather than the load in the pupil program.
   target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)

@@ -6,7 +6,7 @@
 namespace vnt::automation {
 namespace {
 void MakeExc39Form(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
-    plugin::RunPluginCall(QStringLiteral("exc_39"),
+    plugin::RunPluginCall(QStringLiteral(VNT_PLUGIN_NAME),
                           [&] { RunAutomationPlugin(39, aPupilNo, aExerciseNo); });
 }
 } // namespace

@@ -6,7 +6,7 @@
 namespace vnt::automation {
 namespace {
 void MakeExc40Form(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
-    plugin::RunPluginCall(QStringLiteral("exc_40"),
+    plugin::RunPluginCall(QStringLiteral(VNT_PLUGIN_NAME),
                           [&] { RunAutomationPlugin(40, aPupilNo, aExerciseNo); });
 }
 } // namespace

@@ -6,7 +6,7 @@
 namespace vnt::automation {
 namespace {
 void MakeExc41Form(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
-    plugin::RunPluginCall(QStringLiteral("exc_41"),
+    plugin::RunPluginCall(QStringLiteral(VNT_PLUGIN_NAME),
                           [&] { RunAutomationPlugin(41, aPupilNo, aExerciseNo); });
 }
 } // namespace

@@ -6,7 +6,7 @@
 namespace vnt::automation {
 namespace {
 void MakeExc44Form(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
-    plugin::RunPluginCall(QStringLiteral("exc_44"),
+    plugin::RunPluginCall(QStringLiteral(VNT_PLUGIN_NAME),
                           [&] { RunAutomationPlugin(44, aPupilNo, aExerciseNo); });
 }
 } // namespace

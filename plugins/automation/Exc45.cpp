@@ -6,7 +6,7 @@
 namespace vnt::automation {
 namespace {
 void MakeExc45Form(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
-    plugin::RunPluginCall(QStringLiteral("exc_45"),
+    plugin::RunPluginCall(QStringLiteral(VNT_PLUGIN_NAME),
                           [&] { RunAutomationPlugin(45, aPupilNo, aExerciseNo); });
 }
 } // namespace

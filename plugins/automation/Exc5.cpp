@@ -6,7 +6,7 @@
 namespace vnt::automation {
 namespace {
 void MakeExc5Form(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
-    plugin::RunPluginCall(QStringLiteral("exc_5"),
+    plugin::RunPluginCall(QStringLiteral(VNT_PLUGIN_NAME),
                           [&] { RunAutomationPlugin(5, aPupilNo, aExerciseNo); });
 }
 } // namespace

@@ -6,7 +6,8 @@
 namespace vnt::clock {
 namespace {
 void MakeExc13Form(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
-    plugin::RunPluginCall(QStringLiteral("exc_13"), [&] { RunClockPlugin(aPupilNo, aExerciseNo); });
+    plugin::RunPluginCall(QStringLiteral(VNT_PLUGIN_NAME),
+                          [&] { RunClockPlugin(aPupilNo, aExerciseNo); });
 }
 } // namespace
 } // namespace vnt::clock

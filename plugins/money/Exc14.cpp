@@ -6,7 +6,8 @@
 namespace vnt::money {
 namespace {
 void MakeExc14Form(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
-    plugin::RunPluginCall(QStringLiteral("exc_14"), [&] { RunMoneyPlugin(aPupilNo, aExerciseNo); });
+    plugin::RunPluginCall(QStringLiteral(VNT_PLUGIN_NAME),
+                          [&] { RunMoneyPlugin(aPupilNo, aExerciseNo); });
 }
 } // namespace
 } // namespace vnt::money

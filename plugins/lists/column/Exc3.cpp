@@ -6,7 +6,8 @@
 namespace vnt::lists {
 namespace {
 void MakeExc3Form(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
-    plugin::RunPluginCall(QStringLiteral("exc_3"), [&] { RunColumnPlugin(aPupilNo, aExerciseNo); });
+    plugin::RunPluginCall(QStringLiteral(VNT_PLUGIN_NAME),
+                          [&] { RunColumnPlugin(aPupilNo, aExerciseNo); });
 }
 } // namespace
 } // namespace vnt::lists

@@ -6,7 +6,7 @@
 namespace vnt::lists {
 namespace {
 void MakeExc50Form(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
-    plugin::RunPluginCall(QStringLiteral("exc_50"),
+    plugin::RunPluginCall(QStringLiteral(VNT_PLUGIN_NAME),
                           [&] { RunDragSumsGreenPlugin(aPupilNo, aExerciseNo); });
 }
 } // namespace

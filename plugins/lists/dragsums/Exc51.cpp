@@ -6,7 +6,7 @@
 namespace vnt::lists {
 namespace {
 void MakeExc51Form(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
-    plugin::RunPluginCall(QStringLiteral("exc_51"),
+    plugin::RunPluginCall(QStringLiteral(VNT_PLUGIN_NAME),
                           [&] { RunDragSumsPlugin(aPupilNo, aExerciseNo); });
 }
 } // namespace

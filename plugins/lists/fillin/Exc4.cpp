@@ -6,7 +6,8 @@
 namespace vnt::lists {
 namespace {
 void MakeExc4Form(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
-    plugin::RunPluginCall(QStringLiteral("exc_4"), [&] { RunFillInPlugin(aPupilNo, aExerciseNo); });
+    plugin::RunPluginCall(QStringLiteral(VNT_PLUGIN_NAME),
+                          [&] { RunFillInPlugin(aPupilNo, aExerciseNo); });
 }
 } // namespace
 } // namespace vnt::lists

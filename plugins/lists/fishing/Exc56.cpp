@@ -6,7 +6,7 @@
 namespace vnt::lists {
 namespace {
 void MakeExc56Form(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
-    plugin::RunPluginCall(QStringLiteral("exc_56"),
+    plugin::RunPluginCall(QStringLiteral(VNT_PLUGIN_NAME),
                           [&] { RunFishingPlugin(aPupilNo, aExerciseNo); });
 }
 } // namespace

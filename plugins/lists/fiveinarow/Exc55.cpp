@@ -6,7 +6,7 @@
 namespace vnt::lists {
 namespace {
 void MakeExc55Form(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
-    plugin::RunPluginCall(QStringLiteral("exc_55"),
+    plugin::RunPluginCall(QStringLiteral(VNT_PLUGIN_NAME),
                           [&] { RunFiveInARowPlugin(aPupilNo, aExerciseNo); });
 }
 } // namespace

@@ -6,7 +6,8 @@
 namespace vnt::lists {
 namespace {
 void MakeExc32Form(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
-    plugin::RunPluginCall(QStringLiteral("exc_32"), [&] { RunSharkPlugin(aPupilNo, aExerciseNo); });
+    plugin::RunPluginCall(QStringLiteral(VNT_PLUGIN_NAME),
+                          [&] { RunSharkPlugin(aPupilNo, aExerciseNo); });
 }
 } // namespace
 } // namespace vnt::lists

@@ -6,7 +6,8 @@
 namespace vnt::lists {
 namespace {
 void MakeExc38Form(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
-    plugin::RunPluginCall(QStringLiteral("exc_38"), [&] { RunLaserPlugin(aPupilNo, aExerciseNo); });
+    plugin::RunPluginCall(QStringLiteral(VNT_PLUGIN_NAME),
+                          [&] { RunLaserPlugin(aPupilNo, aExerciseNo); });
 }
 } // namespace
 } // namespace vnt::lists

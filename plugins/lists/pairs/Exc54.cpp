@@ -6,7 +6,8 @@
 namespace vnt::lists {
 namespace {
 void MakeExc54Form(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
-    plugin::RunPluginCall(QStringLiteral("exc_54"), [&] { RunPairsPlugin(aPupilNo, aExerciseNo); });
+    plugin::RunPluginCall(QStringLiteral(VNT_PLUGIN_NAME),
+                          [&] { RunPairsPlugin(aPupilNo, aExerciseNo); });
 }
 } // namespace
 } // namespace vnt::lists

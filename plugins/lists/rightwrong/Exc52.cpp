@@ -6,7 +6,7 @@
 namespace vnt::lists {
 namespace {
 void MakeExc52Form(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
-    plugin::RunPluginCall(QStringLiteral("exc_52"),
+    plugin::RunPluginCall(QStringLiteral(VNT_PLUGIN_NAME),
                           [&] { RunRightWrongPlugin(aPupilNo, aExerciseNo); });
 }
 } // namespace

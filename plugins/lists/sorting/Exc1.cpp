@@ -6,7 +6,7 @@
 namespace vnt::lists {
 namespace {
 void MakeExc1Form(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
-    plugin::RunPluginCall(QStringLiteral("exc_1"),
+    plugin::RunPluginCall(QStringLiteral(VNT_PLUGIN_NAME),
                           [&] { RunSortingPlugin(aPupilNo, aExerciseNo); });
 }
 } // namespace

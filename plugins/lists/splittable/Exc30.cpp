@@ -6,7 +6,7 @@
 namespace vnt::lists {
 namespace {
 void MakeExc30Form(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
-    plugin::RunPluginCall(QStringLiteral("exc_30"),
+    plugin::RunPluginCall(QStringLiteral(VNT_PLUGIN_NAME),
                           [&] { RunSplitTablePlugin(aPupilNo, aExerciseNo); });
 }
 } // namespace

@@ -6,7 +6,7 @@
 namespace vnt::lists {
 namespace {
 void MakeExc31Form(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
-    plugin::RunPluginCall(QStringLiteral("exc_31"),
+    plugin::RunPluginCall(QStringLiteral(VNT_PLUGIN_NAME),
                           [&] { RunStacksPlugin(aPupilNo, aExerciseNo); });
 }
 } // namespace

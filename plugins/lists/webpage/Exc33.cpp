@@ -6,7 +6,7 @@
 namespace vnt::lists {
 namespace {
 void MakeExc33Form(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
-    plugin::RunPluginCall(QStringLiteral("exc_33"),
+    plugin::RunPluginCall(QStringLiteral(VNT_PLUGIN_NAME),
                           [&] { RunWebPagePlugin(aPupilNo, aExerciseNo); });
 }
 } // namespace

@@ -6,7 +6,7 @@
 namespace vnt::lists {
 namespace {
 void MakeExc53Form(std::int32_t aPupilNo, std::int32_t aExerciseNo) {
-    plugin::RunPluginCall(QStringLiteral("exc_53"),
+    plugin::RunPluginCall(QStringLiteral(VNT_PLUGIN_NAME),
                           [&] { RunWhichSumPlugin(aPupilNo, aExerciseNo); });
 }
 } // namespace
