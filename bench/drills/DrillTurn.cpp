@@ -4,7 +4,7 @@
 #include "foundation/XDos.h"
 #include "foundation/db/DbLocation.h"
 #include "plugins/automation/core/AutomationModule.h"
-#include "plugins/template/PluginCall.h"
+#include "plugins/frame/PluginCall.h"
 
 namespace vnt::bench {
 

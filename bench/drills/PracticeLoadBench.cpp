@@ -26,7 +26,7 @@
 #include "foundation/db/DbLocation.h"
 #include "platform/db/Session.h"
 #include "plugins/automation/core/DrillSession.h"
-#include "plugins/template/PluginCall.h"
+#include "plugins/frame/PluginCall.h"
 #include "pupil/core/LevelRules.h"
 #include "pupil/presentation/StartScreenModel.h"
 #include "pupil/presentation/TableRunRepository.h"

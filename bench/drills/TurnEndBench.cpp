@@ -21,7 +21,7 @@
 #include "plugins/automation/core/AutomationModule.h"
 #include "plugins/automation/core/DrillDatabase.h"
 #include "plugins/automation/core/StatusList.h"
-#include "plugins/template/PluginCall.h"
+#include "plugins/frame/PluginCall.h"
 
 #include <QCoreApplication>
 #include <QDir>

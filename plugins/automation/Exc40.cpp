@@ -1,7 +1,7 @@
 // The automation module "optellen en aftrekken tot 20".
 #include "plugins/automation/ui/AutomationPlugin.h"
 #include "plugins/contract/PluginContract.h"
-#include "plugins/template/PluginEntry.h"
+#include "plugins/frame/PluginEntry.h"
 
 namespace vnt::automation {
 namespace {

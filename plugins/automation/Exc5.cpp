@@ -1,7 +1,7 @@
 // The automation module "tafels".
 #include "plugins/automation/ui/AutomationPlugin.h"
 #include "plugins/contract/PluginContract.h"
-#include "plugins/template/PluginEntry.h"
+#include "plugins/frame/PluginEntry.h"
 
 namespace vnt::automation {
 namespace {

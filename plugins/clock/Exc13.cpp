@@ -1,7 +1,7 @@
 // The clock pages 13 to 17: reading and setting clocks, and the parts of the day.
 #include "plugins/clock/ui/ClockPlugin.h"
 #include "plugins/contract/PluginContract.h"
-#include "plugins/template/PluginEntry.h"
+#include "plugins/frame/PluginEntry.h"
 
 namespace vnt::clock {
 namespace {

@@ -1,7 +1,7 @@
 // The money exercises of pages 18 to 22.
 #include "plugins/contract/PluginContract.h"
 #include "plugins/money/ui/MoneyPlugin.h"
-#include "plugins/template/PluginEntry.h"
+#include "plugins/frame/PluginEntry.h"
 
 namespace vnt::money {
 namespace {

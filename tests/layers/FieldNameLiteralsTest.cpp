@@ -25,7 +25,7 @@ namespace {
 // programs' logic); tests build their data as they like.
 const QRegularExpression
     kScanned(QStringLiteral("^(?!tests/)([^/]+/)*presentation/|^plugins/.+/core/|^platform/db/|"
-                            "^foundation/|^engine/core/|^plugins/template/"));
+                            "^foundation/|^engine/core/|^plugins/frame/"));
 
 // The one file that spells the names: the schema.
 const QString kSchemaFile = QStringLiteral("foundation/db/VntSchema.cpp");
@@ -243,7 +243,7 @@ TEST(FieldNameLiterals, APlantedFieldNameIsFoundAndTextsAreNot) {
           "pupils.addCalculatedField(QStringLiteral(\"FullName\"), kind);\n"
           "const QString s = t[QStringLiteral(\"FullName\")].asString();\n" // 4
           "box->setText(QStringLiteral(\"ByOrderNo\"));\n");
-    plant(tree, QStringLiteral("plugins/template/Frame.cpp"),
+    plant(tree, QStringLiteral("plugins/frame/Frame.cpp"),
           "t.locate(QStringLiteral(\"ResultNo\"), {n});\n");
     plant(tree, QStringLiteral("foundation/db/VntSchema.cpp"),
           "t[\"PupilNo\"]; index(\"ByPupilNo\", {QStringLiteral(\"PupilNo\")});\n");
@@ -252,7 +252,7 @@ TEST(FieldNameLiterals, APlantedFieldNameIsFoundAndTextsAreNot) {
                            "foundation/db/Planted.cpp:2 \"ByPupilNo&ExerciseMapNo\"",
                            "foundation/db/Planted.cpp:4 \"FullName\"",
                            "plugins/family/core/Game.cpp:1 \"Tag\"",
-                           "plugins/template/Frame.cpp:1 \"ResultNo\"",
+                           "plugins/frame/Frame.cpp:1 \"ResultNo\"",
                            "teacher/presentation/Planted.cpp:1 \"PupilNo\"",
                            "teacher/presentation/Planted.cpp:2 \"exercisemapno\"",
                            "teacher/presentation/Planted.cpp:3 \"ExerciseMapNo;OrderNo\"",

@@ -22,7 +22,7 @@ namespace {
 #define LOGIC PLATFORM_LOGIC "|" FOUNDATION_LOGIC "|" ENGINE_LOGIC
 #define LOWER "platform/|foundation/|engine/"
 #define PROGRAM "(pupil|teacher|tools/[^/]+)"
-#define PLUGIN_BASE "plugins/(contract|template)/"
+#define PLUGIN_BASE "plugins/(contract|frame)/"
 // The families that build on the list frame from a folder of their own.
 #define ON_LIST_FRAME "(clock|money)"
 // What both programs open: common/<area>/presentation and common/<area>/forms.
@@ -57,7 +57,7 @@ constexpr LayerRule kRules[] = {
     {"engine/print", LOWER, true},
     // The plug-in contract and frame: what the programs and every plug-in share.
     {"plugins/contract", PLATFORM_BASE, false},
-    {"plugins/template", LOGIC "|plugins/(contract|template)/", false},
+    {"plugins/frame", LOGIC "|plugins/(contract|frame)/", false},
     // A family on the list frame: as any family, and the frame's core and ui besides.
     {"plugins/" ON_LIST_FRAME "/core", LOGIC "|" PLUGIN_BASE "|plugins/(lists|{1})/core/", false},
     {"plugins/" ON_LIST_FRAME "/ui", LOWER "|" PLUGIN_BASE "|plugins/(lists|{1})/(core|ui)/", true},

@@ -9,9 +9,9 @@
 #include "platform/db/Cursor.h"
 #include "platform/db/Table.h"
 #include "platform/os/SharedFolderFile.h"
-#include "plugins/template/PersonalSumsChanges.h"
-#include "plugins/template/ResultsRow.h"
-#include "plugins/template/TurnEndSaver.h"
+#include "plugins/frame/PersonalSumsChanges.h"
+#include "plugins/frame/ResultsRow.h"
+#include "plugins/frame/TurnEndSaver.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "plugins/automation/core/DrillSession.h"
-#include "plugins/template/ExerciseContext.h"
+#include "plugins/frame/ExerciseContext.h"
 
 #include <QDate>
 #include <QString>

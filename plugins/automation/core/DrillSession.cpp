@@ -5,7 +5,7 @@
 #include "foundation/practice/PracticeTexts.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
-#include "plugins/template/TurnEndSaver.h"
+#include "plugins/frame/TurnEndSaver.h"
 
 #include <algorithm>
 

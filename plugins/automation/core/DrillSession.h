@@ -4,7 +4,7 @@
 #include "engine/core/StopWatch.h"
 #include "plugins/automation/core/AutomationModule.h"
 #include "plugins/automation/core/StatusList.h"
-#include "plugins/template/PersonalSumsChanges.h"
+#include "plugins/frame/PersonalSumsChanges.h"
 
 #include <QString>
 #include <QStringList>

@@ -8,8 +8,8 @@
 #include "plugins/automation/core/DrillDatabase.h"
 #include "plugins/automation/core/SeedFile.h"
 #include "plugins/automation/ui/DrillForm.h"
-#include "plugins/template/PluginCall.h"
-#include "plugins/template/WaitCursor.h"
+#include "plugins/frame/PluginCall.h"
+#include "plugins/frame/WaitCursor.h"
 
 #include <QApplication>
 #include <QtDebug>

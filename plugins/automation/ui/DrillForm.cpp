@@ -8,7 +8,7 @@
 #include "plugins/automation/ui/MatrixCells.h"
 #include "plugins/automation/ui/ModuleLook.h"
 #include "plugins/automation/ui/TablesHelpView.h"
-#include "plugins/template/ExerciseKey.h"
+#include "plugins/frame/ExerciseKey.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>

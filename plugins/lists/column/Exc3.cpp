@@ -1,7 +1,7 @@
 // The list exercise "ten sums in a column".
 #include "plugins/contract/PluginContract.h"
 #include "plugins/lists/column/ui/ColumnPlugin.h"
-#include "plugins/template/PluginEntry.h"
+#include "plugins/frame/PluginEntry.h"
 
 namespace vnt::lists {
 namespace {

@@ -10,9 +10,9 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Table.h"
 #include "plugins/lists/core/ListRules.h"
-#include "plugins/template/PersonalSumsChanges.h"
-#include "plugins/template/ResultsRow.h"
-#include "plugins/template/TurnEndSaver.h"
+#include "plugins/frame/PersonalSumsChanges.h"
+#include "plugins/frame/ResultsRow.h"
+#include "plugins/frame/TurnEndSaver.h"
 
 #include <QtDebug>
 #include <optional>

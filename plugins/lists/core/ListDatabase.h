@@ -1,7 +1,7 @@
 #pragma once
 
 #include "plugins/lists/core/ListSession.h"
-#include "plugins/template/ExerciseContext.h"
+#include "plugins/frame/ExerciseContext.h"
 
 namespace vnt {
 class TPList;

@@ -4,7 +4,7 @@
 #include "foundation/practice/PracticeTexts.h"
 #include "plugins/lists/core/HardestSums.h"
 #include "plugins/lists/core/ListRules.h"
-#include "plugins/template/TurnEndSaver.h"
+#include "plugins/frame/TurnEndSaver.h"
 
 namespace vnt::lists {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Colors.h"
-#include "plugins/template/PersonalSumsChanges.h"
+#include "plugins/frame/PersonalSumsChanges.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // The list game "drag the answers onto their sums, in green".
 #include "plugins/contract/PluginContract.h"
 #include "plugins/lists/dragsums/ui/DragSumsPlugin.h"
-#include "plugins/template/PluginEntry.h"
+#include "plugins/frame/PluginEntry.h"
 
 namespace vnt::lists {
 namespace {

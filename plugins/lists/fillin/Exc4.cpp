@@ -1,7 +1,7 @@
 // The list exercise "fill in the missing part of a sum".
 #include "plugins/contract/PluginContract.h"
 #include "plugins/lists/fillin/ui/FillInPlugin.h"
-#include "plugins/template/PluginEntry.h"
+#include "plugins/frame/PluginEntry.h"
 
 namespace vnt::lists {
 namespace {

@@ -1,7 +1,7 @@
 // The list game "fishing: add the numbers".
 #include "plugins/contract/PluginContract.h"
 #include "plugins/lists/fishing/ui/FishingPlugin.h"
-#include "plugins/template/PluginEntry.h"
+#include "plugins/frame/PluginEntry.h"
 
 namespace vnt::lists {
 namespace {

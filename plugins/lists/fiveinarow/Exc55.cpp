@@ -1,7 +1,7 @@
 // The list game "five in a row".
 #include "plugins/contract/PluginContract.h"
 #include "plugins/lists/fiveinarow/ui/FiveInARowPlugin.h"
-#include "plugins/template/PluginEntry.h"
+#include "plugins/frame/PluginEntry.h"
 
 namespace vnt::lists {
 namespace {

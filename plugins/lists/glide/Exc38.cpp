@@ -1,7 +1,7 @@
 // The list game "the sum glides at three flickering lasers".
 #include "plugins/contract/PluginContract.h"
 #include "plugins/lists/glide/ui/GlidePlugin.h"
-#include "plugins/template/PluginEntry.h"
+#include "plugins/frame/PluginEntry.h"
 
 namespace vnt::lists {
 namespace {

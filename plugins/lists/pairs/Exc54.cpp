@@ -1,7 +1,7 @@
 // The list game "pairs to a target".
 #include "plugins/contract/PluginContract.h"
 #include "plugins/lists/pairs/ui/PairsPlugin.h"
-#include "plugins/template/PluginEntry.h"
+#include "plugins/frame/PluginEntry.h"
 
 namespace vnt::lists {
 namespace {

@@ -1,7 +1,7 @@
 // The list exercise "is the sum right or wrong?", judged within the thinking time.
 #include "plugins/contract/PluginContract.h"
 #include "plugins/lists/rightwrong/ui/RightWrongPlugin.h"
-#include "plugins/template/PluginEntry.h"
+#include "plugins/frame/PluginEntry.h"
 
 namespace vnt::lists {
 namespace {

@@ -1,7 +1,7 @@
 // The list exercise "sort the sums into the two containers".
 #include "plugins/contract/PluginContract.h"
 #include "plugins/lists/sorting/ui/SortingPlugin.h"
-#include "plugins/template/PluginEntry.h"
+#include "plugins/frame/PluginEntry.h"
 
 namespace vnt::lists {
 namespace {

@@ -1,7 +1,7 @@
 // The list exercise "splitting table": split a number into its parts and complements.
 #include "plugins/contract/PluginContract.h"
 #include "plugins/lists/splittable/ui/SplitTablePlugin.h"
-#include "plugins/template/PluginEntry.h"
+#include "plugins/frame/PluginEntry.h"
 
 namespace vnt::lists {
 namespace {

@@ -1,7 +1,7 @@
 // The list game "falling stacks".
 #include "plugins/contract/PluginContract.h"
 #include "plugins/lists/stacks/ui/StacksPlugin.h"
-#include "plugins/template/PluginEntry.h"
+#include "plugins/frame/PluginEntry.h"
 
 namespace vnt::lists {
 namespace {

@@ -7,7 +7,7 @@
 #include "plugins/lists/core/HardestSums.h"
 #include "plugins/lists/core/ListRules.h"
 #include "plugins/lists/ui/ListStyles.h"
-#include "plugins/template/ExerciseKey.h"
+#include "plugins/frame/ExerciseKey.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -4,8 +4,8 @@
 #include "foundation/lists/PList.h"
 #include "platform/db/Session.h"
 #include "plugins/lists/core/ListDatabase.h"
-#include "plugins/template/PluginCall.h"
-#include "plugins/template/WaitCursor.h"
+#include "plugins/frame/PluginCall.h"
+#include "plugins/frame/WaitCursor.h"
 
 #include <QApplication>
 #include <QString>

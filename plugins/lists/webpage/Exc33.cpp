@@ -1,7 +1,7 @@
 // The list exercise "a web page inside the exercise window".
 #include "plugins/contract/PluginContract.h"
 #include "plugins/lists/webpage/ui/WebPagePlugin.h"
-#include "plugins/template/PluginEntry.h"
+#include "plugins/frame/PluginEntry.h"
 
 namespace vnt::lists {
 namespace {

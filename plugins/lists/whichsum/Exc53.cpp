@@ -1,7 +1,7 @@
 // The list exercise "which sum belongs to the answer?", clicked within the thinking time.
 #include "plugins/contract/PluginContract.h"
 #include "plugins/lists/whichsum/ui/WhichSumPlugin.h"
-#include "plugins/template/PluginEntry.h"
+#include "plugins/frame/PluginEntry.h"
 
 namespace vnt::lists {
 namespace {

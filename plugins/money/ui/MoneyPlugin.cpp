@@ -6,8 +6,8 @@
 #include "plugins/money/core/MoneyFigures.h"
 #include "plugins/money/core/MoneyRun.h"
 #include "plugins/money/ui/MoneyForm.h"
-#include "plugins/template/PluginCall.h"
-#include "plugins/template/WaitCursor.h"
+#include "plugins/frame/PluginCall.h"
+#include "plugins/frame/WaitCursor.h"
 
 #include <QApplication>
 

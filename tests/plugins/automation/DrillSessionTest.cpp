@@ -1,7 +1,7 @@
 #include "plugins/automation/core/DrillSession.h"
 #include "foundation/Misc.h"
 #include "foundation/lists/PList.h"
-#include "plugins/template/TurnEndSaver.h"
+#include "plugins/frame/TurnEndSaver.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/SeededRandomSource.h"
 

@@ -1,7 +1,7 @@
 #include "plugins/automation/core/StatusList.h"
 #include "plugins/automation/core/AutomationModule.h"
-#include "plugins/template/PluginEntry.h"
-#include "plugins/template/ResultsRow.h"
+#include "plugins/frame/PluginEntry.h"
+#include "plugins/frame/ResultsRow.h"
 
 #include <QDir>
 #include <QRegularExpression>

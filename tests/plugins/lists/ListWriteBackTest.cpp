@@ -5,7 +5,7 @@
 #include "foundation/lists/PList.h"
 #include "platform/db/Session.h"
 #include "plugins/lists/core/ListDatabase.h"
-#include "plugins/template/PersonalSumsChanges.h"
+#include "plugins/frame/PersonalSumsChanges.h"
 #include "tests/support/InstallationBuilder.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/SeededRandomSource.h"

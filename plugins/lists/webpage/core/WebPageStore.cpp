@@ -1,8 +1,8 @@
 #include "plugins/lists/webpage/core/WebPageStore.h"
 
 #include "plugins/lists/core/ListDatabase.h"
-#include "plugins/template/PluginEntry.h"
-#include "plugins/template/ResultsRow.h"
+#include "plugins/frame/PluginEntry.h"
+#include "plugins/frame/ResultsRow.h"
 
 #include <QtDebug>
 

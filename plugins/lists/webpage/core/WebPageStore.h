@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugins/template/ExerciseContext.h"
+#include "plugins/frame/ExerciseContext.h"
 
 #include <QString>
 

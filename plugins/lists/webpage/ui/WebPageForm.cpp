@@ -6,7 +6,7 @@
 #include "foundation/PageAddress.h"
 #include "plugins/lists/ui/ListStyles.h"
 #include "plugins/lists/webpage/core/PageRefusedText.h"
-#include "plugins/template/TurnEndSaver.h"
+#include "plugins/frame/TurnEndSaver.h"
 
 #include <QCloseEvent>
 #include <QFile>

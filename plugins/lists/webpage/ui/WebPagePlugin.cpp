@@ -7,8 +7,8 @@
 #include "plugins/lists/ui/RunListPlugin.h"
 #include "plugins/lists/webpage/core/WebPageStore.h"
 #include "plugins/lists/webpage/ui/WebPageForm.h"
-#include "plugins/template/PluginCall.h"
-#include "plugins/template/WaitCursor.h"
+#include "plugins/frame/PluginCall.h"
+#include "plugins/frame/WaitCursor.h"
 
 #include <QApplication>
 

@@ -15,7 +15,7 @@
 #include "plugins/automation/core/AutomationModule.h"
 #include "plugins/automation/core/DrillDatabase.h"
 #include "plugins/automation/core/StatusList.h"
-#include "plugins/template/PluginCall.h"
+#include "plugins/frame/PluginCall.h"
 #include "pupil/presentation/StartScreenModel.h"
 #include "pupil/presentation/TableRunRepository.h"
 #include "teacher/forms/HistogramForm.h"

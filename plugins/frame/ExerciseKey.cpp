@@ -1,4 +1,4 @@
-#include "plugins/template/ExerciseKey.h"
+#include "plugins/frame/ExerciseKey.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "plugins/template/PluginEntry.h"
+#include "plugins/frame/PluginEntry.h"
 
 #include "platform/db/DbError.h"
 

@@ -1,4 +1,4 @@
-#include "plugins/template/ExerciseContext.h"
+#include "plugins/frame/ExerciseContext.h"
 
 #include "engine/core/StreamParser.h"
 #include "foundation/Misc.h"

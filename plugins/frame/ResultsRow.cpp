@@ -1,4 +1,4 @@
-#include "plugins/template/ResultsRow.h"
+#include "plugins/frame/ResultsRow.h"
 
 #include "foundation/db/DbLocation.h"
 #include "foundation/db/FieldNames.h"

@@ -1,6 +1,6 @@
 // The exercise context of the plug-in frame, as a plug-in of another family meets it: its
 // own name for the pupils database, its own letters for the sum list, its own results row.
-#include "plugins/template/ExerciseContext.h"
+#include "plugins/frame/ExerciseContext.h"
 #include "foundation/Misc.h"
 #include "foundation/db/DbLocation.h"
 #include "platform/db/DbError.h"

@@ -1,5 +1,5 @@
 // A turn's changes to the personal sums, made again on the list as the record holds it.
-#include "plugins/template/PersonalSumsChanges.h"
+#include "plugins/frame/PersonalSumsChanges.h"
 #include "foundation/Misc.h"
 #include "foundation/lists/PList.h"
 #include "tests/support/ManualClock.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugins/template/ResultsRow.h"
+#include "plugins/frame/ResultsRow.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "plugins/template/TurnEndSaver.h"
+#include "plugins/frame/TurnEndSaver.h"
 
 #include "platform/core/Clock.h"
 #include "platform/db/Transaction.h"
-#include "plugins/template/PluginEntry.h"
+#include "plugins/frame/PluginEntry.h"
 
 #include <QLoggingCategory>
 #include <QtDebug>

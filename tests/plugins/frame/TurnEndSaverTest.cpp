@@ -1,10 +1,10 @@
 // The end of a turn: a failed write tried again for a few seconds on a stepped clock, and
 // the steps of a turn kept all or none, in one transaction on each engine.
-#include "plugins/template/TurnEndSaver.h"
+#include "plugins/frame/TurnEndSaver.h"
 #include "foundation/db/DbLocation.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
-#include "plugins/template/ResultsRow.h"
+#include "plugins/frame/ResultsRow.h"
 #include "tests/platform/db/DbTestEnv.h"
 #include "tests/support/InstallationBuilder.h"
 #include "tests/support/ManualClock.h"

@@ -1,4 +1,4 @@
-#include "plugins/template/PluginCall.h"
+#include "plugins/frame/PluginCall.h"
 
 #include "foundation/Misc.h"
 #include "foundation/XDos.h"

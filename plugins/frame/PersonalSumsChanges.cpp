@@ -1,4 +1,4 @@
-#include "plugins/template/PersonalSumsChanges.h"
+#include "plugins/frame/PersonalSumsChanges.h"
 
 #include "foundation/db/FieldNames.h"
 #include "foundation/lists/PList.h"
