@@ -245,7 +245,7 @@ bool DrillDatabase::hasResultsRow(int resultNo) {
     db::openWith(results,
                  db::OpenOptions()
                      .forReading()
-                     .byIndex(QStringLiteral("ByPupilNo_ResultNo"))
+                     .byIndex(indexes::results::ByPupilNo_ResultNo)
                      .inRange({context_.pupilNo(), resultNo}, {context_.pupilNo(), resultNo}));
     for (results.first(); !results.eof(); results.next())
         if (results[fields::results::ExercisePageNo].asInteger() == module_.page)
