@@ -13,11 +13,13 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QThread>
+#include <QtDebug>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <dlfcn.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vnt::db {
@@ -175,6 +177,28 @@ void checkFolderWritable(const QString& folder, const QString& file) {
                                      "schrijfrechten op dit bestand.")
                           .arg(path),
                       QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+// The database and the files SQLite makes beside it (its write-ahead log, shared memory and
+// journal) are opened by name and followed through a link. In a data folder other accounts
+// can write, a link planted under one of those names would have the database write into the
+// file it names: such a link is taken away before the database is opened, never followed.
+void removePlantedLinks(const QString& folder, const QString& file) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const QString path = QDir(folder).filePath(file + QLatin1String(suffix));
+        const QByteArray native = QFile::encodeName(path);
+        struct stat st {};
+        if (::lstat(native.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            continue;
+        if (::unlink(native.constData()) != 0 && errno != ENOENT)
+            throw DbError(DbError::Code::Connection,
+                          QStringLiteral("In de databasemap staat een verwijzing \"%1\" waar "
+                                         "de database een eigen bestand maakt. Vraag de "
+                                         "beheerder om die verwijzing weg te halen.")
+                              .arg(path),
+                          QString::fromLocal8Bit(std::strerror(errno)));
+        qWarning().noquote() << "a link in the database folder was taken away:" << path;
+    }
 }
 
 } // namespace
@@ -506,6 +530,7 @@ QSqlDatabase& Database::openLocal() {
         throw DbError(DbError::Code::NoDatabase,
                       QStringLiteral("In de databasemap \"%1\" staat geen database.").arg(folder_));
     checkFolderWritable(folder_, fileName());
+    removePlantedLinks(folder_, fileName());
     const Dialect& d = dialect();
     QSqlDatabase db = QSqlDatabase::addDatabase(d.driverName(), connectionName_);
     db.setDatabaseName(QDir(folder_).filePath(fileName()));
