@@ -4,11 +4,16 @@
 #include "foundation/XDos.h"
 #include "platform/text/Win1252.h"
 
+#include <QFile>
+#include <algorithm>
+
 namespace vnt::homework {
 
 namespace {
-// Room for the 10,000 lines of a busy stick; a larger file is read up to here.
-constexpr qint64 kMaxResultBytes = 4 * 1024 * 1024;
+// A busy stick's 10,000 lines take about a megabyte; a larger file is read up to here, so
+// a few huge lines do not hide the lines after them and a file of any size ends the read.
+constexpr qint64 kMaxResultBytes = 64 * 1024 * 1024;
+constexpr qint64 kResultPieceBytes = 64 * 1024;
 // The bounds the teacher program sets on a pupil's settings.
 constexpr std::int32_t kMaxSetting = 999;
 
@@ -67,28 +72,39 @@ HuiswerkVerslagLabels ReportLabels(const THuiswerkRec& rec, const QDateTime& wri
 }
 
 std::optional<QStringList> ReadResultLines(const QString& mount) {
-    const std::optional<QByteArray> bytes = ReadStickFile(mount, kResultsName, kMaxResultBytes);
-    if (!bytes)
+    if (!StickFileExists(mount, kResultsName))
         return std::nullopt;
-    QString text = decodeWin1252(*bytes);
+    QFile file(StickFile(mount, kResultsName));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // Read in pieces, so a huge line costs time to pass over but no memory, and the lines
+    // after it are still found.
     QStringList lines;
     QString line;
-    auto flush = [&] {
-        lines << line;
-        line.clear();
-    };
-    for (qsizetype i = 0; i < text.size() && lines.size() < kMaxResultLines; ++i) {
-        const QChar c = text[i];
-        if (c == QLatin1Char('\r')) {
-            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
-                ++i;
-            flush();
-        } else if (c == QLatin1Char('\n')) {
-            flush();
-        } else if (line.size() < kMaxResultLineLength) {
-            line += c.unicode() < 0x20 || c.unicode() == 0x7F ? QChar(QLatin1Char(' ')) : c;
+    bool lastWasCr = false;
+    qint64 total = 0;
+    while (lines.size() < kMaxResultLines && total < kMaxResultBytes) {
+        const QByteArray piece = file.read(std::min(kResultPieceBytes, kMaxResultBytes - total));
+        if (piece.isEmpty())
+            break;
+        total += piece.size();
+        const QString text = decodeWin1252(piece);
+        for (qsizetype i = 0; i < text.size() && lines.size() < kMaxResultLines; ++i) {
+            const QChar c = text[i];
+            const bool afterCr = lastWasCr;
+            lastWasCr = c == QLatin1Char('\r');
+            if (c == QLatin1Char('\n') && afterCr)
+                continue; // the second half of CR LF
+            if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+                lines << line;
+                line.clear();
+            } else if (line.size() < kMaxResultLineLength) {
+                line += c.unicode() < 0x20 || c.unicode() == 0x7F ? QChar(QLatin1Char(' ')) : c;
+            }
         }
     }
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
     if (!line.isEmpty() && lines.size() < kMaxResultLines)
         lines << line;
     return lines;

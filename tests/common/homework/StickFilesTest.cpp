@@ -155,6 +155,10 @@ TEST_F(StickFilesTest, AHugeResultLineIsCutAndTheLinesAfterItStay) {
     EXPECT_EQ(lines.at(1).size(), kMaxResultLineLength);
     EXPECT_TRUE(lines.at(1).startsWith("{w}777"));
     EXPECT_EQ(lines.at(2), "{i}3 + 4 = 7");
+    // A line larger than a busy stick's whole file does not hide the lines after it.
+    put("results.txt", QByteArray(8 * 1024 * 1024, 'x') + "\r\n{i}3 + 4 = 7\r\n");
+    EXPECT_EQ(*ReadResultLines(mount()),
+              QStringList({QString(kMaxResultLineLength, QLatin1Char('x')), "{i}3 + 4 = 7"}));
 }
 
 TEST(StickReportTest, LabelsAndProgressSentence) {
