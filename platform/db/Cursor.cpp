@@ -29,6 +29,30 @@ std::unique_ptr<Table> openTable(Session& session, const QString& alias, const Q
     return opened;
 }
 
+namespace {
+
+// The table, not open yet, opened for reading on the key's range; null when the key has no
+// record. The view is not read: the look-up by key reads the one row and no more.
+std::unique_ptr<Table> readByKey(std::unique_ptr<Table> table, const QString& keyFields,
+                                 const QVariantList& key) {
+    openWith(*table, OpenOptions().forReading().byFields(keyFields).inRange(key, key));
+    if (!table->findKey(key))
+        return nullptr;
+    return table;
+}
+
+} // namespace
+
+std::unique_ptr<Table> readRecord(Session& session, const QString& alias, const QString& table,
+                                  const QString& keyFields, const QVariantList& key) {
+    return readByKey(std::make_unique<Table>(session, alias, table), keyFields, key);
+}
+
+std::unique_ptr<Table> readRecord(Database& database, const QString& table,
+                                  const QString& keyFields, const QVariantList& key) {
+    return readByKey(std::make_unique<Table>(database, table), keyFields, key);
+}
+
 KeepPosition::KeepPosition(Table& table)
     : table_(table), mark_(table.isEmpty() ? kNoBookmark : table.bookmark()) {
 }

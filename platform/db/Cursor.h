@@ -14,6 +14,7 @@
 VNT_DB_API_BEGIN
 namespace vnt::db {
 
+class Database;
 class Session;
 
 // How a table is opened: the mode, the order, a range on the first fields of the order
@@ -64,6 +65,16 @@ void openWith(Table& table, const OpenOptions& options);
 // A table of a session's database opened with the options.
 std::unique_ptr<Table> openTable(Session& session, const QString& alias, const QString& table,
                                  const OpenOptions& options);
+
+// One record read by its key, for reading: the table opened in the order of the key's fields
+// (a "Field1;Field2" list) on the range of the key, standing on the first record of that
+// range, which one keyed statement reads; no other row is read. Null when there is none.
+// Its fields read as on any cursor; eof(), isEmpty() and recordCount() would read the range.
+std::unique_ptr<Table> readRecord(Session& session, const QString& alias, const QString& table,
+                                  const QString& keyFields, const QVariantList& key);
+// The same in a database at hand.
+std::unique_ptr<Table> readRecord(Database& database, const QString& table,
+                                  const QString& keyFields, const QVariantList& key);
 
 // Keeps a cursor's place over a scope: the record current when it was made is current
 // again when it goes; the first record when that one is gone, nothing on an empty view.

@@ -57,6 +57,15 @@ QSqlQuery& run(Database& database, const QString& table, const QString& sql,
 
 } // namespace
 
+QVariant FieldSelect::value(const Row& row, const QString& field) const {
+    for (qsizetype column = 0; column < fields.size(); ++column)
+        if (fields[column].compare(field, Qt::CaseInsensitive) == 0)
+            return row.value(column);
+    throw DbError(
+        DbError::Code::UnknownField,
+        QStringLiteral("Het veld \"%1\" is niet gelezen uit de tabel \"%2\".").arg(field, table));
+}
+
 std::unique_ptr<TableLock> holdShared(Database& database, const QString& table) {
     return database.session().lockManager().openTable(database, database.tableDef(table)->name,
                                                       OpenMode::Shared);

@@ -53,6 +53,11 @@ struct FieldSelect {
         limit = count;
         return *this;
     }
+
+    // A chosen field's value in a row this select read, found by the field's name (without
+    // regard to case), so that a reader never counts places and a field added to the
+    // choice moves nothing. Throws DbError(UnknownField) for a field not chosen.
+    QVariant value(const Row& row, const QString& field) const;
 };
 
 // Holds a table shared over several reads, so that a read of each pupil's rows does not

@@ -322,7 +322,10 @@ void Table::refresh() {
 
 bool Table::isRecordLocked() const {
     requireActive();
-    const Bookmark key = bookmark();
+    // A record found by its key (or posted) before the view was read is asked about by its
+    // own key, as its fields are read: the question reads no rows.
+    const Bookmark key =
+        !isEditing() && viewUnread_ && placeAfterRead_ >= 0 ? placeAfterRead_ : bookmark();
     return key >= 0 && lock_->isRowLockedByOther(key);
 }
 

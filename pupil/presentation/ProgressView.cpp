@@ -25,28 +25,10 @@ int roundHalfEven(double value) {
     return static_cast<int>(std::nearbyint(value));
 }
 
-std::unique_ptr<db::Table> openClosed(db::Session& session, const QString& alias,
-                                      const QString& name, const QString& order) {
-    auto table = std::make_unique<db::Table>(session, alias, name);
-    table->setReadOnly(true);
-    table->setIndexFieldNames(order);
-    return table;
-}
-
-// Reads only the rows whose first order fields equal the values; false when there are none.
-bool openOn(db::Table& table, const QVariantList& values) {
-    table.close();
-    table.setRange(values, values);
-    table.open();
-    table.first();
-    return !table.eof();
-}
-
 // The exercises the snapshot names, each read by its number once.
 class ExerciseLookup {
 public:
-    explicit ExerciseLookup(db::Session& session)
-        : exer_(openClosed(session, kProductAlias, tables::exer, fields::exer::ExerciseNo)) {}
+    explicit ExerciseLookup(db::Session& session) : session_(session) {}
 
     struct Exercise {
         int exerciseMapNo = 0;
@@ -57,16 +39,18 @@ public:
         if (const auto it = cache_.constFind(exerciseNo); it != cache_.constEnd())
             return *it;
         std::optional<Exercise> found;
-        if (exerciseNo > 0 && openOn(*exer_, {exerciseNo}))
-            found = Exercise{(*exer_)[fields::exer::ExerciseMapNo].asInteger(),
-                             (*exer_)[fields::exer::Page].asInteger(),
-                             (*exer_)[fields::exer::Name].asString()};
+        if (exerciseNo > 0)
+            if (const auto exer = db::readRecord(session_, kProductAlias, tables::exer,
+                                                 fields::exer::ExerciseNo, {exerciseNo}))
+                found = Exercise{(*exer)[fields::exer::ExerciseMapNo].asInteger(),
+                                 (*exer)[fields::exer::Page].asInteger(),
+                                 (*exer)[fields::exer::Name].asString()};
         cache_.insert(exerciseNo, found);
         return found;
     }
 
 private:
-    std::unique_ptr<db::Table> exer_;
+    db::Session& session_;
     QHash<int, std::optional<Exercise>> cache_;
 };
 
@@ -265,14 +249,14 @@ private:
 ProgressSnapshot ReadProgressSnapshot(db::Session& session, int pupilNo) {
     ProgressSnapshot s;
     s.pupilNo = pupilNo;
-    auto pupils = openClosed(session, kCentralAlias, tables::pupils, fields::pupils::PupilNo);
-    if (openOn(*pupils, {pupilNo})) {
+    if (const auto pupils = db::readRecord(session, kCentralAlias, tables::pupils,
+                                           fields::pupils::PupilNo, {pupilNo})) {
         s.firstName = (*pupils)[fields::pupils::FirstName].asString();
         s.locked = pupils->isRecordLocked();
     }
-    auto settings =
-        openClosed(session, kProductAlias, tables::psettings, fields::psettings::PupilNo);
-    if (!openOn(*settings, {pupilNo}))
+    const auto settings = db::readRecord(session, kProductAlias, tables::psettings,
+                                         fields::psettings::PupilNo, {pupilNo});
+    if (!settings)
         return s;
     s.hasSettings = true;
     const db::Table& st = *settings;
@@ -287,9 +271,9 @@ ProgressSnapshot ReadProgressSnapshot(db::Session& session, int pupilNo) {
         s.diplomas.append(st.hasField(m.passedField) && st[m.passedField].asBoolean());
     const int setBackFrom = st[TeruggezetVanField(1)].asInteger();
 
-    auto maps = openClosed(session, kProductAlias, tables::emaps, fields::emaps::ExerciseMapNo);
-    if (openOn(*maps, {s.exerciseMapNo}))
-        s.mapName = (*maps)[fields::emaps::Name].asString();
+    if (const auto map = db::readRecord(session, kProductAlias, tables::emaps,
+                                        fields::emaps::ExerciseMapNo, {s.exerciseMapNo}))
+        s.mapName = (*map)[fields::emaps::Name].asString();
 
     ExerciseLookup exercises(session);
     if (const auto current = exercises.find(s.exerciseNo)) {
@@ -314,24 +298,23 @@ ProgressSnapshot ReadProgressSnapshot(db::Session& session, int pupilNo) {
     const int wanted = std::max(chartTurns, std::min(s.turnCount, kProgressTurns));
     QList<ProgressTurn> newest;
     if (wanted > 0) {
-        const QList<db::Row> rows = db::selectFields(
-            product, turnsInMap({fields::results::ResultNo, fields::results::ExerciseNo,
-                                 fields::results::ExercisePageNo, fields::results::ResultsOK,
-                                 fields::results::ItemCount, fields::results::BT,
-                                 fields::results::Afgebroken, fields::results::Status,
-                                 fields::results::ExerciseName})
-                         .lastFirst(wanted));
-        for (const db::Row& r : rows) {
+        namespace rs = fields::results;
+        const db::FieldSelect last =
+            turnsInMap({rs::ResultNo, rs::ExerciseNo, rs::ExercisePageNo, rs::ResultsOK,
+                        rs::ItemCount, rs::BT, rs::Afgebroken, rs::Status, rs::ExerciseName})
+                .lastFirst(wanted);
+        for (const db::Row& row : db::selectFields(product, last)) {
+            const auto field = [&](const QString& name) { return last.value(row, name); };
             ProgressTurn turn;
-            turn.resultNo = r[0].toInt();
-            turn.exerciseNo = r[1].toInt();
-            turn.screen = r[2].toInt();
-            turn.passed = r[3].toBool();
-            turn.itemCount = r[4].toInt();
-            turn.bt = r[5].toInt();
-            turn.afgebroken = r[6].toInt();
-            turn.status = r[7].toString();
-            turn.exerciseName = r[8].toString();
+            turn.resultNo = field(rs::ResultNo).toInt();
+            turn.exerciseNo = field(rs::ExerciseNo).toInt();
+            turn.screen = field(rs::ExercisePageNo).toInt();
+            turn.passed = field(rs::ResultsOK).toBool();
+            turn.itemCount = field(rs::ItemCount).toInt();
+            turn.bt = field(rs::BT).toInt();
+            turn.afgebroken = field(rs::Afgebroken).toInt();
+            turn.status = field(rs::Status).toString();
+            turn.exerciseName = field(rs::ExerciseName).toString();
             newest.prepend(turn);
         }
     }
@@ -344,8 +327,11 @@ ProgressSnapshot ReadProgressSnapshot(db::Session& session, int pupilNo) {
 }
 
 std::optional<TurnMistakes> ReadTurnMistakes(db::Session& session, int resultNo) {
-    auto results = openClosed(session, kProductAlias, tables::results, fields::results::ResultNo);
-    if (resultNo <= 0 || !openOn(*results, {resultNo}))
+    if (resultNo <= 0)
+        return std::nullopt;
+    const auto results = db::readRecord(session, kProductAlias, tables::results,
+                                        fields::results::ResultNo, {resultNo});
+    if (!results)
         return std::nullopt;
     const db::Table& r = *results;
     return TurnMistakes{r[fields::results::ExerciseName].asString(),

@@ -16,32 +16,23 @@
 
 namespace vnt::pupil {
 
-namespace {
-
-std::unique_ptr<db::Table> openOn(db::Session& session, const QString& alias, const QString& table,
-                                  const QString& field, int value) {
-    auto t =
-        db::openTable(session, alias, table,
-                      db::OpenOptions().forReading().byFields(field).inRange({value}, {value}));
-    t->first();
-    return t;
-}
-
-} // namespace
-
 WorksheetPreparation PreparePupilWorksheet(db::Session& session, int pupilNo,
                                            const QString& sheetPath, const QString& tmpPath) {
     WorksheetPreparation prep;
-    auto pupils = openOn(session, kCentralAlias, tables::pupils, fields::pupils::PupilNo, pupilNo);
     QString firstName;
-    if (!pupils->eof()) {
+    if (auto pupils = db::readRecord(session, kCentralAlias, tables::pupils,
+                                     fields::pupils::PupilNo, {pupilNo})) {
         const db::Table& p = *pupils;
         firstName = p[fields::pupils::FirstName].asString();
         prep.fullName = FullName(firstName, p[fields::pupils::InBetween].asString(),
                                  p[fields::pupils::LastName].asString());
     }
-    auto settings =
-        openOn(session, kProductAlias, tables::psettings, fields::psettings::PupilNo, pupilNo);
+    // The pupil's settings records, counted: only a pupil with exactly one gets a sheet.
+    auto settings = db::openTable(session, kProductAlias, tables::psettings,
+                                  db::OpenOptions()
+                                      .forReading()
+                                      .byFields(fields::psettings::PupilNo)
+                                      .inRange({pupilNo}, {pupilNo}));
     if (settings->recordCount() != 1) {
         prep.refusal = NoLevelText(firstName);
         return prep;
@@ -49,9 +40,11 @@ WorksheetPreparation PreparePupilWorksheet(db::Session& session, int pupilNo,
     QFile::remove(sheetPath);
     const int mapNo = (*settings)[fields::psettings::ExerciseMapNo].asInteger();
     const int exerciseNo = (*settings)[fields::psettings::ExerciseNo].asInteger();
-    auto maps = openOn(session, kProductAlias, tables::emaps, fields::emaps::ExerciseMapNo, mapNo);
-    auto exer = openOn(session, kProductAlias, tables::exer, fields::exer::ExerciseNo, exerciseNo);
-    if (maps->eof() || exer->eof()) {
+    auto maps = db::readRecord(session, kProductAlias, tables::emaps, fields::emaps::ExerciseMapNo,
+                               {mapNo});
+    auto exer = db::readRecord(session, kProductAlias, tables::exer, fields::exer::ExerciseNo,
+                               {exerciseNo});
+    if (!maps || !exer) {
         prep.refusal = kNoSumsText;
         return prep;
     }
@@ -62,8 +55,9 @@ WorksheetPreparation PreparePupilWorksheet(db::Session& session, int pupilNo,
         return prep;
     }
     const int listNo = e[fields::exer::WordListNo].asInteger();
-    auto lists = openOn(session, kProductAlias, tables::lists, fields::lists::WordListNo, listNo);
-    QString sums = lists->eof() ? QString() : (*lists)[fields::lists::Lines].asString();
+    auto lists =
+        db::readRecord(session, kProductAlias, tables::lists, fields::lists::WordListNo, {listNo});
+    QString sums = lists ? (*lists)[fields::lists::Lines].asString() : QString();
     sums.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList kept;
     const QFileInfo tmp(tmpPath);

@@ -48,29 +48,19 @@ const DiplomaRow* DiplomaRowOf(int tag) {
 
 PupilDiplomas ReadPupilDiplomas(db::Session& session, int pupilNo) {
     PupilDiplomas diplomas;
-    auto pupils = db::openTable(session, kCentralAlias, tables::pupils,
-                                db::OpenOptions()
-                                    .forReading()
-                                    .byFields(fields::pupils::PupilNo)
-                                    .inRange({pupilNo}, {pupilNo}));
-    pupils->first();
-    if (!pupils->eof())
+    if (const auto pupils = db::readRecord(session, kCentralAlias, tables::pupils,
+                                           fields::pupils::PupilNo, {pupilNo}))
         diplomas.firstName = (*pupils)[fields::pupils::FirstName].asString();
-    auto settings = db::openTable(session, kProductAlias, tables::psettings,
-                                  db::OpenOptions()
-                                      .forReading()
-                                      .byFields(fields::psettings::PupilNo)
-                                      .inRange({pupilNo}, {pupilNo}));
-    settings->first();
-    diplomas.hasSettings = !settings->eof();
+    const auto settings = db::readRecord(session, kProductAlias, tables::psettings,
+                                         fields::psettings::PupilNo, {pupilNo});
+    diplomas.hasSettings = settings != nullptr;
     for (const DiplomaRow& row : DiplomaRows()) {
         const automation::ModuleFacts* module = automation::FindModuleFacts(row.screen);
-        const db::Table& st = *settings;
         const bool read = diplomas.hasSettings && module;
-        diplomas.earned << (read && st.hasField(module->passedField) &&
-                            st[module->passedField].asBoolean());
-        diplomas.percentages << (read && st.hasField(module->percCorrectField)
-                                     ? st[module->percCorrectField].asString()
+        diplomas.earned << (read && settings->hasField(module->passedField) &&
+                            (*settings)[module->passedField].asBoolean());
+        diplomas.percentages << (read && settings->hasField(module->percCorrectField)
+                                     ? (*settings)[module->percCorrectField].asString()
                                      : QString());
     }
     return diplomas;

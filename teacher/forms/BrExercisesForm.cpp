@@ -384,35 +384,20 @@ void TBrExercisesForm::reject() {
 
 TPickTerugzettenform::TPickTerugzettenform(db::Session& session, BrExercisesModel& edited,
                                            QWidget* parent)
-    : TPickerDialog(parent), edited_(edited) {
+    : TPickerDialog(parent), model_(session.database(kProductAlias), edited) {
     setWindowTitle(QStringLiteral("Terugzetten naar..."));
-    db::Database& product = session.database(kProductAlias);
-    const int mapNo = edited.ExerciseMapNo();
-    exercises_ = std::make_unique<db::Table>(product, tables::exer);
-    pages_ = std::make_unique<db::Table>(product, tables::EXERPAGE);
-    pages_->setMasterSource(exercises_.get(), fields::exer::ExercisePageNo);
-    lists_ = std::make_unique<db::Table>(product, tables::lists);
-    lists_->setMasterSource(exercises_.get(), fields::exer::WordListNo);
-    db::openWith(*exercises_,
-                 db::OpenOptions()
-                     .forReading()
-                     .byFields(FieldOrder({fields::exer::ExerciseMapNo, fields::exer::OrderNo}))
-                     .inRange({mapNo}, {mapNo}));
-    db::openWith(*pages_, db::OpenOptions().forReading());
-    db::openWith(*lists_, db::OpenOptions().forReading());
-
-    DBGrid1 = new db::DbGrid(*exercises_, this);
+    DBGrid1 = new db::DbGrid(model_.Exercises(), this);
     showMapRows(DBGrid1);
     DBGrid1->setReadOnly(true);
     DBGrid1->setRowSelect(true);
     DBGrid1->setMinimumWidth(300);
     DBText1 = new db::DbText(this);
-    DBText1->bind(lists_.get(), fields::lists::Name);
+    DBText1->bind(&model_.Lists(), fields::lists::Name);
     DBText2 = new db::DbText(this);
-    DBText2->bind(pages_.get(), fields::EXERPAGE::Name);
-    DBImage1 = screenPicture(*pages_, this);
+    DBText2->bind(&model_.Exercisepages(), fields::EXERPAGE::Name);
+    DBImage1 = screenPicture(model_.Exercisepages(), this);
     DBMemo1 = new db::DbMemo(this);
-    DBMemo1->bind(lists_.get(), fields::lists::Lines);
+    DBMemo1->bind(&model_.Lists(), fields::lists::Lines);
     DBMemo1->setReadOnly(true);
 
     auto* details = new QVBoxLayout;
@@ -432,25 +417,21 @@ TPickTerugzettenform::TPickTerugzettenform(db::Session& session, BrExercisesMode
 TPickTerugzettenform::~TPickTerugzettenform() = default;
 
 bool TPickTerugzettenform::ControleerTerugZettenNaarOK(int orderNo) {
-    if (!exercises_->locate(fields::exer::OrderNo, {orderNo}))
+    const std::optional<QString> refusal = model_.refusalOf(CurrentOrder, orderNo);
+    if (!refusal)
         return false;
-    const QString refusal = BrExercisesModel::SetBackRefusal(
-        CurrentOrder, orderNo, (*exercises_)[fields::exer::Tag].asInteger());
-    if (refusal.isEmpty())
+    if (refusal->isEmpty())
         return true;
-    messageDlg(refusal, MessageKind::Confirmation, Button::Ok);
+    messageDlg(*refusal, MessageKind::Confirmation, Button::Ok);
     return false;
 }
 
 bool TPickTerugzettenform::acceptChoice() {
-    if (exercises_->isEmpty())
+    if (model_.Exercises().isEmpty())
         return true;
-    const int chosenOrder = (*exercises_)[fields::exer::OrderNo].asInteger();
-    if (ControleerTerugZettenNaarOK(chosenOrder)) {
-        const int number = (*exercises_)[fields::exer::ExerciseNo].asInteger();
-        const QString name = (*exercises_)[fields::exer::Name].asString();
-        db::tryChange([&] { edited_.SetSetBack(CurrentOrder, number, name); });
-    }
+    const int chosenOrder = model_.Exercises()[fields::exer::OrderNo].asInteger();
+    if (ControleerTerugZettenNaarOK(chosenOrder))
+        db::tryChange([&] { model_.storeChoice(CurrentOrder); });
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "teacher/forms/PickerDialog.h"
 #include "teacher/presentation/BrExercisesModel.h"
+#include "teacher/presentation/PickTerugzettenModel.h"
 
 #include <QDialog>
 #include <memory>
@@ -95,7 +96,7 @@ public:
 
     // The OrderNo of the exercise being edited.
     int CurrentOrder = 0;
-    db::Table& Exercises() { return *exercises_; }
+    db::Table& Exercises() { return model_.Exercises(); }
     bool ControleerTerugZettenNaarOK(int orderNo);
 
     db::DbGrid* DBGrid1 = nullptr;
@@ -108,8 +109,7 @@ protected:
     bool acceptChoice() override;
 
 private:
-    BrExercisesModel& edited_;
-    std::unique_ptr<db::Table> exercises_, pages_, lists_;
+    PickTerugzettenModel model_;
 };
 
 } // namespace vnt::teacher

@@ -1,10 +1,8 @@
 #include "teacher/forms/HistogramForm.h"
 
 #include "foundation/Misc.h"
-#include "foundation/db/DbLocation.h"
 #include "foundation/db/FieldNames.h"
 #include "platform/core/Prompter.h"
-#include "platform/db/Cursor.h"
 #include "platform/db/DbErrorReport.h"
 #include "platform/db/Table.h"
 #include "platform/dbwidgets/DbGrid.h"
@@ -135,7 +133,7 @@ bool HistogramPanel::event(QEvent* event) {
 // LineDiagramPanel
 
 ThHistogramForm::ThHistogramForm(db::Session& session, QWidget* parent)
-    : QDialog(parent), session_(session) {
+    : QDialog(parent), session_(session), model_(session) {
     setWindowTitle(QStringLiteral("Overzicht van de leerlingengroep"));
     openDiagram = [this](const HistogramBar& bar, const PupilLevels& levels) {
         TLineDiagramForm diagram(session_, bar.pupilNo, bar.firstName, levels.levels, this);
@@ -143,10 +141,7 @@ ThHistogramForm::ThHistogramForm(db::Session& session, QWidget* parent)
         diagram.exec();
     };
 
-    groups_ = db::openTable(session, kCentralAlias, tables::pmaps,
-                            db::OpenOptions().forReading().byIndex(indexes::pmaps::ByOrderNo));
-
-    DBGrid1 = new db::DbGrid(*groups_, this);
+    DBGrid1 = new db::DbGrid(model_.Groups(), this);
     db::TableModel::Column name;
     name.field = fields::pmaps::Name;
     name.title = QStringLiteral("Groep");
@@ -196,8 +191,8 @@ ThHistogramForm::ThHistogramForm(db::Session& session, QWidget* parent)
     layout->addLayout(buttons);
     adjustSize();
 
-    connect(groups_.get(), &db::Table::currentChanged, this, &ThHistogramForm::groupMoved);
-    groups_->locate(fields::pmaps::PupilMapNo, {CFG.LastPupilMap});
+    connect(&model_.Groups(), &db::Table::currentChanged, this, &ThHistogramForm::groupMoved);
+    model_.showGroup(CFG.LastPupilMap);
     groupMoved();
 }
 
@@ -207,8 +202,8 @@ ThHistogramForm::~ThHistogramForm() {
 }
 
 void ThHistogramForm::storeGroup() {
-    if (groups_->isActive() && !groups_->isEmpty())
-        CFG.LastPupilMap = (*groups_)[fields::pmaps::PupilMapNo].asInteger();
+    if (model_.Groups().isActive() && !model_.Groups().isEmpty())
+        CFG.LastPupilMap = model_.groupNo();
 }
 
 void ThHistogramForm::showEvent(QShowEvent* event) {
@@ -220,34 +215,32 @@ void ThHistogramForm::showEvent(QShowEvent* event) {
 }
 
 int ThHistogramForm::groupNo() {
-    return groups_->isEmpty() ? 0 : (*groups_)[fields::pmaps::PupilMapNo].asInteger();
+    return model_.groupNo();
 }
 
 void ThHistogramForm::groupMoved() {
-    if (groupNo() != barsGroupNo_)
+    if (model_.barsOfAnotherGroup())
         groupChanged();
 }
 
 void ThHistogramForm::groupChanged() {
-    barsGroupNo_ = groupNo();
-    db::reportingDbErrors([this] {
-        bars_ = groups_->isEmpty() ? QList<HistogramBar>{} : ReadGroupLevels(session_, groupNo());
-    });
+    db::reportingDbErrors([this] { model_.readBars(); });
     showBars();
 }
 
 void ThHistogramForm::showBars() {
-    const ChartScale scale = HistogramScale(MaxLevel(bars_), Panel3->width());
-    Panel3->setBars(bars_, scale);
-    ScrollBar1->setMaximum(HistogramScrollMax(int(bars_.size())));
+    const QList<HistogramBar>& bars = model_.bars();
+    const ChartScale scale = HistogramScale(MaxLevel(bars), Panel3->width());
+    Panel3->setBars(bars, scale);
+    ScrollBar1->setMaximum(HistogramScrollMax(int(bars.size())));
     ScrollBar1->setValue(0);
     ScrollBar1->setEnabled(ScrollBar1->maximum() > 0);
 }
 
 void ThHistogramForm::barClick(int index, Qt::MouseButton button) {
-    if (index < 0 || index >= bars_.size())
+    if (index < 0 || index >= model_.bars().size())
         return;
-    const HistogramBar bar = bars_[index];
+    const HistogramBar bar = model_.bars()[index];
     if (button == Qt::RightButton) {
         OpenPupilSettings(session_, groupNo(), bar.pupilNo, this);
         // The pupil may work on another level now; the bars are read again.

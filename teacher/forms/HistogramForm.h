@@ -2,6 +2,7 @@
 
 #include "teacher/presentation/ChartLevels.h"
 #include "teacher/presentation/ChartScales.h"
+#include "teacher/presentation/HistogramModel.h"
 
 #include <QDialog>
 #include <QWidget>
@@ -57,8 +58,8 @@ public:
     explicit ThHistogramForm(db::Session& session, QWidget* parent = nullptr);
     ~ThHistogramForm() override;
 
-    db::Table& tbPupilMaps() { return *groups_; }
-    const QList<HistogramBar>& bars() const { return bars_; }
+    db::Table& tbPupilMaps() { return model_.Groups(); }
+    const QList<HistogramBar>& bars() const { return model_.bars(); }
     // Reads the bars of the current group and shows them.
     void groupChanged();
     int groupNo();
@@ -83,9 +84,7 @@ private:
     void showBars();
 
     db::Session& session_;
-    std::unique_ptr<db::Table> groups_;
-    QList<HistogramBar> bars_;
-    int barsGroupNo_ = -1; // the group the bars were read for
+    HistogramModel model_;
     bool shown_ = false;
 };
 

@@ -3,11 +3,9 @@
 #include "foundation/XDos.h"
 
 #include "foundation/Misc.h"
-#include "foundation/db/DbLocation.h"
 #include "foundation/db/FieldNames.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Prompter.h"
-#include "platform/db/Cursor.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
 #include "platform/dbwidgets/BoundWidgets.h"
@@ -35,31 +33,29 @@ namespace vnt::teacher {
 
 TSetUpExercisesForm::TSetUpExercisesForm(db::Session& session, PupilSettingsModel& pupil,
                                          QWidget* parent)
-    : QDialog(parent), pupil_(pupil) {
+    : QDialog(parent), pupil_(pupil), screens_(session) {
     setWindowTitle(QStringLiteral("Instellingen"));
-    screens_ =
-        db::openTable(session, kProductAlias, tables::EXERPAGE, db::OpenOptions().forReading());
-    DBCtrlGrid1 = new db::DbGrid(*screens_, this);
+    DBCtrlGrid1 = new db::DbGrid(screens_.Screens(), this);
     DBCtrlGrid1->setColumns({Col(fields::EXERPAGE::Name, QStringLiteral("Oefenschermen"))});
     DBCtrlGrid1->setReadOnly(true);
     DBCtrlGrid1->setRowSelect(true);
     DBCtrlGrid1->horizontalHeader()->setStretchLastSection(true);
     DBCtrlGrid1->setStyleSheet(QStringLiteral("QTableView { selection-background-color: red; }"));
     auto* picture = new db::DbImage(this);
-    picture->bind(screens_.get(), fields::EXERPAGE::Picture);
+    picture->bind(&screens_.Screens(), fields::EXERPAGE::Picture);
     picture->setStretch(true);
     picture->setFixedSize(160, 120);
     picture->setFrameShape(QFrame::StyledPanel);
     auto* name1 = new db::DbText(this);
-    name1->bind(screens_.get(), fields::EXERPAGE::Name);
+    name1->bind(&screens_.Screens(), fields::EXERPAGE::Name);
     name1->setStyleSheet(QStringLiteral("font-weight: bold;"));
     Notebook1 = new QWidget(this);
     Notebook1->setMinimumSize(380, 200);
     auto* notebookLayout = new QVBoxLayout(Notebook1);
     notebookLayout->setContentsMargins(0, 0, 0, 0);
-    connect(screens_.get(), &db::Table::currentChanged, this, [this] {
-        if (!screens_->isEmpty())
-            buildPage((*screens_)[fields::EXERPAGE::ExercisePageNo].asInteger());
+    connect(&screens_.Screens(), &db::Table::currentChanged, this, [this] {
+        if (screens_.hasScreens())
+            buildPage(screens_.screenNo());
     });
 
     auto* close = new QPushButton(QStringLiteral("&Afsluiten"), this);
@@ -81,18 +77,18 @@ TSetUpExercisesForm::TSetUpExercisesForm(db::Session& session, PupilSettingsMode
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
     layout->addLayout(buttons);
-    if (!screens_->isEmpty())
-        buildPage((*screens_)[fields::EXERPAGE::ExercisePageNo].asInteger());
+    if (screens_.hasScreens())
+        buildPage(screens_.screenNo());
     resize(720, 480);
 }
 
 TSetUpExercisesForm::~TSetUpExercisesForm() {
     pupil_.savePending();
-    screens_->close();
+    screens_.Screens().close();
 }
 
 void TSetUpExercisesForm::showScreen(int screenNo) {
-    screens_->locate(fields::EXERPAGE::ExercisePageNo, {screenNo});
+    screens_.showScreen(screenNo);
     buildPage(screenNo);
 }
 
@@ -102,9 +98,8 @@ void TSetUpExercisesForm::buildPage(int screenNo) {
     page_ = new QWidget(Notebook1);
     Notebook1->layout()->addWidget(page_);
     edits_.clear();
-    if (!screens_->isEmpty())
-        setWindowTitle(QStringLiteral("Instellingen: ") +
-                       (*screens_)[fields::EXERPAGE::Name].asString());
+    if (screens_.hasScreens())
+        setWindowTitle(QStringLiteral("Instellingen: ") + screens_.screenName());
     auto* grid = new QGridLayout(page_);
     grid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     if (HasNothingToSet(screenNo)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "teacher/presentation/PupilSettingsModel.h"
+#include "teacher/presentation/SetUpExercisesModel.h"
 
 #include <QDialog>
 #include <QList>
@@ -31,7 +32,7 @@ public:
 private:
     void buildPage(int screenNo);
     PupilSettingsModel& pupil_;
-    std::unique_ptr<db::Table> screens_;
+    SetUpExercisesModel screens_;
     QWidget* page_ = nullptr;
     QList<QLineEdit*> edits_;
 };

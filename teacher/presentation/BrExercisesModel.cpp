@@ -23,10 +23,10 @@ namespace {
 const QString kNewExerciseName = QStringLiteral("Nieuwe oefening");
 constexpr int kNoSetBackMapNo = 35;
 
+// The name of the screen or list with that number; empty when there is none.
 QString nameOf(db::Database& product, const QString& table, const QString& key, int value) {
-    db::Table lookup(product, table);
-    db::openWith(lookup, db::OpenOptions().forReading());
-    return lookup.locate(key, {value}) ? lookup[fields::EXERPAGE::Name].asString() : QString();
+    const auto record = db::readRecord(product, table, key, {value});
+    return record ? (*record)[fields::EXERPAGE::Name].asString() : QString();
 }
 
 void clearTarget(db::Table& exercises) {
@@ -37,6 +37,48 @@ void clearTarget(db::Table& exercises) {
     exercises.post();
 }
 } // namespace
+
+bool IsExerciseRow(const db::Table& exercises) {
+    const bool row = exercises.isActive() && !exercises.isEmpty();
+    return (row || exercises.state() == db::Table::State::Insert) &&
+           exercises[fields::exer::Tag].asInteger() <= 0;
+}
+
+ExerciseScreenAndList::ExerciseScreenAndList(db::Database& product, db::Table& exercises)
+    : exercises_(exercises), pages_(std::make_unique<db::Table>(product, tables::EXERPAGE)),
+      lists_(std::make_unique<db::Table>(product, tables::lists)),
+      follower_(std::make_unique<QObject>()) {
+    db::openWith(*pages_, db::OpenOptions()
+                              .forReading()
+                              .byFields(fields::EXERPAGE::ExercisePageNo)
+                              .inRange({kNothingShown}, {kNothingShown}));
+    db::openWith(*lists_, db::OpenOptions()
+                              .forReading()
+                              .byFields(fields::lists::WordListNo)
+                              .inRange({kNothingShown}, {kNothingShown}));
+    for (auto signal :
+         {&db::Table::currentChanged, &db::Table::viewChanged, &db::Table::stateChanged})
+        QObject::connect(&exercises_, signal, follower_.get(), [this] { follow(); });
+    QObject::connect(&exercises_, &db::Table::fieldChanged, follower_.get(),
+                     [this](const QString&) { follow(); });
+    follow();
+}
+
+ExerciseScreenAndList::~ExerciseScreenAndList() = default;
+
+void ExerciseScreenAndList::follow() {
+    const bool row = IsExerciseRow(exercises_);
+    const auto show = [](db::Table& detail, int& shown, int number) {
+        if (number == shown)
+            return;
+        shown = number;
+        detail.setRange({number}, {number});
+    };
+    show(*pages_, pageShown_,
+         row ? exercises_[fields::exer::ExercisePageNo].asInteger() : kNothingShown);
+    show(*lists_, listShown_,
+         row ? exercises_[fields::exer::WordListNo].asInteger() : kNothingShown);
+}
 
 const QString BrExercisesModel::kLockedText =
     QStringLiteral("Deze oefening wordt op het ogenblik door een andere gebruiker bewerkt.");
@@ -57,42 +99,10 @@ BrExercisesModel::BrExercisesModel(db::Database& product, SingleUserCheck single
         if (table[fields::exer::ExercisePageNo].asInteger() == 0)
             throw db::DbError(db::DbError::Code::Other, QStringLiteral("Kies een oefenscherm."));
     };
-    // The screen and the sums follow the row as it stands, a new row and a choice not yet
-    // posted included: each reads the one row it shows.
-    pages_ = std::make_unique<db::Table>(product, tables::EXERPAGE);
-    lists_ = std::make_unique<db::Table>(product, tables::lists);
     db::openWith(*maps_, db::OpenOptions().byFields(fields::emaps::OrderNo));
     db::openWith(*exercises_, db::OpenOptions().byFields(FieldOrder(
                                   {fields::exer::ExerciseMapNo, fields::exer::OrderNo})));
-    db::openWith(*pages_, db::OpenOptions()
-                              .forReading()
-                              .byFields(fields::EXERPAGE::ExercisePageNo)
-                              .inRange({kNothingShown}, {kNothingShown}));
-    db::openWith(*lists_, db::OpenOptions()
-                              .forReading()
-                              .byFields(fields::lists::WordListNo)
-                              .inRange({kNothingShown}, {kNothingShown}));
-    follower_ = std::make_unique<QObject>();
-    for (auto signal :
-         {&db::Table::currentChanged, &db::Table::viewChanged, &db::Table::stateChanged})
-        QObject::connect(exercises_.get(), signal, follower_.get(), [this] { followRow(); });
-    QObject::connect(exercises_.get(), &db::Table::fieldChanged, follower_.get(),
-                     [this](const QString&) { followRow(); });
-    followRow();
-}
-
-void BrExercisesModel::followRow() {
-    const bool row = isExercise();
-    const auto show = [](db::Table& detail, int& shown, int number) {
-        if (number == shown)
-            return;
-        shown = number;
-        detail.setRange({number}, {number});
-    };
-    show(*pages_, pageShown_,
-         row ? (*exercises_)[fields::exer::ExercisePageNo].asInteger() : kNothingShown);
-    show(*lists_, listShown_,
-         row ? (*exercises_)[fields::exer::WordListNo].asInteger() : kNothingShown);
+    shown_ = std::make_unique<ExerciseScreenAndList>(product, *exercises_);
 }
 
 BrExercisesModel::~BrExercisesModel() = default;
@@ -128,8 +138,7 @@ bool BrExercisesModel::hasRows() const {
 }
 
 bool BrExercisesModel::isExercise() const {
-    return (hasRows() || exercises_->state() == db::Table::State::Insert) &&
-           (*exercises_)[fields::exer::Tag].asInteger() <= 0;
+    return IsExerciseRow(*exercises_);
 }
 
 void BrExercisesModel::NewExercise() {
@@ -388,8 +397,6 @@ QString BrExercisesModel::WriteTestSheet() {
                          QStringLiteral("\", vanaf oefening  \"") +
                          (hasRows() ? (*exercises_)[fields::exer::Name].asString() : QString()) +
                          QStringLiteral("\".")};
-    db::Table lists(product_, tables::lists);
-    db::openWith(lists, db::OpenOptions().forReading());
     const int first = hasRows() ? exercises_->recNo() - 1 : 0;
     const int count = exercises_->recordCount();
     int done = 0;
@@ -399,8 +406,9 @@ QString BrExercisesModel::WriteTestSheet() {
         ++done;
         const int listNo = exercises_->valueAt(row, fields::exer::WordListNo).toInt();
         QString sums;
-        if (lists.locate(fields::lists::WordListNo, {listNo}))
-            sums = lists[fields::lists::Lines].asString();
+        if (const auto list =
+                db::readRecord(product_, tables::lists, fields::lists::WordListNo, {listNo}))
+            sums = (*list)[fields::lists::Lines].asString();
         QFile::remove(block);
         QString text = sums;
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -15,6 +15,33 @@ class Table;
 
 namespace vnt::teacher {
 
+// Whether the current row of a cursor over exercises is an exercise (Tag 0 or empty), a new
+// row being added included; a heading is not.
+bool IsExerciseRow(const db::Table& exercises);
+
+// The screen and the sum list of the current row of a cursor over exercises, as its fields
+// stand now (a new row and a choice not yet posted included): each reads the one row it
+// shows, and a heading shows neither.
+class ExerciseScreenAndList {
+public:
+    ExerciseScreenAndList(db::Database& product, db::Table& exercises);
+    ~ExerciseScreenAndList();
+
+    db::Table& Screen() { return *pages_; }
+    db::Table& List() { return *lists_; }
+
+private:
+    void follow();
+
+    db::Table& exercises_;
+    std::unique_ptr<db::Table> pages_, lists_;
+    static constexpr int kNothingShown = -1; // no screen or list has this number
+    int pageShown_ = kNothingShown;
+    int listShown_ = kNothingShown;
+    // Receives the row's changes; declared last, so it goes before the tables do.
+    std::unique_ptr<QObject> follower_;
+};
+
 // The exercises of one exercise map, with headings between them (Tag 1 subheading, Tag 2
 // heading). Keeps the set-back references sound: a target always stands earlier in the
 // map and is an exercise. Level numbers (Page) follow the exercises' positions after
@@ -26,8 +53,8 @@ public:
 
     db::Table& ExerciseMaps() { return *maps_; }
     db::Table& Exercises() { return *exercises_; }
-    db::Table& Exercisepages() { return *pages_; }
-    db::Table& Lists() { return *lists_; }
+    db::Table& Exercisepages() { return shown_->Screen(); }
+    db::Table& Lists() { return shown_->List(); }
 
     int ExerciseMapNo() const;
     // Walks the maps from the first to the one with this number (the end when absent).
@@ -83,17 +110,13 @@ public:
     static const QString kLockedText;
 
 private:
-    // The screen and the sums of the current row, as its fields stand now.
-    void followRow();
     bool move(bool up);
     bool findByOrder(int orderNo);
 
-    std::unique_ptr<db::Table> maps_, exercises_, pages_, lists_;
-    static constexpr int kNothingShown = -1; // no screen or list has this number
-    int pageShown_ = kNothingShown;
-    int listShown_ = kNothingShown;
-    // Receives the row's changes; declared last, so it goes before the tables do.
-    std::unique_ptr<QObject> follower_;
+    std::unique_ptr<db::Table> maps_, exercises_;
+    // The screen and the sums of the current row; declared last, so it goes before the
+    // rows do.
+    std::unique_ptr<ExerciseScreenAndList> shown_;
 };
 
 } // namespace vnt::teacher

@@ -116,13 +116,9 @@ QList<sheets::TestBlock> ReadTestBlocks(db::Session& session, int exerciseMapNo,
     for (exercises->first(); !exercises->eof() && counted < sheets::kMaxTestBlocks;
          exercises->next(), ++counted) {
         const ExerRow row = ReadExerRow(*exercises);
-        auto list = db::openTable(session, kProductAlias, tables::lists,
-                                  db::OpenOptions()
-                                      .forReading()
-                                      .byFields(fields::lists::WordListNo)
-                                      .inRange({row.wordListNo}, {row.wordListNo}));
-        list->first();
-        if (list->isEmpty())
+        const auto list = db::readRecord(session, kProductAlias, tables::lists,
+                                         fields::lists::WordListNo, {row.wordListNo});
+        if (!list)
             continue;
         QStringList lines =
             sheets::CleanedSumLines((*list)[fields::lists::Lines].asMemo(), handOver);

@@ -19,27 +19,19 @@ QString homeScreenField(const char* suffix) {
     return QStringLiteral("Ex%1%2").arg(kHomeScreen).arg(QLatin1String(suffix));
 }
 
-std::unique_ptr<db::Table> openOne(db::Session& session, const QString& alias, const QString& table,
-                                   QLatin1StringView key, int value) {
-    auto t = db::openTable(session, alias, table,
-                           db::OpenOptions().forReading().byFields(key).inRange({value}, {value}));
-    t->first();
-    return t;
-}
-
 } // namespace
 
 StickPupil ReadStickPupil(db::Session& session, int pupilNo) {
     StickPupil pupil;
     pupil.rec.PupilNo = pupilNo;
-    auto pupils = openOne(session, kCentralAlias, tables::pupils, fields::pupils::PupilNo, pupilNo);
-    if (!pupils->isEmpty()) {
+    if (auto pupils = db::readRecord(session, kCentralAlias, tables::pupils,
+                                     fields::pupils::PupilNo, {pupilNo})) {
         pupil.rec.FirstName = (*pupils)[fields::pupils::FirstName].asString();
         pupil.rec.PupilMapNo = (*pupils)[fields::pupils::PupilMapNo].asInteger();
     }
-    auto settings =
-        openOne(session, kProductAlias, tables::psettings, fields::psettings::PupilNo, pupilNo);
-    if (settings->isEmpty())
+    auto settings = db::readRecord(session, kProductAlias, tables::psettings,
+                                   fields::psettings::PupilNo, {pupilNo});
+    if (!settings)
         return pupil;
     pupil.hasSettings = true;
     const PupilSettingsRow row = ReadPupilSettingsRow(*settings);
@@ -53,13 +45,11 @@ StickPupil ReadStickPupil(db::Session& session, int pupilNo) {
     pupil.rec.DenkTijd =
         row.useAllenDenktijd ? row.allenDenktijd : s[homeScreenField("DenkTijd")].asInteger();
 
-    auto map = openOne(session, kProductAlias, tables::emaps, fields::emaps::ExerciseMapNo,
-                       row.exerciseMapNo);
-    if (!map->isEmpty())
+    if (auto map = db::readRecord(session, kProductAlias, tables::emaps,
+                                  fields::emaps::ExerciseMapNo, {row.exerciseMapNo}))
         pupil.rec.ExerciseMapName = (*map)[fields::emaps::Name].asString();
-    auto exercise =
-        openOne(session, kProductAlias, tables::exer, fields::exer::ExerciseNo, row.exerciseNo);
-    if (!exercise->isEmpty())
+    if (auto exercise = db::readRecord(session, kProductAlias, tables::exer,
+                                       fields::exer::ExerciseNo, {row.exerciseNo}))
         pupil.rec.WillekeurigeVolgorde =
             (*exercise)[fields::exer::WillekeurigeVolgorde].asBoolean();
     return pupil;
@@ -75,10 +65,10 @@ std::optional<StickExercise> DbStickRoute::nextExercise() {
     if (!started_) {
         started_ = true;
         // From the current exercise's place in the map on: the rows before it are never read.
-        auto current =
-            openOne(session_, kProductAlias, tables::exer, fields::exer::ExerciseNo, exerciseNo_);
-        const bool onMap = !current->isEmpty() &&
-                           (*current)[fields::exer::ExerciseMapNo].asInteger() == exerciseMapNo_;
+        auto current = db::readRecord(session_, kProductAlias, tables::exer,
+                                      fields::exer::ExerciseNo, {exerciseNo_});
+        const bool onMap =
+            current && (*current)[fields::exer::ExerciseMapNo].asInteger() == exerciseMapNo_;
         const int orderNo =
             onMap ? (*current)[fields::exer::OrderNo].asInteger() : std::numeric_limits<int>::min();
         exer_ = db::openTable(
@@ -103,9 +93,9 @@ std::optional<StickExercise> DbStickRoute::nextExercise() {
 }
 
 QString DbStickRoute::sumListLines(int wordListNo) {
-    auto list =
-        openOne(session_, kProductAlias, tables::lists, fields::lists::WordListNo, wordListNo);
-    return list->isEmpty() ? QString() : (*list)[fields::lists::Lines].asMemo();
+    auto list = db::readRecord(session_, kProductAlias, tables::lists, fields::lists::WordListNo,
+                               {wordListNo});
+    return list ? (*list)[fields::lists::Lines].asMemo() : QString();
 }
 
 } // namespace vnt::homework

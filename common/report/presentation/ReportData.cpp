@@ -27,20 +27,6 @@ std::unique_ptr<db::Table> openTable(db::Session& session, const QString& alias,
     return db::openTable(session, alias, name, db::OpenOptions().forReading().byFields(order));
 }
 
-// Reads the rows whose first order field equals value.
-void rangeOn(db::Table& table, int value) {
-    table.close();
-    table.setRange({value}, {value});
-    table.open();
-    table.first();
-}
-
-// Reads the rows of one key value; false when there are none.
-bool findInRange(db::Table& table, int value) {
-    rangeOn(table, value);
-    return !table.eof();
-}
-
 // The pupils of a group by first name, opened on the group's range.
 std::unique_ptr<db::Table> openGroupPupils(db::Session& session, int pupilMapNo) {
     auto pupils = db::openTable(
@@ -54,7 +40,7 @@ std::unique_ptr<db::Table> openGroupPupils(db::Session& session, int pupilMapNo)
     return pupils;
 }
 
-ReportExercise exerciseOf(db::Table& exer) {
+ReportExercise exerciseOf(const db::Table& exer) {
     ReportExercise e;
     e.exerciseNo = exer[fields::exer::ExerciseNo].asInteger();
     e.orderNo = exer[fields::exer::OrderNo].asInteger();
@@ -63,6 +49,97 @@ ReportExercise exerciseOf(db::Table& exer) {
     e.pageNo = exer[fields::exer::ExercisePageNo].asInteger();
     e.name = exer[fields::exer::Name].asString();
     return e;
+}
+
+// The exercises of a map, in the map's order.
+QList<ReportExercise> readMapExercises(db::Session& session, int exerciseMapNo) {
+    auto exer = db::openTable(
+        session, kProductAlias, tables::exer,
+        db::OpenOptions()
+            .forReading()
+            .byFields(FieldOrder({fields::exer::ExerciseMapNo, fields::exer::OrderNo}))
+            .inRange({exerciseMapNo}, {exerciseMapNo}));
+    QList<ReportExercise> list;
+    for (exer->first(); !exer->eof(); exer->next())
+        list.append(exerciseOf(*exer));
+    return list;
+}
+
+// The settings of the listed pupils, read in one statement with only the fields the report
+// uses: each pupil's first record, and how many records each has.
+struct GroupSettings {
+    QHash<int, ReportSettings> first;
+    QHash<int, int> records;
+};
+
+GroupSettings readGroupSettings(db::Database& product, const QVariantList& pupilNos) {
+    namespace ps = fields::psettings;
+    QStringList wanted{
+        ps::PupilNo,    ps::ExerciseMapNo,     ps::ExerciseNo,    ps::Tag,
+        ps::Status,     ps::TestLevelCount,    ps::OrgExerciseNo, ps::DeltaThinkingTime,
+        ps::Teruggezet, TeruggezetVanField(1), ps::PersonalSums};
+    // A module's passed field an older table lacks reads as not passed.
+    const auto settingsDef = product.tableDef(tables::psettings);
+    for (const automation::ModuleFacts& m : automation::AllModuleFacts())
+        if (settingsDef->field(m.passedField))
+            wanted << m.passedField;
+    const db::FieldSelect select = db::FieldSelect(tables::psettings, wanted)
+                                       .whereOneOf(ps::PupilNo, pupilNos)
+                                       .orderBy({ps::PupilNo});
+    GroupSettings group;
+    for (const db::Row& row : db::selectFields(product, select)) {
+        const auto field = [&](const QString& name) { return select.value(row, name); };
+        const int number = field(ps::PupilNo).toInt();
+        if (group.records[number]++ > 0)
+            continue;
+        ReportSettings s;
+        s.exerciseMapNo = field(ps::ExerciseMapNo).toInt();
+        s.exerciseNo = field(ps::ExerciseNo).toInt();
+        s.tag = field(ps::Tag).toInt();
+        s.status = field(ps::Status).toString();
+        s.testLevelCount = field(ps::TestLevelCount).toInt();
+        s.orgExerciseNo = field(ps::OrgExerciseNo).toInt();
+        s.deltaThinkingTime = field(ps::DeltaThinkingTime).toInt();
+        s.teruggezet = field(ps::Teruggezet).toInt();
+        s.teruggezet1VanExerciseNo = field(TeruggezetVanField(1)).toInt();
+        s.personalSums = field(ps::PersonalSums).toString();
+        for (const automation::ModuleFacts& m : automation::AllModuleFacts())
+            s.passed.append(settingsDef->field(m.passedField) && field(m.passedField).toBool());
+        group.first.insert(number, s);
+    }
+    return group;
+}
+
+// Only the newest turns of the pupil in the map are read, with the fields the report
+// writes, oldest first; the others are counted. Returns how many turns the map holds.
+int readNewestTurns(db::Database& product, int pupilNo, int exerciseMapNo,
+                    QList<ReportResult>& newest) {
+    namespace rs = fields::results;
+    const db::FieldSelect turnsInMap =
+        db::FieldSelect(tables::results,
+                        {rs::Status, rs::ResultsOK, rs::ExercisePageNo, rs::ItemCount, rs::BT,
+                         rs::Afgebroken, rs::ExerciseName, rs::Date})
+            .where(rs::PupilNo, pupilNo)
+            .where(rs::ExerciseMapNo, exerciseMapNo)
+            .orderBy({rs::ResultNo});
+    const int count = db::countRows(product, turnsInMap);
+    if (count == 0)
+        return 0;
+    const db::FieldSelect last = db::FieldSelect(turnsInMap).lastFirst(kReportTurns);
+    for (const db::Row& row : db::selectFields(product, last)) {
+        const auto field = [&](const QString& name) { return last.value(row, name); };
+        ReportResult r;
+        r.status = field(rs::Status).toString();
+        r.resultsOk = field(rs::ResultsOK).toBool();
+        r.exercisePageNo = field(rs::ExercisePageNo).toInt();
+        r.itemCount = field(rs::ItemCount).toInt();
+        r.bt = field(rs::BT).toInt();
+        r.afgebroken = field(rs::Afgebroken).toInt();
+        r.exerciseName = field(rs::ExerciseName).toString();
+        r.date = field(rs::Date).toDate();
+        newest.prepend(r);
+    }
+    return count;
 }
 
 } // namespace
@@ -141,8 +218,6 @@ QList<PupilItem> ReadGroupPupils(db::Session& session, int pupilMapNo) {
 
 ReportSnapshot ReadReportSnapshot(db::Session& session, const QString& mainDir,
                                   const GroupItem& group, const QDate& today, int pupilNo) {
-    namespace ps = fields::psettings;
-    namespace rs = fields::results;
     ReportSnapshot snapshot;
     snapshot.groupName = group.name;
     snapshot.today = today;
@@ -158,35 +233,9 @@ ReportSnapshot ReadReportSnapshot(db::Session& session, const QString& mainDir,
         if (pupilNo == 0 || number == pupilNo)
             numbers << number;
     }
-
-    // The settings rows of the listed pupils in one statement, with only the fields the
-    // report uses; a module's passed field an older table lacks reads as not passed.
-    QStringList wanted{
-        ps::PupilNo,    ps::ExerciseMapNo,     ps::ExerciseNo,    ps::Tag,
-        ps::Status,     ps::TestLevelCount,    ps::OrgExerciseNo, ps::DeltaThinkingTime,
-        ps::Teruggezet, TeruggezetVanField(1), ps::PersonalSums};
-    const auto settingsDef = product.tableDef(tables::psettings);
-    QList<int> passedColumns;
-    for (const automation::ModuleFacts& m : automation::AllModuleFacts()) {
-        passedColumns << (settingsDef->field(m.passedField) ? int(wanted.size()) : -1);
-        if (passedColumns.last() >= 0)
-            wanted << m.passedField;
-    }
-    QHash<int, db::Row> firstSettings;
-    QHash<int, int> settingsRecords;
-    for (const db::Row& row : db::selectFields(product, db::FieldSelect(tables::psettings, wanted)
-                                                            .whereOneOf(ps::PupilNo, numbers)
-                                                            .orderBy({ps::PupilNo}))) {
-        const int number = row[0].toInt();
-        if (!firstSettings.contains(number))
-            firstSettings.insert(number, row);
-        ++settingsRecords[number];
-    }
+    const GroupSettings settings = readGroupSettings(product, numbers);
 
     auto maps = openTable(session, kProductAlias, tables::emaps, fields::emaps::ExerciseMapNo);
-    auto exer = openTable(session, kProductAlias, tables::exer,
-                          FieldOrder({fields::exer::ExerciseMapNo, fields::exer::OrderNo}));
-    auto exerByNo = openTable(session, kProductAlias, tables::exer, fields::exer::ExerciseNo);
     // Most pupils of a group share a map: each map and exercise is read once.
     QHash<int, QList<ReportExercise>> exercisesOfMap;
     QHash<int, std::optional<ReportExercise>> exerciseByNo;
@@ -195,67 +244,36 @@ ReportSnapshot ReadReportSnapshot(db::Session& session, const QString& mainDir,
     for (pupils->first(); !pupils->eof(); pupils->next()) {
         ReportPupil p;
         p.pupilNo = (*pupils)[fields::pupils::PupilNo].asInteger();
-        const auto found = firstSettings.constFind(p.pupilNo);
-        if (found == firstSettings.constEnd())
+        const auto found = settings.first.constFind(p.pupilNo);
+        if (found == settings.first.constEnd())
             continue; // only pupils with a settings record are listed (and the chosen one)
-        const db::Row& st = found.value();
         p.firstName = (*pupils)[fields::pupils::FirstName].asString();
         p.locked = pupils->isRecordLocked();
         // The settings fields are those of the pupil's first record; a pupil with more
         // than one gets no section of its own, so they are counted.
-        p.settingsRecords = settingsRecords.value(p.pupilNo);
-        ReportSettings& s = p.settings;
-        s.exerciseMapNo = st[1].toInt();
-        s.exerciseNo = st[2].toInt();
-        s.tag = st[3].toInt();
-        s.status = st[4].toString();
-        s.testLevelCount = st[5].toInt();
-        s.orgExerciseNo = st[6].toInt();
-        s.deltaThinkingTime = st[7].toInt();
-        s.teruggezet = st[8].toInt();
-        s.teruggezet1VanExerciseNo = st[9].toInt();
-        s.personalSums = st[10].toString();
-        int module = 0;
-        for (const automation::ModuleFacts& m : automation::AllModuleFacts()) {
-            const int column = passedColumns[module++];
-            s.passed.append(column >= 0 && st[column].toBool());
+        p.settingsRecords = settings.records.value(p.pupilNo);
+        p.settings = found.value();
+        const ReportSettings& s = p.settings;
+        for (const automation::ModuleFacts& m : automation::AllModuleFacts())
             p.statusFileExists.append(
                 QFileInfo::exists(automation::StatusListPath(mainDir, m, p.pupilNo)));
-        }
         if (maps->findKey({s.exerciseMapNo}))
             p.mapName = (*maps)[fields::emaps::Name].asString();
-
-        // Only the newest turns are read, with the fields the report writes; the others
-        // are counted.
-        const db::FieldSelect turnsInMap =
-            db::FieldSelect(tables::results,
-                            {rs::Status, rs::ResultsOK, rs::ExercisePageNo, rs::ItemCount, rs::BT,
-                             rs::Afgebroken, rs::ExerciseName, rs::Date})
-                .where(rs::PupilNo, p.pupilNo)
-                .where(rs::ExerciseMapNo, s.exerciseMapNo)
-                .orderBy({rs::ResultNo});
-        p.turnCount = db::countRows(product, turnsInMap);
-        if (p.turnCount > 0)
-            for (const db::Row& r :
-                 db::selectFields(product, db::FieldSelect(turnsInMap).lastFirst(kReportTurns)))
-                p.results.prepend({r[0].toString(), r[1].toBool(), r[2].toInt(), r[3].toInt(),
-                                   r[4].toInt(), r[5].toInt(), r[6].toString(), r[7].toDate()});
+        p.turnCount = readNewestTurns(product, p.pupilNo, s.exerciseMapNo, p.results);
 
         auto mapExercises = exercisesOfMap.find(s.exerciseMapNo);
-        if (mapExercises == exercisesOfMap.end()) {
-            QList<ReportExercise> list;
-            for (rangeOn(*exer, s.exerciseMapNo); !exer->eof(); exer->next())
-                list.append(exerciseOf(*exer));
-            mapExercises = exercisesOfMap.insert(s.exerciseMapNo, list);
-        }
+        if (mapExercises == exercisesOfMap.end())
+            mapExercises =
+                exercisesOfMap.insert(s.exerciseMapNo, readMapExercises(session, s.exerciseMapNo));
         p.exercises = mapExercises.value();
         for (int number : {s.orgExerciseNo, s.teruggezet1VanExerciseNo}) {
             if (number <= 0)
                 continue;
-            if (!exerciseByNo.contains(number))
-                exerciseByNo.insert(number, findInRange(*exerByNo, number)
-                                                ? std::optional(exerciseOf(*exerByNo))
-                                                : std::nullopt);
+            if (!exerciseByNo.contains(number)) {
+                const auto exer = db::readRecord(session, kProductAlias, tables::exer,
+                                                 fields::exer::ExerciseNo, {number});
+                exerciseByNo.insert(number, exer ? std::optional(exerciseOf(*exer)) : std::nullopt);
+            }
             if (const std::optional<ReportExercise>& e = exerciseByNo[number])
                 p.otherExercises.append(*e);
         }

@@ -12,18 +12,6 @@
 
 namespace vnt::sheets {
 
-namespace {
-
-std::unique_ptr<db::Table> OpenOne(db::Session& session, const QString& table,
-                                   QLatin1StringView key, int value) {
-    auto t = db::openTable(session, kProductAlias, table,
-                           db::OpenOptions().forReading().byFields(key).inRange({value}, {value}));
-    t->first();
-    return t;
-}
-
-} // namespace
-
 QStringList CleanedSumLines(const QString& lines, const SheetHandOver& handOver) {
     const QStringList raw = lines.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
     if (!writeWin1252Lines(handOver.TmpPath(), raw))
@@ -36,8 +24,9 @@ QStringList CleanedSumLines(const QString& lines, const SheetHandOver& handOver)
 ExerciseSheet ReadExerciseSheet(db::Session& session, int exerciseMapNo, int exerciseNo,
                                 const SheetHandOver& handOver) {
     ExerciseSheet sheet;
-    auto exercise = OpenOne(session, tables::exer, fields::exer::ExerciseNo, exerciseNo);
-    if (exercise->isEmpty())
+    auto exercise = db::readRecord(session, kProductAlias, tables::exer, fields::exer::ExerciseNo,
+                                   {exerciseNo});
+    if (!exercise)
         return sheet;
     const ExerRow row = ReadExerRow(*exercise);
     if (exerciseMapNo != 0 && row.exerciseMapNo != exerciseMapNo)
@@ -47,14 +36,14 @@ ExerciseSheet ReadExerciseSheet(db::Session& session, int exerciseMapNo, int exe
     sheet.level = row.page;
     sheet.tag = row.tag;
     sheet.exerciseName = row.name;
-    auto map = OpenOne(session, tables::emaps, fields::emaps::ExerciseMapNo, row.exerciseMapNo);
-    if (!map->isEmpty()) {
+    if (auto map = db::readRecord(session, kProductAlias, tables::emaps,
+                                  fields::emaps::ExerciseMapNo, {row.exerciseMapNo})) {
         sheet.mapFound = true;
         sheet.mapName = (*map)[fields::emaps::Name].asString();
     }
-    auto list = OpenOne(session, tables::lists, fields::lists::WordListNo, row.wordListNo);
     // A list that is not there counts as an empty list.
-    if (!list->isEmpty())
+    if (auto list = db::readRecord(session, kProductAlias, tables::lists, fields::lists::WordListNo,
+                                   {row.wordListNo}))
         sheet.items = CleanedSumLines((*list)[fields::lists::Lines].asMemo(), handOver);
     return sheet;
 }

@@ -13,16 +13,11 @@ DbFigures::DbFigures(db::Session& session) : session_(session) {
 DbFigures::~DbFigures() = default;
 
 std::optional<QByteArray> DbFigures::figure(const QString& name) {
-    const std::unique_ptr<db::Table> images =
-        db::openTable(session_, kProductAlias, tables::images,
-                      db::OpenOptions()
-                          .forReading()
-                          .byFields(FieldOrder({fields::images::Name}))
-                          .inRange({name}, {name}));
-    images->first();
-    if (images->eof())
+    const std::unique_ptr<db::Table> image =
+        db::readRecord(session_, kProductAlias, tables::images, fields::images::Name, {name});
+    if (!image)
         return std::nullopt;
-    return images->fieldByName(fields::images::Figuur).asBlob();
+    return image->fieldByName(fields::images::Figuur).asBlob();
 }
 
 } // namespace vnt::money

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QVariantMap>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace vnt;
@@ -92,6 +93,53 @@ TEST_P(ReportDataTest, SnapshotOfAGroup) {
     const QList<PupilItem> pupils = ReadGroupPupils(*session, 10);
     ASSERT_EQ(pupils.size(), 2);
     EXPECT_EQ(pupils[0].fullName, "Anna Smit");
+}
+
+// Each settings field the report reads holds a value no other holds, so a field read from
+// another field's place shows; the table's own order of fields does not matter.
+TEST_P(ReportDataTest, EverySettingsFieldIsReadFromItsOwnField) {
+    db::TableDef settingsDef;
+    for (const db::TableDef& def : ProductTables())
+        if (def.name == QLatin1String("psettings"))
+            settingsDef = def;
+    ASSERT_FALSE(settingsDef.fields.isEmpty());
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "fields in reverse order" : "fields as the schema orders them");
+        db::TableDef def = settingsDef;
+        if (reversed)
+            std::reverse(def.fields.begin(), def.fields.end());
+        database->createTable(def, true);
+        add(kProductAlias, "psettings",
+            {{"PupilNo", 2},
+             {"ExerciseMapNo", 5},
+             {"ExerciseNo", 52},
+             {"Tag", 3},
+             {"Status", "Toetsen"},
+             {"TestLevelCount", 4},
+             {"OrgExerciseNo", 51},
+             {"DeltaThinkingTime", 6},
+             {"Teruggezet", 7},
+             {"Teruggezet1VanExerciseNo", 8},
+             {"PersonalSums", "9+1"},
+             {"Tot20Gehaald", true}});
+        const ReportSnapshot snapshot =
+            ReadReportSnapshot(*session, place->root(), {10, "Groep 6"}, QDate(2026, 12, 17), 2);
+        ASSERT_EQ(snapshot.pupils.size(), 1);
+        const ReportSettings& s = snapshot.pupils[0].settings;
+        EXPECT_EQ(s.exerciseMapNo, 5);
+        EXPECT_EQ(s.exerciseNo, 52);
+        EXPECT_EQ(s.tag, 3);
+        EXPECT_EQ(s.status, "Toetsen");
+        EXPECT_EQ(s.testLevelCount, 4);
+        EXPECT_EQ(s.orgExerciseNo, 51);
+        EXPECT_EQ(s.deltaThinkingTime, 6);
+        EXPECT_EQ(s.teruggezet, 7);
+        EXPECT_EQ(s.teruggezet1VanExerciseNo, 8);
+        EXPECT_EQ(s.personalSums, "9+1");
+        EXPECT_EQ(s.passed, QList<bool>({false, false, true, false, false, false}));
+        ASSERT_EQ(snapshot.pupils[0].otherExercises.size(), 1);
+        EXPECT_EQ(snapshot.pupils[0].otherExercises[0].name, "Kop") << "the original exercise";
+    }
 }
 
 VNT_ENGINE_SUITE(ReportDataTest);

@@ -87,6 +87,57 @@ TEST_P(CursorTest, AWalkKeepsThePlaceAndHoldsTheDetailsStill) {
     EXPECT_EQ(items.recordCount(), 3);
 }
 
+TEST_P(CursorTest, ReadRecordReadsTheOneRowOfItsKey) {
+    struct Case {
+        const char* name;
+        const char* keyFields;
+        QVariantList key;
+        int id; // 0: none
+    };
+    const Case cases[] = {
+        {"one field", "Id", {7}, 7},
+        {"two fields", "Grp;Id", {2, 9}, 9},
+        {"a key three rows share: the first of them", "Grp", {2}, 1},
+        {"no such key", "Id", {40}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        database->resetRowsRead();
+        const auto record = readRecord(*session, database->alias(), QStringLiteral("items"),
+                                       QString::fromLatin1(c.keyFields), c.key);
+        ASSERT_EQ(record != nullptr, c.id != 0);
+        if (record) {
+            EXPECT_EQ((*record)[QStringLiteral("Id")].asInteger(), c.id);
+            EXPECT_TRUE(record->isReadOnly());
+            EXPECT_FALSE(record->isRecordLocked());
+        }
+        EXPECT_EQ(database->rowsRead(QStringLiteral("items")), c.id != 0 ? 1 : 0);
+    }
+
+    // Whether another holder edits it is asked of the record read, without reading more.
+    Table editor(*database, QStringLiteral("items"));
+    editor.open();
+    ASSERT_TRUE(editor.locate(QStringLiteral("Id"), {5}));
+    editor.edit();
+    database->resetRowsRead();
+    const auto first = readRecord(*session, database->alias(), QStringLiteral("items"),
+                                  QStringLiteral("Grp"), {2});
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->isRecordLocked()) << "the first of the key, 1, is not edited";
+    const auto edited =
+        readRecord(*session, database->alias(), QStringLiteral("items"), QStringLiteral("Id"), {5});
+    ASSERT_NE(edited, nullptr);
+    EXPECT_TRUE(edited->isRecordLocked());
+    EXPECT_EQ(database->rowsRead(QStringLiteral("items")), 2);
+    editor.cancel();
+
+    // The same in a database at hand.
+    const auto seven = readRecord(*database, QStringLiteral("items"), QStringLiteral("Id"), {7});
+    ASSERT_NE(seven, nullptr);
+    EXPECT_EQ((*seven)[QStringLiteral("Grp")].asInteger(), 4);
+    EXPECT_EQ(readRecord(*database, QStringLiteral("items"), QStringLiteral("Id"), {40}), nullptr);
+}
+
 VNT_ENGINE_SUITE(CursorTest);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "teacher/presentation/BrExercisesModel.h"
 #include "teacher/presentation/BrWordListMapsModel.h"
 #include "teacher/presentation/BrWordListsModel.h"
+#include "teacher/presentation/PickTerugzettenModel.h"
 #include "teacher/presentation/SharedMemo.h"
 #include "tests/teacher/support/RoutesFixture.h"
 
@@ -245,6 +246,30 @@ TEST_P(RouteEditorsTest, ASetBackTargetMustStandEarlierAndBeAnExercise) {
     EXPECT_EQ(model->Exercises()["Name"].asString(), "D");
     model->ClearSetBack();
     EXPECT_EQ(targetOf(model->Exercises(), "D"), "0/");
+}
+
+// The set-back picker walks rows of the map of its own, each shown with its screen and sums
+// as the exercises window shows them, while the edited row stays; the choice is stored on it.
+TEST_P(RouteEditorsTest, TheSetBackPickerChoosesOnItsOwnRowsAndStoresOnTheEditedOne) {
+    screen(5, "Tafels");
+    list(102, 1, 3, "Tafel van 2", "2x2=[4]");
+    exercise(15, 1, 60, "E", 0, 5, 102);
+    auto model = exercisesOf(1);
+    goTo(model->Exercises(), "D");
+    PickTerugzettenModel picker(*database, *model);
+    EXPECT_EQ(texts(picker.Exercises(), "Name"), QStringList({"Kop", "A", "B", "C", "D", "E"}));
+    goTo(picker.Exercises(), "E");
+    EXPECT_EQ(picker.Exercisepages()["Name"].asString(), "Tafels");
+    EXPECT_EQ(picker.Lists()["Lines"].asString(), "2x2=[4]");
+    EXPECT_EQ(model->Exercises()["Name"].asString(), "D") << "the edited row stays";
+    EXPECT_EQ(model->Exercisepages()["Name"].asString(), "Standaard");
+
+    EXPECT_EQ(picker.refusalOf(50, 10), "Dit is geen oefening.");
+    EXPECT_TRUE(picker.Exercisepages().isEmpty()) << "a heading shows no screen";
+    EXPECT_EQ(picker.refusalOf(50, 99), std::nullopt) << "no such row";
+    ASSERT_EQ(picker.refusalOf(50, 30), QString());
+    picker.storeChoice(50);
+    EXPECT_EQ(targetOf(model->Exercises(), "D"), "12/B");
 }
 
 TEST_P(RouteEditorsTest, SomeMapsGetNoSetBackTargets) {

@@ -19,21 +19,6 @@ namespace vnt::overview {
 
 namespace {
 
-std::unique_ptr<db::Table> openRange(db::Session& session, const QString& alias,
-                                     QLatin1StringView table, const QString& order,
-                                     const QVariantList& key) {
-    auto t = db::openTable(session, alias, QString(table),
-                           db::OpenOptions().forReading().byFields(order).inRange(key, key));
-    t->first();
-    return t;
-}
-
-std::unique_ptr<db::Table> openByKey(db::Session& session, const QString& alias,
-                                     QLatin1StringView table, QLatin1StringView key) {
-    return db::openTable(session, alias, QString(table),
-                         db::OpenOptions().forReading().byFields(QString(key)));
-}
-
 // How many records the range holds, reading no more than two.
 int countUpToTwo(db::Table& table) {
     int count = 0;
@@ -60,12 +45,12 @@ ArithmeticSnapshot ReadArithmeticSnapshot(db::Session& session, const QString& p
     snapshot.pupil = group.pupils.first();
     snapshot.pupil.locked = snapshot.pupil.locked || pupil.locked;
 
-    auto settings = openRange(session, kProductAlias, tables::psettings,
-                              QString(fields::psettings::PupilNo), {pupil.pupilNo});
+    auto settings = db::readRecord(session, kProductAlias, tables::psettings,
+                                   fields::psettings::PupilNo, {pupil.pupilNo});
     for (const automation::ModuleFacts& module : automation::AllModuleFacts()) {
         AutomationLevel level;
         level.page = module.page;
-        if (!settings->eof()) {
+        if (settings) {
             level.norm = (*settings)[module.sumCorrectNormField].asInteger();
             level.goal = (*settings)[module.percCorrectField].asInteger();
         }
@@ -86,8 +71,11 @@ ScintorSnapshot ReadScintorSnapshot(db::Session& session, const OverviewPupil& p
     ScintorSnapshot s;
     s.firstName = pupil.firstName;
     s.locked = pupil.locked;
-    auto settings =
-        openRange(session, kAlias, tables::psettings, QString(fields::PupilNo), {pupil.pupilNo});
+    auto settings = db::openTable(session, kAlias, tables::psettings,
+                                  db::OpenOptions()
+                                      .forReading()
+                                      .byFields(fields::PupilNo)
+                                      .inRange({pupil.pupilNo}, {pupil.pupilNo}));
     s.settingsRecords = countUpToTwo(*settings);
     if (s.settingsRecords != 1)
         return s;
@@ -103,38 +91,40 @@ ScintorSnapshot ReadScintorSnapshot(db::Session& session, const OverviewPupil& p
     s.sticky = st[fields::Sticky].asInteger();
     s.typeCorrectNorm = st[fields::TypeCorrectNorm].asInteger();
 
-    auto maps = openByKey(session, kAlias, tables::LMAPS, fields::WordListMapNo);
-    if (maps->findKey({mapNo}))
-        s.mapName = (*maps)[fields::Name].asString();
+    if (auto map = db::readRecord(session, kAlias, tables::LMAPS, fields::WordListMapNo, {mapNo}))
+        s.mapName = (*map)[fields::Name].asString();
 
-    auto results =
-        openRange(session, kAlias, tables::RESULTS,
-                  QString(fields::PupilNo) + QLatin1Char(';') + QString(fields::WordListMapNo) +
-                      QLatin1Char(';') + QString(fields::ResultNo),
-                  {pupil.pupilNo, mapNo});
-    for (; !results->eof(); results->next())
+    auto results = db::openTable(
+        session, kAlias, tables::RESULTS,
+        db::OpenOptions()
+            .forReading()
+            .byFields(FieldOrder({fields::PupilNo, fields::WordListMapNo, fields::ResultNo}))
+            .inRange({pupil.pupilNo, mapNo}, {pupil.pupilNo, mapNo}));
+    for (results->first(); !results->eof(); results->next())
         s.turns.append({(*results)[fields::WordListNo].asInteger(),
                         (*results)[fields::TypeOver].asBoolean(),
                         (*results)[fields::StandardList].asInteger()});
 
-    auto lists = openByKey(session, kAlias, tables::LISTS, fields::WordListNo);
-    if (lists->findKey({listNo})) {
-        s.currentListName = (*lists)[fields::Name].asString();
-        s.currentListPage = (*lists)[fields::Page].asInteger();
-        s.currentListLines = (*lists)[fields::Lines].asString();
+    if (auto list = db::readRecord(session, kAlias, tables::LISTS, fields::WordListNo, {listNo})) {
+        s.currentListName = (*list)[fields::Name].asString();
+        s.currentListPage = (*list)[fields::Page].asInteger();
+        s.currentListLines = (*list)[fields::Lines].asString();
     }
     if (!s.turns.isEmpty()) {
         // The turn eight places before the newest, or the oldest.
         const qsizetype earlier = std::max<qsizetype>(0, s.turns.size() - 1 - kTurnsInReport);
-        if (lists->findKey({s.turns[earlier].wordListNo}))
-            s.earlierListPage = (*lists)[fields::Page].asInteger();
+        if (auto list = db::readRecord(session, kAlias, tables::LISTS, fields::WordListNo,
+                                       {s.turns[earlier].wordListNo}))
+            s.earlierListPage = (*list)[fields::Page].asInteger();
     }
 
-    auto typed = openRange(session, kAlias, tables::TYPELIST,
-                           QString(fields::PupilNo) + QLatin1Char(';') + QString(fields::WordStr) +
-                               QLatin1Char(';') + QString(fields::WordNo),
-                           {pupil.pupilNo});
-    for (; !typed->eof(); typed->next())
+    auto typed =
+        db::openTable(session, kAlias, tables::TYPELIST,
+                      db::OpenOptions()
+                          .forReading()
+                          .byFields(FieldOrder({fields::PupilNo, fields::WordStr, fields::WordNo}))
+                          .inRange({pupil.pupilNo}, {pupil.pupilNo}));
+    for (typed->first(); !typed->eof(); typed->next())
         s.typeList.append({(*typed)[fields::WordStr].asString(),
                            (*typed)[fields::CTypedCorrect].asInteger(),
                            (*typed)[fields::CTotalTyped].asInteger()});
@@ -148,8 +138,11 @@ DralvenikSnapshot ReadDralvenikSnapshot(db::Session& session, const OverviewPupi
     s.today = today;
     s.firstName = pupil.firstName;
     s.locked = pupil.locked;
-    auto settings =
-        openRange(session, kAlias, tables::PSettings, QString(fields::PupilNo), {pupil.pupilNo});
+    auto settings = db::openTable(session, kAlias, tables::PSettings,
+                                  db::OpenOptions()
+                                      .forReading()
+                                      .byFields(fields::PupilNo)
+                                      .inRange({pupil.pupilNo}, {pupil.pupilNo}));
     s.settingsRecords = countUpToTwo(*settings);
     if (s.settingsRecords != 1)
         return s;
@@ -157,16 +150,16 @@ DralvenikSnapshot ReadDralvenikSnapshot(db::Session& session, const OverviewPupi
     s.personalWords = (*settings)[fields::PersonalWords].asString();
     s.dictationNorm = (*settings)[fields::Ex8PercCorrect].asInteger();
 
-    auto maps = openByKey(session, kAlias, tables::EMAPS, fields::ExerciseMapNo);
-    if (maps->findKey({mapNo}))
-        s.mapName = (*maps)[fields::Name].asString();
+    if (auto map = db::readRecord(session, kAlias, tables::EMAPS, fields::ExerciseMapNo, {mapNo}))
+        s.mapName = (*map)[fields::Name].asString();
 
-    auto results =
-        openRange(session, kAlias, tables::Results,
-                  QString(fields::PupilNo) + QLatin1Char(';') + QString(fields::ExerciseMapNo) +
-                      QLatin1Char(';') + QString(fields::ResultNo),
-                  {pupil.pupilNo, mapNo});
-    for (; !results->eof(); results->next())
+    auto results = db::openTable(
+        session, kAlias, tables::Results,
+        db::OpenOptions()
+            .forReading()
+            .byFields(FieldOrder({fields::PupilNo, fields::ExerciseMapNo, fields::ResultNo}))
+            .inRange({pupil.pupilNo, mapNo}, {pupil.pupilNo, mapNo}));
+    for (results->first(); !results->eof(); results->next())
         s.turns.append({(*results)[fields::ExerciseName].asString(),
                         (*results)[fields::ItemCount].asInteger(),
                         (*results)[fields::CorrectCount].asInteger(),
