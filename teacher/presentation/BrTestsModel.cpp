@@ -1,5 +1,6 @@
 #include "teacher/presentation/BrTestsModel.h"
 
+#include "common/sheets/presentation/SheetMoney.h"
 #include "common/sheets/presentation/SheetRules.h"
 #include "common/sheets/presentation/SheetSource.h"
 #include "foundation/Misc.h"
@@ -58,6 +59,28 @@ TestGrid ClockGrid(int screen, const QString& item) {
     return grid;
 }
 
+// A money block: its questions in one grid and, beside it, a grid of empty rows where the
+// child writes the amounts (the answer sheet has them there), since an amount does not fit
+// behind its question in a row.
+QList<TestGrid> MoneyGrids(const sheets::TestBlock& block, bool printNumbers) {
+    TestGrid questions;
+    TestGrid answers;
+    const QString level =
+        printNumbers ? QString::number(block.Level) + QLatin1Char('.') : QString();
+    questions.sheetRows << level;
+    answers.sheetRows << QString();
+    for (int item = 0; item < sheets::kTestBlockItems; ++item) {
+        const QString line = item < block.Items.size() ? block.Items[item] : QString();
+        questions.sheetRows << sheets::ClockLineText(line);
+        answers.sheetRows << QString();
+        answers.answerRows << sheets::ItemAnswer(line);
+    }
+    // The answer sheet repeats the questions beside their answers.
+    questions.answerRows = questions.sheetRows;
+    answers.answerRows.prepend(QString());
+    return {questions, answers};
+}
+
 } // namespace
 
 int MaxTestGrids(TestSheetKind kind) {
@@ -76,6 +99,17 @@ TestSheetLayout LayoutTestSheet(const QList<sheets::TestBlock>& blocks, TestShee
     for (const sheets::TestBlock& block : blocks) {
         if (layout.blocks >= blockCount || layout.grids.size() >= maxGrids)
             break;
+        if (sheets::IsMoneyScreen(block.ScreenNo)) {
+            // Questions and answers side by side: the pair starts in an even column.
+            const qsizetype first = layout.grids.size() + layout.grids.size() % 2;
+            if (first + 2 > maxGrids)
+                break;
+            while (layout.grids.size() < first)
+                layout.grids << TestGrid{};
+            layout.grids << MoneyGrids(block, printNumbers);
+            ++layout.blocks;
+            continue;
+        }
         ++layout.blocks;
         if (kind == TestSheetKind::Grid4x2 || !IsClockScreen(block.ScreenNo)) {
             layout.grids << SumsGrid(block, printNumbers);
@@ -120,10 +154,13 @@ QList<sheets::TestBlock> ReadTestBlocks(db::Session& session, int exerciseMapNo,
                                          fields::lists::WordListNo, {row.wordListNo});
         if (!list)
             continue;
-        QStringList lines =
-            sheets::CleanedSumLines((*list)[fields::lists::Lines].asMemo(), handOver);
-        // A list without a single answer slot (the money pages' own lists) has nothing to
-        // answer on paper: it gives no block.
+        const QString text = (*list)[fields::lists::Lines].asMemo();
+        // A money list holds amounts: its items are written as what its game asks.
+        QStringList lines = sheets::IsMoneyScreen(row.exercisePageNo)
+                                ? sheets::MoneyTestItems(row.exercisePageNo, text)
+                                : sheets::CleanedSumLines(text, handOver);
+        // A list without a single answer slot has nothing to answer on paper: it gives no
+        // block.
         if (std::none_of(lines.cbegin(), lines.cend(), HasAnswerSlot))
             continue;
         MixList(lines);

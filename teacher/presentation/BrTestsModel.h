@@ -45,8 +45,10 @@ int MaxTestGrids(TestSheetKind kind);
 // The number of blocks asked for, kept between 1 and the sheet's grids.
 int ClampTestBlockCount(int count, TestSheetKind kind);
 // Lays out up to blockCount blocks. A block of sums takes a grid; a block of clocks
-// (screens 13 to 17, 4 x 4 only) a grid for each of its items. What finds no grid left is
-// not laid out. printNumbers puts the level above each block, on both sheets.
+// (screens 13 to 17, 4 x 4 only) a grid for each of its items; a money block (screens 18
+// to 22) two grids side by side, its questions and the room for their answers, from an
+// even grid on (a grid in an odd column before it stays empty). What finds no grid left
+// is not laid out. printNumbers puts the level above each block, on both sheets.
 TestSheetLayout LayoutTestSheet(const QList<sheets::TestBlock>& blocks, TestSheetKind kind,
                                 int blockCount, bool printNumbers);
 // The title of both sheets.
@@ -56,8 +58,8 @@ QString TestSheetTitle(const QString& header);
 
 // The exercises of a map from an exercise on (at most 16, headings counted): for each whose
 // cleaned sum list holds an item with an answer slot, a block of five of its lines,
-// shuffled (a money page's own list, with nothing to answer on paper, gives none). Reads
-// the map's rows from the exercise's order number on only.
+// shuffled. A money page's list gives its items as its game asks them
+// (sheets::MoneyTestItems). Reads the map's rows from the exercise's order number on only.
 QList<sheets::TestBlock> ReadTestBlocks(db::Session& session, int exerciseMapNo, int orderNo,
                                         const sheets::SheetHandOver& handOver);
 

@@ -1,6 +1,6 @@
 #include "plugins/money/core/MoneyCounter.h"
 
-#include "plugins/money/core/MoneyAmounts.h"
+#include "engine/core/MoneyAmounts.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "plugins/money/core/MoneyPictures.h"
 
-#include "plugins/money/core/MoneyAmounts.h"
+#include "engine/core/MoneyAmounts.h"
 
 #include <QFont>
 #include <QHash>

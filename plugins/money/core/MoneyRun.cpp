@@ -6,8 +6,6 @@
 
 namespace vnt::money {
 
-const QString MoneyLetterSymbols = QStringLiteral("1234567890%()f,><x:+-= _{}[]?*/,# ");
-
 namespace {
 // One plug-in for pages 18 to 22: each reads the settings fields of its own page.
 const lists::ListScreen kMoneyScreen{
@@ -32,8 +30,7 @@ MoneyRun LoadMoneyRun(lists::ListDatabase& data, int aPupilNo, int aExerciseNo,
     if (!settings.missing.isEmpty() && settings.missing != sums && settings.missing != itemCount)
         return run;
 
-    const MoneyList list = ReadMoneyList(*mode, lists::SumItems(data.context().listWords(
-                                                    lists::ListLetterSymbols(MoneyLetterSymbols))));
+    const MoneyList list = ReadMoneyList(*mode, MoneyListLines(data.context().listText()));
     run.setup = {*mode, list.moneyUnit, list.notes};
     settings.items = list.items;
     if (exercise.willekeurigeVolgorde && *mode != MoneyMode::Count)

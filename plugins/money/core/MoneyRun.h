@@ -5,9 +5,6 @@
 
 namespace vnt::money {
 
-// The letters a money list is read with besides the scanner's own, so one line is one item.
-extern const QString MoneyLetterSymbols;
-
 // A money run as it was loaded: the frame's settings with the items the page plays, and
 // the page's game.
 struct MoneyRun {

@@ -1,9 +1,9 @@
 #include "plugins/money/core/MoneySession.h"
 
+#include "engine/core/MoneyAmounts.h"
 #include "foundation/practice/PracticeTexts.h"
 #include "plugins/lists/core/Dice.h"
 #include "plugins/lists/core/ListRules.h"
-#include "plugins/money/core/MoneyAmounts.h"
 
 #include <algorithm>
 
@@ -326,16 +326,13 @@ void MoneySession::showCountItem() {
         (IsCoin(cents) ? tableCoins_ : tableNotes_) << TablePiece{cents, false};
     countTotal_ = item->total;
     itemText_ = item->pieces.join(QStringLiteral(" + "));
-    if (setup_.moneyUnit == QString(EuroSign)) {
+    answerFormat_ = MoneyAnswerFormat(countTotal_, setup_.moneyUnit);
+    if (setup_.moneyUnit == QString(EuroSign))
         answerStr_ = FormatEuroCents(countTotal_).mid(2);
-        answerFormat_ = QString(EuroSign) + QStringLiteral(" %s");
-    } else if (countTotal_ < 200) {
+    else if (countTotal_ < 200)
         answerStr_ = QString::number(countTotal_);
-        answerFormat_ = QStringLiteral("%s eurocent");
-    } else {
+    else
         answerStr_ = QString::number(countTotal_ / 100);
-        answerFormat_ = QStringLiteral("%s euro");
-    }
 }
 
 QString MoneySession::answerLine() const {

@@ -4,8 +4,8 @@
 #include "engine/cell/ExerciseMarks.h"
 #include "engine/cell/WordBankCell.h"
 #include "engine/core/Colors.h"
+#include "engine/core/MoneyAmounts.h"
 #include "platform/core/Prompter.h"
-#include "plugins/money/core/MoneyAmounts.h"
 #include "plugins/money/core/MoneyFigures.h"
 #include "plugins/money/core/MoneyPictures.h"
 

@@ -1,5 +1,5 @@
-// The layout of the test sheets on plain values: blocks of sums and of clocks on the 4 x 4
-// and 4 x 2 sheets, the count of blocks and the level numbers above them.
+// The layout of the test sheets on plain values: blocks of sums, of clocks and of money on
+// the 4 x 4 and 4 x 2 sheets, the count of blocks and the level numbers above them.
 #include "teacher/presentation/BrTestsModel.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +24,13 @@ TestBlock Clocks(int screen, int level) {
             level,
             {"kwart over drie [3:15]", "twaalf uur [12:00]", "half zeven [6:30]",
              "kwart voor tien [9:45]", "tien over twee [2:10]"}};
+}
+
+TestBlock Money(int level) {
+    return {20,
+            level,
+            {"1,00 + 0,50 = [150 eurocent]", "2,00 + 1,00 = [3 euro]",
+             "10,00 + 5,00 + 2,00 = [17 euro]"}};
 }
 
 } // namespace
@@ -125,6 +132,66 @@ TEST(BrTestsModel, ClockBlockFromTheThirteenthGridStopsWhereTheSheetEnds) {
     EXPECT_EQ(layout.grids[15].answerRows, QStringList{QStringLiteral("kwart voor tien")});
     EXPECT_EQ(layout.grids[15].pictureNo, 4);
     EXPECT_EQ(layout.blocks, 13);
+}
+
+// A money block puts its questions in a grid and the room for the amounts in the grid
+// beside it, from an even grid on, the same on both sheets; the answer sheet has the
+// amounts in that room, beside the questions.
+TEST(BrTestsModel, MoneyBlockTakesTwoGridsSideBySide) {
+    const QStringList questions = {
+        "6.", "1,00 + 0,50 =", "2,00 + 1,00 =", "10,00 + 5,00 + 2,00 =", "", ""};
+    const QStringList answers = {"", "150 eurocent", "3 euro", "17 euro", "", ""};
+    const QStringList empty(6, QString());
+    const struct {
+        TestSheetKind kind;
+        QList<TestBlock> blocks;
+        int firstGrid; // of the money block
+    } cases[] = {
+        // After one block of sums the second grid stays empty on either sheet.
+        {TestSheetKind::Grid4x4, {Sums(5), Money(6), Sums(7)}, 2},
+        {TestSheetKind::Grid4x2, {Sums(5), Money(6), Sums(7)}, 2},
+        // After two blocks the pair follows at once.
+        {TestSheetKind::Grid4x4, {Sums(4), Sums(5), Money(6), Sums(7)}, 2},
+        {TestSheetKind::Grid4x2, {Sums(4), Sums(5), Money(6), Sums(7)}, 2},
+        {TestSheetKind::Grid4x4, {Money(6), Sums(7)}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firstGrid + 10 * int(c.kind) + 100 * int(c.blocks.size()));
+        const TestSheetLayout layout = LayoutTestSheet(c.blocks, c.kind, 16, true);
+        EXPECT_EQ(layout.blocks, c.blocks.size());
+        ASSERT_EQ(layout.grids.size(), c.firstGrid + 3);
+        if (c.firstGrid == 2 && c.blocks.size() == 3) {
+            EXPECT_TRUE(layout.grids[1].sheetRows.isEmpty()); // the empty grid
+            EXPECT_TRUE(layout.grids[1].answerRows.isEmpty());
+        }
+        const TestGrid& left = layout.grids[c.firstGrid];
+        const TestGrid& right = layout.grids[c.firstGrid + 1];
+        EXPECT_FALSE(left.clockItem);
+        EXPECT_EQ(left.sheetRows, questions);
+        EXPECT_EQ(left.answerRows, questions);
+        EXPECT_EQ(right.sheetRows, empty);
+        EXPECT_EQ(right.answerRows, answers);
+        EXPECT_EQ(layout.grids[c.firstGrid + 2].sheetRows.first(), QStringLiteral("7."));
+    }
+    // Without the number box the level goes from the question grid too.
+    EXPECT_EQ(LayoutTestSheet({Money(6)}, TestSheetKind::Grid4x4, 1, false).grids[0].sheetRows[0],
+              QString());
+}
+
+TEST(BrTestsModel, MoneyBlockThatFindsNoPairOfGridsLeftIsNotLaidOut) {
+    QList<TestBlock> blocks;
+    for (int level = 1; level <= 7; ++level)
+        blocks << Sums(level);
+    blocks << Money(8);
+    // The 4 x 2 sheet has one grid left after seven blocks of sums.
+    const TestSheetLayout wide = LayoutTestSheet(blocks, TestSheetKind::Grid4x2, 8, true);
+    EXPECT_EQ(wide.grids.size(), 7);
+    EXPECT_EQ(wide.blocks, 7);
+    // The 4 x 4 sheet lays it out in its ninth and tenth grids, after an empty eighth.
+    const TestSheetLayout narrow = LayoutTestSheet(blocks, TestSheetKind::Grid4x4, 16, true);
+    ASSERT_EQ(narrow.grids.size(), 10);
+    EXPECT_EQ(narrow.blocks, 8);
+    EXPECT_EQ(narrow.grids[8].sheetRows.first(), QStringLiteral("8."));
 }
 
 TEST(BrTestsModel, TitlesOfTheAnswerSheets) {

@@ -1,4 +1,4 @@
-#include "plugins/money/core/MoneyAmounts.h"
+#include "engine/core/MoneyAmounts.h"
 
 #include <array>
 

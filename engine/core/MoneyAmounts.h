@@ -3,7 +3,8 @@
 #include <QString>
 #include <optional>
 
-// Euro amounts as the money exercises write and read them. Amounts are whole cents.
+// Euro amounts as the money exercises and the printed sheets write and read them. Amounts
+// are whole cents.
 namespace vnt::money {
 
 // The euro sign.
