@@ -40,13 +40,18 @@ int main(int argc, char** argv) {
                                  "tien over twee [2:10]"}};
     blocks << sheets::TestBlock{15, 3, {"kwart over drie [3:15]", "half zeven [6:30]"}};
     blocks << sheets::TestBlock{4, 4, {"12 - 5 = [7]", "15 - 8 = [7]", "11 - 2 = [9]"}};
+    blocks << sheets::TestBlock{
+        21,
+        5,
+        {"pen: 2,00 - 1,20 = [80 eurocent]", "boek: 5,00 - 3,50 = [150 eurocent]",
+         "bal 7,50 [5,00 + 2,00 + 0,50]", "1,00 + 0,50 = [150 eurocent]", "0,05 = [5 cent]"}};
     const QString file = QDir(out).filePath(QStringLiteral("toets.txt"));
     sheets::WriteTestSheetFile(
         file, QStringLiteral("Vennolt van oefeningenmap \"Plus\", vanaf oefening  \"Tot 10\"."),
         blocks);
     {
         teacher::TBrTestsForm form(nullptr, file);
-        form.seNiveauCount->setValue(4);
+        form.seNiveauCount->setValue(5);
         form.show();
         QApplication::processEvents();
         form.grab().save(QDir(out).filePath(QStringLiteral("toets4x4.png")));
