@@ -3,11 +3,11 @@
 #include "foundation/db/DbLocation.h"
 #include "foundation/lists/PList.h"
 #include "platform/db/Session.h"
-#include "plugins/frame/PluginCall.h"
-#include "plugins/frame/WaitCursor.h"
 #include "plugins/money/core/MoneyFigures.h"
 #include "plugins/money/core/MoneyRun.h"
 #include "plugins/money/ui/MoneyForm.h"
+#include "plugins/frame/PluginCall.h"
+#include "plugins/frame/WaitCursor.h"
 
 #include <QApplication>
 
