@@ -10,6 +10,7 @@
 #include "foundation/XDos.h"
 #include "platform/db/Session.h"
 #include "teacher/forms/BrAutomationLevelForm.h"
+#include "teacher/forms/BrDetailsAutoForm.h"
 #include "teacher/forms/MakeReportForm.h"
 #include "teacher/presentation/TeacherSession.h"
 

@@ -59,7 +59,7 @@ private:
 // Watches the status line and the bar of the window during one run.
 class WindowWatch : public QObject {
 public:
-    explicit WindowWatch(TForm1& form) : form_(form) {
+    explicit WindowWatch(TAssistantForm& form) : form_(form) {
         clock_.start();
         form.lbStatus->installEventFilter(this);
         form.ProgressGauge->installEventFilter(this);
@@ -102,7 +102,7 @@ private:
         }
     }
 
-    TForm1& form_;
+    TAssistantForm& form_;
     QElapsedTimer clock_;
     QTimer poll_;
     QString shown_;
@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         out << (session.isRemote() ? "PostgreSQL" : "SQLite") << ", " << programFolder << '\n';
-        TForm1 form(assistant, false);
+        TAssistantForm form(assistant, false);
         form.show();
         QString unused;
         const RunOptions options = assistant.prepareRun({true, QString::number(keep)},

@@ -10,7 +10,7 @@
 #include "foundation/XDos.h"
 #include "platform/db/Session.h"
 #include "platform/db/Table.h"
-#include "teacher/forms/PupilSettingsForm.h"
+#include "teacher/forms/BrPupilsForm.h"
 #include "teacher/presentation/TeacherSession.h"
 
 #include <QApplication>

@@ -1,6 +1,7 @@
 #include "teacher/forms/AboutForm.h"
 
 #include "foundation/XDos.h"
+#include "platform/ui/TitleFont.h"
 #include "teacher/forms/PickerDialog.h"
 
 #include <QCoreApplication>
@@ -26,10 +27,7 @@ TAboutForm::TAboutForm(const QString& remoteDatabase, QWidget* parent) : QDialog
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 16, 20, 16);
     auto* name = new QLabel(QStringLiteral("Vennolt 3"), this);
-    QFont big = name->font();
-    big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 1.6);
-    name->setFont(big);
+    name->setFont(TitleFont(name->font(), TitleSize::times(1.6)));
     lbVersion = new QLabel(QStringLiteral("Versie: ") + QStringLiteral(VNT_VERSION_TEXT), this);
     const QString path = QCoreApplication::applicationFilePath().toLower();
     lbPath = new QLabel(path, this);

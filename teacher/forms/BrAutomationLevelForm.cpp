@@ -6,32 +6,21 @@
 #include "foundation/XDos.h"
 #include "platform/db/DbErrorReport.h"
 #include "platform/db/Session.h"
+#include "teacher/forms/BrDetailsAutoForm.h"
 #include "teacher/forms/PickerDialog.h"
+#include "teacher/forms/TitleCellParts.h"
 
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace vnt::teacher {
 
 namespace {
-
-QLabel* titleCell(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPointSize(14);
-    font.setBold(true);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("background: #DDFFDD; padding: 6px;"));
-    return label;
-}
 
 constexpr int kBarHeight = 18;
 
@@ -48,7 +37,7 @@ TBrAutomationLevelForm::TBrAutomationLevelForm(db::Session& session, QWidget* pa
 }
 
 void TBrAutomationLevelForm::build() {
-    auto* wcTitle = titleCell(QStringLiteral("Overzicht automatiseringsniveau"), this);
+    auto* wcTitle = GreenTitleCell(QStringLiteral("Overzicht automatiseringsniveau"), this);
     auto* HTMLabel1 = new QLabel(
         QStringLiteral("Kies een groep en een leerling. Per module ziet u welk deel van de "
                        "sommen de leerling in de eindtraining beheerst. Klik op "
@@ -201,70 +190,6 @@ void TBrAutomationLevelForm::done(int result) {
         CFG.LastPupil = pupils_[pupil].pupilNo;
     WriteCFG();
     QDialog::done(result);
-}
-
-TBrDetailsAutoForm::TBrDetailsAutoForm(const OverviewModule& module, const QString& fileName,
-                                       int norm, const QString& fullName, const QString& firstName,
-                                       QWidget* parent)
-    : QDialog(parent) {
-    setWindowTitle(kDetailWindowTitle);
-    cellTitle = titleCell(module.detailTitle, this);
-    HTMLabel1 = new QLabel(DetailExplanation(fullName, firstName, norm), this);
-    HTMLabel1->setWordWrap(true);
-    const AutomationDetail detail = LoadDetail(fileName, norm);
-    Label1 = new QLabel(detail.countText, this);
-
-    sg = new QTableWidget(int(detail.rows.size()), 4, this);
-    sg->setHorizontalHeaderLabels(DetailHeader());
-    sg->verticalHeader()->hide();
-    sg->verticalHeader()->setDefaultSectionSize(std::max(18, sg->fontMetrics().height() + 6));
-    sg->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    const int widths[] = {44, 126, 333, 152};
-    for (int c = 0; c < 4; ++c)
-        sg->setColumnWidth(c, widths[c]);
-    for (qsizetype r = 0; r < detail.rows.size(); ++r) {
-        const DetailRow& d = detail.rows[r];
-        auto* status = new QTableWidgetItem(d.status);
-        status->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        switch (d.colour) {
-        case DetailColour::Green:
-            status->setBackground(QColor(0x00, 0x80, 0x00));
-            status->setForeground(Qt::white);
-            break;
-        case DetailColour::Yellow:
-            status->setBackground(QColor(0xFF, 0xFF, 0x00));
-            status->setForeground(Qt::white);
-            break;
-        case DetailColour::White:
-            status->setBackground(Qt::white);
-            status->setForeground(Qt::white);
-            break;
-        }
-        sg->setItem(int(r), 0, status);
-        sg->setItem(int(r), 1, new QTableWidgetItem(d.sum));
-        sg->setItem(int(r), 2, new QTableWidgetItem(d.answers));
-        sg->setItem(int(r), 3, new QTableWidgetItem(d.offered));
-    }
-    sg->horizontalHeader()->setStretchLastSection(true);
-    sg->setMinimumWidth(44 + 126 + 333 + 190 + 24);
-
-    CloseButton = new QPushButton(QStringLiteral("Afsluiten"), this);
-    CloseButton->setDefault(true);
-    BitBtn3 = new QPushButton(QStringLiteral("&Help"), this);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn3, &QPushButton::clicked, this, [] { OpenManual(); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(BitBtn3);
-    buttons->addStretch();
-    buttons->addWidget(CloseButton);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(cellTitle);
-    layout->addWidget(HTMLabel1);
-    layout->addWidget(Label1);
-    layout->addWidget(sg, 1);
-    layout->addLayout(buttons);
-    resize(760, 520);
 }
 
 } // namespace vnt::teacher

@@ -9,7 +9,6 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QTableWidget;
 
 namespace vnt::db {
 class Session;
@@ -54,21 +53,6 @@ private:
     QList<report::PupilItem> pupils_;
     QList<PupilModuleSettings> settings_;
     QList<ModuleBlock> blocks_;
-};
-
-// "Overzicht resultaten automatiseren": every sum of one module's status list.
-class TBrDetailsAutoForm : public QDialog {
-    Q_OBJECT
-public:
-    TBrDetailsAutoForm(const OverviewModule& module, const QString& fileName, int norm,
-                       const QString& fullName, const QString& firstName, QWidget* parent);
-
-    QLabel* cellTitle = nullptr;
-    QLabel* HTMLabel1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QTableWidget* sg = nullptr;
-    QPushButton* CloseButton = nullptr;
-    QPushButton* BitBtn3 = nullptr;
 };
 
 } // namespace vnt::teacher

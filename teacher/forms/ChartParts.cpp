@@ -1,7 +1,7 @@
 #include "teacher/forms/ChartParts.h"
 
 #include "platform/db/DbErrorReport.h"
-#include "teacher/forms/PupilSettingsForm.h"
+#include "teacher/forms/BrPupilsForm.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>

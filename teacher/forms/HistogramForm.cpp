@@ -6,10 +6,11 @@
 #include "platform/db/DbErrorReport.h"
 #include "platform/db/Table.h"
 #include "platform/dbwidgets/DbGrid.h"
+#include "platform/ui/TitleFont.h"
+#include "teacher/forms/BrPupilsForm.h"
 #include "teacher/forms/ChartParts.h"
 #include "teacher/forms/LineDiagramForm.h"
 #include "teacher/forms/PickerDialog.h"
-#include "teacher/forms/PupilSettingsForm.h"
 #include "teacher/forms/ResultsForm.h"
 
 #include <QHBoxLayout>
@@ -159,9 +160,7 @@ ThHistogramForm::ThHistogramForm(db::Session& session, QWidget* parent)
     connect(Panel3, &HistogramPanel::barClicked, this, &ThHistogramForm::barClick);
 
     auto* title = new QLabel(QStringLiteral("Resultaten bekijken"), this);
-    QFont big = BoldFont(title->font());
-    big.setPointSizeF(big.pointSizeF() * 1.3);
-    title->setFont(big);
+    title->setFont(TitleFont(title->font(), TitleSize::times(1.3)));
     auto* explanation = new QLabel(
         QStringLiteral("Elke gele balk is zo lang als het niveau waarop de leerling nu werkt. "
                        "Klik op een balk of een naam voor het lijndiagram van de leerling; met "

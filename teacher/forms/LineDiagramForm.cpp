@@ -7,9 +7,9 @@
 #include "platform/db/DbErrorReport.h"
 #include "platform/db/Table.h"
 #include "platform/dbwidgets/DbGrid.h"
+#include "teacher/forms/BrPupilsForm.h"
 #include "teacher/forms/ChartParts.h"
 #include "teacher/forms/PickerDialog.h"
-#include "teacher/forms/PupilSettingsForm.h"
 #include "teacher/forms/ResultsForm.h"
 
 #include <QHBoxLayout>

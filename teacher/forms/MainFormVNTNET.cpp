@@ -6,12 +6,14 @@
 #include "platform/db/DbErrorReport.h"
 #include "platform/db/Session.h"
 #include "platform/os/Shell.h"
+#include "platform/ui/TitleFont.h"
 #include "teacher/forms/AboutForm.h"
 #include "teacher/forms/BrAutomationLevelForm.h"
 #include "teacher/forms/BrExerciseMapsForm.h"
 #include "teacher/forms/BrImagesForm.h"
 #include "teacher/forms/BrLogForm.h"
 #include "teacher/forms/BrPersonalSumsForm.h"
+#include "teacher/forms/BrPupilsForm.h"
 #include "teacher/forms/BrWordListMapsForm.h"
 #include "teacher/forms/HistogramForm.h"
 #include "teacher/forms/HomeDiskByTeacherForm.h"
@@ -19,7 +21,6 @@
 #include "teacher/forms/LinkLabel.h"
 #include "teacher/forms/MakeReportForm.h"
 #include "teacher/forms/PickerDialog.h"
-#include "teacher/forms/PupilSettingsForm.h"
 #include "teacher/forms/SetUpForm.h"
 #include "teacher/forms/SheetByTeacherForm.h"
 #include "teacher/forms/SheetByTeacherOnLevelForm.h"
@@ -71,10 +72,7 @@ LinkLabel* TMainFormVNTNET::addSection(const QString& caption, const QString& ht
     auto* box = new QVBoxLayout;
     box->setSpacing(4);
     auto* title = new QLabel(caption, this);
-    QFont bold = title->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.15);
-    title->setFont(bold);
+    title->setFont(TitleFont(title->font(), TitleSize::times(1.15)));
     title->setStyleSheet(QStringLiteral("color: #1a4f8b;"));
     auto* label = new LinkLabel(html, this, clickAnywhere);
     label->setContentsMargins(12, 0, 0, 0);
@@ -103,10 +101,7 @@ void TMainFormVNTNET::build() {
 
     auto* heading = new QHBoxLayout;
     auto* title = new QLabel(QStringLiteral("Vennolt 3"), this);
-    QFont big = title->font();
-    big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 1.8);
-    title->setFont(big);
+    title->setFont(TitleFont(title->font(), TitleSize::times(1.8)));
     lbDemo = new QLabel(QStringLiteral("DEMONSTRATIE"), this);
     lbCS = new QLabel(QStringLiteral("CS"), this);
     heading->addWidget(title);

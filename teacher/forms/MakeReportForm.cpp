@@ -8,6 +8,7 @@
 #include "platform/db/Session.h"
 #include "platform/printwidgets/PrintJobs.h"
 #include "teacher/forms/PickerDialog.h"
+#include "teacher/forms/TitleCellParts.h"
 
 #include <QApplication>
 #include <QFile>
@@ -38,12 +39,7 @@ TMakeReportForm::~TMakeReportForm() {
 }
 
 void TMakeReportForm::build() {
-    wcTitle = new QLabel(report::kReportTitle, this);
-    QFont titleFont = wcTitle->font();
-    titleFont.setPointSize(14);
-    titleFont.setBold(true);
-    wcTitle->setFont(titleFont);
-    wcTitle->setStyleSheet(QStringLiteral("background: #DDFFDD; padding: 6px;"));
+    wcTitle = GreenTitleCell(report::kReportTitle, this);
 
     DBGrid1 = new QListWidget(this);
     DBGrid1->setFixedWidth(200);

@@ -11,6 +11,7 @@
 #include "platform/dbwidgets/DbGrid.h"
 #include "platform/printwidgets/PrintDialog.h"
 #include "platform/printwidgets/PrintJobs.h"
+#include "platform/ui/TitleFont.h"
 #include "teacher/forms/PickExerciseForm.h"
 #include "teacher/forms/PickerDialog.h"
 #include "teacher/forms/PupilSettingsParts.h"
@@ -27,7 +28,7 @@ TPickHerhalenform::TPickHerhalenform(db::Session& session, QWidget* parent)
     : QDialog(parent), model_(session) {
     setWindowTitle(QStringLiteral("Kiezen oefeningen voor het herhalen"));
     auto* title = new QLabel(QStringLiteral("Instellingen herhalen"), this);
-    title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14pt;"));
+    title->setFont(TitleFont(title->font(), TitleSize::points(14)));
     DBGrid1 = new db::DbGrid(model_.ExerciseMaps(), this);
     DBGrid1->setColumns({Col(fields::EXERPAGE::Name, QStringLiteral("Oefenmappen"))});
     DBGrid1->setReadOnly(true);

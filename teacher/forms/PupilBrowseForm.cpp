@@ -8,6 +8,7 @@
 #include "platform/db/Table.h"
 #include "platform/dbwidgets/DbGrid.h"
 #include "platform/printwidgets/PrintJobs.h"
+#include "platform/ui/TitleFont.h"
 #include "teacher/forms/PickerDialog.h"
 
 #include <QHBoxLayout>
@@ -48,10 +49,7 @@ TPupilBrowseForm::TPupilBrowseForm(db::Session& session, const QString& caption,
 
 QLabel* TPupilBrowseForm::heading(const QString& text) {
     auto* label = new QLabel(text, this);
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.3);
-    label->setFont(font);
+    label->setFont(TitleFont(label->font(), TitleSize::times(1.3)));
     return label;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/dbwidgets/TableModel.h"
 
 #include <QString>
+#include <QTabBar>
 
 class QPushButton;
 class QWidget;
@@ -13,5 +14,16 @@ namespace vnt::teacher {
 // column of a field under a title.
 QPushButton* HelpButton(QWidget* parent);
 db::TableModel::Column Col(const QString& field, const QString& title);
+
+// Tabs filled light blue with their caption in white, as the settings form draws them.
+class BlueTabBar : public QTabBar {
+    Q_OBJECT
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override;
+    void paintEvent(QPaintEvent* event) override;
+};
 
 } // namespace vnt::teacher

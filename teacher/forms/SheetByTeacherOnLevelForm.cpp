@@ -7,6 +7,7 @@
 #include "platform/db/DbErrorReport.h"
 #include "platform/db/Table.h"
 #include "platform/dbwidgets/DbGrid.h"
+#include "platform/ui/TitleFont.h"
 #include "teacher/forms/PickExerciseForm.h"
 #include "teacher/forms/SheetByTeacherForm.h"
 #include "teacher/presentation/SheetByTeacherModel.h"
@@ -24,10 +25,7 @@ TSheetByTeacherOnLevelForm::TSheetByTeacherOnLevelForm(db::Session& session, QWi
     setObjectName(QStringLiteral("SheetByTeacherOnLevelForm"));
     setWindowTitle(QStringLiteral("Afdrukken werkblad"));
     auto* title = new QLabel(QStringLiteral("Oefeningenmappen"), this);
-    QFont titleFont = title->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-    title->setFont(titleFont);
+    title->setFont(TitleFont(title->font(), TitleSize::times(1.3)));
 
     GroupsGrid = new db::DbGrid(model_.ExerciseMaps(), this);
     db::TableModel::Column mapName;

@@ -20,10 +20,18 @@ class TWordBankCell;
 
 namespace vnt::sheets {
 
+class ClockSheetPage;
+class DiplomaSheetPage;
+class MoneySheetPage;
+class NoSheetPage;
+class SheetPictureList;
+class SumSheetPage;
+
 // "Oefenbladen": a worksheet of sums with its answer sheet, the clock sheets, the money
 // page and the diploma. The caller writes the hand-over file, sets FooterName, shows the
 // form and reads Printed afterwards; for a diploma it fills the diploma page and calls
-// PrintButtonClick without showing the form.
+// PrintButtonClick without showing the form. Each page is a class of its own; the window
+// holds the controls beside them, what the pages share and the printing.
 class TBrSheetsForm : public QDialog {
     Q_OBJECT
 public:
@@ -93,27 +101,29 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildPages();
-    void buildSumPage(int page, int panelNo, int answerPage, int answerPanelNo, int firstCell,
-                      int columns, QSize cellSize, const char* header, const char* footer,
-                      const char* answerHeader, const char* answerFooter);
-    void buildClockPage(int page, int panelNo, int firstCell, QSize cellSize, const char* lineName,
-                        const char* header, const char* footer);
-    void buildDiplomaPage();
     void buildSideControls();
+    void buildPages();
     void readHandOver();
-    void fillPictureList();
     void fillSums(SheetMode mode);
-    void fillClocks(SheetMode mode);
     void fillPage(SheetMode mode);
     void pageChanged(int page);
     // The money and no-sheet pages are 350 wide with their buttons below the page; every
     // other page is wide, with the controls beside it.
     void applyWidth(bool narrow);
     void selectPicture(TWordBankCell* picture);
-    QLabel* clockLine(int page, int k) const;
-    void wireRowCell(TWordBankCell* cell);
     bool printPanels(int page);
+
+    // The pages, by their place in the notebook (SheetPage).
+    SumSheetPage* sums5x4_ = nullptr;
+    SumSheetPage* sums5x2_ = nullptr;
+    SumSheetPage* answers5x4_ = nullptr;
+    SumSheetPage* answers5x2_ = nullptr;
+    ClockSheetPage* analogueClocks_ = nullptr;
+    ClockSheetPage* digitalClocks_ = nullptr;
+    MoneySheetPage* money_ = nullptr;
+    NoSheetPage* noSheet_ = nullptr;
+    DiplomaSheetPage* diploma_ = nullptr;
+    SheetPictureList* pictures_ = nullptr; // lbPlaatjes
 
     QString sheetFile_;
     bool rowEditing_ = true;

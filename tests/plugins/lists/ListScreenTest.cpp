@@ -4,6 +4,7 @@
 #include "plugins/lists/column/ui/ColumnForm.h"
 #include "plugins/lists/fillin/ui/FillInForm.h"
 #include "plugins/lists/fillin/ui/FillInPlugin.h"
+#include "plugins/lists/ui/ShowTopPForm.h"
 #include "tests/plugins/lists/BalloonFits.h"
 #include "tests/plugins/lists/ListScreenFixture.h"
 

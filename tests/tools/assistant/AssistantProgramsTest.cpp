@@ -32,7 +32,7 @@ protected:
 
 TEST_P(AssistantPrograms, TheWindowShowsItsTextsWholeAndRunsOnStart) {
     ASSERT_EQ(assistant->open(), QString());
-    TForm1 form(*assistant, false);
+    TAssistantForm form(*assistant, false);
     form.show();
     EXPECT_EQ(form.windowTitle(), "Vennolt Assistent");
     EXPECT_EQ(form.lbHeading->text(), "Optimaliseren bestanden Vennolt 3");
@@ -99,7 +99,7 @@ TEST_P(AssistantPrograms, ARefusedStartUpLeavesOnlyAfsluiten) {
     db::Table gp(other, kProductAlias, "gp");
     gp.open();
     EXPECT_EQ(assistant->open(), kOtherUsers);
-    TForm1 form(*assistant, true);
+    TAssistantForm form(*assistant, true);
     form.show();
     QCoreApplication::processEvents();
     EXPECT_FALSE(form.btStart->isEnabled());
@@ -115,7 +115,7 @@ TEST_P(AssistantPrograms, WhileTheRunWorksTheWindowStaysAndAnErrorIsToldWithTheE
     db::Table pupilsHeld(other, kCentralAlias, "pupils");
     pupilsHeld.setExclusive(true);
     pupilsHeld.open();
-    TForm1 form(*assistant, false);
+    TAssistantForm form(*assistant, false);
     form.show();
     // Events of the window's thread during the run: a try to close it each time.
     int closesTried = 0;

@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
         AssistantSession assistant(session, school.programFolder);
         if (!assistant.open().isEmpty())
             return 1;
-        TForm1 form(assistant, false);
+        TAssistantForm form(assistant, false);
         form.show();
         save(form, out + "/1-before.png");
         bool during = false;
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
         db::Session session("Assistant2");
         AssistantSession assistant(session, school.programFolder);
         assistant.open();
-        TForm1 form(assistant, false);
+        TAssistantForm form(assistant, false);
         form.show();
         save(form, out + "/4-refused.png");
     }

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     {
         AssistantSession session(db::defaultSession(), MainDir());
         refusal = session.open();
-        TForm1 form(session, IsSilentRun(QApplication::arguments().mid(1)));
+        TAssistantForm form(session, IsSilentRun(QApplication::arguments().mid(1)));
         form.show();
         if (!refusal.isEmpty())
             messageDlg(refusal, MessageKind::Error, Button::Ok);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Prompter.h"
+#include "platform/ui/TitleFont.h"
 #include "tools/assistant/presentation/AssistantSession.h"
 #include "tools/assistant/presentation/AssistantTexts.h"
 #include "tools/assistant/presentation/BackgroundRun.h"
@@ -33,14 +34,14 @@ public:
 };
 } // namespace
 
-TForm1::TForm1(AssistantSession& session, bool silent, QWidget* parent)
+TAssistantForm::TAssistantForm(AssistantSession& session, bool silent, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       session_(session) {
     build();
     workingTimer_ = makeTimer(this);
     workingTimer_->setInterval(kWorkingTickMs);
-    connect(workingTimer_.get(), &Timer::timeout, this, &TForm1::showWorking);
+    connect(workingTimer_.get(), &Timer::timeout, this, &TAssistantForm::showWorking);
     const AssistantSettings& settings = session_.settings();
     bool number = false;
     const int keep = settings.keepText.toInt(&number);
@@ -49,16 +50,15 @@ TForm1::TForm1(AssistantSession& session, bool silent, QWidget* parent)
     showTrimming(settings.trimResults);
     updateButtons();
     if (silent && session_.isOpen())
-        QMetaObject::invokeMethod(this, &TForm1::runSilently, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &TAssistantForm::runSilently, Qt::QueuedConnection);
 }
 
-void TForm1::build() {
+void TAssistantForm::build() {
+    // The design's name for the window; its class says what it is.
+    setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kCaption);
     lbHeading = new QLabel(kHeading, this);
-    QFont heading = lbHeading->font();
-    heading.setBold(true);
-    heading.setPointSizeF(heading.pointSizeF() * 1.3);
-    lbHeading->setFont(heading);
+    lbHeading->setFont(TitleFont(lbHeading->font(), TitleSize::times(1.3)));
 
     memo = new QPlainTextEdit(this);
     memo->setReadOnly(true);
@@ -85,7 +85,7 @@ void TForm1::build() {
     // Any number the ini file holds is shown as it is; the run decides what it means.
     edMaxResults->setRange(-9999, 9999);
     lbKeepAfter = new QLabel(kKeepAfter, this);
-    connect(cbResizeResults, &QCheckBox::toggled, this, &TForm1::showTrimming);
+    connect(cbResizeResults, &QCheckBox::toggled, this, &TAssistantForm::showTrimming);
 
     lbPersonalSums = new QLabel(kPersonalSumsEmptied, this);
 
@@ -126,22 +126,22 @@ void TForm1::build() {
         move(screen->availableGeometry().center() - rect().center());
 }
 
-AssistantSettings TForm1::shownSettings() const {
+AssistantSettings TAssistantForm::shownSettings() const {
     return {cbResizeResults->isChecked(), edMaxResults->text()};
 }
 
-void TForm1::showTrimming(bool on) {
+void TAssistantForm::showTrimming(bool on) {
     for (QWidget* w : {static_cast<QWidget*>(lbKeepBefore), static_cast<QWidget*>(edMaxResults),
                        static_cast<QWidget*>(lbKeepAfter)})
         w->setEnabled(on);
 }
 
-void TForm1::updateButtons() {
+void TAssistantForm::updateButtons() {
     btStart->setEnabled(session_.isOpen() && !running_ && !silentStopped_);
     btStop->setEnabled(!running_ && !silentStopped_);
 }
 
-bool TForm1::start() {
+bool TAssistantForm::start() {
     QString refusal;
     const RunOptions options = session_.prepareRun(shownSettings(), currentClock().now(), refusal);
     if (!refusal.isEmpty()) {
@@ -168,7 +168,7 @@ bool TForm1::start() {
     return done;
 }
 
-bool TForm1::runWork(const RunWork& work) {
+bool TAssistantForm::runWork(const RunWork& work) {
     running_ = true;
     updateButtons();
     bool done = false;
@@ -190,7 +190,7 @@ bool TForm1::runWork(const RunWork& work) {
     return done;
 }
 
-void TForm1::runSilently() {
+void TAssistantForm::runSilently() {
     silentStopped_ = true;
     updateButtons();
     pump();
@@ -198,21 +198,21 @@ void TForm1::runSilently() {
         close();
 }
 
-void TForm1::status(const QString& text) {
+void TAssistantForm::status(const QString& text) {
     statusText_ = text;
     statusSince_ = lastNews_ = currentClock().tickMs();
     lbStatus->setText(text);
     showBar();
 }
 
-void TForm1::startProgress(int maximum) {
+void TAssistantForm::startProgress(int maximum) {
     barMaximum_ = std::max(maximum, 1);
     barValue_ = 0;
     lastNews_ = currentClock().tickMs();
     showBar();
 }
 
-void TForm1::advance() {
+void TAssistantForm::advance() {
     // Only a step the eye sees is news: a bar of many steps moves a pixel every few.
     const auto pixels = [this] { return qint64(barValue_) * ProgressGauge->width() / barMaximum_; };
     const qint64 before = pixels();
@@ -222,23 +222,23 @@ void TForm1::advance() {
     showBar();
 }
 
-void TForm1::showBar() {
+void TAssistantForm::showBar() {
     ProgressGauge->setRange(0, barMaximum_);
     ProgressGauge->setValue(barValue_);
 }
 
-void TForm1::showWorking() {
+void TAssistantForm::showWorking() {
     const qint64 now = currentClock().tickMs();
     if (ShowsBusyBar(now - lastNews_))
         ProgressGauge->setRange(0, 0);
     lbStatus->setText(StatusLineWhileWorking(statusText_, now - statusSince_));
 }
 
-void TForm1::pump() {
+void TAssistantForm::pump() {
     QCoreApplication::processEvents();
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void TAssistantForm::closeEvent(QCloseEvent* event) {
     // A run is never left halfway through the window.
     if (running_)
         event->ignore();
@@ -246,7 +246,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         QDialog::closeEvent(event);
 }
 
-void TForm1::reject() {
+void TAssistantForm::reject() {
     if (!running_)
         QDialog::reject();
 }

@@ -25,10 +25,10 @@ class AssistantSession;
 // decides lives in AssistantSession and MaintenanceRun. The run works on a thread of its
 // own; its texts and progress arrive here queued, and while one statement takes long the
 // bar turns busy and the status line counts the seconds, so the window never stands still.
-class TForm1 : public QDialog, public ProgressSink {
+class TAssistantForm : public QDialog, public ProgressSink {
     Q_OBJECT
 public:
-    TForm1(AssistantSession& session, bool silent, QWidget* parent = nullptr);
+    TAssistantForm(AssistantSession& session, bool silent, QWidget* parent = nullptr);
 
     // The settings as the window shows them, written back when the program closes.
     AssistantSettings shownSettings() const;

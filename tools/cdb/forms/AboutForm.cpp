@@ -1,5 +1,7 @@
 #include "tools/cdb/forms/AboutForm.h"
 
+#include "platform/ui/TitleFont.h"
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -9,10 +11,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Informatie Zaxo Software Centrale Database"));
     setFixedSize(380, 150);
     auto* name = new QLabel(QStringLiteral("Zaxo Centrale Leerlingendatabase"), this);
-    QFont f = name->font();
-    f.setPointSize(12);
-    f.setBold(true);
-    name->setFont(f);
+    name->setFont(TitleFont(name->font(), TitleSize::points(12)));
     name->setGeometry(16, 16, 350, 28);
     auto* versionLabel = new QLabel(QStringLiteral("Versie:"), this);
     versionLabel->setGeometry(16, 56, 80, 22);

@@ -3,6 +3,7 @@
 #include "foundation/ProgramNames.h"
 #include "platform/db/DbErrorReport.h"
 #include "platform/os/UserRegistry.h"
+#include "platform/ui/TitleFont.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -27,10 +28,7 @@ namespace vnt::overview {
 namespace {
 
 QFont headerFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(18);
-    font.setBold(true);
-    return font;
+    return TitleFont(QFont(QStringLiteral("Arial")), TitleSize::points(18));
 }
 
 } // namespace

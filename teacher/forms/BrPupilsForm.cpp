@@ -1,4 +1,4 @@
-#include "teacher/forms/PupilSettingsForm.h"
+#include "teacher/forms/BrPupilsForm.h"
 
 #include "foundation/Misc.h"
 #include "foundation/db/FieldNames.h"
@@ -8,10 +8,12 @@
 #include "platform/dbwidgets/BoundWidgets.h"
 #include "platform/dbwidgets/DbGrid.h"
 #include "platform/os/UserRegistry.h"
+#include "platform/ui/TitleFont.h"
 #include "teacher/forms/PickExerciseForm.h"
 #include "teacher/forms/PickHerhalenform.h"
 #include "teacher/forms/PickListGroupForm.h"
 #include "teacher/forms/PickerDialog.h"
+#include "teacher/forms/PupilSettingsParts.h"
 #include "teacher/forms/SetUpExercisesForm.h"
 #include "teacher/forms/ToetsSetUpForm.h"
 
@@ -23,37 +25,12 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace vnt::teacher {
-
-// ---------------------------------------------------------------- tabs
-
-QSize BlueTabBar::tabSizeHint(int index) const {
-    const QSize text = fontMetrics().size(Qt::TextSingleLine, tabText(index));
-    return {text.width() + 28, text.height() + 12};
-}
-
-void BlueTabBar::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    for (int i = 0; i < count(); ++i) {
-        const QRect r = tabRect(i);
-        painter.fillRect(r.adjusted(0, 0, -1, 0), QColor(128, 128, 255));
-        if (i == currentIndex()) {
-            painter.setPen(Qt::white);
-            painter.drawRect(r.adjusted(0, 0, -2, -1));
-        }
-        painter.setPen(Qt::white);
-        QFont font = this->font();
-        font.setBold(i == currentIndex());
-        painter.setFont(font);
-        painter.drawText(r.adjusted(14, 6, 0, 0), Qt::AlignLeft | Qt::AlignTop, tabText(i));
-    }
-}
 
 namespace {
 class BlueTabWidget : public QTabWidget {
@@ -97,9 +74,9 @@ void TBrPupilsForm::setGivenPupil(int pupilMapNo, int pupilNo) {
 
 void TBrPupilsForm::build() {
     auto* title = new QLabel(QStringLiteral("Instellingen niveau Vennolt"), this);
-    title->setStyleSheet(QStringLiteral(
-        "QLabel { background: #8080ff; color: white; font-size: 16pt; font-weight: bold; "
-        "padding: 6px 10px; }"));
+    title->setFont(TitleFont(title->font(), TitleSize::points(16)));
+    title->setStyleSheet(
+        QStringLiteral("QLabel { background: #8080ff; color: white; padding: 6px 10px; }"));
 
     DBGrid2 = new db::DbGrid(model_.PupilMaps(), this);
     db::TableModel::Column group;

@@ -3,7 +3,6 @@
 #include "teacher/presentation/PupilSettingsModel.h"
 
 #include <QDialog>
-#include <QTabBar>
 
 class QCheckBox;
 class QLabel;
@@ -19,17 +18,6 @@ class Session;
 } // namespace vnt::db
 
 namespace vnt::teacher {
-
-// Tabs filled light blue with their caption in white, as the settings form draws them.
-class BlueTabBar : public QTabBar {
-    Q_OBJECT
-public:
-    using QTabBar::QTabBar;
-
-protected:
-    QSize tabSizeHint(int index) const override;
-    void paintEvent(QPaintEvent* event) override;
-};
 
 // "Leerlingen": where the teacher plans each pupil's map, exercise and mode.
 class TBrPupilsForm : public QDialog {
