@@ -335,10 +335,11 @@ void Table::prepareReadColumns() {
         read[storedFieldIndex(name)] = true;
     for (const FilterCondition& c : std::as_const(filterConditions_))
         read[storedFieldIndex(c.field)] = true;
-    QStringList columns{database_->dialect().quote(QString::fromLatin1(Dialect::kRowKey))};
+    const Dialect& d = database_->dialect();
+    QStringList columns{d.selectTerm(d.quote(QString::fromLatin1(Dialect::kRowKey)))};
     for (int i = 0; i < read.size(); ++i)
         if (read[i])
-            columns << layout_->quotedNames[i];
+            columns << layout_->selectTerms[i];
     if (read.count(true) == read.size())
         return;
     columnRead_ = read;
