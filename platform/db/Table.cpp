@@ -140,6 +140,7 @@ void Table::open() {
         linkValues_ = masterValues(&masterEmpty_);
     try {
         where_ = std::make_shared<Where>(where()); // a field the view names must exist
+        whereOfOpen_ = true;
     } catch (...) {
         state_ = State::Inactive;
         lock_.reset();
@@ -166,6 +167,7 @@ void Table::close() {
     lock_.reset();
     state_ = State::Inactive;
     viewUnread_ = false;
+    whereOfOpen_ = false;
     placeAfterRead_ = -1;
     keys_.clear();
     cache_.clear();
