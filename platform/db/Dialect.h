@@ -36,6 +36,8 @@ public:
     // One ORDER BY term: the same order the client compares with (code-point order of
     // text, NULL before every value).
     virtual QString orderTerm(const QString& quotedColumn, FieldType type) const = 0;
+    // A column as a select list reads it: the stored value, unchanged.
+    virtual QString selectTerm(const QString& quotedColumn) const { return quotedColumn; }
     // "column <op> ?" with the ordering of orderTerm; ignoreCase compares letters without
     // regard to case.
     virtual QString compare(const QString& quotedColumn, FieldType type, const QString& op,

@@ -18,13 +18,14 @@ FieldLayout makeFieldLayout(const TableDef& def, const Dialect& dialect) {
     FieldLayout layout;
     const int count = def.fields.size();
     layout.defaults = QList<QVariant>(count);
-    QStringList columns{dialect.quote(QString::fromLatin1(Dialect::kRowKey))};
+    QStringList columns{dialect.selectTerm(dialect.quote(QString::fromLatin1(Dialect::kRowKey)))};
     for (int i = 0; i < count; ++i) {
         const FieldDef& f = def.fields[i];
         layout.byLowerName.insert(f.name.toLower(), i);
         layout.byName.insert(f.name, i);
         layout.quotedNames << dialect.quote(f.name);
-        columns << layout.quotedNames.last();
+        layout.selectTerms << dialect.selectTerm(layout.quotedNames.last());
+        columns << layout.selectTerms.last();
         if (f.defaultValue.isValid() && !isNullValue(f.defaultValue))
             layout.defaults[i] =
                 dialect.fromStorage(f.type, dialect.toStorage(f.type, f.defaultValue));

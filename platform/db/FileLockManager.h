@@ -16,7 +16,8 @@ namespace vnt::db {
 //
 // A lock file let go of stays open, holding no lock, for the next cursor of the same
 // table: a table opened and closed for every number drawn does not open and close its
-// lock file each time.
+// lock file each time. The next open looks once at the path to see that the file there
+// is still the one kept.
 class FileLockManager final : public LockManager {
 public:
     FileLockManager();

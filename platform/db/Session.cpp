@@ -226,7 +226,7 @@ struct Database::ServerLink {
     std::vector<Database*> users;
     std::shared_ptr<Catalogue> catalogue = std::make_shared<Catalogue>();
     // The kept statements of the last session that let go of it, for the next one.
-    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> spare;
+    StatementCache spare;
     quint64 spareGeneration = 0;
 
     void open(const RemoteSettings& server, const QString& database, const Dialect& dialect) {

@@ -59,6 +59,16 @@ public:
         return quotedColumn;
     }
 
+    // Qt's SQLite driver looks up the declared type and the table of every column of a
+    // result each time a statement runs, about 0.2 us a column: a third of the time one
+    // pupil's settings (160 fields) take to read. A column read through the no-op "+" is
+    // an expression, which has neither, so the driver skips the look-up; the value comes
+    // back as stored. The layer never asks the driver for column types: a value's type is
+    // its field's.
+    QString selectTerm(const QString& quotedColumn) const override {
+        return QLatin1Char('+') + quotedColumn;
+    }
+
     QString compare(const QString& quotedColumn, FieldType type, const QString& op,
                     bool ignoreCase) const override {
         QString sql = quotedColumn + QLatin1Char(' ') + op + QStringLiteral(" ?");

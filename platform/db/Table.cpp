@@ -140,6 +140,7 @@ void Table::open() {
         linkValues_ = masterValues(&masterEmpty_);
     try {
         where_ = std::make_shared<Where>(where()); // a field the view names must exist
+        whereOfOpen_ = true;
     } catch (...) {
         state_ = State::Inactive;
         lock_.reset();
@@ -166,6 +167,7 @@ void Table::close() {
     lock_.reset();
     state_ = State::Inactive;
     viewUnread_ = false;
+    whereOfOpen_ = false;
     placeAfterRead_ = -1;
     keys_.clear();
     cache_.clear();
@@ -335,10 +337,11 @@ void Table::prepareReadColumns() {
         read[storedFieldIndex(name)] = true;
     for (const FilterCondition& c : std::as_const(filterConditions_))
         read[storedFieldIndex(c.field)] = true;
-    QStringList columns{database_->dialect().quote(QString::fromLatin1(Dialect::kRowKey))};
+    const Dialect& d = database_->dialect();
+    QStringList columns{d.selectTerm(d.quote(QString::fromLatin1(Dialect::kRowKey)))};
     for (int i = 0; i < read.size(); ++i)
         if (read[i])
-            columns << layout_->quotedNames[i];
+            columns << layout_->selectTerms[i];
     if (read.count(true) == read.size())
         return;
     columnRead_ = read;

@@ -259,8 +259,10 @@ private:
 
     void prepareLayout();
     void resolveOrder();
-    // Reads the view; announce tells the views that it changed.
-    void load(bool announce = true);
+    // Reads the view; announce tells the views that it changed. conditionsOfOpen: the
+    // conditions the open built still hold (nothing changed them since) and are not built
+    // again.
+    void load(bool announce = true, bool conditionsOfOpen = false);
     Where where() const;
     bool belongs(const Row& row, qint64 key);
     QString selectList() const;
@@ -356,6 +358,7 @@ private:
     bool movedWhileDisabled_ = false;
 
     std::shared_ptr<Where> where_; // the conditions of the view as last read
+    bool whereOfOpen_ = false;     // where_ is the open's; neither read nor changed since
     std::vector<qint64> keys_;
     mutable QHash<qint64, Row> cache_;
     int pos_ = -1;

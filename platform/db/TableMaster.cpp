@@ -57,6 +57,7 @@ void Table::masterChanged() {
     linkValues_ = values;
     masterEmpty_ = empty;
     viewUnread_ = true;
+    whereOfOpen_ = false;
     keyedLookupsUnread_ = 0;
     placeAfterRead_ = -1;
     emit viewChanged();

@@ -152,7 +152,9 @@ Table::Where Table::where() const {
     return w;
 }
 
-void Table::load(bool announce) {
+void Table::load(bool announce, bool conditionsOfOpen) {
+    std::shared_ptr<Where> ofOpen = conditionsOfOpen && whereOfOpen_ ? where_ : nullptr;
+    whereOfOpen_ = false;
     keys_.clear();
     cache_.clear();
     wholeKey_ = -1;
@@ -166,7 +168,7 @@ void Table::load(bool announce) {
         return;
     }
     const Dialect& d = database_->dialect();
-    where_ = std::make_shared<Where>(where());
+    where_ = ofOpen ? std::move(ofOpen) : std::make_shared<Where>(where());
     const Where& w = *where_;
     QString tail = QStringLiteral(" FROM ") + d.quote(def_->name);
     if (!w.sql.isEmpty())
@@ -404,7 +406,7 @@ void Table::requireKeyFitsOrder(const QVariantList& values) const {
 
 bool Table::fetchFirstWithKey(const QVariantList& values, qint64* key, Row* row) const {
     const Dialect& d = database_->dialect();
-    Where w = where();
+    Where w = whereOfOpen_ && where_ ? *where_ : where();
     for (int i = 0; i < values.size(); ++i) {
         const FieldDef& f = def_->fields[orderColumns_[i]];
         const QVariant value = coerce(f.type, values[i]);
@@ -457,7 +459,7 @@ void Table::readView() const {
     // read as keys only keeps it rather than reading a page around it.
     const auto kept = placeAfterRead_ >= 0 ? cache_.constFind(placeAfterRead_) : cache_.constEnd();
     const Row keptRow = kept != cache_.constEnd() ? kept.value() : Row();
-    self->load(false);
+    self->load(false, true);
     const int placed = placeAfterRead_ >= 0 ? indexOfKey(placeAfterRead_) : -1;
     if (placed >= 0 && !keptRow.isEmpty() && !cache_.contains(placeAfterRead_))
         cache_.insert(placeAfterRead_, keptRow);

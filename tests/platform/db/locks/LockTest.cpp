@@ -4,6 +4,7 @@
 #include "foundation/db/VntSchema.h"
 #include "platform/core/Clock.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FileLockManager.h"
 #include "platform/db/PgLockManager.h"
 #include "platform/db/Table.h"
 #include "tests/platform/db/DbTestEnv.h"
@@ -12,9 +13,11 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTimer>
+#include <cstdio>
 #include <functional>
 
 using namespace vnt;
@@ -139,6 +142,47 @@ TEST_P(LockTest, AnotherSessionTakesATableExclusivelyRightAfterItsLastClose) {
             }
         }
     });
+}
+
+// A session keeps the lock file of a table it closed open for its next open. Should the
+// file be removed, replaced or moved away meanwhile, the others lock the file now at its
+// place, so that is the one the next open locks.
+TEST_P(LockTest, AnOpenLocksTheLockFileNowInPlaceWhenTheOneKeptWasRemovedOrReplaced) {
+    if (GetParam() != test::DbEngine::Sqlite)
+        GTEST_SKIP() << "only a local database has lock files";
+    const QString path = FileLockManager::lockFilePath(*database, QStringLiteral("gp"));
+    const std::pair<const char*, std::function<bool()>> changes[] = {
+        {"removed", [&] { return QFile::remove(path); }},
+        {"moved away",
+         [&] {
+             QFile::remove(path + QStringLiteral(".old"));
+             return QFile::rename(path, path + QStringLiteral(".old"));
+         }},
+        {"replaced",
+         [&] {
+             QFile fresh(path + QStringLiteral(".new"));
+             return fresh.open(QIODevice::WriteOnly) &&
+                    ::rename(QFile::encodeName(fresh.fileName()).constData(),
+                             QFile::encodeName(path).constData()) == 0;
+         }},
+    };
+    for (const auto& [change, apply] : changes) {
+        SCOPED_TRACE(change);
+        {
+            Table first(*database, QStringLiteral("gp"));
+            first.open();
+        }
+        ASSERT_TRUE(apply());
+        Table theirs(*otherDb, QStringLiteral("gp"));
+        theirs.setExclusive(true);
+        ASSERT_FALSE(openError(theirs)) << "a fresh file, free";
+        Table mine(*database, QStringLiteral("gp"));
+        const std::optional<DbError> refused = openError(mine);
+        ASSERT_TRUE(refused) << "the other session has the table to itself";
+        EXPECT_EQ(refused->number(), 11013);
+        theirs.close();
+        EXPECT_FALSE(openError(mine));
+    }
 }
 
 // A program that is not this one (a connection of its own to the server, unknown to the
