@@ -134,6 +134,10 @@ void RecordMemo::showText(const QString& text) {
 void RecordMemo::showField() {
     if (quiet_)
         return;
+    // The link hears of its table's end while the table is being destroyed: the memo's
+    // reference to it is let go before anything asks the table.
+    if (memo_ && !link_.table())
+        memo_.reset();
     setReadOnly(!link_.canModify());
     if (memo_ && memo_->isTyping())
         return; // the record's edit holds what is typed here
