@@ -138,7 +138,7 @@ TEST_P(ReportDataTest, EverySettingsFieldIsReadFromItsOwnField) {
         EXPECT_EQ(s.personalSums, "9+1");
         EXPECT_EQ(s.passed, QList<bool>({false, false, true, false, false, false}));
         ASSERT_EQ(snapshot.pupils[0].otherExercises.size(), 1);
-        EXPECT_EQ(snapshot.pupils[0].otherExercises[0].name, "Kop") << "the original exercise";
+        EXPECT_EQ(snapshot.pupils[0].otherExercises[0].name, "Kop") << "the exercise the pupil began the map with";
     }
 }
 

@@ -126,9 +126,9 @@ protected:
     // The remade file is sound, and the damaged one is kept byte for byte beside the copies.
     void expectSoundAndKept(const SalvageOutcome& outcome) {
         EXPECT_TRUE(outcome.remade);
-        EXPECT_EQ(outcome.originalCopy,
+        EXPECT_EQ(outcome.untouchedCopy,
                   assistant->backupFolder() + "/beschadigd-vennolt-20261218-091500.sqlite");
-        EXPECT_EQ(contentsOf(outcome.originalCopy), damaged);
+        EXPECT_EQ(contentsOf(outcome.untouchedCopy), damaged);
         EXPECT_FALSE(SqliteFileDamaged(file));
         withFile(file, [](QSqlDatabase& db) {
             QSqlQuery q(db);

@@ -68,10 +68,10 @@ QString MaintenanceRun::backUp() {
     }
     sink_.status(kCopyingDamagedFiles);
     sink_.pump();
-    salvage_.originalCopy = CopyFilesAsTheyAre(productFile(), options_.backupFolder,
+    salvage_.untouchedCopy = CopyFilesAsTheyAre(productFile(), options_.backupFolder,
                                                product.alias(), options_.startedAt);
     damaged_ = true;
-    return salvage_.originalCopy;
+    return salvage_.untouchedCopy;
 }
 
 QString MaintenanceRun::productFile() {
@@ -79,14 +79,14 @@ QString MaintenanceRun::productFile() {
 }
 
 void MaintenanceRun::remakeDamagedFile() {
-    if (!salvage_.originalCopy.isEmpty() && salvage_.remade)
+    if (!salvage_.untouchedCopy.isEmpty() && salvage_.remade)
         return;
     db::Database& product = session_.database(kProductAlias);
-    if (salvage_.originalCopy.isEmpty()) {
+    if (salvage_.untouchedCopy.isEmpty()) {
         sink_.status(kCopyingDamagedFiles);
         sink_.pump();
         const PrivateFiles privately;
-        salvage_.originalCopy = CopyFilesAsTheyAre(productFile(), options_.backupFolder,
+        salvage_.untouchedCopy = CopyFilesAsTheyAre(productFile(), options_.backupFolder,
                                                    product.alias(), options_.startedAt);
     }
     sink_.status(kRemakingDatabase);

@@ -397,14 +397,14 @@ QList<SalvagedTable> RemakeSqliteFile(const QString& databaseFile) {
         }
     }
     // In the damaged file's place, as the accounts of the installation had it.
-    struct stat original;
+    struct stat damagedFile;
     const QByteArray target = QFile::encodeName(databaseFile);
     const QByteArray built = QFile::encodeName(sound);
-    if (::stat(target.constData(), &original) == 0) {
-        if (::chown(built.constData(), uid_t(-1), original.st_gid) != 0) {
+    if (::stat(target.constData(), &damagedFile) == 0) {
+        if (::chown(built.constData(), uid_t(-1), damagedFile.st_gid) != 0) {
             // Another group than this account's own may not be given; the folder's stays.
         }
-        ::chmod(built.constData(), original.st_mode & 07777);
+        ::chmod(built.constData(), damagedFile.st_mode & 07777);
     }
     syncFile(sound);
     // The log and index of the damaged file belong to it: applied to the new file they
@@ -427,7 +427,7 @@ QString SalvageText(const SalvageOutcome& outcome) {
     QStringList lines;
     lines << QStringLiteral("De database was beschadigd. De bestanden zoals ze waren, staan in "
                             "\"%1\".")
-                 .arg(outcome.originalCopy);
+                 .arg(outcome.untouchedCopy);
     if (!outcome.remade) {
         lines << QStringLiteral("De database kon niet hersteld worden.");
         return lines.join(QLatin1Char('\n'));

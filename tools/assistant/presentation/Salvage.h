@@ -15,11 +15,11 @@ struct SalvagedTable {
 
 // What the run did with a product database the engine could not copy or found damaged.
 struct SalvageOutcome {
-    QString originalCopy; // the files as they were, beside the other copies
+    QString untouchedCopy; // the files as they were, beside the other copies
     bool remade = false;  // a sound file took the damaged one's place
     QList<SalvagedTable> tables;
 
-    bool happened() const { return !originalCopy.isEmpty(); }
+    bool happened() const { return !untouchedCopy.isEmpty(); }
     bool lostRows() const;
 };
 
