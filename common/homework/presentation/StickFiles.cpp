@@ -118,12 +118,17 @@ bool StickFileExists(const QString& mount, const QString& name) {
     return info.isFile() && !info.isSymLink();
 }
 
+bool OpenStickFile(const QString& mount, const QString& name, QFile& file) {
+    if (!StickFileExists(mount, name))
+        return false;
+    file.setFileName(StickFile(mount, name));
+    return file.open(QIODevice::ReadOnly);
+}
+
 std::optional<QByteArray> ReadStickFile(const QString& mount, const QString& name,
                                         qint64 maxBytes) {
-    if (!StickFileExists(mount, name))
-        return std::nullopt;
-    QFile file(StickFile(mount, name));
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenStickFile(mount, name, file))
         return std::nullopt;
     QByteArray bytes = file.read(maxBytes);
     if (file.error() != QFileDevice::NoError)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <optional>
 #include <stdexcept>
@@ -60,6 +61,8 @@ void RemoveStickFile(const QString& mount, const QString& name);
 
 // Whether a plain file (not a link) of that name is in a plain stick folder.
 bool StickFileExists(const QString& mount, const QString& name);
+// Opens a plain stick file for reading; false when it is missing, a link, or unreadable.
+bool OpenStickFile(const QString& mount, const QString& name, QFile& file);
 // Reads a plain stick file of at most maxBytes bytes (the first maxBytes when it is
 // longer); nothing when it is missing, a link, or unreadable.
 std::optional<QByteArray> ReadStickFile(const QString& mount, const QString& name, qint64 maxBytes);

@@ -72,10 +72,8 @@ HuiswerkVerslagLabels ReportLabels(const THuiswerkRec& rec, const QDateTime& wri
 }
 
 std::optional<QStringList> ReadResultLines(const QString& mount) {
-    if (!StickFileExists(mount, kResultsName))
-        return std::nullopt;
-    QFile file(StickFile(mount, kResultsName));
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenStickFile(mount, kResultsName, file))
         return std::nullopt;
     // Read in pieces, so a huge line costs time to pass over but no memory, and the lines
     // after it are still found.
